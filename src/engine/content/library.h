@@ -1,0 +1,35 @@
+// Finds content files and the named entries in them.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/content/node.h"
+
+namespace ink {
+
+/// `root` holds the folders "content" and "baked". Throws a ContentError when they are not there.
+void open_content(const std::filesystem::path& root);
+/// The root that was built or installed beside the running program.
+std::filesystem::path default_content_root();
+std::filesystem::path content_folder();
+std::filesystem::path baked_folder();
+
+/// The YAML files under one folder of the content ("templates"), at any depth, sorted.
+std::vector<std::filesystem::path> content_files(std::string_view folder);
+
+/// The entries of every file under one folder of the content, each file being a map from name to entry.
+/// An entry is parsed when first asked for, and lives until the game ends.
+const Node* find_entry(std::string_view folder, std::string_view name);
+bool has_entry(std::string_view folder, std::string_view name);
+std::vector<std::string> entry_names(std::string_view folder);
+/// Adds entries as though one more file held this text.
+void add_entries(std::string_view folder, std::string_view yaml, std::string_view file = "<text>");
+
+/// The maps that hold the settings: "settings.yaml", then any file that overrides it.
+const std::vector<Node>& settings_documents();
+void override_settings(Node settings);
+
+}  // namespace ink

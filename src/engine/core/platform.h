@@ -1,0 +1,43 @@
+// The machine that the game runs on, or pretends to.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/core/signal.h"
+
+namespace ink {
+
+enum class Platform { pc, mobile, console };
+Platform platform();
+void set_platform(Platform platform);
+
+/// Seconds since 1970, UTC.
+std::int64_t wall_clock();
+/// From now on the wall clock runs from this moment, by frames, and no longer follows the machine's.
+void set_wall_clock(std::int64_t seconds);
+
+/// Where saves live.
+const std::filesystem::path& data_folder();
+
+/// Shows an address in the user's browser. Without a window it is only recorded.
+void open_url(const std::string& url);
+/// Ends the game after this frame.
+void request_quit();
+
+struct Application {
+  /// The player has left for another program (true) or come back (false).
+  Signal<bool> paused;
+  /// The last moment at which every object still stands.
+  Signal<> quitting;
+
+  bool quit_requested = false;
+  bool has_window = false;
+  std::filesystem::path data_folder;
+  std::vector<std::string> opened_urls;
+};
+Application& application();
+
+}  // namespace ink

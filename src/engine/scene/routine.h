@@ -1,0 +1,86 @@
+// Routines: coroutines that a component runs over several frames.
+#pragma once
+
+#include <coroutine>
+#include <exception>
+#include <memory>
+#include <utility>
+
+namespace ink {
+
+namespace detail {
+struct RunningRoutine;
+}
+
+/// What a routine can `co_await`, besides another routine. No wait ends in the frame it began.
+struct Wait {
+  enum class Kind { frame, game_seconds, real_seconds };
+  Kind kind = Kind::frame;
+  float seconds = 0;
+
+  bool await_ready() const noexcept { return false; }
+  void await_suspend(std::coroutine_handle<> routine) const;
+  void await_resume() const noexcept {}
+};
+
+/// Ends at time scale 0 too.
+inline Wait next_frame() { return {}; }
+inline Wait seconds(float seconds) { return {Wait::Kind::game_seconds, seconds}; }
+inline Wait real_seconds(float seconds) { return {Wait::Kind::real_seconds, seconds}; }
+
+/// The result of a coroutine. It does nothing until Component::start runs it or another routine awaits it.
+/// Take parameters by value, hold objects across waits in handles, and never make a capturing lambda a routine.
+class [[nodiscard]] Routine {
+ public:
+  struct promise_type {
+    struct ReturnToCaller {
+      std::coroutine_handle<> caller;
+      bool await_ready() const noexcept { return false; }
+      std::coroutine_handle<> await_suspend(std::coroutine_handle<>) const noexcept { return caller; }
+      void await_resume() const noexcept {}
+    };
+
+    Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+    std::suspend_always initial_suspend() noexcept { return {}; }
+    ReturnToCaller final_suspend() noexcept { return {caller}; }
+    void return_void() {}
+    void unhandled_exception() { failure = std::current_exception(); }
+
+    std::coroutine_handle<> caller = std::noop_coroutine();
+    std::exception_ptr failure;
+  };
+
+  Routine(Routine&& other) noexcept : frame_(std::exchange(other.frame_, {})) {}
+  ~Routine() {
+    if (frame_) frame_.destroy();
+  }
+
+  bool await_ready() const noexcept { return false; }
+  std::coroutine_handle<> await_suspend(std::coroutine_handle<> caller) const noexcept {
+    frame_.promise().caller = caller;
+    return frame_;
+  }
+  void await_resume() const {
+    if (frame_.promise().failure) std::rethrow_exception(frame_.promise().failure);
+  }
+
+ private:
+  friend class Scheduler;
+  explicit Routine(std::coroutine_handle<promise_type> frame) : frame_(frame) {}
+  std::coroutine_handle<promise_type> frame_;
+};
+
+class RoutineHandle {
+ public:
+  RoutineHandle() = default;
+  explicit RoutineHandle(std::weak_ptr<detail::RunningRoutine> routine) : routine_(std::move(routine)) {}
+
+  bool running() const;
+  /// A routine that stops itself goes on to its next wait and ends there.
+  void stop();
+
+ private:
+  std::weak_ptr<detail::RunningRoutine> routine_;
+};
+
+}  // namespace ink
