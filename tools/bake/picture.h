@@ -1,0 +1,40 @@
+// One picture, from its drawing to its place in an atlas.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "image.h"
+
+namespace bake {
+
+/// The longest side of a texture, in texels.
+inline constexpr int kMaxTextureSide = 8192;
+
+/// A rectangle in SVG units from the pivot, y down.
+struct Box {
+  double left = 0, top = 0, width = 0, height = 0;
+};
+
+struct Drawing {
+  std::string id;
+  long line = 1;
+  std::string svg;  ///< Elements that paint around the origin, with all they refer to.
+  std::optional<Box> box = {};
+  std::array<double, 4> slices = {};
+  double scale = 1;  ///< Texels to the SVG unit.
+};
+
+struct Picture {
+  Image image;
+  Box extent;
+};
+
+Picture render(const Drawing& drawing);
+
+/// Renders and packs the drawings into `stem.png`, described by `stem.index`.
+void write_atlas(const std::vector<Drawing>& drawings, const fs::path& stem);
+
+}  // namespace bake
