@@ -1,0 +1,90 @@
+// One frame's triangles, in as few draw calls as their order allows. Building it needs no window.
+#pragma once
+
+#include <array>
+#include <span>
+#include <vector>
+
+#include "engine/render/picture.h"
+#include "engine/render/screen.h"
+#include "engine/render/texture.h"
+
+namespace ink {
+
+struct Vertex {
+  Vec2 position{};
+  /// From (0, 0) at the texture's top left to (1, 1) at its bottom right.
+  Vec2 uv{};
+  Color color{};
+};
+
+/// What is added later covers what was added before. A null texture is plain colour; no picture draws nothing.
+class DrawList {
+ public:
+  /// A vertex as it is painted: in screen coordinates.
+  struct Point {
+    Vec2 position;
+    Pixel color;
+    Vec2 uv;
+  };
+  /// One draw call.
+  struct Batch {
+    const Texture* texture = nullptr;
+    bool additive = false;
+    Rect clip;
+    std::vector<Point> points;
+    std::vector<int> indices;
+  };
+
+  /// Starts again: empty, in screen coordinates, unclipped and blending normally.
+  void clear(Color background = {0, 0, 0, 1});
+  /// From the coordinates of what follows to the screen's.
+  void set_view(const Affine& to_screen) { view_ = to_screen; }
+  void set_additive(bool additive) { additive_ = additive; }
+  /// Until the matching pop, nothing shows outside this rectangle.
+  void push_clip(const Rect& rect);
+  void pop_clip();
+
+  /// At its own size in world units, with its pivot at the transform's origin.
+  void sprite(Picture picture, const Affine& transform, Color color = kWhite) {
+    stretched(picture, transform, picture.extent(), color);
+  }
+  /// In these, `rect` is in the transform's space. `unit` is the length there of one world unit of the picture:
+  /// kPixelsPerUnit on a canvas.
+  void stretched(Picture picture, const Affine& transform, const Rect& rect, Color color = kWhite);
+  void nine_slice(Picture picture, const Affine& transform, const Rect& rect, Color color = kWhite, float unit = 1);
+  /// Repeats the picture from the top left corner, and cuts the last row and column short.
+  void tiled(Picture picture, const Affine& transform, const Rect& rect, Color color = kWhite, float unit = 1);
+  void fill(const Affine& transform, const Rect& rect, Color color) { quad(nullptr, transform, rect, {}, color); }
+  /// `uv.min` goes with `rect.min`, and `uv.max` with `rect.max`.
+  void quad(const Texture* texture, const Affine& transform, const Rect& rect, const Rect& uv, Color color);
+
+  /// The corners in order around the edge.
+  void quad(const Texture* texture, const std::array<Vertex, 4>& corners);
+  void triangles(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices);
+
+  Color background() const { return background_; }
+  std::span<const Batch> batches() const { return {batches_.data(), batch_count_}; }
+  int draw_calls() const { return static_cast<int>(batch_count_); }
+  int triangle_count() const;
+
+ private:
+  static constexpr int kCellSize = 40;
+  static constexpr int kColumns = 1920 / kCellSize, kRows = 1080 / kCellSize;
+
+  void add(const Texture* texture, std::span<const Point> points, std::span<const int> indices);
+  Batch& batch_for(const Texture* texture, const Rect& area);
+
+  Color background_{0, 0, 0, 1};
+  Affine view_;
+  bool additive_ = false;
+  std::vector<Rect> clips_{kScreenRect};
+  /// Those past the count are kept for their memory.
+  std::vector<Batch> batches_;
+  size_t batch_count_ = 0;
+  /// The last batch that paints in each cell of the screen. A shape may join that one or any later.
+  std::array<std::uint16_t, kColumns * kRows> top_batch_{};
+  std::vector<Point> scratch_;
+};
+
+}  // namespace ink

@@ -1,0 +1,62 @@
+// The pictures on the baked sheets of content/art.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/content/read.h"
+
+namespace ink {
+
+class Texture;
+
+/// SVG units, and canvas pixels, in one world unit.
+inline constexpr float kPixelsPerUnit = 100;
+
+/// The borders of a nine-slice.
+struct Slices {
+  float left = 0, top = 0, right = 0, bottom = 0;
+  bool operator==(const Slices&) const = default;
+};
+
+/// Names a picture, or none, and is as cheap as a pointer. In content, "sheet/id", or ~ for none.
+class Picture {
+ public:
+  struct Data {
+    std::string name;
+    const Texture* texture = nullptr;
+    Rect uv, extent;
+    Slices slices;
+  };
+
+  Picture() = default;
+  /// Throws a ContentError for an unknown name.
+  static Picture named(std::string_view name);
+  /// None for an unknown name.
+  static Picture find(std::string_view name);
+
+  explicit operator bool() const { return data_ != &kNone; }
+  const std::string& name() const { return data_->name; }
+  /// Around its pivot, in world units with y up.
+  const Rect& extent() const { return data_->extent; }
+  Vec2 size() const { return data_->extent.size(); }
+  /// In world units.
+  const Slices& slices() const { return data_->slices; }
+  bool sliced() const { return data_->slices != Slices{}; }
+
+  const Texture* texture() const { return data_->texture; }
+  /// The texture coordinates of its bottom left (min) and top right (max) corners.
+  const Rect& uv() const { return data_->uv; }
+  /// The texture coordinates of a point given from (0, 0) at its bottom left to (1, 1) at its top right.
+  Vec2 uv_at(Vec2 fraction) const { return data_->uv.min + data_->uv.size() * fraction; }
+
+  bool operator==(const Picture&) const = default;
+
+ private:
+  explicit Picture(const Data& data) : data_(&data) {}
+  static const Data kNone;
+  const Data* data_ = &kNone;
+};
+void read_field(const Node& node, Picture& picture, const ReadContext&);
+
+}  // namespace ink

@@ -1,0 +1,67 @@
+// The base of everything that is drawn in the world, and the drawing of a whole frame.
+#pragma once
+
+#include "engine/core/signal.h"
+#include "engine/scene/component.h"
+
+namespace ink {
+
+class DrawList;
+
+struct DrawContext {
+  /// From the object's space to the world, where it is seen.
+  Affine transform;
+  /// The renderer's colour under every Tint above it.
+  Color color;
+  /// The part of the world that is on screen.
+  Rect view;
+};
+
+/// Drawn while it is live: by sorting layer, then order, then z (higher first), then creation.
+/// A subclass is described with COMPONENT_OF(Class, Renderer, ...).
+class Renderer : public Component {
+ public:
+  static constexpr int kCreatePriority = kEnginePriority;
+
+  SortingLayer sorting_layer;
+  int order = 0;
+  Color color;
+  bool additive = false;
+
+  /// A rectangle in the world around all that it would draw. It is not drawn while that is out of view.
+  virtual Rect bounds(const Affine& transform) = 0;
+  /// The list takes world coordinates, and its blending is already set. Change no object here.
+  virtual void draw(DrawList& list, const DrawContext& context) = 0;
+
+ protected:
+  /// An override must call these.
+  void on_enable() override;
+  void on_disable() override;
+
+ private:
+  /// Its place among the live renderers.
+  size_t slot_ = 0;
+};
+
+/// Fades or tints everything on its object and below it.
+class Tint : public Component {
+ public:
+  static constexpr int kCreatePriority = kEnginePriority;
+
+  Color color;
+
+ private:
+  void on_enable() override;
+  void on_disable() override;
+};
+
+/// The product of the Tints on an object and its ancestors.
+Color tint_of(const Object& object);
+
+/// Fires after the world is drawn, with the list in screen coordinates: the moment for screen canvases.
+Signal<DrawList&>& drawing_screen();
+
+/// Replaces the list's contents with what the player sees now.
+void draw_frame(DrawList& list);
+
+}  // namespace ink

@@ -1,0 +1,34 @@
+// The game in a window, and pictures of it without one.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/render/texture.h"
+
+namespace ink {
+
+class Engine;
+
+struct WindowOptions {
+  std::string title;
+  bool fullscreen = false;
+};
+
+/// Runs the game at 60 frames a second until it is asked to quit. Throws when there is no display.
+void run_in_window(Engine& engine, const WindowOptions& options);
+
+/// What the player would see, at 1280 x 720. It needs no display.
+struct Screenshot {
+  static constexpr int kWidth = 1280, kHeight = 720;
+  std::vector<Pixel> pixels;
+
+  /// Counted from the top left corner.
+  Pixel at(int x, int y) const { return pixels.at(y * kWidth + x); }
+};
+Screenshot take_screenshot();
+/// As a PNG. Throws when it cannot be written.
+void save_screenshot(const std::filesystem::path& file);
+
+}  // namespace ink
