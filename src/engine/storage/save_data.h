@@ -1,0 +1,47 @@
+// The content of one save file: typed values by key.
+#pragma once
+
+#include <concepts>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/storage/dictionary.h"
+
+namespace ink {
+
+template <class T, class... Choices>
+concept OneOf = (std::same_as<T, Choices> || ...);
+
+template <class T>
+concept Storable = OneOf<T, bool, int, float, std::string, std::vector<int>, std::vector<std::string>, Dictionary<int>,
+                         Dictionary<float>, Dictionary<std::string>, Dictionary<Vec2>>;
+
+class SaveData {
+ public:
+  SaveData();
+  SaveData(SaveData&&) noexcept;
+  SaveData& operator=(SaveData&&) noexcept;
+  ~SaveData();
+
+  /// Nothing for a text that is not a whole JSON object.
+  static std::optional<SaveData> parse(std::string_view json);
+  std::string to_json() const;
+
+  bool has(std::string_view key) const;
+  /// A value of another type reads as missing, with a warning.
+  template <Storable T>
+  std::optional<T> get(std::string_view key) const;
+  template <Storable T>
+  void set(std::string_view key, const T& value);
+  void erase(std::string_view key);
+
+ private:
+  struct Values;
+  std::unique_ptr<Values> values_;
+};
+
+}  // namespace ink

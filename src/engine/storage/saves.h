@@ -1,0 +1,34 @@
+// Save files in the data folder. A change is visible at once; the disk follows in the background.
+// A name that would lead out of the data folder is refused with std::invalid_argument.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/storage/save_data.h"
+
+namespace ink {
+
+/// The file that holds the stored preferences.
+inline constexpr std::string_view kPreferencesFile = "preferences.json";
+
+/// Empty for a file that does not exist. A damaged file is set aside and its last good copy is used.
+const SaveData& read_save(std::string_view file);
+/// The same for changing; the file is written at the end of the frame. Do not keep the reference.
+SaveData& edit_save(std::string_view file);
+
+bool save_exists(std::string_view file);
+/// Takes its last good copy too.
+void delete_save(std::string_view file);
+
+/// A whole file as it is, or is about to be, on the disk; nothing when it is missing or unreadable.
+std::optional<std::string> read_save_bytes(std::string_view file);
+void write_save_bytes(std::string_view file, std::string bytes);
+
+/// For the end of the frame: hands what changed to the writer and logs the writes that failed. Never waits.
+void commit_saves();
+/// Waits for the disk. False when something could not be written; that is logged, and tried again later.
+bool flush_saves();
+
+}  // namespace ink
