@@ -66,6 +66,9 @@ class Component : public Tracked {
   friend class Scheduler;
   friend class World;
 
+  /// Once, when everything made with it has its pose and fields, active or not, and also when content is only
+  /// examined. It may add components, and throw a ContentError.
+  virtual void on_assembled() {}
   /// Once, when the object is first active. Everything that appears with it exists and has its fields.
   virtual void on_create() {}
   /// After the on_create of everything that appears with it, and at every later activation.

@@ -107,6 +107,7 @@ class Object final : public Tracked {
   Vec2 motion_lag{};
   Vec2 shake_offset{};
 
+  PoseDriver* pose_driver() const { return pose_driver_; }
   void set_pose_driver(PoseDriver* driver) { pose_driver_ = driver; }
   void drive_local_position(Vec2 position);
 

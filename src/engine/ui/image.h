@@ -1,0 +1,30 @@
+// A picture in a widget.
+#pragma once
+
+#include "engine/render/picture.h"
+#include "engine/ui/graphic.h"
+
+namespace ink {
+
+/// The side that a bar fills from, or clockwise from the top.
+enum class FillFrom { left, right, bottom, top, radial };
+
+/// Stretched over the widget, by its nine slices if the picture has them. Tinted by `color`.
+class Image : public Graphic {
+ public:
+  /// None draws nothing.
+  Picture picture;
+  /// As large as fits without distortion.
+  bool keep_aspect = false;
+  /// How much of it shows, from 0 to 1.
+  float fill = 1;
+  FillFrom fill_from = FillFrom::left;
+
+  void paint(DrawList& list, const Affine& transform, Color tint) override;
+
+ private:
+  void on_assembled() override;
+  float natural_length(Axis axis) override;
+};
+
+}  // namespace ink
