@@ -10,10 +10,12 @@ namespace ink {
 class Camera : public Component {
  public:
   static constexpr int kCreatePriority = kEnginePriority;
+  static constexpr float kDefaultSize = 5;
+  static constexpr Color kInk{0.11f, 0.086f, 0.133f, 1};
 
   /// Half the height of the view, in world units.
-  float size = 5;
-  Color clear_color{0.11f, 0.086f, 0.133f, 1};
+  float size = kDefaultSize;
+  Color clear_color = kInk;
 
  private:
   void on_enable() override;

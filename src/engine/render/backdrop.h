@@ -1,0 +1,26 @@
+// Skies, and the mountain ranges and mists that run across the whole view.
+#pragma once
+
+#include <optional>
+
+#include "engine/render/picture.h"
+#include "engine/render/renderer.h"
+
+namespace ink {
+
+/// Repeats its picture sideways without end, from where its object stands and at its object's scale.
+class Backdrop : public Renderer {
+ public:
+  Picture picture;
+  /// A flat colour from the picture's foot to the bottom of the view.
+  std::optional<Color> below;
+  /// Units to the right in a second of game time.
+  float drift = 0;
+  /// Stretches the picture over the whole view, wherever the object stands.
+  bool sky = false;
+
+  Rect bounds(const Affine& transform) override;
+  void draw(DrawList& list, const DrawContext& context) override;
+};
+
+}  // namespace ink

@@ -1,0 +1,31 @@
+// Keeps the game at 60 frames a second on a display of any rate.
+#pragma once
+
+#include <algorithm>
+
+#include "engine/core/time.h"
+
+namespace ink {
+
+class FramePacer {
+ public:
+  /// Time that would need more frames than this to make up is let go, so that a slow machine never falls behind.
+  static constexpr int kMostFrames = 4;
+
+  /// How many frames to run, now that so many more real seconds have passed.
+  int frames_due(double seconds) {
+    owed_ = std::min(owed_ + seconds / kFrameLength, kMostFrames + kSlack);
+    const int frames = owed_ < 1 ? 0 : std::max(1, static_cast<int>(owed_ - kSlack));
+    owed_ -= frames;
+    return frames;
+  }
+  double seconds_to_next_frame() const { return std::max(0.0, (1 - owed_) * kFrameLength); }
+
+ private:
+  /// Being late by less than this part of a frame is put up with, or a jittery clock would give 0, 2, 0, 2.
+  static constexpr double kSlack = 0.5;
+
+  double owed_ = 1;
+};
+
+}  // namespace ink

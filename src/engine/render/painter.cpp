@@ -1,0 +1,145 @@
+#include "engine/render/painter.h"
+
+#include <SDL_image.h>
+
+#include "engine/scene/scene.h"
+
+namespace ink {
+namespace {
+
+/// Beyond this, textures that are not being painted make room.
+constexpr size_t kTextureBudget = 40 << 20;
+/// A texture of the present scene is safe for this long after it was painted.
+constexpr std::uint64_t kGraceFrames = 600;
+
+/// From the screen's coordinates to pixels from the top left corner.
+Vec2 to_pixels(Vec2 point, Vec2 scale) { return Vec2(point.x - kScreenRect.min.x, kScreenRect.max.y - point.y) * scale; }
+
+SdlOwned<SDL_Surface> read_image(const Texture& texture) {
+  SdlOwned<SDL_Surface> image(IMG_Load(texture.file().c_str()));
+  if (image && image->format->format != SDL_PIXELFORMAT_RGBA32) {
+    image.reset(SDL_ConvertSurfaceFormat(image.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  }
+  if (image && (image->w != texture.width() || image->h != texture.height())) {
+    SDL_SetError("its size is not that in its index");
+    image.reset();
+  }
+  return image;
+}
+
+}  // namespace
+
+std::runtime_error sdl_failure(const std::string& what) { return std::runtime_error(what + ": " + SDL_GetError()); }
+
+SDL_Rect letterbox(int width, int height) {
+  const float scale = std::min(width / kScreenSize.x, height / kScreenSize.y);
+  const int w = std::max(1, round_to_int(kScreenSize.x * scale)), h = std::max(1, round_to_int(kScreenSize.y * scale));
+  return {(width - w) / 2, (height - h) / 2, w, h};
+}
+
+void Painter::paint(const DrawList& list) {
+  note_use(list);
+  drop_unused();
+
+  int width = 0, height = 0;
+  SDL_GetRendererOutputSize(renderer(), &width, &height);
+  const SDL_Rect viewport = letterbox(width, height);
+  const bool bars = viewport.w != width || viewport.h != height;
+  SDL_RenderSetClipRect(renderer(), nullptr);
+  SDL_RenderSetViewport(renderer(), &viewport);
+  if (bars) {
+    SDL_SetRenderDrawColor(renderer(), 0, 0, 0, 255);
+    SDL_RenderClear(renderer());
+  }
+  const auto byte = [](float channel) { return Uint8(std::clamp(round_to_int(channel * 255), 0, 255)); };
+  const Color background = list.background();
+  SDL_SetRenderDrawColor(renderer(), byte(background.r), byte(background.g), byte(background.b), 255);
+  bars ? SDL_RenderFillRect(renderer(), nullptr) : SDL_RenderClear(renderer());
+
+  for (const DrawList::Batch& batch : list.batches()) paint(batch, Vec2(viewport.w, viewport.h) / kScreenSize);
+}
+
+void Painter::paint(const DrawList::Batch& batch, Vec2 scale) {
+  SDL_Texture* texture = batch.texture ? upload(*batch.texture) : nullptr;
+  if (batch.texture && !texture) return;
+  const SDL_BlendMode blending = batch.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+  texture ? SDL_SetTextureBlendMode(texture, blending) : SDL_SetRenderDrawBlendMode(renderer(), blending);
+
+  const Vec2 from = to_pixels(batch.clip.min, scale), to = to_pixels(batch.clip.max, scale);
+  const int left = round_to_int(from.x), top = round_to_int(to.y);
+  const SDL_Rect clip{left, top, round_to_int(to.x) - left, round_to_int(from.y) - top};
+  if (SDL_RectEmpty(&clip)) return;
+  SDL_RenderSetClipRect(renderer(), &clip);
+
+  vertices_.clear();
+  for (const auto& [position, color, uv] : batch.points) {
+    const Vec2 at = to_pixels(position, scale);
+    // SDL refuses the whole batch for one coordinate that rounding has pushed off the texture.
+    vertices_.push_back({{at.x, at.y},
+                         {color.r, color.g, color.b, color.a},
+                         {std::clamp(uv.x, 0.0f, 1.0f), std::clamp(uv.y, 0.0f, 1.0f)}});
+  }
+  SDL_RenderGeometry(renderer(), texture, vertices_.data(), static_cast<int>(vertices_.size()), batch.indices.data(),
+                     static_cast<int>(batch.indices.size()));
+}
+
+void Painter::note_use(const DrawList& list) {
+  if (scene_name_ != scene_name()) {
+    scene_name_ = scene_name();
+    ++scene_;
+  }
+  for (const DrawList::Batch& batch : list.batches()) {
+    if (!batch.texture) continue;
+    Resident& resident = resident_[batch.texture->id()];
+    resident.bytes = sizeof(Pixel) * batch.texture->width() * batch.texture->height();
+    resident.scene = scene_;
+    resident.frame = frame_number();
+  }
+}
+
+void Painter::drop_unused() {
+  std::erase_if(resident_, [&](const auto& entry) { return entry.second.scene < scene_ - 1; });
+  size_t total = 0;
+  for (const auto& [id, resident] : resident_) total += resident.bytes;
+  while (total > kTextureBudget) {
+    const auto stalest = std::ranges::min_element(resident_, {}, [](const auto& entry) { return entry.second.frame; });
+    if (stalest->second.scene == scene_ && frame_number() - stalest->second.frame < kGraceFrames) break;
+    total -= stalest->second.bytes;
+    resident_.erase(stalest);
+  }
+}
+
+SDL_Texture* Painter::upload(const Texture& texture) {
+  if (texture.file().empty() && texture.pixels().empty()) return nullptr;
+  Resident& resident = resident_.at(texture.id());
+  if (!resident.revision) {
+    resident.texture = create(texture);
+    resident.revision = texture.revision();
+  } else if (resident.texture && *resident.revision != texture.revision()) {
+    const TexelRect band = texture.changed_since(*resident.revision);
+    const SDL_Rect area{band.x, band.y, band.width, band.height};
+    SDL_UpdateTexture(resident.texture.get(), &area, texture.pixels().data() + band.y * texture.width(),
+                      texture.width() * sizeof(Pixel));
+    resident.revision = texture.revision();
+  }
+  return resident.texture.get();
+}
+
+SdlOwned<SDL_Texture> Painter::create(const Texture& texture) {
+  SdlOwned<SDL_Texture> made(SDL_CreateTexture(renderer(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                               texture.width(), texture.height()));
+  const SdlOwned<SDL_Surface> image = made && !texture.file().empty() ? read_image(texture) : nullptr;
+  if (!made || (!image && !texture.file().empty())) {
+    log_error("cannot load the texture {}: {}", texture.file().string(), SDL_GetError());
+    return nullptr;
+  }
+  SDL_SetTextureScaleMode(made.get(), SDL_ScaleModeLinear);
+  if (image) {
+    SDL_UpdateTexture(made.get(), nullptr, image->pixels, image->pitch);
+  } else {
+    SDL_UpdateTexture(made.get(), nullptr, texture.pixels().data(), texture.width() * sizeof(Pixel));
+  }
+  return made;
+}
+
+}  // namespace ink

@@ -1,0 +1,66 @@
+// Puts draw lists on an SDL renderer. For engine/render only.
+#pragma once
+
+#include <SDL.h>
+
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/render/draw_list.h"
+
+namespace ink {
+
+struct SdlDeleter {
+  void operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
+  void operator()(SDL_Renderer* renderer) const { SDL_DestroyRenderer(renderer); }
+  void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
+  void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+};
+template <class T>
+using SdlOwned = std::unique_ptr<T, SdlDeleter>;
+
+/// What went wrong, followed by SDL's reason.
+std::runtime_error sdl_failure(const std::string& what);
+
+/// The largest 16:9 rectangle in the middle of an area.
+SDL_Rect letterbox(int width, int height);
+
+/// Holds the textures that are in use: it loads each when it is first painted, and lets go of those left behind.
+class Painter {
+ public:
+  explicit Painter(SdlOwned<SDL_Renderer> renderer) : renderer_(std::move(renderer)) {}
+
+  SDL_Renderer* renderer() const { return renderer_.get(); }
+  void paint(const DrawList& list);
+  /// For when the device has lost them.
+  void forget_textures() { resident_.clear(); }
+
+ private:
+  struct Resident {
+    /// Null when it could not be loaded.
+    SdlOwned<SDL_Texture> texture;
+    size_t bytes = 0;
+    /// None until it has been tried.
+    std::optional<std::uint64_t> revision;
+    /// When it was last painted.
+    int scene = 0;
+    std::uint64_t frame = 0;
+  };
+
+  void note_use(const DrawList& list);
+  void drop_unused();
+  SDL_Texture* upload(const Texture& texture);
+  SdlOwned<SDL_Texture> create(const Texture& texture);
+  void paint(const DrawList::Batch& batch, Vec2 scale);
+
+  SdlOwned<SDL_Renderer> renderer_;
+  std::map<std::uint64_t, Resident> resident_;
+  std::string scene_name_;
+  int scene_ = 0;
+  std::vector<SDL_Vertex> vertices_;
+};
+
+}  // namespace ink

@@ -1,0 +1,102 @@
+#include "engine/render/picture.h"
+
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "engine/content/library.h"
+#include "engine/core/log.h"
+#include "engine/core/per_game.h"
+#include "engine/core/strings.h"
+#include "engine/render/texture.h"
+
+namespace ink {
+namespace {
+
+struct Sheet {
+  std::optional<Texture> texture;
+  StringMap<Picture::Data> pictures;
+};
+
+/// A line of an index, after the id.
+std::optional<Picture::Data> parse_picture(const std::string& numbers, const Texture& texture) {
+  std::istringstream in(numbers);
+  in.imbue(std::locale::classic());
+  Vec2 texel, texels, corner, size;
+  Slices slices;
+  in >> texel.x >> texel.y >> texels.x >> texels.y >> corner.x >> corner.y >> size.x >> size.y;
+  in >> slices.left >> slices.top >> slices.right >> slices.bottom;
+  if (!in || size.x <= 0 || size.y <= 0) return std::nullopt;
+
+  const Vec2 whole(texture.width(), texture.height());
+  for (float* slice : {&slices.left, &slices.top, &slices.right, &slices.bottom}) *slice /= kPixelsPerUnit;
+  return Picture::Data{.texture = &texture,
+                       .uv = {Vec2(texel.x, texel.y + texels.y) / whole, Vec2(texel.x + texels.x, texel.y) / whole},
+                       .extent = {Vec2(corner.x, -corner.y - size.y) / kPixelsPerUnit,
+                                  Vec2(corner.x + size.x, -corner.y) / kPixelsPerUnit},
+                       .slices = slices};
+}
+
+/// A sheet that is not there has no pictures.
+std::unique_ptr<Sheet> load_sheet(const std::string& stem, std::string_view name) {
+  auto sheet = std::make_unique<Sheet>();
+  std::ifstream index(stem + ".index");
+  if (!index) return sheet;
+  const auto damaged = [&](int line) { return ContentError(fmt::format("{}.index:{}: damaged index", stem, line)); };
+
+  int width = 0, height = 0;
+  if (!(index >> width >> height >> std::ws) || width <= 0 || height <= 0) throw damaged(1);
+  sheet->texture.emplace(width, height, stem + ".png");
+  std::string id, numbers;
+  for (int line = 2; std::getline(index, id, '\t'); ++line) {
+    std::optional<Picture::Data> picture;
+    if (std::getline(index, numbers)) picture = parse_picture(numbers, *sheet->texture);
+    if (!picture) throw damaged(line);
+    picture->name = fmt::format("{}/{}", name, id);
+    sheet->pictures.emplace(id, std::move(*picture));
+  }
+  return sheet;
+}
+
+/// The running game's sheets by name.
+struct SheetNames : StringMap<const Sheet*> {};
+
+const Sheet& sheet_named(std::string_view name) {
+  // Sheets last for the process, so that a Picture never dangles.
+  static StringMap<std::unique_ptr<Sheet>> by_path;
+  auto& by_name = per_game<SheetNames>();
+  if (const auto known = by_name.find(name); known != by_name.end()) return *known->second;
+
+  const std::string stem = fmt::format("{}/art/{}", baked_folder().string(), name);
+  auto& sheet = by_path[stem];
+  if (!sheet) sheet = load_sheet(stem, name);
+  by_name.emplace(name, sheet.get());
+  return *sheet;
+}
+
+std::string unknown(std::string_view name) { return fmt::format("unknown picture \"{}\"", name); }
+
+}  // namespace
+
+const Picture::Data Picture::kNone;
+
+Picture Picture::find(std::string_view name) {
+  const size_t slash = name.rfind('/');
+  if (slash == name.npos) return {};
+  const Sheet& sheet = sheet_named(name.substr(0, slash));
+  const auto found = sheet.pictures.find(name.substr(slash + 1));
+  return found == sheet.pictures.end() ? Picture() : Picture(found->second);
+}
+
+Picture Picture::named(std::string_view name) {
+  const Picture picture = find(name);
+  if (!picture) throw ContentError(unknown(name));
+  return picture;
+}
+
+void read_field(const Node& node, Picture& picture, const ReadContext&) {
+  picture = node.is_nothing() ? Picture() : Picture::find(node.text());
+  if (!picture && !node.is_nothing()) node.fail(unknown(node.text()));
+}
+
+}  // namespace ink

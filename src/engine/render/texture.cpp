@@ -1,0 +1,38 @@
+#include "engine/render/texture.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace ink {
+namespace {
+std::uint64_t next_id = 0;
+}
+
+Texture::Texture(int width, int height, std::filesystem::path file)
+    : id_(++next_id), width_(width), height_(height), file_(std::move(file)) {}
+
+Texture::Texture(int width, int height) : Texture(width, height, {}) {}
+
+void Texture::write(const TexelRect& area, std::span<const Pixel> pixels) {
+  if (std::min({area.x, area.y, area.width, area.height}) < 0 || area.x + area.width > width_ ||
+      area.y + area.height > height_ || std::ssize(pixels) < area.width * area.height) {
+    throw std::out_of_range("a write that does not fit its texture");
+  }
+  // Transparent white, so that filtering does not darken the edge of a glyph.
+  pixels_.resize(size_t(width_) * height_, {255, 255, 255, 0});
+  row_revisions_.resize(height_);
+  ++revision_;
+  for (int row = 0; row < area.height; ++row) {
+    std::copy_n(pixels.begin() + row * area.width, area.width, pixels_.begin() + (area.y + row) * width_ + area.x);
+    row_revisions_[area.y + row] = revision_;
+  }
+}
+
+TexelRect Texture::changed_since(std::uint64_t revision) const {
+  int first = 0, end = static_cast<int>(row_revisions_.size());
+  while (first < end && row_revisions_[first] <= revision) ++first;
+  while (first < end && row_revisions_[end - 1] <= revision) --end;
+  return {0, first, width_, end - first};
+}
+
+}  // namespace ink

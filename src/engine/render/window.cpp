@@ -1,0 +1,182 @@
+#include "engine/render/window.h"
+
+#include <SDL_image.h>
+
+#include <chrono>
+#include <thread>
+
+#include "engine/core/per_game.h"
+#include "engine/core/platform.h"
+#include "engine/core/strings.h"
+#include "engine/engine.h"
+#include "engine/render/frame_pacer.h"
+#include "engine/render/painter.h"
+#include "engine/render/renderer.h"
+
+namespace ink {
+namespace {
+
+constexpr int kWidth = Screenshot::kWidth, kHeight = Screenshot::kHeight;
+
+#ifdef __SANITIZE_ADDRESS__
+// The leak checker would blame the game for what the graphics driver keeps.
+constexpr bool kOffscreenGl = false;
+#else
+constexpr bool kOffscreenGl = true;
+#endif
+
+/// SDL's video, for as long as this lives.
+class Video {
+ public:
+  /// `drivers` are tried in order; null leaves the choice to SDL.
+  Video(const char* drivers, SDL_HintPriority priority) {
+    if (drivers) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers, priority);
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    started_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+  }
+  ~Video() {
+    if (started_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+  Video(const Video&) = delete;
+  Video& operator=(const Video&) = delete;
+
+  bool started() const { return started_; }
+
+ private:
+  bool started_;
+};
+
+const char* display_drivers() {
+#ifdef __linux__
+  // Wayland's library prints a complaint of its own when it is tried in vain.
+  if (!SDL_getenv("WAYLAND_DISPLAY")) return "x11,KMSDRM";
+#endif
+  return nullptr;
+}
+
+class Window {
+ public:
+  explicit Window(const WindowOptions& options) {
+    // SDL would rather draw into nothing than fail. That will do only when it was asked for by name.
+    if (!video_.started() ||
+        (is_one_of(SDL_GetCurrentVideoDriver(), {"offscreen", "dummy", "evdev"}) && !SDL_getenv("SDL_VIDEODRIVER"))) {
+      throw std::runtime_error("there is no display to open a window on");
+    }
+    // Hidden until it has a renderer, whose making may replace the window.
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN |
+                         (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    window_.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth,
+                                   kHeight, flags));
+    if (!window_) throw sdl_failure("cannot open a window");
+    SdlOwned<SDL_Renderer> renderer(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC));
+    if (!renderer) throw sdl_failure("cannot draw in the window");
+    painter_.emplace(std::move(renderer));
+    SDL_SetWindowMinimumSize(window_.get(), kWidth / 4, kHeight / 4);
+    SDL_ShowWindow(window_.get());
+    // Or an input method would take the letter keys for itself.
+    SDL_StopTextInput();
+    application().has_window = true;
+  }
+  ~Window() { application().has_window = false; }
+
+  void pump_events() {
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+      if (event.type == SDL_QUIT) request_quit();
+      if (event.type == SDL_RENDER_DEVICE_RESET) painter_->forget_textures();
+      if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) set_paused(true);
+      if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) set_paused(false);
+      // INPUT
+    }
+  }
+
+  void draw() {
+    if (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED) return;
+    draw_frame(list_);
+    painter_->paint(list_);
+    SDL_RenderPresent(painter_->renderer());
+  }
+
+ private:
+  void set_paused(bool paused) {
+    if (std::exchange(paused_, paused) != paused) application().paused.emit(paused);
+  }
+
+  Video video_{display_drivers(), SDL_HINT_DEFAULT};
+  SdlOwned<SDL_Window> window_;
+  std::optional<Painter> painter_;
+  DrawList list_;
+  bool paused_ = false;
+};
+
+/// Paints where nobody sees: with OpenGL when that works without a display, otherwise in software.
+class Darkroom {
+ public:
+  Darkroom() {
+    SdlOwned<SDL_Renderer> renderer = kOffscreenGl ? open_gl() : nullptr;
+    if (!renderer) {
+      surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGB888));
+      renderer.reset(SDL_CreateSoftwareRenderer(surface_.get()));
+    }
+    if (!renderer) throw sdl_failure("cannot draw a screenshot");
+    painter_.emplace(std::move(renderer));
+  }
+
+  Screenshot develop() {
+    draw_frame(list_);
+    painter_->paint(list_);
+    Screenshot shot{std::vector<Pixel>(kWidth * kHeight)};
+    if (SDL_RenderReadPixels(painter_->renderer(), nullptr, SDL_PIXELFORMAT_RGBA32, shot.pixels.data(),
+                             kWidth * sizeof(Pixel)) != 0) {
+      throw sdl_failure("cannot read the screenshot back");
+    }
+    for (Pixel& pixel : shot.pixels) pixel.a = 255;
+    return shot;
+  }
+
+ private:
+  SdlOwned<SDL_Renderer> open_gl() {
+    // Nobody pumps events here, so SDL must not turn an interrupt into one.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (!video_.emplace("offscreen", SDL_HINT_OVERRIDE).started()) return nullptr;
+    window_.reset(SDL_CreateWindow("", 0, 0, kWidth, kHeight, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL));
+    return SdlOwned<SDL_Renderer>(window_ ? SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED) : nullptr);
+  }
+
+  std::optional<Video> video_;
+  SdlOwned<SDL_Window> window_;
+  SdlOwned<SDL_Surface> surface_;
+  std::optional<Painter> painter_;
+  DrawList list_;
+};
+
+}  // namespace
+
+void run_in_window(Engine& engine, const WindowOptions& options) {
+  using Clock = std::chrono::steady_clock;
+  using Seconds = std::chrono::duration<double>;
+  Window window(options);
+  FramePacer pacer;
+  for (Clock::time_point last = Clock::now(); !application().quit_requested;) {
+    const Clock::time_point now = Clock::now();
+    const int frames = pacer.frames_due(Seconds(now - std::exchange(last, now)).count());
+    if (frames == 0) {
+      std::this_thread::sleep_for(Seconds(pacer.seconds_to_next_frame()));
+      continue;
+    }
+    window.pump_events();
+    for (int i = 0; i < frames && !application().quit_requested; ++i) engine.run_frame();
+    window.draw();
+  }
+}
+
+Screenshot take_screenshot() { return per_game<Darkroom>().develop(); }
+
+void save_screenshot(const std::filesystem::path& file) {
+  Screenshot shot = take_screenshot();
+  const SdlOwned<SDL_Surface> image(SDL_CreateRGBSurfaceWithFormatFrom(shot.pixels.data(), kWidth, kHeight, 32,
+                                                                       kWidth * sizeof(Pixel), SDL_PIXELFORMAT_RGBA32));
+  if (!image || IMG_SavePNG(image.get(), file.c_str()) != 0) throw sdl_failure("cannot write " + file.string());
+}
+
+}  // namespace ink
