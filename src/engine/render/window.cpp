@@ -9,6 +9,7 @@
 #include "engine/core/platform.h"
 #include "engine/core/strings.h"
 #include "engine/engine.h"
+#include "engine/input/devices.h"
 #include "engine/render/frame_pacer.h"
 #include "engine/render/painter.h"
 #include "engine/render/renderer.h"
@@ -76,6 +77,7 @@ class Window {
     SDL_ShowWindow(window_.get());
     // Or an input method would take the letter keys for itself.
     SDL_StopTextInput();
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) log_warning("no gamepads: {}", SDL_GetError());
     application().has_window = true;
   }
   ~Window() { application().has_window = false; }
@@ -86,7 +88,7 @@ class Window {
       if (event.type == SDL_RENDER_DEVICE_RESET) painter_->forget_textures();
       if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) set_paused(true);
       if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) set_paused(false);
-      // INPUT
+      handle_device_event(event, size());
     }
   }
 
@@ -98,6 +100,12 @@ class Window {
   }
 
  private:
+  Vec2 size() const {
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window_.get(), &width, &height);
+    return Vec2(width, height);
+  }
+
   void set_paused(bool paused) {
     if (std::exchange(paused_, paused) != paused) application().paused.emit(paused);
   }

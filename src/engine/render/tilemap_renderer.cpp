@@ -1,0 +1,157 @@
+#include "engine/render/tilemap_renderer.h"
+
+#include "engine/content/describe.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/geometry.h"
+
+namespace ink {
+namespace {
+
+/// How far an overlay may reach out of its cell.
+constexpr float kOverhang = 1;
+constexpr std::uint8_t kDeepest = 200;
+
+/// Lies over a cell whose neighbours on both these sides are open.
+struct Overlay {
+  TileSet::Variants TileSet::*pictures;
+  Cell side, other_side;
+};
+/// Back to front.
+constexpr Overlay kOverlays[] = {
+    {&TileSet::left, {-1, 0}, {-1, 0}},    {&TileSet::right, {1, 0}, {1, 0}},
+    {&TileSet::bottom, {0, -1}, {0, -1}},  {&TileSet::top, {0, 1}, {0, 1}},
+    {&TileSet::top_left, {0, 1}, {-1, 0}}, {&TileSet::top_right, {0, 1}, {1, 0}},
+};
+
+Cell moved(Cell cell, Cell by) { return {cell.x + by.x, cell.y + by.y}; }
+Vec2 corner_of(Cell cell) { return Vec2(cell.x, cell.y); }
+
+/// The same one every time for a cell, with no pattern to be seen.
+Picture variant_for(const TileSet::Variants& variants, Cell cell) {
+  std::uint32_t hash = std::uint32_t(cell.x) * 0x9e3779b1u ^ std::uint32_t(cell.y) * 0x85ebca77u;
+  hash = (hash ^ hash >> 15) * 0x2c1b3c6du;
+  return variants[(hash >> 16) % variants.size()];
+}
+
+template <class Visit>
+void for_each_cell(Cell min, Cell max, Visit visit) {
+  for (int y = min.y; y <= max.y; ++y) {
+    for (int x = min.x; x <= max.x; ++x) visit(Cell{x, y});
+  }
+}
+
+}  // namespace
+
+TileSet TileSet::find(std::string_view sheet) {
+  const auto variants = [sheet](std::string_view id) {
+    Variants found;
+    for (Picture next = Picture::find(fmt::format("{}/{}", sheet, id)); next;) {
+      found.push_back(next);
+      next = Picture::find(fmt::format("{}/{}{}", sheet, id, found.size() + 1));
+    }
+    return found;
+  };
+  if (variants("fill").empty()) return {};
+  return {variants("fill"),   variants("deep"), variants("left"),     variants("right"),
+          variants("bottom"), variants("top"),  variants("top_left"), variants("top_right")};
+}
+
+void read_field(const Node& node, TileSet& tiles, const ReadContext&) {
+  tiles = TileSet::find(node.text());
+  if (tiles.fill.empty()) node.fail(fmt::format("unknown picture \"{}/fill\"", node.text()));
+}
+
+COMPONENT_OF(TilemapRenderer, Renderer, tiles, deep_color, shade_depth, surround);
+
+void TilemapRenderer::refresh() {
+  if (!map_) map_ = get<Tilemap>();
+  if (!map_ || map_->revision() == revision_) return;
+  const Tilemap& map = *map_;
+  revision_ = map.revision();
+  if (depths_.empty() && !map.cells.empty()) {
+    box_ = {*map.cells.begin(), *map.cells.rbegin()};
+    for (const Cell cell : map.cells) {
+      box_.min.y = std::min(box_.min.y, cell.y);
+      box_.max.y = std::max(box_.max.y, cell.y);
+    }
+    const int margin = std::max(surround, 0) + 1;
+    grid_ = {moved(box_.min, {-margin, -margin}), moved(box_.max, {margin, margin})};
+    depths_.resize(index_of(grid_.max) + 1);
+
+    // A full top row is a roof only with room beneath it: otherwise it is level ground.
+    const size_t width = box_.max.x - box_.min.x + 1, height = box_.max.y - box_.min.y + 1;
+    roofed_ = map.cells.size() < width * height;
+    for_each_cell({box_.min.x, box_.max.y}, box_.max, [&](Cell cell) { roofed_ = roofed_ && map.has(cell); });
+  }
+  measure_depths(map);
+}
+
+void TilemapRenderer::measure_depths(const Tilemap& map) {
+  for_each_cell(grid_.min, grid_.max, [&](Cell cell) {
+    const Cell source = surround <= 0 ? cell
+                                      : Cell{std::clamp(cell.x, box_.min.x, box_.max.x),
+                                             std::clamp(cell.y, box_.min.y, roofed_ ? box_.max.y : grid_.max.y)};
+    depths_[index_of(cell)] = map.has(source) ? kDeepest : 0;
+  });
+
+  // One sweep up and one down give every cell its distance.
+  const auto settle = [&](Cell cell) {
+    std::uint8_t& own = depths_[index_of(cell)];
+    for_each_cell(moved(cell, {-1, -1}), moved(cell, {1, 1}),
+                  [&](Cell neighbour) { own = std::min<int>(own, depth(neighbour) + 1); });
+  };
+  for_each_cell(grid_.min, grid_.max, settle);
+  for_each_cell(grid_.min, grid_.max, [&](Cell cell) {
+    settle({grid_.min.x + grid_.max.x - cell.x, grid_.min.y + grid_.max.y - cell.y});
+  });
+}
+
+size_t TilemapRenderer::index_of(Cell cell) const {
+  return size_t(cell.y - grid_.min.y) * (grid_.max.x - grid_.min.x + 1) + (cell.x - grid_.min.x);
+}
+
+int TilemapRenderer::depth(Cell cell) const {
+  return depths_[index_of({std::clamp(cell.x, grid_.min.x, grid_.max.x), std::clamp(cell.y, grid_.min.y, grid_.max.y)})];
+}
+
+Rect TilemapRenderer::bounds(const Affine& transform) {
+  refresh();
+  return transform.bounds({corner_of(grid_.min), corner_of(grid_.max) + 1.0f});
+}
+
+void TilemapRenderer::draw(DrawList& list, const DrawContext& context) {
+  if (tiles.fill.empty() || depths_.empty()) return;
+  const Rect seen = intersection(grown(context.transform.inverse().bounds(context.view), kOverhang),
+                                 {corner_of(grid_.min) + 1.0f, corner_of(grid_.max) - 1.0f});
+  const Cell min{to_int(std::floor(seen.min.x)), to_int(std::floor(seen.min.y))};
+  const Cell max{to_int(std::floor(seen.max.x)), to_int(std::floor(seen.max.y))};
+
+  std::vector<Cell> exposed;
+  for_each_cell(min, max, [&](Cell cell) {
+    if (depth(cell) > 0) draw_fill(list, context, cell);
+    if (depth(cell) == 1) exposed.push_back(cell);
+  });
+  for (const Overlay& overlay : kOverlays) {
+    const TileSet::Variants& variants = tiles.*overlay.pictures;
+    if (variants.empty()) continue;
+    for (const Cell cell : exposed) {
+      if (depth(moved(cell, overlay.side)) > 0 || depth(moved(cell, overlay.other_side)) > 0) continue;
+      list.sprite(variant_for(variants, cell), context.transform * Affine{.origin = corner_of(cell) + 0.5f},
+                  context.color);
+    }
+  }
+}
+
+void TilemapRenderer::draw_fill(DrawList& list, const DrawContext& context, Cell cell) const {
+  const Picture picture = variant_for(depth(cell) > 1 && !tiles.deep.empty() ? tiles.deep : tiles.fill, cell);
+  const auto corner = [&](Cell which) {
+    const Cell at = moved(cell, which);
+    const int deep = std::min({depth(at), depth(moved(at, {-1, 0})), depth(moved(at, {0, -1})), depth(moved(at, {-1, -1}))});
+    const Vec2 place = corner_of(cell) + 0.5f + picture.extent().min + picture.size() * corner_of(which);
+    return Vertex{context.transform.point(place), picture.uv_at(corner_of(which)),
+                  context.color * blend(kWhite, deep_color, deep / std::max(shade_depth, 1.0f))};
+  };
+  list.quad(picture.texture(), {corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1})});
+}
+
+}  // namespace ink

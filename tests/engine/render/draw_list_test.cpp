@@ -1,0 +1,52 @@
+#include "engine/render/draw_list.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/random.h"
+
+namespace ink {
+namespace {
+
+TEST(DrawList, ShapesThatDoNotOverlapShareACallWhateverTheirOrder) {
+  const Texture body(8, 8), weapon(8, 8);
+  DrawList list;
+  for (int i = 0; i < 8; ++i) {
+    const Rect place = Rect::around({-800 + 200 * i, 0}, {100, 100});
+    list.quad(&body, {}, place, {}, kWhite);
+    list.quad(&weapon, {}, place, {}, kWhite);
+  }
+  list.fill({}, Rect::around({2000, 0}, {100, 100}), kWhite);
+  list.fill({}, Rect::around({NAN, 0}, {100, 100}), kWhite);
+
+  EXPECT_EQ(list.draw_calls(), 2);
+  EXPECT_EQ(list.triangle_count(), 32);
+}
+
+TEST(DrawList, MergingNeverPutsAShapeUnderAnEarlierOneThatItOverlaps) {
+  const Texture textures[] = {{8, 8}, {8, 8}, {8, 8}};
+  Random random(7);
+  DrawList list;
+  std::vector<Rect> shapes;
+  for (int i = 0; i < 250; ++i) {
+    shapes.push_back(Rect::around({random.fraction(-900, 900), random.fraction(-500, 500)}, {150, 90}));
+    list.set_additive(random.chance(0.2f));
+    // The texture coordinate carries the shape's number.
+    list.quad(&textures[random.whole(0, 3)], {}, shapes.back(), {Vec2(i), Vec2(i)}, kWhite);
+  }
+
+  std::vector<int> painted;
+  for (const DrawList::Batch& batch : list.batches()) {
+    for (size_t i = 0; i < batch.points.size(); i += 4) painted.push_back(to_int(batch.points[i].uv.x));
+  }
+  ASSERT_EQ(painted.size(), shapes.size());
+  for (size_t later = 0; later < painted.size(); ++later) {
+    for (size_t earlier = 0; earlier < later; ++earlier) {
+      const int under = painted[earlier], over = painted[later];
+      ASSERT_TRUE(under < over || !shapes[under].overlaps(shapes[over])) << under << " is under " << over;
+    }
+  }
+  EXPECT_LT(list.draw_calls(), 60);
+}
+
+}  // namespace
+}  // namespace ink

@@ -1,0 +1,39 @@
+#include "engine/render/frame_pacer.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/random.h"
+
+namespace ink {
+namespace {
+
+TEST(FramePacer, KeepsSixtyEvenFramesASecondOnAnyDisplayThoughTheClockJitters) {
+  constexpr int kSeconds = 20;
+  for (const double rate : {59.94, 60.0, 60.1, 75.0, 144.0, 240.0}) {
+    FramePacer pacer;
+    Random random(1);
+    int frames = 0, catch_ups = 0;
+    for (double now = 0, last = 0; now < kSeconds;) {
+      const int due = pacer.frames_due(now - std::exchange(last, now));
+      frames += due;
+      catch_ups += due > 1;
+      const double next_refresh = (std::floor(now * rate) + 1) / rate;
+      now = (due > 0 ? next_refresh : now + pacer.seconds_to_next_frame()) + random.fraction(0.00001f, 0.002f);
+    }
+    EXPECT_NEAR(frames, kSeconds * 60, 2) << rate;
+    EXPECT_LE(catch_ups, 2) << rate;
+  }
+}
+
+TEST(FramePacer, MakesUpForASlowDisplayButNotForAStall) {
+  FramePacer pacer;
+  int frames = 0;
+  for (int i = 0; i < 30; ++i) frames += pacer.frames_due(1.0 / 30);
+  EXPECT_NEAR(frames, 60, 1);
+
+  EXPECT_EQ(pacer.frames_due(10), FramePacer::kMostFrames);
+  EXPECT_EQ(pacer.frames_due(kFrameLength), 1);
+}
+
+}  // namespace
+}  // namespace ink

@@ -1,0 +1,219 @@
+#include <fstream>
+
+#include "engine/content/library.h"
+#include "engine/core/random.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/particles.h"
+#include "engine/render/spline_shape.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/tilemap.h"
+#include "support/engine_test.h"
+#include "support/screenshots.h"
+
+namespace ink {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+class Drawing : public EngineTest {
+ protected:
+  struct Probe {
+    Vec2 at;
+    std::string color;
+  };
+
+  void expect_colors(std::initializer_list<Probe> probes) {
+    const Screenshot shot = take_screenshot();
+    for (const auto& [at, color] : probes) EXPECT_EQ(color_in_world(shot, at), color) << at.x << ", " << at.y;
+  }
+
+  Object& square(std::string_view fields, std::string_view place = "[0, 0]", Object* parent = nullptr) {
+    return make(fmt::format("{{at: {}, Sprite: {{picture: swatches/white, {}}}}}", place, fields), parent);
+  }
+
+  Object& camera = make("{Camera: {size: 5, clear_color: '#000000'}}");
+};
+
+TEST_F(Drawing, UnknownPicturesAreErrorsWithFileAndLine) {
+  for (const char* component : {"Sprite: {picture: swatches/nope}", "Sprite: {picture: nowhere/white}",
+                                "Sprite: {picture: white}", "TilemapRenderer: {tiles: swatches}"}) {
+    add_entries("templates", fmt::format("\"{0}\":\n  {0}", component), "props.yaml");
+    EXPECT_THAT([&] { examine_template(component); },
+                ThrowsMessage<ContentError>(AllOf(HasSubstr("props.yaml:2"), HasSubstr("unknown picture"))));
+  }
+}
+
+TEST_F(Drawing, SpritesStandOnTheirPivotAndFillTheirSize) {
+  make("{at: [1, 3], Sprite: {picture: swatches/flag}}");
+  make("{at: [-1, 3], Sprite: {picture: swatches/flag, flip_x: true}}");
+  make("{at: [6, 2], rotation: 90, Sprite: {picture: swatches/flag}}");
+  make("{Sprite: {picture: swatches/frame, size: [8, 2], mode: sliced}}");
+  make("{at: [0, -4], Sprite: {picture: swatches/flag, size: [4.5, 1], mode: tiled}}");
+
+  expect_colors({{{1.5, 3.75}, "#f00"}, {{1.5, 3.25}, "#00f"}, {{2.5, 3.75}, "#00f"}, {{1.5, 2.9}, "#000"}});
+  expect_colors({{{-1.5, 3.75}, "#f00"}, {{-2.5, 3.75}, "#00f"}, {{5.25, 2.5}, "#f00"}, {{5.75, 2.5}, "#00f"}});
+  expect_colors({{{3.9, 0}, "#f00"}, {{3.5, 0}, "#00f"}, {{0, 0.9}, "#f00"}, {{0, 0.65}, "#00f"}});
+  expect_colors({{{2.5, -3.25}, "#f00"}, {{3.5, -3.25}, "#00f"}, {{4.4, -3.25}, "#f00"}, {{4.6, -3.25}, "#000"}});
+}
+
+TEST_F(Drawing, SortsByLayerThenOrderThenDepthThenCreation) {
+  std::vector<Object*> front_to_back{
+      &square("color: '#110000', sorting_layer: front, order: -5"), &square("color: '#220000', order: 1", "[0, 0, 9]"),
+      &square("color: '#330000'", "[0, 0, -1]"), &square("color: '#550000'"), &square("color: '#440000'")};
+  std::swap(front_to_back[3], front_to_back[4]);
+  // Switching one off and on does not bring it forward.
+  front_to_back[4]->set_active(false);
+  front_to_back[4]->set_active(true);
+
+  for (int i = 0; i < 5; ++i) {
+    expect_colors({{{}, fmt::format("#{}00", i + 1)}});
+    front_to_back[i]->destroy();
+    run_frames(1);
+  }
+  expect_colors({{{}, "#000"}});
+}
+
+TEST_F(Drawing, TintsMultiplyDownTheTreeAndAdditiveColoursAddUp) {
+  Object& outer = make("{Tint: {color: '#ffff00'}}");
+  Object& inner = make("{Tint: {color: '#ffffff88'}}", &outer);
+  square("color: '#00ffff'", "[0, 0]", &inner);
+  square("color: '#ff0000'", "[2, 0]");
+  square("color: '#0000ff', additive: true", "[2, 0]");
+  expect_colors({{{0, 0}, "#080"}, {{2, 0}, "#f0f"}});
+
+  outer.get<Tint>()->set_enabled(false);
+  expect_colors({{{0, 0}, "#088"}});
+}
+
+TEST_F(Drawing, TheViewFollowsTheCameraAsItIsDrawnAndCullsTheRest) {
+  square("", "[100, 0]");
+  DrawList list;
+  draw_frame(list);
+  EXPECT_EQ(list.draw_calls(), 0);
+
+  camera.set_position({98, 0});
+  camera.shake_offset = {0, -1};
+  camera.get<Camera>()->size = 2.7f;
+  EXPECT_LT(distance(screen_to_world({400, 200}), {100, 0}), 0.001f);
+  EXPECT_EQ(color_on_screen(take_screenshot(), {400, 200}), "#fff");
+}
+
+TEST_F(Drawing, TheScreenIsDrawnLastWithClipsAndTexturesThatChange) {
+  square("sorting_layer: front, additive: true, size: 30");
+  Texture texture(1, 4);
+  texture.write({0, 0, 1, 4}, std::vector<Pixel>(4, {255, 0, 0, 255}));
+  drawing_screen().subscribe(&camera, [&](DrawList& list) {
+    list.push_clip({{0, -400}, {500, 400}});
+    list.push_clip({{-500, -100}, {200, 500}});
+    list.quad(&texture, {}, kScreenRect, {{0, 0.9}, {1, 0.9}}, kWhite);
+    list.pop_clip();
+    list.pop_clip();
+    list.fill({}, Rect::around({-700, 0}, {50, 50}), {0, 0, 1, 1});
+  });
+
+  const Screenshot shot = take_screenshot();
+  EXPECT_EQ(color_on_screen(shot, {100, 300}), "#f00");
+  EXPECT_EQ(color_on_screen(shot, {-700, 0}), "#00f");
+  for (const Vec2 outside : {Vec2(-10, 0), Vec2(210, 0), Vec2(100, -110), Vec2(100, 410)}) {
+    EXPECT_EQ(color_on_screen(shot, outside), "#fff");
+  }
+  texture.write({0, 2, 1, 2}, std::vector<Pixel>(2, {0, 255, 0, 255}));
+  EXPECT_EQ(color_on_screen(take_screenshot(), {100, 300}), "#0f0");
+}
+
+TEST_F(Drawing, TilesAreTrimmedOnTheirOpenSidesAndFollowRemovals) {
+  Object& ground = make(R"(Tilemap: {}
+TilemapRenderer: {tiles: swatch_tiles, deep_color: '#888888', shade_depth: 1}
+legend: {"#": {tiles: .}}
+rows: |
+  ###
+  ###
+  ###)");
+  expect_colors({{{1.5, 3.1}, "#0f0"}, {{1.5, 2.5}, "#00c"}, {{0.1, 1.5}, "#f00"}, {{1.5, 1.5}, "#888"}});
+
+  ground.get<Tilemap>()->remove({1, 2});
+  expect_colors({{{1.5, 3.1}, "#000"}, {{1.5, 2.1}, "#0f0"}, {{2.1, 2.5}, "#f00"}, {{1.5, 1.5}, "#00f"}});
+}
+
+TEST_F(Drawing, ASurroundCarriesOnWallsFloorAndRoofButNotTheSky) {
+  const auto room = [&](std::string_view top_row) -> Object& {
+    return make(fmt::format(R"(Tilemap: {{}}
+TilemapRenderer: {{tiles: swatch_tiles, surround: 8, deep_color: '#ffffff'}}
+legend: {{"#": {{tiles: .}}}}
+rows: |
+  {}
+  #..
+  ###)",
+                            top_row));
+  };
+  Object& open = room("#..");
+  expect_colors({{{-5, 1.5}, "#fff"}, {{0.1, 1.5}, "#00f"}, {{1, -4}, "#fff"}, {{6, 1}, "#0f0"}, {{0.5, 4}, "#000"}});
+  open.set_active(false);
+  room("###");
+  expect_colors({{{0.5, 4}, "#fff"}, {{6, 1.5}, "#000"}});
+}
+
+TEST_F(Drawing, BackdropsCoverTheViewWhereverTheCameraGoesAndDrift) {
+  make("{Backdrop: {picture: swatches/white, sky: true, sorting_layer: back}}");
+  make("{Backdrop: {picture: swatches/flag, below: '#00ff00', drift: 1}}");
+  camera.set_position({-500, 0});
+  expect_colors({{{-508.5, 4.9}, "#fff"}, {{-508.5, 0.75}, "#00f"}, {{-491.5, 0.75}, "#f00"}, {{-500, -4.9}, "#0f0"}});
+  run(1);
+  expect_colors({{{-508.5, 0.75}, "#f00"}});
+}
+
+TEST_F(Drawing, LinesAndShapesGoThroughTheirPoints) {
+  make("{at: [50, 50], Line: {points: [[-4, 1], [0, 4]], width: 0.4}}");
+  const Handle<SplineShape> pool =
+      make("{at: [0, -4], SplineShape: {points: [[0, 0], [0, 1], [2, 1], [4, 1], [4, 0]], color: '#ff0000'}}")
+          .get<SplineShape>();
+  expect_colors({{{-2, 2.5}, "#fff"}, {{-2, 2.9}, "#000"}, {{2, -3.1}, "#f00"}, {{2, -2.1}, "#000"}});
+  pool->points[2].y = 2;
+  expect_colors({{{2, -2.1}, "#f00"}, {{0.2, -2.5}, "#000"}, {{4.1, -3.5}, "#000"}});
+}
+
+TEST_F(Drawing, ABurstStartsWhereItsObjectWasPutAndRepeatsAtEachActivation) {
+  Random rules = dice();
+  Object& effect = make(
+      "{Particles: {picture: swatches/white, burst: 5, lifetime: 1, speed: 4, direction: 0, spread: 0, "
+      "end_color: '#ffffff'}}");
+  const Particles& particles = *effect.get<Particles>();
+  effect.set_position({0, 2});
+  effect.set_local_scale({-1, 1});
+  run(0.5f);
+  effect.set_position({100, 0});
+  expect_colors({{{-2, 2}, "#fff"}});
+
+  set_time_scale(0);
+  run(1);
+  EXPECT_EQ(particles.count(), 5);
+  set_time_scale(1);
+  run(0.6f);
+  EXPECT_EQ(particles.count(), 0);
+
+  effect.set_active(false);
+  effect.set_active(true);
+  run_frames(1);
+  EXPECT_EQ(particles.count(), 5);
+  EXPECT_EQ(dice().value(), rules.value());
+}
+
+TEST_F(Drawing, APrewarmedStreamIsSteadyFromItsFirstFrame) {
+  const Particles& embers = *make("{Particles: {rate: 10, lifetime: 3, prewarm: true}}").get<Particles>();
+  for (const float seconds : {kFrameLength, 5.0f}) {
+    run(seconds);
+    EXPECT_NEAR(embers.count(), 30, 2);
+  }
+}
+
+TEST_F(Drawing, AScreenshotIsSavedAsAPngOrFailsAloud) {
+  save_screenshot(data.path() / "shot.png");
+  std::string signature;
+  std::ifstream(data.path() / "shot.png") >> signature;
+  EXPECT_EQ(signature, "\x89PNG");
+  EXPECT_THROW(save_screenshot(data.path() / "no such folder" / "shot.png"), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace ink
