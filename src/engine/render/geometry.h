@@ -21,7 +21,7 @@ inline Rect intersection(const Rect& a, const Rect& b) {
 
 inline Rect bounds_of(std::span<const Vec2> points) {
   Rect bounds = points.empty() ? Rect() : Rect{points[0], points[0]};
-  for (const Vec2 point : points) bounds = including(bounds, point);
+  for (const Vec2& point : points) bounds = including(bounds, point);
   return bounds;
 }
 

@@ -68,7 +68,7 @@ void SplineShape::draw(DrawList& list, const DrawContext& context) {
   }
   for (int strip = 0; edge_width > 0 && strip < strips; ++strip) {
     const Vec2 a = on_surface(strip), b = on_surface(strip + 1);
-    for (const Vec2 reach : {kUp * fringe, kDown * edge_width}) {
+    for (const Vec2& reach : {kUp * fringe, kDown * edge_width}) {
       list.quad(nullptr, {vertex(a, edge), vertex(b, edge), vertex(b + reach, edge.with_alpha(0)),
                           vertex(a + reach, edge.with_alpha(0))});
     }

@@ -115,7 +115,7 @@ TEST_F(Drawing, TheScreenIsDrawnLastWithClipsAndTexturesThatChange) {
   const Screenshot shot = take_screenshot();
   EXPECT_EQ(color_on_screen(shot, {100, 300}), "#f00");
   EXPECT_EQ(color_on_screen(shot, {-700, 0}), "#00f");
-  for (const Vec2 outside : {Vec2(-10, 0), Vec2(210, 0), Vec2(100, -110), Vec2(100, 410)}) {
+  for (const Vec2& outside : {Vec2(-10, 0), Vec2(210, 0), Vec2(100, -110), Vec2(100, 410)}) {
     EXPECT_EQ(color_on_screen(shot, outside), "#fff");
   }
   texture.write({0, 2, 1, 2}, std::vector<Pixel>(2, {0, 255, 0, 255}));
