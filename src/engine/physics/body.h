@@ -42,7 +42,7 @@ class Body : public Component {
   void move_to(Vec2 position) { destination_ = position; }
 
  private:
-  friend class Physics;
+  friend class Simulation;
   friend class Solver;
 
   void on_enable() override;

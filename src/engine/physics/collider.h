@@ -37,7 +37,6 @@ class Collider : public Component {
   Vec2 closest_point(Vec2 point) const;
 
  private:
-  friend class Body;
   friend class Space;
 
   /// Whatever its shapes depend on besides the offset and the pose.
