@@ -47,6 +47,7 @@ class Node {
   void allow_only(std::initializer_list<std::string_view> keys) const;
 
   void append(Node child, std::string key = {});
+  void set_key(std::string key) { key_ = std::move(key); }
 
   /// "file:line".
   std::string where() const;
@@ -62,5 +63,8 @@ class Node {
   std::string text_;
   std::vector<Node> children_;
 };
+
+/// Throws a ContentError when the file cannot be read.
+std::string read_text_file(const std::filesystem::path& file);
 
 }  // namespace ink

@@ -163,6 +163,8 @@ class Object final : public Tracked {
     }
     for (Object* child : children_) child->collect(matches);
   }
+  void relabel(std::string& label, std::string_view text);
+  const Affine& cached_transform() const;
   void refresh_pose() const;
   void mark_moved();
   void mark_rearranged();

@@ -1,0 +1,64 @@
+#include "engine/engine.h"
+
+#include "engine/content/library.h"
+#include "engine/core/per_game.h"
+#include "engine/core/platform.h"
+#include "engine/core/random.h"
+#include "engine/scene/scheduler.h"
+#include "engine/scene/shake.h"
+#include "engine/scene/world.h"
+
+namespace ink {
+
+Engine::Engine(const EngineOptions& options) {
+  complaints() = {};
+  try {
+    open_content(options.content_root);
+    if (!options.settings_file.empty()) override_settings(Node::load(options.settings_file));
+  } catch (...) {
+    detail::end_game();
+    throw;
+  }
+  application().data_folder = options.data_folder;
+  seed_dice(options.seed);
+}
+
+Engine::~Engine() {
+  application().quitting.emit();
+  World::current().destroy_all();
+  // HERE: flush the saves
+
+  detail::end_game();
+}
+
+void Engine::run_frame() {
+  World& world = World::current();
+  timeline::begin_frame();
+  world.load_requested_scene();
+  world.run_starts();
+
+  while (timeline::begin_step()) {
+    world.run_step();
+    // HERE: the solver and contacts
+
+    timeline::end_step();
+  }
+  // HERE: interpolation of bodies
+
+  // HERE: input callbacks
+
+  // HERE: the pointer on widgets
+
+  world.run_frame();
+  Scheduler::current().resume_due();
+  // HERE: animation
+
+  advance_shakes();
+  world.run_late_frame();
+  world.destroy_doomed();
+  // HERE: layout
+
+  // HERE: saves and sound
+}
+
+}  // namespace ink
