@@ -78,7 +78,8 @@ bool Contacts::overlap(const Presence::Piece& piece, const Presence::Piece& othe
 
 void Contacts::deliver() {
   std::ranges::sort(found_, {}, &Contact::key);
-  found_.erase(std::ranges::unique(found_, {}, &Contact::key).begin(), found_.end());
+  const auto same = [](const Contact& a, const Contact& b) { return a.key == b.key; };
+  found_.erase(std::unique(found_.begin(), found_.end(), same), found_.end());
   std::vector<Contact> previous = std::exchange(current_, std::move(found_));
 
   std::vector<Contact> ended;
