@@ -98,8 +98,10 @@ void Contacts::deliver() {
   found_ = std::move(previous);
   found_.clear();
 
+  delivering_ = true;
   for (const Contact& contact : ended) end_contact(contact);
   for (Contact& contact : current_) continue_contact(contact);
+  delivering_ = false;
 }
 
 void Contacts::continue_contact(Contact& contact) {
@@ -121,7 +123,7 @@ void Contacts::end_contact(const Contact& contact) {
 }
 
 void Contacts::end_all_of(Presence& presence) {
-  if (presence.contact_count == 0) return;
+  if (presence.contact_count == 0 || delivering_) return;
   std::vector<Contact> ended;
   std::erase_if(current_, [&](const Contact& contact) {
     if (contact.sides[0].presence != &presence && contact.sides[1].presence != &presence) return false;

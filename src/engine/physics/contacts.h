@@ -16,7 +16,7 @@ class Contacts {
   void find_overlaps(const Space& space);
   /// Compares this step with the last: all exits, then enters and stays, older colliders first.
   void deliver();
-  /// The exits of a collider that will not live to see the next step.
+  /// The exits of a collider that will not live to see the next step. Does nothing from inside deliver().
   void end_all_of(Presence& presence);
 
  private:
@@ -47,6 +47,7 @@ class Contacts {
   /// Sorted by key.
   std::vector<Contact> current_;
   std::vector<Contact> found_;
+  bool delivering_ = false;
 };
 
 }  // namespace ink

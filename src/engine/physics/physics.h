@@ -7,7 +7,7 @@ namespace ink {
 void begin_physics_step();
 /// In every step, after on_step: moves the bodies, then delivers the contact callbacks.
 void finish_physics_step();
-/// In every frame, after its steps and again before drawing: places each body's picture between its last two steps.
+/// In every frame, after its steps: places each body's picture between its last two steps.
 void interpolate_bodies();
 
 }  // namespace ink

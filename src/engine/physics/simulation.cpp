@@ -7,7 +7,11 @@ namespace ink {
 void Simulation::remove(Presence& presence) {
   solver.remove(presence);
   space.remove(presence);
-  if (!presence.collider.object().active()) ++presence.life;
+  const Object& object = presence.collider.object();
+  if (object.active()) return;
+  ++presence.life;
+  // Now, while the components beside it are still there to hear.
+  if (object.doomed()) contacts.end_all_of(presence);
 }
 
 void Simulation::begin_step() {

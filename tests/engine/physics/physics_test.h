@@ -15,6 +15,7 @@ class ContactProbe : public Component {
   int stays = 0;
   std::function<void()> each_step;
   std::function<void()> at_enter;
+  std::function<void()> at_exit;
 
   std::vector<std::string> take() { return std::exchange(heard, {}); }
 
@@ -23,7 +24,10 @@ class ContactProbe : public Component {
     if (at_enter) at_enter();
   }
   void on_trigger_stay(Object&) override { ++stays; }
-  void on_trigger_exit(Object& other) override { heard.push_back("exit " + other.name()); }
+  void on_trigger_exit(Object& other) override {
+    heard.push_back("exit " + other.name());
+    if (at_exit) at_exit();
+  }
   void on_collision_enter(Object& other) override { heard.push_back("hit " + other.name()); }
   void on_collision_stay(Object&) override { ++stays; }
   void on_collision_exit(Object& other) override { heard.push_back("leave " + other.name()); }

@@ -65,11 +65,15 @@ TEST_F(TriggerTest, EveryWayOfLeavingGivesBothSidesAnExit) {
     guest.object().destroy();
   }
 
-  Object& doomed = make_zone("doomed");
+  Object& doomed = make_object("doomed");
+  int exits_heard = 0;
+  probe(doomed).at_exit = [&] { ++exits_heard; };
+  doomed.add<BoxCollider>();
   step();
   doomed.destroy();
   step();
   EXPECT_THAT(zone.take(), ElementsAre("enter doomed", "exit doomed"));
+  EXPECT_EQ(exits_heard, 1);
 }
 
 TEST_F(TriggerTest, SwitchingOffAndOnBetweenStepsGivesAFreshEnter) {
