@@ -4,6 +4,7 @@
 #include "engine/core/per_game.h"
 #include "engine/core/platform.h"
 #include "engine/core/random.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/scheduler.h"
 #include "engine/scene/shake.h"
 #include "engine/scene/world.h"
@@ -38,12 +39,12 @@ void Engine::run_frame() {
   world.run_starts();
 
   while (timeline::begin_step()) {
+    begin_physics_step();
     world.run_step();
-    // HERE: the solver and contacts
-
+    finish_physics_step();
     timeline::end_step();
   }
-  // HERE: interpolation of bodies
+  interpolate_bodies();
 
   // HERE: input callbacks
 
