@@ -1,0 +1,71 @@
+// The object pool: reusable copies of every effect, projectile, pickup and floating text.
+//
+//   Handle<Object> arrow = 对象池::获得(池::敌人攻击_箭, position(), {.移动角度 = 180});
+//   对象池::返回(arrow);
+//
+// A kind's copies are made from the template of the kind's name. Most come back by themselves: see timed_return.h.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/content/read.h"
+#include "engine/scene/component.h"
+
+namespace ink {
+
+/// The kinds of pooled object. In content, the kind's name.
+enum class 池 : std::uint8_t {
+#define POOL_KIND(name, traits) name,
+#include "game/pool/kinds.inc"
+#undef POOL_KIND
+};
+std::string_view name_of(池 kind);
+const std::vector<池>& all_pool_kinds();
+void read_field(const Node& node, 池& kind, const ReadContext&);
+
+/// What a copy can be given as it is taken; kinds.inc notes which kind expects what.
+struct 取用参数 {
+  /// For its mover, 自动移动.
+  std::optional<float> 移动角度 = {};
+  /// Its scale.
+  std::optional<float> 尺寸 = {};
+  std::optional<float> 旋转角度 = {};
+  /// Where a 光球 flies.
+  Handle<Object> 传入目标位置 = {};
+  /// What a 伤害文本 shows.
+  std::optional<std::string> 传入文本 = {};
+};
+
+class 对象池 : public Component {
+ public:
+  static inline Handle<对象池> 对象池脚本;
+
+  /// Hands out the copy that has waited longest, or a new one. It is activated first and placed afterwards, so its
+  /// on_enable sees neither the position nor anything that the caller sets. A kind with no template is warned about,
+  /// once, and gives an empty handle.
+  static Handle<Object> 获得(池 kind, Vec2 生成位置, const 取用参数& 参数 = {});
+  /// The same, left where it is.
+  static Handle<Object> 获得(池 kind);
+
+  /// Deactivates a copy and queues it; one that is waiting already, or null, is ignored. It keeps its parent, its pose
+  /// and its fields, except that some kinds go back to scale 1 or rotation 0 (so keep such a template's root plain).
+  static void 返回(池 kind, Object* copy);
+  /// To the kind it was taken as. An object that never came from the pool is only deactivated.
+  static void 返回(Object* copy);
+  /// Takes back every active copy that hangs directly under the pool.
+  static void 全部返回();
+
+  /// None for an object that never came from the pool.
+  static std::optional<池> 种类(const Object& copy);
+  /// The copies' parent. Put a copy back under it before returning it from under an object of the scene.
+  static Object& 物体() { return 对象池脚本->object(); }
+
+ private:
+  void on_create() override;
+};
+
+}  // namespace ink
