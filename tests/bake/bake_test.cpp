@@ -1,0 +1,221 @@
+// Runs the baker on small sources and looks at what comes out.
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <array>
+#include <cstdlib>
+#include <map>
+#include <sstream>
+
+#include "bake/support.h"
+
+namespace bake {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+std::string sheet(const std::string& body) {
+  return "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'>\n" + body + "</svg>";
+}
+
+std::string score(const std::string& body) { return "X:1\nM:4/4\nL:1/4\nQ:1/4=120\nK:C\n" + body; }
+
+class Atlas {
+ public:
+  struct Entry {
+    int x, y, width, height;
+    std::array<double, 4> extent, slices;
+  };
+
+  explicit Atlas(const fs::path& stem) {
+    std::istringstream index(read_file(with_suffix(stem, ".index")));
+    int height = 0;
+    index >> width_ >> height;
+    for (std::string id; index >> id;) {
+      Entry& entry = entries[id];
+      index >> entry.x >> entry.y >> entry.width >> entry.height;
+      for (double& value : entry.extent) index >> value;
+      for (double& value : entry.slices) index >> value;
+    }
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    EXPECT_TRUE(png_image_begin_read_from_file(&png, with_suffix(stem, ".png").c_str()));
+    EXPECT_EQ(std::pair(width_, height), std::pair(int(png.width), int(png.height)));
+    png.format = PNG_FORMAT_RGBA;
+    texels_.resize(std::size_t(png.width) * png.height);
+    png_image_finish_read(&png, nullptr, texels_.data(), 0, nullptr);
+  }
+
+  /// Counted from the picture's top left corner.
+  std::array<std::uint8_t, 4> texel(const std::string& id, int x, int y) const {
+    return texels_.at(std::size_t(entries.at(id).y + y) * width_ + entries.at(id).x + x);
+  }
+
+  std::map<std::string, Entry> entries;
+
+ private:
+  int width_ = 0;
+  std::vector<std::array<std::uint8_t, 4>> texels_;
+};
+
+class Bake : public testing::Test {
+ protected:
+  Bake() { unsetenv("INKBEAST_BAKE_CACHE"); }
+
+  /// Bakes to `out` and returns the error, if there is one.
+  std::string bake(const std::string& name, const std::string& text) {
+    write_file(folder.path() / name, text);
+    try {
+      run_program({fs::canonical("/proc/self/exe").replace_filename("bake"), folder.path() / name, out});
+      return "";
+    } catch (const ContentError& error) {
+      return error.what();
+    }
+  }
+
+  /// One figure of sox's statistics for a stretch of a sound.
+  static double measure(const fs::path& sound, const std::string& figure, const std::string& start = "0",
+                        const std::string& end = "-0") {
+    const std::string report = run_program({"sox", sound, "-n", "remix", "1", "trim", start, end, "stats"});
+    return std::stod(report.substr(report.find(figure) + figure.size()));
+  }
+
+  ScratchFolder folder;
+  fs::path out = folder.path() / "out";
+};
+
+TEST_F(Bake, APictureIsMeasuredFromItsPivotWhereverItLies) {
+  ASSERT_EQ(bake("a.svg", sheet(R"svg(
+    <defs><linearGradient id="red"><stop stop-color="#f00"/></linearGradient><linearGradient id="via" href="#red"/></defs>
+    <g id="far" transform="translate(900 900)"><rect x="-300" y="-40" width="20" height="10" fill="url(#via)" opacity=".5"/></g>
+    <g id="flipped" transform="translate(50 0) scale(-1 1)"><use href="#far"/></g>
+    <g id="coarse" data-scale=".5"><use href="#far"/></g>)svg")),
+            "");
+  const Atlas atlas(out);
+  EXPECT_THAT(atlas.entries.at("far").extent, ElementsAre(-301, -41, 22, 12));
+  EXPECT_THAT(atlas.entries.at("flipped").extent, ElementsAre(279, -41, 22, 12));
+  EXPECT_THAT(atlas.entries.at("coarse").extent, ElementsAre(-302, -42, 24, 14));
+  EXPECT_EQ(atlas.entries.at("coarse").width, 12);
+  EXPECT_THAT(atlas.texel("far", 5, 5), ElementsAre(255, 0, 0, 128)) << "straight alpha";
+  EXPECT_THAT(atlas.texel("far", 0, 5), ElementsAre(255, 0, 0, 0)) << "colour bled into the rim";
+}
+
+TEST_F(Bake, AWideGlowIsNotCutOff) {
+  ASSERT_EQ(bake("a.svg", sheet(R"svg(
+    <filter id="blur" x="-3" y="-3" width="7" height="7"><feGaussianBlur stdDeviation="30"/></filter>
+    <g id="glow"><circle r="30" filter="url(#blur)"/></g>)svg")),
+            "");
+  const Atlas atlas(out);
+  const int size = atlas.entries.at("glow").width;
+  EXPECT_GT(size, 180);
+  EXPECT_LE(atlas.texel("glow", 1, size / 2)[3], 2);
+}
+
+TEST_F(Bake, TilesKeepTheirBoxAndRepeatTheirEdgeWithoutOverlapping) {
+  std::string tiles;
+  for (int i = 0; i < 40; ++i) {
+    tiles += fmt::format(R"svg(<g id="{0}" data-box="-5 0 {1} {2}" data-slice="1 2 3 4">
+      <rect x="-5" width="{1}" height="{2}" fill="rgb({0},9,9)"/></g>)svg",
+                         i, 8 + i * 7 % 50, 8 + i * 13 % 60);
+  }
+  ASSERT_EQ(bake("a.svg", sheet(tiles)), "");
+  const Atlas atlas(out);
+  ASSERT_EQ(atlas.entries.size(), 40u);
+  EXPECT_THAT(atlas.entries.at("1").extent, ElementsAre(-5, 0, 15, 21));
+  EXPECT_THAT(atlas.entries.at("1").slices, ElementsAre(1, 2, 3, 4));
+  for (const auto& [id, entry] : atlas.entries) {
+    for (int y = -1; y <= entry.height; ++y) {
+      for (int x = -1; x <= entry.width; ++x) ASSERT_THAT(atlas.texel(id, x, y), ElementsAre(std::stoi(id), 9, 9, 255));
+    }
+  }
+}
+
+TEST_F(Bake, ASealIsCentredAndShowsItsColourAndEmblem) {
+  ASSERT_EQ(bake("a.seals.yaml", "one: {frame: round, colour: '#0000ff', glyph: 一}\n"
+                                 "dot: {frame: square, colour: jade, motif: M-9-9h18v18h-18z}"),
+            "");
+  const Atlas atlas(out);
+  EXPECT_THAT(atlas.entries.at("one").extent, ElementsAre(-64, -64, 128, 128));
+  EXPECT_GT(atlas.texel("one", 64, 90)[2], atlas.texel("one", 64, 90)[0] + 100);
+  for (const char* id : {"one", "dot"}) EXPECT_GT(atlas.texel(id, 64, 62)[0], 230) << id;
+}
+
+TEST_F(Bake, MusicLastsExactlyItsBarsAndRingsOnOverItsStart) {
+  ASSERT_EQ(bake("a.abc", score("%%loudness -24\n%%MIDI program 49\nz4|\nQ:1/4=60\nC4|\n")), "");
+  const fs::path music = with_suffix(out, ".ogg");
+  EXPECT_NEAR(measure(music, "Length s"), 6, 0.001);
+  EXPECT_NEAR(measure(music, "RMS lev dB"), -24, 2);
+  EXPECT_NEAR(measure(music, "RMS lev dB", "0", "0.05"), measure(music, "RMS lev dB", "-0.05"), 6);
+}
+
+TEST_F(Bake, LayersAreMixedInTimeAndBroughtToTheirLoudnessWithoutClipping) {
+  ASSERT_EQ(bake("a.yaml", R"(
+pair: {loudness: -20, layers: [[0, 0, synth 0.2 sine 440], [0.5, -12, synth 0.2 sine 440 vol 0.01]]}
+spike: {loudness: -6, layers: [[0, 0, synth 0.1 whitenoise fade l 0 0.1 0.1]]})"),
+            "");
+  EXPECT_NEAR(measure(out / "pair.wav", "Length s"), 0.7, 0.005);
+  EXPECT_NEAR(measure(out / "pair.wav", "RMS lev dB", "0", "0.2"), -20, 0.3);
+  EXPECT_NEAR(measure(out / "pair.wav", "RMS lev dB", "0.5"), -32, 0.3);
+  EXPECT_LT(measure(out / "spike.wav", "Pk lev dB"), -1);
+}
+
+TEST_F(Bake, ASoundNameBelongsToOneTable) {
+  const std::string row = "beep: {layers: [[0, 0, synth 0.1 sine 440]]}";
+  ASSERT_EQ(bake("a.yaml", row), "");
+  EXPECT_THAT(bake("b.yaml", "\n" + row), HasSubstr("b.yaml:2: error: 'beep' is also in a.yaml"));
+}
+
+TEST_F(Bake, ResultsRepeatAndTheCacheFollowsTheSource) {
+  const auto hiss = [&](const std::string& colour) {
+    EXPECT_EQ(bake("a.yaml", "hiss: {layers: [[0, 0, synth 0.1 " + colour + "noise]]}"), "");
+    return read_file(out / "hiss.wav");
+  };
+  const std::string white = hiss("white");
+  const fs::path cache = folder.path() / "cache";
+  setenv("INKBEAST_BAKE_CACHE", cache.c_str(), 1);
+  EXPECT_TRUE(hiss("white") == white);
+  write_file(fs::directory_iterator(cache)->path() / "baked/hiss.wav", "from the cache");
+  EXPECT_GT(hiss("pink").size(), 8000u);
+  EXPECT_TRUE(hiss("white") == "from the cache");
+}
+
+TEST_F(Bake, AFaultNamesItsFileAndLineAndLeavesNoOutput) {
+  const struct {
+    std::string name, text;
+    int line;
+    std::string says;
+  } faults[] = {
+      {"a.svg", sheet("<g id='a'>\n</p>"), 3, "mismatch"},
+      {"a.svg", sheet("<g id='a'/>\n<g id='a'/>"), 3, "already used on line 2"},
+      {"a.svg", sheet("<g id='a'>\n<circle r='5' fill='url(#typo)'/></g>"), 3, "'typo'"},
+      {"a.svg", sheet("<g id='a'/>"), 2, "paints nothing"},
+      {"a.svg", sheet("<g id='a' data-box='0 0 10'/>"), 2, "4 numbers"},
+      {"a.svg", sheet("<g id='a' data-box='0 0 10 10' data-slice='6 0 6 0'/>"), 2, "does not fit"},
+      {"a.svg", sheet("<g id='a' data-box='0 0 1e30 10'/>"), 2, "too large"},
+      {"a.svg", "", 1, ""},
+      {"a.seals.yaml", "a:\n  frame: oval", 2, "unknown frame 'oval'"},
+      {"a.seals.yaml", "a:\n  color: jade", 2, "unknown field 'color'"},
+      {"a.seals.yaml", "a: {frame: round, colour: jade}", 1, "glyph or a motif"},
+      {"a.abc", score("C4|\nC3|C4|\nC4|\n"), 7, "Bar"},
+      {"a.abc", score("V:1\nC4|C4|\nV:2\nC4|\n"), 1, "differ in length"},
+      {"a.abc", "nothing", 1, ""},
+      {"b.yaml", "a:\n  layers:\n    - [0, 0, synth 1 sine 440; touch x]", 3, "sox failed"},
+      {"b.yaml", "a:\n  layers:\n    - [0, 0, sinth 1]", 3, "sox failed"},
+      {"b.yaml", "a:\n  layers:\n    - [-1, 0, synth 1]", 3, "from 0 to 10"},
+      {"b.yaml", "a:\n  layers: []", 1, "no sound"},
+      {"b.yaml", "../a: {}", 1, "cannot be a name"},
+      {"b.yaml", "a: {}\nb: }", 2, ""},
+  };
+  for (const auto& [name, text, line, says] : faults) {
+    SCOPED_TRACE(text);
+    EXPECT_THAT(bake(name, text), AllOf(HasSubstr(fmt::format("{}:{}: error: ", name, line)), HasSubstr(says)));
+    fs::remove(folder.path() / name);
+    EXPECT_TRUE(fs::is_empty(folder.path()));
+  }
+}
+
+}  // namespace
+}  // namespace bake
