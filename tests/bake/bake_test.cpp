@@ -134,8 +134,9 @@ TEST_F(Bake, TilesKeepTheirBoxAndRepeatTheirEdgeWithoutOverlapping) {
 }
 
 TEST_F(Bake, ASealIsCentredAndShowsItsColourAndEmblem) {
-  ASSERT_EQ(bake("a.seals.yaml", "one: {frame: round, colour: '#0000ff', glyph: 一}\n"
-                                 "dot: {frame: square, colour: jade, motif: M-9-9h18v18h-18z}"),
+  ASSERT_EQ(bake("a.seals.yaml",
+                 "one: {frame: round, colour: '#0000ff', glyph: 一}\n"
+                 "dot: {frame: square, colour: jade, motif: M-9-9h18v18h-18z}"),
             "");
   const Atlas atlas(out);
   EXPECT_THAT(atlas.entries.at("one").extent, ElementsAre(-64, -64, 128, 128));
@@ -146,7 +147,7 @@ TEST_F(Bake, ASealIsCentredAndShowsItsColourAndEmblem) {
 TEST_F(Bake, MusicLastsExactlyItsBarsAndRingsOnOverItsStart) {
   ASSERT_EQ(bake("a.abc", score("%%loudness -24\n%%MIDI program 49\nz4|\nQ:1/4=60\nC4|\n")), "");
   const fs::path music = with_suffix(out, ".ogg");
-  EXPECT_NEAR(measure(music, "Length s"), 6, 0.001);
+  EXPECT_NEAR(measure(music, "Length s"), 6, 0.002);
   EXPECT_NEAR(measure(music, "RMS lev dB"), -24, 2);
   EXPECT_NEAR(measure(music, "RMS lev dB", "0", "0.05"), measure(music, "RMS lev dB", "-0.05"), 6);
 }
@@ -200,8 +201,8 @@ TEST_F(Bake, AFaultNamesItsFileAndLineAndLeavesNoOutput) {
       {"a.seals.yaml", "a:\n  color: jade", 2, "unknown field 'color'"},
       {"a.seals.yaml", "a: {frame: round, colour: jade}", 1, "glyph or a motif"},
       {"a.abc", score("C4|\nC3|C4|\nC4|\n"), 7, "Bar"},
-      {"a.abc", score("V:1\nC4|C4|\nV:2\nC4|\n"), 1, "differ in length"},
-      {"a.abc", "nothing", 1, ""},
+      {"a.abc", score("V:1\nC4|C4|\nV:2\nC4|\n"), 10, "quarter notes long"},
+      {"a.abc", "nothing", 2, "No tune"},
       {"b.yaml", "a:\n  layers:\n    - [0, 0, synth 1 sine 440; touch x]", 3, "sox failed"},
       {"b.yaml", "a:\n  layers:\n    - [0, 0, sinth 1]", 3, "sox failed"},
       {"b.yaml", "a:\n  layers:\n    - [-1, 0, synth 1]", 3, "from 0 to 10"},

@@ -7,7 +7,7 @@ namespace bake {
 namespace {
 
 constexpr std::size_t kFormatByte = 9, kTrackCountByte = 11;
-constexpr unsigned kNoteOn = 0x90, kProgramChange = 0xC0, kChannelPressure = 0xD0, kSystem = 0xF0, kMeta = 0xFF;
+constexpr unsigned kProgramChange = 0xC0, kChannelPressure = 0xD0, kSystem = 0xF0, kMeta = 0xFF;
 constexpr unsigned kSetTempo = 0x51;
 
 }  // namespace
@@ -37,12 +37,10 @@ void Midi::read_track() {
   position_ += 4;
   const std::size_t size = read_fixed(4), end = position_ + size;
   long tick = 0;
-  bool has_notes = false;
   for (unsigned status = 0; position_ < end;) {
     tick += read_variable();
     if (bytes_.at(position_) & 0x80) status = read_fixed(1);
     const unsigned kind = status & 0xF0;
-    has_notes |= kind == kNoteOn;
     if (kind != kSystem) {
       position_ += kind == kProgramChange || kind == kChannelPressure ? 1 : 2;
       continue;
@@ -55,14 +53,12 @@ void Midi::read_track() {
       position_ += length;
     }
   }
-  if (has_notes) voice_ends_.push_back(tick);
+  last_tick_ = std::max(last_tick_, tick);
 }
 
-std::vector<long> Midi::voice_lengths() const {
+long Midi::length() const {
   // abc2midi ends a track a few ticks after its last bar line.
-  std::vector<long> lengths;
-  for (const long end : voice_ends_) lengths.push_back((end + ticks_per_quaver_ / 2) / ticks_per_quaver_);
-  return lengths;
+  return (last_tick_ + ticks_per_quaver_ / 2) / ticks_per_quaver_;
 }
 
 double Midi::seconds_at(long quaver) const {

@@ -3,7 +3,6 @@
 
 #include <map>
 #include <string>
-#include <vector>
 
 namespace bake {
 
@@ -11,8 +10,8 @@ class Midi {
  public:
   explicit Midi(std::string bytes);
 
-  /// The length of each track that has notes, in quavers.
-  std::vector<long> voice_lengths() const;
+  /// In quavers.
+  long length() const;
 
   double seconds_at(long quaver) const;
 
@@ -27,7 +26,7 @@ class Midi {
   std::string bytes_;
   std::size_t position_ = 0;
   long ticks_per_quaver_ = 0;
-  std::vector<long> voice_ends_;
+  long last_tick_ = 0;
   std::map<long, long> tempos_{{0, 500'000}};  ///< Microseconds to the crotchet, from each tick on.
 };
 

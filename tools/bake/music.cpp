@@ -1,6 +1,4 @@
 // Music: an ABC score, played by a synthesiser and closed into a loop.
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -47,15 +45,6 @@ Midi compile(const fs::path& source, const fs::path& output) {
   return Midi(read_file(output));
 }
 
-long length_of(const Midi& midi) {
-  const std::vector<long> lengths = midi.voice_lengths();
-  if (lengths.empty() || lengths[0] == 0) throw ContentError(1, "the score has no notes");
-  if (std::ranges::min(lengths) != std::ranges::max(lengths)) {
-    throw ContentError(1, fmt::format("the voices differ in length: {} quavers", fmt::join(lengths, ", ")));
-  }
-  return lengths[0];
-}
-
 Samples perform(const std::string& midi, const fs::path& folder) {
   const fs::path input = folder / "performance.mid", output = folder / "performance.f32";
   write_file(input, midi);
@@ -74,7 +63,8 @@ void bake_music(const fs::path& source, const fs::path& stem) {
   const float wanted = from_decibels(loudness_of(read_file(source)));
   const ScratchFolder scratch;
   const Midi midi = compile(source, scratch.path() / "score.mid");
-  const long length = length_of(midi);
+  const long length = midi.length();
+  if (length == 0) throw ContentError(1, "the score has no notes");
   const double seconds = midi.seconds_at(length);
   const long tail = std::lround(kTailSeconds * double(length) / seconds);
   const Samples performance = perform(midi.lengthened_to(length + tail), scratch.path());
