@@ -13,7 +13,9 @@ constexpr size_t kTextureBudget = 40 << 20;
 constexpr std::uint64_t kGraceFrames = 600;
 
 /// From the screen's coordinates to pixels from the top left corner.
-Vec2 to_pixels(Vec2 point, Vec2 scale) { return Vec2(point.x - kScreenRect.min.x, kScreenRect.max.y - point.y) * scale; }
+Vec2 to_pixels(Vec2 point, Vec2 scale) {
+  return Vec2(point.x - kScreenRect.min.x, kScreenRect.max.y - point.y) * scale;
+}
 
 SdlOwned<SDL_Surface> read_image(const Texture& texture) {
   SdlOwned<SDL_Surface> image(IMG_Load(texture.file().c_str()));
@@ -27,7 +29,22 @@ SdlOwned<SDL_Surface> read_image(const Texture& texture) {
   return image;
 }
 
+/// SDL's software renderer paints every upright rectangle as an unturned picture. This slants, by too little to see,
+/// those that hold a picture turned by a right angle.
+void slant_quarter_turns(std::span<SDL_Vertex> vertices, std::span<const int> indices) {
+  for (size_t i = 0; i + 1 < indices.size(); i += 3) {
+    SDL_Vertex &a = vertices[indices[i]], &b = vertices[indices[i + 1]];
+    if (a.position.x == b.position.x && a.tex_coord.x != b.tex_coord.x) b.position.x += 0.01f;
+  }
+}
+
 }  // namespace
+
+Painter::Painter(SdlOwned<SDL_Renderer> renderer) : renderer_(std::move(renderer)) {
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(renderer_.get(), &info);
+  software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 std::runtime_error sdl_failure(const std::string& what) { return std::runtime_error(what + ": " + SDL_GetError()); }
 
@@ -79,6 +96,7 @@ void Painter::paint(const DrawList::Batch& batch, Vec2 scale) {
                          {color.r, color.g, color.b, color.a},
                          {std::clamp(uv.x, 0.0f, 1.0f), std::clamp(uv.y, 0.0f, 1.0f)}});
   }
+  if (software_) slant_quarter_turns(vertices_, batch.indices);
   SDL_RenderGeometry(renderer(), texture, vertices_.data(), static_cast<int>(vertices_.size()), batch.indices.data(),
                      static_cast<int>(batch.indices.size()));
 }

@@ -31,7 +31,7 @@ SDL_Rect letterbox(int width, int height);
 /// Holds the textures that are in use: it loads each when it is first painted, and lets go of those left behind.
 class Painter {
  public:
-  explicit Painter(SdlOwned<SDL_Renderer> renderer) : renderer_(std::move(renderer)) {}
+  explicit Painter(SdlOwned<SDL_Renderer> renderer);
 
   SDL_Renderer* renderer() const { return renderer_.get(); }
   void paint(const DrawList& list);
@@ -57,6 +57,7 @@ class Painter {
   void paint(const DrawList::Batch& batch, Vec2 scale);
 
   SdlOwned<SDL_Renderer> renderer_;
+  bool software_ = false;
   std::map<std::uint64_t, Resident> resident_;
   std::string scene_name_;
   int scene_ = 0;

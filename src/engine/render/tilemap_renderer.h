@@ -23,8 +23,8 @@ class TilemapRenderer : public Renderer {
  public:
   TileSet tiles;
   /// The ground darkens to this colour over so many cells from the open air.
-  Color deep_color{0.55f, 0.53f, 0.62f, 1};
-  float shade_depth = 3;
+  Color deep_color{0.45f, 0.43f, 0.53f, 1};
+  float shade_depth = 2.5f;
   /// Carries the map's left, right and bottom borders on outward for so many cells, and its roof if it has one, so
   /// that a room shows no outer edge.
   int surround = 0;

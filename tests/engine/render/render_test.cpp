@@ -123,24 +123,24 @@ TEST_F(Drawing, TheScreenIsDrawnLastWithClipsAndTexturesThatChange) {
 }
 
 TEST_F(Drawing, TilesAreTrimmedOnTheirOpenSidesAndFollowRemovals) {
-  Object& ground = make(R"(Tilemap: {}
-TilemapRenderer: {tiles: swatch_tiles, deep_color: '#888888', shade_depth: 1}
-legend: {"#": {tiles: .}}
+  Object& room = make(R"(children:
+  ground: {Tilemap: {}, TilemapRenderer: {tiles: swatch_tiles, deep_color: '#888888', shade_depth: 1}}
+legend: {"#": {tiles: ground}}
 rows: |
   ###
   ###
   ###)");
-  expect_colors({{{1.5, 3.1}, "#0f0"}, {{1.5, 2.5}, "#00c"}, {{0.1, 1.5}, "#f00"}, {{1.5, 1.5}, "#888"}});
+  expect_colors({{{1.5, 3.1}, "#0f0"}, {{1.5, 2.5}, "#00b"}, {{0.1, 1.5}, "#f00"}, {{1.5, 1.5}, "#888"}});
 
-  ground.get<Tilemap>()->remove({1, 2});
-  expect_colors({{{1.5, 3.1}, "#000"}, {{1.5, 2.1}, "#0f0"}, {{2.1, 2.5}, "#f00"}, {{1.5, 1.5}, "#00f"}});
+  room.get_in_children<Tilemap>()->remove({1, 2});
+  expect_colors({{{1.5, 3.1}, "#000"}, {{1.5, 2.1}, "#0f0"}, {{2.1, 2.5}, "#f00"}, {{1.5, 1.5}, "#00b"}});
 }
 
 TEST_F(Drawing, ASurroundCarriesOnWallsFloorAndRoofButNotTheSky) {
   const auto room = [&](std::string_view top_row) -> Object& {
-    return make(fmt::format(R"(Tilemap: {{}}
-TilemapRenderer: {{tiles: swatch_tiles, surround: 8, deep_color: '#ffffff'}}
-legend: {{"#": {{tiles: .}}}}
+    return make(fmt::format(R"(children:
+  ground: {{Tilemap: {{}}, TilemapRenderer: {{tiles: swatch_tiles, surround: 8, deep_color: '#ffffff'}}}}
+legend: {{"#": {{tiles: ground}}}}
 rows: |
   {}
   #..
