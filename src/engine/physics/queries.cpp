@@ -8,6 +8,8 @@ namespace ink {
 namespace {
 
 constexpr float kLongestReach = 1e4f;
+/// Keeps colliders that are just as near in the search, so that the oldest wins whatever the tree's order.
+constexpr float kTieMargin = 1e-3f;
 
 const Space& current_space() {
   Space& space = per_game<Simulation>().space;
@@ -38,7 +40,10 @@ RayHit circle_cast(Vec2 origin, float radius, Vec2 direction, float reach, Layer
     best = *hit;
   };
   if (radius == 0 && dot(end - origin, end - origin) > 1e-6f) {
-    current_space().each_along(origin, end, layers, consider);
+    current_space().each_along(origin, end, layers, [&](const Presence::Piece& piece) {
+      consider(piece);
+      return best.distance / reach + kTieMargin;
+    });
   } else {
     current_space().each_near({glm::min(origin, end) - radius, glm::max(origin, end) + radius}, layers, consider);
   }

@@ -63,7 +63,7 @@ Vec2 Shape::closest_point(Vec2 point) const {
 }
 
 std::optional<Shape::Hit> Shape::cast(Vec2 origin, Vec2 direction, float reach) const {
-  if (closest_point(origin) == origin) return Hit{0, -direction};
+  if (bounds().contains(origin) && closest_point(origin) == origin) return Hit{0, -direction};
 
   std::optional<Hit> nearest;
   const auto offer = [&](float travelled, Vec2 normal) {

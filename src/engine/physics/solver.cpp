@@ -2,6 +2,8 @@
 
 #include <box2d/box2d.h>
 
+#include <glm/common.hpp>
+
 #include "engine/physics/tile_geometry.h"
 
 namespace ink {
@@ -89,19 +91,24 @@ void attach_all(Presence& presence) {
   }
 }
 
+/// The ends of a capsule's waist are hidden in its circles, and their corners must catch on nothing. They push only
+/// against what lies across the axis, which is how a capsule gets out of the ground.
+bool catches_waist(const Shape& capsule, const b2AABB& obstacle, Vec2 push) {
+  const Vec2 axis = normalized(capsule.points[1] - capsule.points[0]);
+  const Vec2 across{axis.y, -axis.x};
+  const float aside = std::abs(dot(from_box2d(obstacle.GetCenter()) - capsule.points[0], across));
+  return std::abs(dot(push, axis)) > 0.5f && aside > dot(from_box2d(obstacle.GetExtents()), glm::abs(across));
+}
+
 /// Whether a contact holds. `push` is the way in which the obstacle would push the dynamic body.
 bool blocks(b2Fixture& obstacle, const b2Fixture& moving, const Presence& mover, Vec2 push) {
-  const Presence::Piece& piece = mover.pieces.front();
-  if (piece.shape.count == 2 && moving.GetType() == b2Shape::e_polygon) {
-    // The ends of a capsule's waist are hidden in its circles.
-    const Vec2 axis = normalized(piece.shape.points[1] - piece.shape.points[0]);
-    if (std::abs(dot(push, axis)) > 0.5f) return false;
-  }
-
   b2AABB extent;
   obstacle.GetShape()->ComputeAABB(&extent, obstacle.GetBody()->GetTransform(), 0);
   // The mover's pieces are still where the step began.
-  const float sunk = extent.upperBound.y - piece.in_world().bounds().min.y;
+  const Shape shape = mover.pieces.front().in_world();
+  if (shape.count == 2 && moving.GetType() == b2Shape::e_polygon && catches_waist(shape, extent, push)) return false;
+
+  const float sunk = extent.upperBound.y - shape.bounds().min.y;
   if (presence_of(obstacle).collider.one_way) return push.y >= kFloorSlope && sunk <= kPlatformGrace;
   // The side of a block whose top is level with the floor is a seam, not a wall.
   return push.y >= kFloorSlope || sunk > 2 * b2_polygonRadius;

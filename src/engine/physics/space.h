@@ -83,7 +83,8 @@ class Space {
       tree.Query(&visitor, to_box2d(area));
     });
   }
-  /// Calls `visit` with every piece that a line between two different points may cross.
+  /// Calls `visit` with every piece that a line between two different points may cross. It returns the share
+  /// of the line, above 0, that is still of interest.
   template <class Visit>
   void each_along(Vec2 from, Vec2 to, LayerMask layers, Visit visit) const {
     each_tree(layers, [&](const b2DynamicTree& tree) {
@@ -98,13 +99,13 @@ class Space {
     const b2DynamicTree& tree;
     Visit& visit;
 
+    const Presence::Piece& piece_at(int leaf) const { return *static_cast<Presence::Piece*>(tree.GetUserData(leaf)); }
     bool QueryCallback(int leaf) const {
-      visit(*static_cast<const Presence::Piece*>(tree.GetUserData(leaf)));
+      visit(piece_at(leaf));
       return true;
     }
     float RayCastCallback(const b2RayCastInput& ray, int leaf) const {
-      QueryCallback(leaf);
-      return ray.maxFraction;
+      return std::min(ray.maxFraction, visit(piece_at(leaf)));
     }
   };
 

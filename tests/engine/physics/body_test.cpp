@@ -39,6 +39,13 @@ TEST_F(BodyTest, FallsFreelyWhilePushingIntoAWall) {
   EXPECT_NEAR(find_all<Body>().back()->position().x, 5.7f, 0.03f);
 }
 
+TEST_F(BodyTest, ComesUpWhenPutWithItsLegsInTheGround) {
+  make_tiles({"###", "###", "###"});
+  for (const float depth : {0.1f, 0.3f, 0.7f}) make_walker({1.5f, 3 - depth});
+  run(0.5f);
+  for (const Body* body : find_all<Body>()) EXPECT_NEAR(body->position().y, 3, 0.03f);
+}
+
 TEST_F(BodyTest, OneWayPlatformsHoldOnlyFromAboveAndLetAnotherLayerThrough) {
   make_tiles({"##########"});
   make_tiles({"###", "...", "..."}, true);
