@@ -57,13 +57,13 @@ class InputAction : public Tracked {
  private:
   friend class InputDispatcher;
   void resolve();
-  float strength() const;
   Vec2 composite(size_t head) const;
 
   std::string name_;
   std::vector<Binding> bindings_;
   std::vector<ControlSet> controls_;
   ControlSet all_controls_;
+  bool follows_pointer_ = false;
   bool enabled_ = false;
   bool held_ = false;
   unsigned times_enabled_ = 0;

@@ -98,13 +98,13 @@ class 音效控制器 : public Component {
   std::vector<Handle<SoundSource>> 音效控制器池;
   size_t 当前音效控制器索引 = 0;
   StringMap<double> 音效最后播放时间;
+  /// Before `全局音量` and `音乐大小`, which may change while the piece plays.
   float 记录背景音乐大小 = 0;
   float 记录背景音乐2大小 = 0;
   Sound 记录当前播放音效;
   float 记录当前播放音量大小 = 0;
   float 切换背景音乐大小 = 1;
   Countdown 切换背景音乐计时器;
-  float started_volume_ = 0;
   float own_volume_ = 0;
 };
 
