@@ -1,0 +1,161 @@
+#include "engine/storage/saves.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <fstream>
+#include <thread>
+
+#include "support/engine_test.h"
+
+namespace ink {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class Saves : public EngineTest {
+ protected:
+  std::string on_disk(std::string_view file) {
+    std::ifstream stream(data.path() / file);
+    return {std::istreambuf_iterator<char>(stream), {}};
+  }
+  void overwrite(std::string_view file, std::string_view text) { std::ofstream(data.path() / file) << text; }
+  bool reaches_disk(std::string_view text) {
+    for (int i = 0; i < 2000 && on_disk("slot").find(text) == std::string::npos; ++i) std::this_thread::sleep_for(10ms);
+    return on_disk("slot").find(text) != std::string::npos;
+  }
+
+  void save_silver(int silver) { edit_save("slot").set("silver", silver); }
+  std::optional<int> silver() { return read_save("slot").get<int>("silver"); }
+};
+
+TEST_F(Saves, EveryTypeComesBackAfterARestartWithDictionariesInOrder) {
+  const std::tuple values{true, -2147483647 - 1, 0.1f, std::string("墨\"兽\n"), std::vector<int>{3, 1},
+                          std::vector<std::string>{"", "剑"}, Dictionary<int>{{"z", 1}, {"a", 2}},
+                          Dictionary<float>{{"z", 1e-6f}}, Dictionary<std::string>{},
+                          Dictionary<Vec2>{{"跳", {1.5f, -2}}}};
+  const auto for_each_value = [&](auto visit) {
+    int key = 0;
+    std::apply([&](const auto&... value) { (visit(std::to_string(key++), value), ...); }, values);
+  };
+  for_each_value([](const std::string& key, const auto& value) { edit_save("slot").set(key, value); });
+  restart();
+  for_each_value([]<class T>(const std::string& key, const T& value) {
+    EXPECT_TRUE(read_save("slot").get<T>(key) == value) << key;
+  });
+}
+
+TEST_F(Saves, AWriteIsSeenAtOnceAndFollowsTheFrameToTheDisk) {
+  EXPECT_FALSE(silver());
+  EXPECT_FALSE(save_exists("slot"));
+  save_silver(77);
+  EXPECT_TRUE(save_exists("slot"));
+  EXPECT_EQ(silver(), 77);
+  run_frames(1);
+  EXPECT_TRUE(reaches_disk("77"));
+}
+
+TEST_F(Saves, AValueOfTheWrongTypeReadsAsMissing) {
+  overwrite("slot", R"({"text": "7", "fraction": 1.5, "huge": 4294967297, "mixed": [1, "2"], "whole": 2})");
+  const SaveData& save = read_save("slot");
+  for (const char* key : {"text", "fraction", "huge", "mixed"}) EXPECT_FALSE(save.get<int>(key)) << key;
+  EXPECT_FALSE(save.get<std::vector<int>>("mixed"));
+  EXPECT_EQ(save.get<float>("whole"), 2.0f);
+  EXPECT_EQ(complaints().warning_count, 5);
+}
+
+TEST_F(Saves, ADamagedFileIsSetAsideAndItsLastGoodCopyUsed) {
+  save_silver(5);
+  const std::vector<std::string> damage{"{\"silver\": 1", "", "[1]", "\xff\xfe"};
+  for (const std::string& text : damage) {
+    restart();
+    overwrite("slot", text);
+    EXPECT_EQ(silver(), 5);
+  }
+  ASSERT_TRUE(flush_saves());
+  EXPECT_THAT(on_disk("slot"), HasSubstr("5"));
+  for (size_t i = 0; i < damage.size(); ++i) EXPECT_EQ(on_disk(fmt::format("slot.damaged-{}", i + 1)), damage[i]);
+}
+
+TEST_F(Saves, WithNoGoodCopyBothFilesAreKeptAndTheSaveStartsEmpty) {
+  overwrite("slot", "{torn");
+  overwrite("slot.bak", "{also torn");
+  EXPECT_FALSE(silver());
+  save_silver(1);
+  restart();
+  EXPECT_EQ(silver(), 1);
+  EXPECT_EQ(on_disk("slot.damaged-1"), "{torn");
+  EXPECT_EQ(on_disk("slot.bak.damaged-1"), "{also torn");
+}
+
+TEST_F(Saves, DeletingTakesTheGoodCopyAndAnyWaitingWrite) {
+  save_silver(5);
+  flush_saves();
+  save_silver(6);
+  commit_saves();
+  delete_save("slot");
+  EXPECT_FALSE(save_exists("slot"));
+  EXPECT_FALSE(silver());
+  restart();
+  EXPECT_TRUE(fs::is_empty(data.path()));
+}
+
+// Permissions do not stop root, so the temporary file leads to a full disk.
+TEST_F(Saves, AFailedWriteKeepsTheOldFileIsLoggedOnceAndIsRetried) {
+  save_silver(5);
+  ASSERT_TRUE(flush_saves());
+  fs::create_symlink("/dev/full", data.path() / "slot.tmp");
+  save_silver(66);
+  EXPECT_FALSE(flush_saves());
+  EXPECT_FALSE(flush_saves());
+  EXPECT_THAT(take_errors(), ElementsAre(HasSubstr("cannot save")));
+  EXPECT_THAT(on_disk("slot"), HasSubstr("5"));
+  EXPECT_EQ(silver(), 66);
+
+  fs::remove(data.path() / "slot.tmp");
+  EXPECT_TRUE(reaches_disk("66"));
+}
+
+TEST_F(Saves, AGameKilledWhileSavingLeavesAWholeFile) {
+  const std::string ballast(300'000, 'x');
+  for (int round = 0; round < 12; ++round) {
+    restart();
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    for (int count = 0; child == 0; ++count) {
+      save_silver(round);
+      edit_save("slot").set("ballast", ballast);
+      flush_saves();
+      if (count == 0) close(ready[1]);
+    }
+    close(ready[1]);
+    char byte = 0;
+    EXPECT_EQ(read(ready[0], &byte, 1), 0);
+    close(ready[0]);
+    std::this_thread::sleep_for(round * 1700us);
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+
+    EXPECT_EQ(silver(), round);
+    EXPECT_TRUE(read_save("slot").get<std::string>("ballast") == ballast);
+    EXPECT_EQ(complaints().warning_count, 0);
+  }
+}
+
+TEST_F(Saves, ANameNeverLeadsOutOfTheDataFolder) {
+  for (const char* name : {"../slot", "/tmp/slot", "a/../../slot", "..", ".", ""}) {
+    EXPECT_THROW(edit_save(name), std::invalid_argument) << name;
+    EXPECT_THROW(delete_save(name), std::invalid_argument) << name;
+  }
+  edit_save((data.path() / "slot").string()).set("silver", 3);
+  EXPECT_EQ(silver(), 3);
+}
+
+}  // namespace
+}  // namespace ink

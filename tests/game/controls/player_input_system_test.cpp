@@ -1,0 +1,37 @@
+#include "game/controls/player_input_system.h"
+
+#include "support/engine_test.h"
+
+namespace ink {
+namespace {
+
+class PlayerInput : public EngineTest {
+ protected:
+  PlayerInput() : EngineTest("inkbeast") {}
+
+  PlayerInputSystem 输入;
+};
+
+TEST_F(PlayerInput, BindingsKeepThePlacesThatSavesAndKeyHintsKnowThemBy) {
+  std::vector<size_t> counts;
+  for (const auto& map : 输入.maps()) {
+    size_t& count = counts.emplace_back();
+    for (const auto& action : map->actions()) count += action->bindings().size();
+  }
+  EXPECT_THAT(counts, testing::ElementsAre(67, 73, 25));
+
+  const std::tuple<const char*, int, const char*> places[] = {
+      {"确认", 0, "R"}, {"确认", 1, "Left Shoulder"}, {"技能1", 2, "Right Trigger"}, {"技能2", 1, "Left Trigger"},
+      {"使用血瓶", 0, "H"}, {"移动", 0, ""}, {"移动", 3, "A"}, {"移动", 11, "D-Pad/Up"}, {"移动", 20, ""}};
+  for (const auto& [action, index, name] : places) EXPECT_EQ(输入.FindAction(action)->binding_name(index), name);
+  EXPECT_EQ(输入.GamePlay.移动.first_control_binding(), 1);
+}
+
+TEST_F(PlayerInput, APlainNameMeansTheGamePlayAction) {
+  EXPECT_EQ(输入.FindAction("退出"), &输入.GamePlay.退出);
+  EXPECT_EQ(输入.FindAction("UI/退出"), &输入.UI.退出);
+  EXPECT_EQ(输入.FindAction("飞"), nullptr);
+}
+
+}  // namespace
+}  // namespace ink
