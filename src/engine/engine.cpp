@@ -8,6 +8,8 @@
 #include "engine/scene/scheduler.h"
 #include "engine/scene/shake.h"
 #include "engine/scene/world.h"
+#include "engine/storage/saves.h"
+#include "engine/input/actions.h"
 
 namespace ink {
 
@@ -27,7 +29,7 @@ Engine::Engine(const EngineOptions& options) {
 Engine::~Engine() {
   application().quitting.emit();
   World::current().destroy_all();
-  // HERE: flush the saves
+  flush_saves();
 
   detail::end_game();
 }
@@ -46,7 +48,7 @@ void Engine::run_frame() {
   }
   interpolate_bodies();
 
-  // HERE: input callbacks
+  dispatch_input();
 
   // HERE: the pointer on widgets
 
@@ -59,7 +61,7 @@ void Engine::run_frame() {
   world.destroy_doomed();
   // HERE: layout
 
-  // HERE: saves and sound
+  commit_saves();
 }
 
 }  // namespace ink

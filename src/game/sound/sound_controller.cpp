@@ -2,6 +2,7 @@
 
 #include "engine/content/describe.h"
 #include "engine/core/random.h"
+#include "game/manager.h"
 
 namespace ink {
 namespace {
@@ -51,12 +52,7 @@ void 乐曲::operator()(float 传入音量) const {
 }
 
 void 音效控制器::on_create() {
-  if (音乐的静态实例) {
-    set_enabled(false);
-    return object().destroy();
-  }
-  音乐的静态实例 = this;
-  object().keep_across_scenes();
+  if (!become_the_instance(音乐的静态实例, *this)) return;
   背景音乐控制器 = object().add<SoundSource>();
   背景音乐2控制器 = object().add<SoundSource>();
   for (int i = 0; i < std::max(音效控制器池大小, 1); ++i) 音效控制器池.push_back(object().add<SoundSource>());

@@ -128,11 +128,13 @@ TEST_F(Saves, AGameKilledWhileSavingLeavesAWholeFile) {
     ASSERT_EQ(pipe(ready), 0);
     const pid_t child = fork();
     ASSERT_GE(child, 0);
-    for (int count = 0; child == 0; ++count) {
-      save_silver(round);
-      edit_save("slot").set("ballast", ballast);
-      flush_saves();
-      if (count == 0) close(ready[1]);
+    if (child == 0) {
+      for (bool first = true;; first = false) {
+        save_silver(round);
+        edit_save("slot").set("ballast", ballast);
+        flush_saves();
+        if (first) close(ready[1]);
+      }
     }
     close(ready[1]);
     char byte = 0;
