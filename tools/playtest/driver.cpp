@@ -1,1 +1,216 @@
-// The playtest driver.
+#include "playtest/driver.h"
+
+#include <istream>
+#include <sstream>
+
+#include "engine/content/type_info.h"
+#include "engine/input/devices.h"
+#include "engine/input/pointer.h"
+#include "engine/render/window.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/template.h"
+#include "engine/ui/canvas.h"
+#include "playtest/observe.h"
+
+namespace ink {
+namespace {
+
+constexpr float kPatience = 60;
+
+int frames_in(float seconds) { return round_to_int(seconds / kFrameLength); }
+
+float number(std::string_view text) {
+  try {
+    return Node::made(Node::Kind::scalar, {}, std::string(text)).number();
+  } catch (const ContentError&) {
+    throw ScriptError(fmt::format("\"{}\" is not a number", text));
+  }
+}
+
+/// Takes the last word off `text`.
+std::string_view pop_word(std::string_view& text) {
+  const size_t blank = text.rfind(' ');
+  if (blank == text.npos) throw ScriptError("too few arguments");
+  const std::string_view word = text.substr(blank + 1);
+  text = trimmed(text.substr(0, blank));
+  return word;
+}
+
+struct FieldReference {
+  Component& component;
+  std::string name;
+
+  void* instance() const { return dynamic_cast<void*>(&component); }
+};
+
+FieldReference find_field(std::string_view path) {
+  const size_t dot = path.find('.');
+  if (dot == path.npos) throw ScriptError("expected COMPONENT.FIELD");
+  const TypeInfo* type = find_type(path.substr(0, dot));
+  if (!type) throw ScriptError(fmt::format("unknown component \"{}\"", path.substr(0, dot)));
+
+  Component* oldest = nullptr;
+  for (Component* each : find_all<Component>()) {
+    if (each->live() && each->type().is_a(*type) && (!oldest || each->id() < oldest->id())) oldest = each;
+  }
+  if (!oldest) throw ScriptError(fmt::format("there is no live {}", type->name));
+  return {*oldest, std::string(path.substr(dot + 1))};
+}
+
+/// A name, or a path that starts with one. Of several, the shallowest that is shown.
+Vec2 place_of(std::string_view path) {
+  const size_t slash = path.find('/');
+  std::optional<Vec2> place;
+  std::vector<Object*> unvisited = root_objects();
+  for (size_t i = 0; i < unvisited.size() && !place; ++i) {
+    Object* object = unvisited[i];
+    if (!object->active()) continue;
+    unvisited.insert(unvisited.end(), object->child_span().begin(), object->child_span().end());
+    if (object->name() != path.substr(0, slash)) continue;
+    if (slash != path.npos) object = object->child(path.substr(slash + 1));
+    if (object && object->active()) place = screen_place(*object);
+  }
+  if (!place) throw ScriptError(fmt::format("there is no \"{}\" on screen", path));
+  return *place;
+}
+
+}  // namespace
+
+struct Driver::Command {
+  std::string_view name;
+  std::string_view arguments;
+  std::string_view purpose;
+  void (Driver::*run)(std::string_view);
+};
+
+const std::vector<Driver::Command>& Driver::commands() {
+  static const std::vector<Command> table{
+      {"wait", "SECONDS", "runs frames", &Driver::wait},
+      {"tap", "KEY", "presses and releases a key or pad button: Space, J, Button South", &Driver::tap},
+      {"hold", "KEY", "presses it", &Driver::hold},
+      {"release", "KEY", "lets it go", &Driver::release},
+      {"click", "OBJECT", "clicks where that widget (a name or a path) is on screen", &Driver::click},
+      {"until scene", "NAME", "runs until that scene is loaded; fails after 60 s", &Driver::until_scene},
+      {"until page", "NAME", "runs until that page is on top; fails after 60 s", &Driver::until_page},
+      {"scene", "NAME", "loads a scene", &Driver::scene},
+      {"spawn", "TEMPLATE X Y", "makes a copy of a template", &Driver::spawn},
+      {"get", "COMPONENT.FIELD", "prints a field of the first live component of that class", &Driver::get},
+      {"set", "COMPONENT.FIELD VALUE", "writes it; the value is as in content", &Driver::set},
+      {"shot", "FILE.png", "saves what the player would see", &Driver::shot},
+      {"state", "", "prints one line of JSON", &Driver::state},
+  };
+  return table;
+}
+
+std::string Driver::help() {
+  std::string text = "Commands:";
+  for (const Command& command : commands()) {
+    text += fmt::format("\n  {:28}{}", fmt::format("{} {}", command.name, command.arguments), command.purpose);
+  }
+  return text;
+}
+
+void Driver::run_script(std::istream& script) {
+  std::string line;
+  for (int line_number = 1; std::getline(script, line); ++line_number) {
+    try {
+      run_line(trimmed(line));
+    } catch (const std::exception& error) {
+      throw ScriptError(fmt::format("line {}: {}: {}", line_number, trimmed(line), error.what()));
+    }
+  }
+}
+
+void Driver::run_script(std::string_view script) {
+  std::istringstream stream{std::string(script)};
+  run_script(stream);
+}
+
+void Driver::run_line(std::string_view line) {
+  if (line.empty() || line.starts_with('#')) return;
+  for (const Command& command : commands()) {
+    if (line != command.name && !line.starts_with(std::string(command.name) + ' ')) continue;
+    const std::string_view arguments = trimmed(line.substr(command.name.size()));
+    if (arguments.empty() != command.arguments.empty()) {
+      throw ScriptError(fmt::format("usage: {} {}", command.name, command.arguments));
+    }
+    return (this->*command.run)(arguments);
+  }
+  throw ScriptError("unknown command");
+}
+
+void Driver::run_frames(int count) {
+  for (int i = 0; i < count; ++i) engine_.run_frame();
+}
+
+void Driver::run_until(const std::function<bool()>& done) {
+  for (int left = frames_in(kPatience); !done(); --left) {
+    if (left == 0) throw ScriptError(fmt::format("not after {} s: {}", kPatience, describe_state()));
+    engine_.run_frame();
+  }
+}
+
+void Driver::wait(std::string_view seconds) { run_frames(frames_in(number(seconds))); }
+
+void Driver::tap(std::string_view key) {
+  hold(key);
+  release(key);
+}
+
+void Driver::hold(std::string_view key) {
+  if (!press_control(key)) throw ScriptError("unknown key");
+  run_frames(1);
+}
+
+void Driver::release(std::string_view key) {
+  if (!release_control(key)) throw ScriptError("unknown key");
+  run_frames(1);
+}
+
+void Driver::click(std::string_view object) {
+  click_at(place_of(object));
+  run_frames(2);
+}
+
+void Driver::until_scene(std::string_view name) {
+  run_until([&] { return scene_name() == name; });
+}
+
+void Driver::until_page(std::string_view name) {
+  run_until([&] { return is_top_page(name); });
+}
+
+void Driver::scene(std::string_view name) {
+  examine_scene(name);
+  load_scene(name);
+  run_frames(1);
+}
+
+void Driver::spawn(std::string_view arguments) {
+  const float y = number(pop_word(arguments));
+  const float x = number(pop_word(arguments));
+  ink::spawn(Template::named(arguments), Vec2{x, y});
+}
+
+void Driver::get(std::string_view path) {
+  const FieldReference field = find_field(path);
+  const auto value = field.component.type().show(field.instance(), field.name);
+  if (!value) throw ScriptError(fmt::format("unknown field \"{}\"", field.name));
+  output_ << *value << std::endl;
+}
+
+void Driver::set(std::string_view arguments) {
+  const size_t blank = arguments.find(' ');
+  if (blank == arguments.npos) throw ScriptError("too few arguments");
+  const FieldReference field = find_field(arguments.substr(0, blank));
+  Node value = Node::parse(arguments.substr(blank + 1), "value");
+  value.set_key(field.name);
+  const std::vector<Object*> roots = root_objects();
+  field.component.type().read(field.instance(), value, {&field.component.object(), &roots});
+}
+
+void Driver::shot(std::string_view file) { save_screenshot(file); }
+
+void Driver::state(std::string_view) { output_ << describe_state() << std::endl; }
+
+}  // namespace ink

@@ -1,6 +1,7 @@
 #include "engine/core/platform.h"
 
 #include <SDL_error.h>
+#include <SDL_filesystem.h>
 #include <SDL_misc.h>
 
 #include <chrono>
@@ -25,7 +26,8 @@ Platform platform() { return per_game<Machine>().platform; }
 void set_platform(Platform platform) { per_game<Machine>().platform = platform; }
 
 std::int64_t wall_clock() {
-  if (const auto origin = per_game<Machine>().clock_origin) return static_cast<std::int64_t>(*origin + real_time() + 1e-3);
+  if (const auto origin = per_game<Machine>().clock_origin)
+    return static_cast<std::int64_t>(*origin + real_time() + 1e-3);
   return std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
 }
 
@@ -34,6 +36,13 @@ void set_wall_clock(std::int64_t seconds) {
 }
 
 const std::filesystem::path& data_folder() { return application().data_folder; }
+
+std::filesystem::path user_data_folder(const std::string& game) {
+  const std::unique_ptr<char, void (*)(void*)> folder(SDL_GetPrefPath("", game.c_str()), SDL_free);
+  if (!folder)
+    throw std::runtime_error(fmt::format("no folder for saves ({}); name one with --data-dir", SDL_GetError()));
+  return folder.get();
+}
 
 void open_url(const std::string& url) {
   application().opened_urls.push_back(url);

@@ -21,6 +21,8 @@ void set_wall_clock(std::int64_t seconds);
 
 /// Where saves live.
 const std::filesystem::path& data_folder();
+/// The usual place for that: the game's own folder among the user's data. Throws when there is none.
+std::filesystem::path user_data_folder(const std::string& game);
 
 /// Shows an address in the user's browser. Without a window it is only recorded.
 void open_url(const std::string& url);

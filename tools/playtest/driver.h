@@ -1,0 +1,61 @@
+// Plays the game from a script of one command a line.
+#pragma once
+
+#include <functional>
+#include <iosfwd>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/random.h"
+#include "engine/engine.h"
+
+namespace ink {
+
+class ScriptError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class Driver {
+ public:
+  /// Results are written to `output`. `seed` decides the driver's own choices, apart from the game's dice.
+  Driver(Engine& engine, std::ostream& output, std::uint64_t seed = 1)
+      : engine_(engine), output_(output), dice_(seed) {}
+
+  /// Stops at the first command that fails, with a ScriptError that names its line.
+  void run_script(std::istream& script);
+  void run_script(std::string_view script);
+
+  /// The commands, one a line.
+  static std::string help();
+
+ private:
+  struct Command;
+  static const std::vector<Command>& commands();
+
+  void run_line(std::string_view line);
+  void run_frames(int count);
+  void run_until(const std::function<bool()>& done);
+
+  void wait(std::string_view seconds);
+  void tap(std::string_view key);
+  void hold(std::string_view key);
+  void release(std::string_view key);
+  void click(std::string_view object);
+  void until_scene(std::string_view name);
+  void until_page(std::string_view name);
+  void scene(std::string_view name);
+  void spawn(std::string_view arguments);
+  void get(std::string_view field);
+  void set(std::string_view arguments);
+  void shot(std::string_view file);
+  void state(std::string_view);
+
+  Engine& engine_;
+  std::ostream& output_;
+  Random dice_;
+};
+
+}  // namespace ink
