@@ -88,6 +88,7 @@ class Window {
       if (event.type == SDL_RENDER_DEVICE_RESET) painter_->forget_textures();
       if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) set_paused(true);
       if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) set_paused(false);
+      handle_device_event(event, size());
     }
   }
 
