@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <set>
+#include <utility>
 
 #include "engine/content/library.h"
 #include "engine/core/log.h"

@@ -7,11 +7,11 @@
 
 #include "engine/core/per_game.h"
 #include "engine/input/dispatcher.h"
+#include "engine/render/screen.h"
 
 namespace ink {
 namespace {
 
-constexpr Vec2 kCanvasSize{1920, 1080};
 // Along each axis: nothing below the first, and exactly 1 beyond the second.
 constexpr float kDeadZone = 0.2f;
 constexpr float kSaturation = 0.85f;
@@ -49,13 +49,10 @@ PadFamily family_of(SDL_GameController* pad) {
   switch (SDL_GameControllerGetType(pad)) {
     case SDL_CONTROLLER_TYPE_PS3:
     case SDL_CONTROLLER_TYPE_PS4:
-    case SDL_CONTROLLER_TYPE_PS5:
-      return PadFamily::playstation;
+    case SDL_CONTROLLER_TYPE_PS5: return PadFamily::playstation;
     case SDL_CONTROLLER_TYPE_NINTENDO_SWITCH_PRO:
-    case SDL_CONTROLLER_TYPE_NINTENDO_SWITCH_JOYCON_PAIR:
-      return PadFamily::nintendo;
-    default:
-      return PadFamily::xbox;
+    case SDL_CONTROLLER_TYPE_NINTENDO_SWITCH_JOYCON_PAIR: return PadFamily::nintendo;
+    default: return PadFamily::xbox;
   }
 }
 
@@ -115,7 +112,7 @@ void move_pad_axis(Pad* pad, int axis, Sint16 position) {
 }
 
 Vec2 to_canvas(Vec2 point, Vec2 window_size) {
-  const float scale = std::min(window_size.x / kCanvasSize.x, window_size.y / kCanvasSize.y);
+  const float scale = std::min(window_size.x / kScreenSize.x, window_size.y / kScreenSize.y);
   return scale > 0 ? (point - window_size * 0.5f) * Vec2(1, -1) / scale : Vec2();
 }
 
@@ -162,20 +159,14 @@ void handle_device_event(const SDL_Event& event, Vec2 window_size) {
     case SDL_MOUSEBUTTONUP:
       if (event.button.which == SDL_TOUCH_MOUSEID) return;
       return handle_mouse_button(event.button, window_size);
-    case SDL_MOUSEWHEEL:
-      return send_pointer({scroll, kMousePointer, devices().mouse, event.wheel.preciseY});
+    case SDL_MOUSEWHEEL: return send_pointer({scroll, kMousePointer, devices().mouse, event.wheel.preciseY});
 
-    case SDL_FINGERDOWN:
-      return handle_finger(event.tfinger, press, window_size);
-    case SDL_FINGERMOTION:
-      return handle_finger(event.tfinger, move, window_size);
-    case SDL_FINGERUP:
-      return handle_finger(event.tfinger, release, window_size);
+    case SDL_FINGERDOWN: return handle_finger(event.tfinger, press, window_size);
+    case SDL_FINGERMOTION: return handle_finger(event.tfinger, move, window_size);
+    case SDL_FINGERUP: return handle_finger(event.tfinger, release, window_size);
 
-    case SDL_JOYDEVICEADDED:
-      return plug_in(event.jdevice.which);
-    case SDL_JOYDEVICEREMOVED:
-      return unplug(event.jdevice.which);
+    case SDL_JOYDEVICEADDED: return plug_in(event.jdevice.which);
+    case SDL_JOYDEVICEREMOVED: return unplug(event.jdevice.which);
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP:
       return move_pad_control(find_pad(event.cbutton.which, Device::gamepad), event.cbutton.button,
@@ -204,7 +195,8 @@ void click_at(Vec2 position) {
 bool press_control(std::string_view name, float amount) {
   const int control = find_control(name);
   if (control == left_button()) {
-    send_pointer({amount > 0 ? PointerEvent::Kind::press : PointerEvent::Kind::release, kMousePointer, devices().mouse});
+    send_pointer(
+        {amount > 0 ? PointerEvent::Kind::press : PointerEvent::Kind::release, kMousePointer, devices().mouse});
   } else {
     InputDispatcher::get().queue(control, amount);
   }
