@@ -13,4 +13,8 @@ find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 
 set(engine_libraries PkgConfig::SDL box2d::box2d spdlog::spdlog yaml-cpp nlohmann_json::nlohmann_json Threads::Threads)
+find_file(INKBEAST_FONT LXGWWenKai-Bold.ttf PATHS /usr/share/fonts PATH_SUFFIXES truetype/lxgw-wenkai TTF REQUIRED)
+find_file(INKBEAST_FALLBACK_FONT NotoSansCJK-Bold.ttc PATHS /usr/share/fonts PATH_SUFFIXES opentype/noto noto-cjk REQUIRED)
 set(engine_definitions)
+set_source_files_properties(src/engine/ui/font.cpp PROPERTIES COMPILE_DEFINITIONS
+  "INKBEAST_FONT=\"${INKBEAST_FONT}\";INKBEAST_FALLBACK_FONT=\"${INKBEAST_FALLBACK_FONT}\"")

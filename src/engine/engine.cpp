@@ -8,6 +8,7 @@
 #include "engine/scene/scheduler.h"
 #include "engine/scene/shake.h"
 #include "engine/scene/world.h"
+#include "engine/ui/interactive.h"
 #include "engine/storage/saves.h"
 #include "engine/input/actions.h"
 
@@ -50,7 +51,7 @@ void Engine::run_frame() {
 
   dispatch_input();
 
-  // HERE: the pointer on widgets
+  route_pointers();
 
   world.run_frame();
   Scheduler::current().resume_due();
@@ -59,8 +60,6 @@ void Engine::run_frame() {
   advance_shakes();
   world.run_late_frame();
   world.destroy_doomed();
-  // HERE: layout
-
   commit_saves();
 }
 

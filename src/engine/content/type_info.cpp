@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <typeindex>
 
 namespace ink {
@@ -62,6 +63,10 @@ TypeInfo& type_info_of(const std::type_info& type) { return types().by_type[type
 const TypeInfo* find_type(std::string_view name) {
   const auto found = types().by_name.find(name);
   return found == types().by_name.end() ? nullptr : found->second;
+}
+
+bool any_type_has_operation(std::string_view operation) {
+  return std::ranges::any_of(types().by_type, [&](const auto& entry) { return entry.second.has_operation(operation); });
 }
 
 TypeInfo& name_type(const std::type_info& type, std::string name) {

@@ -45,6 +45,7 @@ struct TypeInfo {
 /// The description of a class; empty until the class is described.
 TypeInfo& type_info_of(const std::type_info& type);
 const TypeInfo* find_type(std::string_view name);
+bool any_type_has_operation(std::string_view operation);
 TypeInfo& name_type(const std::type_info& type, std::string name);
 
 }  // namespace ink

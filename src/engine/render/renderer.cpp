@@ -29,12 +29,19 @@ float depth_of(const Object& object) {
   return z;
 }
 
+bool is_left_to_group(const Renderer& renderer) {
+  for (const Object* each = &renderer.object(); each; each = each->parent()) {
+    if (each->drawn_as_group) return !renderer.draws_group();
+  }
+  return false;
+}
+
 void draw_world(DrawList& list) {
   Stage& stage = per_game<Stage>();
   const Rect view = view_rect();
   stage.visible.clear();
   for (Renderer* renderer : stage.renderers) {
-    if (renderer->color.a <= 0) continue;
+    if (renderer->color.a <= 0 || is_left_to_group(*renderer)) continue;
     guarded(typeid(*renderer), [&] {
       const Affine transform = renderer->object().drawn_transform();
       if (!renderer->bounds(transform).overlaps(view)) return;

@@ -32,6 +32,8 @@ class Renderer : public Component {
   virtual Rect bounds(const Affine& transform) = 0;
   /// The list takes world coordinates, and its blending is already set. Change no object here.
   virtual void draw(DrawList& list, const DrawContext& context) = 0;
+  /// It is the one that draws its object's group.
+  virtual bool draws_group() const { return false; }
 
  protected:
   /// An override must call these.

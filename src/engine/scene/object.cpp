@@ -80,7 +80,9 @@ bool Object::is_inside(const Object& ancestor) const {
   return parent_ && (parent_ == &ancestor || parent_->is_inside(ancestor));
 }
 
-Handle<Object> Object::child(int index) const { return index >= 0 && index < child_count() ? children_[index] : nullptr; }
+Handle<Object> Object::child(int index) const {
+  return index >= 0 && index < child_count() ? children_[index] : nullptr;
+}
 
 Handle<Object> Object::child(std::string_view path) const {
   const size_t slash = path.find('/');
@@ -179,6 +181,7 @@ Affine Object::drawn_transform() const {
 
 Component& Object::add(std::unique_ptr<Component> component) {
   Component& added = World::current().attach(*this, std::move(component));
+  World::assemble(added);
   World::current().wake({&added});
   return added;
 }

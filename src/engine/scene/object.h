@@ -106,6 +106,8 @@ class Object final : public Tracked {
   /// Drawing offsets in world units, which no rule sees: a body's lag behind its last step, and a shake.
   Vec2 motion_lag{};
   Vec2 shake_offset{};
+  /// One of its components draws everything on it and below it, as a canvas does.
+  bool drawn_as_group = false;
 
   PoseDriver* pose_driver() const { return pose_driver_; }
   void set_pose_driver(PoseDriver* driver) { pose_driver_ = driver; }

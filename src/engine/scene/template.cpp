@@ -14,6 +14,7 @@ class Builder {
     try {
       for (const Blueprint& blueprint : blueprints) make(blueprint, nullptr);
       for (const auto& [component, piece] : unread_) read_fields(*component, *piece);
+      for (const auto& [component, piece] : unread_) World::assemble(*component);
     } catch (...) {
       for (Object* root : roots_) world_.discard(*root);
       throw;

@@ -16,6 +16,7 @@ class World {
   /// An object that nothing can find or run until `admit` or `discard` is called on its root.
   Object& draft(std::string_view name, Object* parent);
   Component& attach(Object& object, std::unique_ptr<Component> component);
+  static void assemble(Component& component) { component.on_assembled(); }
   /// Brings drafted roots into the scene together.
   void admit(const std::vector<Object*>& roots, Object* parent);
   /// Frees an object and its subtree without any callback.

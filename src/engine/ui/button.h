@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/core/signal.h"
-#include "engine/ui/control.h"
+#include "engine/ui/interactive.h"
 
 namespace ink {
 
@@ -14,7 +14,7 @@ struct ButtonCall {
 };
 void read_field(const Node& node, ButtonCall& call, const ReadContext&);
 
-class Button : public Control {
+class Button : public Interactive {
  public:
   /// `click`, `press` and `release` in content. Each is called on `target`, or else on the nearest object that has the
   /// operation: this one or an ancestor.

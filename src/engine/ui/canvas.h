@@ -20,6 +20,7 @@ class Canvas : public Renderer {
 
   Rect bounds(const Affine& transform) override;
   void draw(DrawList& list, const DrawContext& context) override;
+  bool draws_group() const override { return true; }
 
  private:
   void on_assembled() override;

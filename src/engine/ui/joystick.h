@@ -1,12 +1,12 @@
 // An on-screen stick.
 #pragma once
 
-#include "engine/ui/control.h"
+#include "engine/ui/interactive.h"
 
 namespace ink {
 
 /// Its widget is the area that takes the finger.
-class Joystick : public Control {
+class Joystick : public Interactive {
  public:
   /// A child, and that child's child. Both have their pivots in the middle.
   Handle<Object> base, knob;

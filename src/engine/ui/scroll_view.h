@@ -1,12 +1,12 @@
 // A window on something taller than itself.
 #pragma once
 
-#include "engine/ui/control.h"
+#include "engine/ui/interactive.h"
 
 namespace ink {
 
 /// Clips its children, and moves `content` up and down with the wheel or a drag.
-class ScrollView : public Control {
+class ScrollView : public Interactive {
  public:
   /// A child anchored at the top, whose anchored y is how far it is scrolled. Code may write that: it is brought back
   /// within the ends before the frame is drawn.

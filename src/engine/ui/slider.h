@@ -2,14 +2,14 @@
 #pragma once
 
 #include "engine/core/signal.h"
-#include "engine/ui/control.h"
+#include "engine/ui/interactive.h"
 
 namespace ink {
 
 class Image;
 
 /// From 0 at the widget's left edge to 1 at its right.
-class Slider : public Control {
+class Slider : public Interactive {
  public:
   /// Filled as far as the value.
   Handle<Image> bar;

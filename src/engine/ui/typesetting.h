@@ -16,7 +16,7 @@ struct Letter {
   std::optional<Color> color;
 };
 
-/// Understands <color=name>, <color=#rgb>, <color=#rrggbb>, <color=#rrggbbaa> and </color>. All else is text.
+/// Understands <color=name>, <color=#rrggbb>, <color=#rrggbbaa> and </color>. All else is text.
 std::vector<Letter> parse_markup(std::string_view text);
 
 struct TextFrame {

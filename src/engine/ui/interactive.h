@@ -7,7 +7,7 @@ namespace ink {
 
 /// A press goes to the top-most blocking widget under it, and from there up to the nearest control, which keeps that
 /// finger until it lifts. Points are on the screen.
-class Control : public Component {
+class Interactive : public Component {
  public:
   static constexpr int kCreatePriority = kEnginePriority;
 

@@ -1,0 +1,203 @@
+#include "engine/ui/font.h"
+
+#include <SDL_ttf.h>
+
+#include <array>
+#include <deque>
+#include <memory>
+#include <unordered_map>
+
+#include "engine/core/log.h"
+#include "engine/core/per_game.h"
+#include "engine/core/time.h"
+#include "engine/render/texture.h"
+
+namespace ink {
+
+namespace {
+
+constexpr int kMeasuringSize = 200;
+/// Text is drawn from the first of these that is no smaller than it.
+constexpr std::array kBakedSizes{20, 24, 28, 32, 40, 48, 64, 96, 144};
+constexpr int kPageSize = 1024;
+/// With more pages than this, the atlas starts again from the glyphs still in use.
+constexpr size_t kPageBudget = 2;
+
+float outline_radius(int size) { return 1 + size * 0.05f; }
+
+/// How much of each pixel is inked.
+struct Coverage {
+  int width = 0, height = 0;
+  /// From the pen on the baseline to the top left corner, y up.
+  Vec2 corner{};
+  std::vector<std::uint8_t> ink;
+};
+
+/// The ink spread by `radius` pixels, inside a clear border that keeps neighbours in the atlas from bleeding in.
+Coverage spread(const Coverage& source, float radius) {
+  const int reach = static_cast<int>(std::ceil(radius)), border = reach + 1;
+  Coverage result{source.width + 2 * border, source.height + 2 * border, source.corner + Vec2(-border, border)};
+  result.ink.resize(result.width * result.height);
+  for (int dy = -reach; dy <= reach; ++dy) {
+    for (int dx = -reach; dx <= reach; ++dx) {
+      const int weight = static_cast<int>(256 * std::clamp(radius + 1 - length(Vec2(dx, dy)), 0.0f, 1.0f));
+      for (int y = 0; weight > 0 && y < source.height; ++y) {
+        const std::uint8_t* from = &source.ink[y * source.width];
+        std::uint8_t* to = &result.ink[(y + border + dy) * result.width + border + dx];
+        for (int x = 0; x < source.width; ++x) to[x] = std::max<int>(to[x], from[x] * weight >> 8);
+      }
+    }
+  }
+  return result;
+}
+
+/// A font file, opened when it is first needed.
+class Face {
+ public:
+  Face(const char* file, int index) : file_(file), index_(index) {}
+
+  bool has(char32_t code) { return sized(size_) && TTF_GlyphIsProvided32(font_.get(), code); }
+
+  float advance(char32_t code) {
+    int advance = 0;
+    if (sized(kMeasuringSize)) TTF_GlyphMetrics32(font_.get(), code, nullptr, nullptr, nullptr, nullptr, &advance);
+    return static_cast<float>(advance) / kMeasuringSize;
+  }
+
+  Coverage render(char32_t code, int size) {
+    int left = 0, right = 0, bottom = 0, top = 0;
+    if (!sized(size) || TTF_GlyphMetrics32(font_.get(), code, &left, &right, &bottom, &top, nullptr) != 0) return {};
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> line(
+        TTF_RenderGlyph32_Shaded(font_.get(), code, {255, 255, 255, 255}, {0, 0, 0, 255}), SDL_FreeSurface);
+    if (!line) return {};
+
+    // The surface is a whole line of text, grown to hold whatever reaches left of the pen or above the ascent.
+    const int pen = std::max(-left, 0), baseline = std::max(TTF_FontAscent(font_.get()), top);
+    const int x0 = pen + left, x1 = std::min(pen + right + 1, line->w);
+    const int y0 = std::max(baseline - top - 1, 0), y1 = std::min(baseline - bottom + 1, line->h);
+    if (right <= left || x1 <= x0 || y1 <= y0) return {};
+    Coverage coverage{x1 - x0, y1 - y0, Vec2(left, baseline - y0)};
+    for (int y = y0; y < y1; ++y) {
+      const auto* row = static_cast<const std::uint8_t*>(line->pixels) + y * line->pitch;
+      coverage.ink.insert(coverage.ink.end(), row + x0, row + x1);
+    }
+    return coverage;
+  }
+
+ private:
+  bool sized(int size) {
+    if (!std::exchange(tried_, true)) {
+      font_.reset(TTF_OpenFontIndex(file_, size_, index_));
+      if (font_) {
+        TTF_SetFontHinting(font_.get(), TTF_HINTING_NONE);
+      } else {
+        log_error("cannot open the font {}: {}", file_, TTF_GetError());
+      }
+    }
+    if (font_ && size != size_) TTF_SetFontSize(font_.get(), size_ = size);
+    return font_ != nullptr;
+  }
+
+  const char* file_;
+  int index_;
+  int size_ = kMeasuringSize;
+  bool tried_ = false;
+  std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)> font_{nullptr, TTF_CloseFont};
+};
+
+/// Packs glyphs in shelves on pages of one size.
+class Atlas {
+ public:
+  Glyph add(const Coverage& coverage, int size) {
+    if (x_ + coverage.width > kPageSize) {
+      x_ = 0;
+      y_ += std::exchange(shelf_height_, 0);
+    }
+    if (y_ + coverage.height > kPageSize) {
+      x_ = y_ = shelf_height_ = 0;
+      ++page_;
+    }
+    if (page_ == pages_.size()) pages_.emplace_back(kPageSize, kPageSize);
+
+    std::vector<Pixel> pixels;
+    pixels.reserve(coverage.ink.size());
+    for (const std::uint8_t ink : coverage.ink) pixels.push_back({255, 255, 255, ink});
+    pages_[page_].write({x_, y_, coverage.width, coverage.height}, pixels);
+
+    const Vec2 corner(x_, y_), across(coverage.width, 0), down(0, coverage.height);
+    x_ += coverage.width;
+    shelf_height_ = std::max(shelf_height_, coverage.height);
+    return {&pages_[page_],
+            {(coverage.corner - down) / Vec2(size), (coverage.corner + across) / Vec2(size)},
+            {(corner + down) / Vec2(kPageSize), (corner + across) / Vec2(kPageSize)}};
+  }
+
+  size_t pages_in_use() const { return page_ + 1; }
+  void restart() { page_ = x_ = y_ = shelf_height_ = 0; }
+
+ private:
+  std::deque<Texture> pages_;
+  size_t page_ = 0;
+  int x_ = 0, y_ = 0, shelf_height_ = 0;
+};
+
+struct FontLibrary {
+  FontLibrary() { TTF_Init(); }
+  ~FontLibrary() { TTF_Quit(); }
+};
+
+class Font {
+ public:
+  float advance(char32_t code) {
+    const auto [entry, added] = advances_.try_emplace(code);
+    if (added) entry->second = face_for(code).advance(code);
+    return entry->second;
+  }
+
+  const Glyph& glyph(char32_t code, int size, GlyphPart part) {
+    if (frame_ != frame_number()) begin_frame();
+    const std::uint64_t key = std::uint64_t{code} << 16 | size << 1 | static_cast<int>(part);
+    const auto [entry, added] = glyphs_.try_emplace(key);
+    if (added) {
+      const Coverage coverage = face_for(code).render(code, size);
+      const float radius = part == GlyphPart::outline ? outline_radius(size) : 0;
+      if (!coverage.ink.empty()) entry->second = atlas_.add(spread(coverage, radius), size);
+    }
+    return entry->second;
+  }
+
+ private:
+  Face& face_for(char32_t code) { return main_.has(code) || !fallback_.has(code) ? main_ : fallback_; }
+
+  void begin_frame() {
+    frame_ = frame_number();
+    // A screen that needs more than the budget by itself keeps what it took, or it would be baked anew every frame.
+    if (std::exchange(just_restarted_, false)) budget_ = std::max(budget_, atlas_.pages_in_use());
+    if (atlas_.pages_in_use() <= budget_) return;
+    glyphs_.clear();
+    atlas_.restart();
+    just_restarted_ = true;
+  }
+
+  FontLibrary library_;
+  Face main_{INKBEAST_FONT, 0};
+  /// The third face of the collection is the Simplified Chinese one.
+  Face fallback_{INKBEAST_FALLBACK_FONT, 2};
+  std::unordered_map<char32_t, float> advances_;
+  std::unordered_map<std::uint64_t, Glyph> glyphs_;
+  Atlas atlas_;
+  std::uint64_t frame_ = 0;
+  size_t budget_ = kPageBudget;
+  bool just_restarted_ = false;
+};
+
+}  // namespace
+
+float advance_of(char32_t code) { return per_game<Font>().advance(code); }
+
+const Glyph& glyph_of(char32_t code, float size, GlyphPart part) {
+  const int baked = *std::lower_bound(kBakedSizes.begin(), kBakedSizes.end() - 1, size);
+  return per_game<Font>().glyph(code, baked, part);
+}
+
+}  // namespace ink

@@ -1,0 +1,72 @@
+#include "engine/ui/text.h"
+
+#include "engine/render/draw_list.h"
+#include "engine/ui/font.h"
+#include "support/engine_test.h"
+
+namespace ink {
+namespace {
+
+using TextTest = EngineTest;
+
+std::u32string codes(const std::vector<Letter>& letters, size_t first, size_t end) {
+  std::u32string text;
+  for (size_t i = first; i < end; ++i) text += letters[i].code;
+  return text;
+}
+
+TEST_F(TextTest, OnlyWellFormedColourTagsAreMarkup) {
+  const std::vector<Letter> letters = parse_markup("1<2<color=#FFD700>金<color=red>红</color>金</color>><color=x>\xe5");
+  EXPECT_EQ(codes(letters, 0, letters.size()), U"1<2金红金><color=x>\ufffd");
+  EXPECT_EQ(letters[3].color, (Color{1, 215 / 255.0f, 0, 1}));
+  EXPECT_NE(letters[4].color, letters[3].color);
+  EXPECT_EQ(letters[5].color, letters[3].color);
+  EXPECT_FALSE(letters[6].color);
+}
+
+TEST_F(TextTest, LinesBreakByTheRulesOfBothLanguages) {
+  const std::pair<std::string_view, std::u32string_view> cases[] = {
+      {"一二三四五六", U"一二三四|五六|"}, {"一二三四。五", U"一二三|四。五|"}, {"一二三（四）", U"一二三|（四）|"},
+      {"misty  mount", U"misty|mount|"},   {"一二三1000%", U"一二三|1000%|"},   {"一\n\n二", U"一||二|"},
+  };
+  for (const auto& [source, expected] : cases) {
+    const std::vector<Letter> letters = parse_markup(source);
+    std::u32string lines;
+    for (const SetText::Line& line : typeset(letters, {.size = 10, .room = {40, 100}}).lines) {
+      lines += codes(letters, line.first, line.end) + U'|';
+    }
+    EXPECT_TRUE(lines == expected) << source;
+  }
+  EXPECT_EQ(typeset(parse_markup("abc"), {.room = {0, 0}}).lines.size(), 3u);
+}
+
+TEST_F(TextTest, ShrinksRatherThanOverflowingOrSplittingAWord) {
+  Text& text = *make("{Widget: {size: [120, 90]}, Text: {text: 山门, size: 32}}").get<Text>();
+  EXPECT_EQ(text.lines().size, 32);
+  text.set_text("Reputation");
+  EXPECT_EQ(text.lines().lines.size(), 1u);
+  EXPECT_LE(text.lines().extent.x, 120);
+  text.set_text("一二三四五六七八九十一二三四");
+  EXPECT_LE(text.lines().lines.size() * text.lines().size, 90);
+}
+
+TEST_F(TextTest, TypingShowsCodePointsAndNotTags) {
+  Object& canvas = make("{Canvas: {}, children: {line: {Text: {text: '墨<color=red>兽</color>行'}}}}");
+  Text& text = *canvas.child("line")->get<Text>();
+  EXPECT_EQ(text.character_count(), 3);
+  text.visible_count = 2;
+  DrawList list;
+  draw_frame(list);
+  EXPECT_EQ(list.triangle_count(), 4);
+}
+
+TEST_F(TextTest, TheAtlasLetsGoOfOldGlyphs) {
+  const Texture* first_page = glyph_of(U'一', 144, GlyphPart::face).texture;
+  for (char32_t code = U'森'; code < U'森' + 170; ++code) glyph_of(code, 144, GlyphPart::face);
+  EXPECT_NE(glyph_of(U'墨', 144, GlyphPart::face).texture, first_page);
+  run_frames(1);
+  EXPECT_EQ(glyph_of(U'墨', 144, GlyphPart::face).texture, first_page);
+}
+
+}  // namespace
+}  // namespace ink
