@@ -43,7 +43,7 @@ class Playhead {
   std::uint32_t serial_ = 0;
 };
 
-/// For the frame loop: skeletons, then animators, each in the order they were enabled.
+/// For the frame loop: skeletons, then animators, each oldest first.
 void advance_animations();
 /// For the frame loop: poses the animators that came to life too late for advance_animations.
 void pose_new_animators();

@@ -14,7 +14,7 @@
 
 namespace ink {
 
-struct BonePose;
+struct Channels;
 struct RigData;
 
 /// Names a rig of content/rigs, or none, and is as cheap as a pointer.
@@ -114,6 +114,8 @@ class Skeleton : public Renderer {
 
   void begin(std::string_view name, bool looping, std::function<void()> on_end);
   void fit_to_rig();
+  void keep_feet_on_ground();
+  void fade_from_former_pose();
   void update_pose();
   void place_bones();
 
@@ -125,9 +127,9 @@ class Skeleton : public Renderer {
 
   Rig fitted_rig_;
   std::vector<Picture> attachments_;
-  std::vector<BonePose> pose_;
+  std::vector<Channels> pose_;
   /// The pose that the clip fades in from, for `fade_` seconds.
-  std::vector<BonePose> former_pose_;
+  std::vector<Channels> former_pose_;
   float fade_ = 0;
   std::vector<PlacedBone> placed_;
   bool pose_stale_ = true;
