@@ -2,7 +2,6 @@
 #pragma once
 
 #include <memory>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,7 +11,9 @@
 
 namespace ink {
 
+class Binding;
 struct AnimatorState;
+struct Channels;
 struct StateMachine;
 
 /// A field that holds states. The objects and operations that they name are checked when it is read.
@@ -64,7 +65,6 @@ class Animator : public Component {
 
  private:
   friend void pose_new_animators();
-  struct Binding;
   struct Trigger {
     std::string name;
     std::uint64_t frame;
@@ -74,6 +74,7 @@ class Animator : public Component {
   void on_disable() override;
 
   const StateMachine& machine() const;
+  bool may_enter(const AnimatorState& state) const;
   void enter(const AnimatorState& state);
   void take_transitions();
   void finish_state();
@@ -85,6 +86,8 @@ class Animator : public Component {
   std::vector<std::string> true_bools_;
   /// One for each object or component that the clips key.
   std::vector<Binding> bindings_;
+  /// For each of those, its values when the state began, and room to work out the present ones.
+  std::vector<Channels> starts_, values_;
   /// The state has no more to change.
   bool settled_ = false;
   bool posed_ = false;
