@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 
+#include "engine/animation/playback.h"
 #include "engine/content/library.h"
 #include "engine/core/per_game.h"
 #include "engine/core/platform.h"
@@ -55,10 +56,10 @@ void Engine::run_frame() {
 
   world.run_frame();
   Scheduler::current().resume_due();
-  // HERE: animation
-
+  advance_animations();
   advance_shakes();
   world.run_late_frame();
+  pose_new_animators();
   world.destroy_doomed();
   commit_saves();
 }

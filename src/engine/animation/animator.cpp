@@ -71,6 +71,11 @@ float Animator::length(std::string_view state) const {
   return found ? found->clip.length : 0;
 }
 
+std::vector<ClipEvent> Animator::events(std::string_view state) const {
+  const AnimatorState* found = machine().find(state);
+  return found ? found->clip.events : std::vector<ClipEvent>();
+}
+
 bool Animator::calls(std::string_view operation) const {
   return finish.name == operation || std::ranges::any_of(machine().states, [&](const AnimatorState& state) {
            return std::ranges::count(state.clip.events, operation, &ClipEvent::name) > 0;

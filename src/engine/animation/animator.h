@@ -55,6 +55,8 @@ class Animator : public Component {
   bool has_trigger(std::string_view name) const;
   /// In seconds; 0 for a state it lacks.
   float length(std::string_view state) const;
+  /// The operations that its clip calls, in order.
+  std::vector<ClipEvent> events(std::string_view state) const;
   /// Whether any clip, or `finish`, calls that operation.
   bool calls(std::string_view operation) const;
 

@@ -180,10 +180,12 @@ void run_in_window(Engine& engine, const WindowOptions& options) {
 
 Screenshot take_screenshot() { return per_game<Darkroom>().develop(); }
 
-void save_screenshot(const std::filesystem::path& file) {
-  Screenshot shot = take_screenshot();
-  const SdlOwned<SDL_Surface> image(SDL_CreateRGBSurfaceWithFormatFrom(shot.pixels.data(), kWidth, kHeight, 32,
-                                                                       kWidth * sizeof(Pixel), SDL_PIXELFORMAT_RGBA32));
+void save_screenshot(const std::filesystem::path& file) { save_png(file, take_screenshot().pixels, kWidth); }
+
+void save_png(const std::filesystem::path& file, std::vector<Pixel> pixels, int width) {
+  const int height = static_cast<int>(pixels.size()) / width;
+  const SdlOwned<SDL_Surface> image(SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width, height, 32,
+                                                                       width * sizeof(Pixel), SDL_PIXELFORMAT_RGBA32));
   if (!image || IMG_SavePNG(image.get(), file.c_str()) != 0) throw sdl_failure("cannot write " + file.string());
 }
 

@@ -30,5 +30,7 @@ struct Screenshot {
 Screenshot take_screenshot();
 /// As a PNG. Throws when it cannot be written.
 void save_screenshot(const std::filesystem::path& file);
+/// The same for any pixels, given row by row from the top.
+void save_png(const std::filesystem::path& file, std::vector<Pixel> pixels, int width);
 
 }  // namespace ink

@@ -1,0 +1,242 @@
+#include "engine/animation/skeleton.h"
+
+#include "engine/content/library.h"
+#include "engine/render/draw_list.h"
+#include "support/engine_test.h"
+
+namespace ink {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+constexpr std::string_view kRigs = R"(
+crane:
+  bones:
+    base: {}
+    arm: {at: [0, 1]}
+    tip: {parent: arm, at: [2, 0]}
+    arm_far: {at: [0, 1]}
+    tip_far: {parent: arm_far, at: [2, 0]}
+  poses:
+    level: {}
+    up: {arm: 90}
+  clips:
+    rest: {0: level, length: 1}
+    raised: {0: up, length: 1, fade: 0.2}
+    lift: {0: {event: begin}, 0.5: {event: [b, a], mark: half}, 1: {pose: up, ease: linear, event: last}}
+)";
+
+MATCHER_P2(IsAt, x, y, "") { return distance(arg, Vec2(x, y)) < 0.01f; }
+
+class SkeletonTest : public EngineTest {
+ protected:
+  SkeletonTest() { add_entries("rigs", kRigs); }
+
+  Skeleton& figure(std::string_view rig = "crane") {
+    Skeleton& skeleton = *make(fmt::format("{{Skeleton: {{rig: {}}}}}", rig)).get<Skeleton>();
+    skeleton.events.subscribe(&skeleton, [this](const std::string& event) { heard.push_back(event); });
+    return skeleton;
+  }
+  Skeleton& variant(std::string_view yaml) {
+    add_entries("rigs", fmt::format("variant: {}", yaml));
+    return figure("variant");
+  }
+  std::function<void()> note(std::string what) {
+    return [this, what] { heard.push_back(what); };
+  }
+
+  std::vector<std::string> heard;
+};
+
+TEST_F(SkeletonTest, EventsComeInWrittenOrderAndBeforeCompletion) {
+  Skeleton& crane = figure();
+  crane.play("lift", note("done"));
+  EXPECT_THAT(heard, IsEmpty());
+  run_frames(29);
+  EXPECT_THAT(heard, ElementsAre("begin"));
+  run_frames(1);
+  EXPECT_THAT(heard, ElementsAre("begin", "b", "a"));
+  run(3);
+  EXPECT_THAT(heard, ElementsAre("begin", "b", "a", "last", "done"));
+  EXPECT_EQ(crane.current(), "lift");
+  EXPECT_THAT(crane.bone_position("tip"), IsAt(0, 3));
+}
+
+TEST_F(SkeletonTest, ALongFrameLosesNoLapAndSeesEachEventsPose) {
+  Skeleton& crane = figure();
+  crane.events.subscribe(&crane, [&](const std::string& event) {
+    if (event == "last") {
+      EXPECT_THAT(crane.bone_position("tip"), IsAt(0, 3));
+    }
+  });
+  crane.loop("lift", note("lap"));
+  crane.time_scale = 130;
+  run_frames(1);
+  EXPECT_THAT(heard, ElementsAre("begin", "b", "a", "last", "lap", "begin", "b", "a", "last", "lap", "begin"));
+}
+
+TEST_F(SkeletonTest, AClipEndedFromItsOwnEventFiresNothingMore) {
+  const std::function<void(Skeleton&)> endings[] = {
+      [](Skeleton& crane) { crane.play("rest"); },
+      [](Skeleton& crane) { crane.clear(); },
+      [](Skeleton& crane) { crane.object().set_active(false); },
+  };
+  for (const auto& ending : endings) {
+    heard.clear();
+    Skeleton& crane = figure();
+    crane.events.subscribe(&crane, [&](const std::string& event) { event == "b" ? ending(crane) : void(); });
+    crane.time_scale = 100;
+    crane.play("lift", note("done"));
+    run_frames(3);
+    EXPECT_THAT(heard, ElementsAre("begin", "b"));
+  }
+}
+
+TEST_F(SkeletonTest, CompletionMayChainClipsAndDestroyTheObject) {
+  const Handle<Skeleton> crane = figure();
+  crane->play("rest", [&] {
+    crane->play("lift", [&] {
+      crane->object().destroy();
+      crane->loop("lift");
+    });
+  });
+  run(3);
+  EXPECT_FALSE(crane);
+  EXPECT_THAT(heard, ElementsAre("begin", "b", "a", "last"));
+}
+
+TEST_F(SkeletonTest, LoopingTheSameClipEveryFrameLetsItRun) {
+  Skeleton& crane = figure();
+  for (int frame = 0; frame < 31; ++frame, run_frames(1)) crane.loop("lift");
+  EXPECT_THAT(heard, ElementsAre("begin", "b", "a"));
+}
+
+TEST_F(SkeletonTest, AMissingClipWarnsOnceAndStillCompletes) {
+  Skeleton& crane = figure();
+  for (int i = 0; i < 2; ++i, run_frames(1)) crane.play("dance", note("done"));
+  EXPECT_THAT(heard, ElementsAre("done", "done"));
+  EXPECT_THAT(complaints().warnings, ElementsAre(HasSubstr("dance")));
+}
+
+TEST_F(SkeletonTest, ClipsCrossFadeAndClearingHoldsThePose) {
+  Skeleton& crane = figure();
+  crane.loop("rest");
+  run_frames(2);
+  crane.loop("raised");
+  run_frames(3);
+  const float partway = crane.bone_angle("tip");
+  EXPECT_THAT(partway, testing::AllOf(testing::Gt(10), testing::Lt(80)));
+  crane.clear();
+  run(1);
+  EXPECT_EQ(crane.current(), "");
+  EXPECT_FLOAT_EQ(crane.bone_angle("tip"), partway);
+}
+
+TEST_F(SkeletonTest, BonesFollowAMirroredObject) {
+  Skeleton& crane = figure();
+  crane.set_position({10, 0});
+  crane.object().set_local_scale({-2, 2});
+  crane.play("lift");
+  run(0.5f);
+  EXPECT_THAT(crane.bone_position("tip"), IsAt(7.172f, 4.828f));
+  EXPECT_NEAR(crane.bone_angle("tip"), 135, 0.1f);
+  EXPECT_FALSE(crane.find_bone("beak"));
+}
+
+TEST_F(SkeletonTest, KeysPlaceTheTip) {
+  const struct {
+    std::string_view rig;
+    float time;
+    Vec2 tip;
+  } cases[] = {
+      {"clips: {test: {0: up, 1: level}}", 1, {2, 1}},                              // a pose sets the whole body
+      {"clips: {test: {0: up, 1: {base: [0, 1, 0]}}}", 1, {1, 3}},                  // another key does not
+      {"clips: {test: {0: {mirror: far}}}, poses: {far: {arm_far: 90}}", 0, {0, 3}},
+      {"clips: {test: raised}, poses: {up: {scale: 2}}", 0, {0, 6}},                // added to the inherited pose
+      {"clips: {test: {0: level, 1: up, 2: up, 3: level}}", 1.5f, {0, 3}},          // no overshoot in a hold
+      {"clips: {test: {loop: 2, 0: level, 1: up}}", 2, {2, 1}},
+      {"clips: {test: {like: [rest, lift], length: 4}}", 3, {1.414f, 2.414f}},
+      {"clips: {test: {length: 2, spin: {arm: 90}, bob: [1, 4]}}", 1, {0, 4}},
+      {"clips: {test: raised}, bones: {tip: {parent: arm3}, arm: {links: 3, step: [1, 0]}}", 0, {0, 5}},
+      {"clips: {test: raised}, feet: {arm: tip}", 0, {0, 0}},
+      {"clips: {test: {like: raised, airborne: true}}, feet: {arm: tip}", 0, {0, 3}},
+  };
+  int number = 0;
+  for (const auto& [rig, time, tip] : cases) {
+    const std::string name = fmt::format("case{}", ++number);
+    add_entries("rigs", fmt::format("{}: {{extends: crane, {}}}", name, rig));
+    Skeleton& crane = figure(name);
+    crane.play("test");
+    crane.advance(time);
+    EXPECT_THAT(crane.bone_position("tip"), IsAt(tip.x, tip.y)) << rig;
+  }
+}
+
+TEST_F(SkeletonTest, AKindRetimesAnInheritedClipAndHangsEventsOnIt) {
+  const Rig rig =
+      variant("{extends: crane, clips: {lift: {like: lift, length: 2, events: {half: c, 0.1: d, end: e}}}}").rig;
+  std::string timeline;
+  for (const ClipEvent& event : rig.events("lift")) timeline += fmt::format("{}@{} ", event.name, event.time);
+  EXPECT_EQ(timeline, "begin@0 d@0.1 b@1 a@1 c@1 last@2 e@2 ");
+  EXPECT_EQ(Rig::named("crane").length("lift"), 1);
+}
+
+TEST_F(SkeletonTest, ARemovedBoneTakesItsChildrenAndKeysAlong) {
+  const Rig rig = variant("{extends: crane, bones: {arm: remove}}").rig;
+  EXPECT_FALSE(rig.has_bone("tip"));
+  EXPECT_TRUE(rig.has_clip("lift"));
+}
+
+TEST_F(SkeletonTest, MistakesInARigNameTheirLine) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"clips: {x: {0: {leg: 5}}}", "no bone \"leg\""},
+      {"clips: {x: {0: down}}", "unknown pose"},
+      {"clips: {x: y, y: x}", "made from itself"},
+      {"clips: {x: x}", "no inherited clip"},
+      {"clips: {x: {like: lift, events: {hit: a}}}", "\"hit\" is not a time"},
+      {"clips: {x: {lenght: 1}}", "lenght"},
+      {"poses: {up: {pose: up}}", "made from itself"},
+      {"bones: {arm: {parent: tip}}", "hangs from itself"},
+      {"sheet: nowhere", "no bone has a picture"},
+      {"sheet: swordswoman, bones: {arm: {picture: wing}}", "no picture \"wing\""},
+  };
+  int number = 0;
+  for (const auto& [yaml, message] : cases) {
+    const std::string name = fmt::format("case{}", ++number);
+    add_entries("rigs", fmt::format("{}:\n  {{extends: crane, {}}}", name, yaml), "faulty.yaml");
+    EXPECT_THAT([&] { Rig::named(name); },
+                testing::ThrowsMessage<ContentError>(testing::AllOf(HasSubstr("faulty.yaml:2"), HasSubstr(message))));
+  }
+}
+
+TEST_F(SkeletonTest, AnAttachmentOutlastsClipsAndWrongNames) {
+  Skeleton& hero = figure("swordswoman");
+  hero.set_attachment("weapon", "jade_sword");
+  hero.play("attack");
+  run(1);
+  hero.set_attachment("weapon", "ladle");
+  hero.set_attachment("pocket", "weapon");
+  EXPECT_EQ(hero.attachment("weapon").name(), "swordswoman/jade_sword");
+  EXPECT_THAT(take_errors(), ElementsAre("Attachment not found: ladle", "Slot not found: pocket"));
+}
+
+TEST_F(SkeletonTest, TheSlashGlowsOnlyDuringTheStrike) {
+  Skeleton& hero = figure("swordswoman");
+  const auto glows = [] {
+    DrawList list;
+    draw_frame(list);
+    EXPECT_GT(list.triangle_count(), 30);
+    return std::ranges::any_of(list.batches(), &DrawList::Batch::additive);
+  };
+  hero.play("attack");
+  EXPECT_FALSE(glows());
+  ASSERT_TRUE(run_until([&] { return !heard.empty(); }));
+  EXPECT_TRUE(glows());
+  run(1);
+  EXPECT_FALSE(glows());
+}
+
+}  // namespace
+}  // namespace ink
