@@ -25,7 +25,7 @@ crane:
   clips:
     rest: {0: level, length: 1}
     raised: {0: up, length: 1, fade: 0.2}
-    lift: {0: {event: begin}, 0.5: {event: [b, a], mark: half}, 1: {pose: up, ease: linear, event: last}}
+    lift: {0: {pose: level, event: begin}, 0.5: {event: [b, a], mark: half}, 1: {pose: up, ease: linear, event: last}}
 )";
 
 MATCHER_P2(IsAt, x, y, "") { return distance(arg, Vec2(x, y)) < 0.01f; }
@@ -151,11 +151,11 @@ TEST_F(SkeletonTest, KeysPlaceTheTip) {
     float time;
     Vec2 tip;
   } cases[] = {
-      {"clips: {test: {0: up, 1: level}}", 1, {2, 1}},                              // a pose sets the whole body
-      {"clips: {test: {0: up, 1: {base: [0, 1, 0]}}}", 1, {1, 3}},                  // another key does not
+      {"clips: {test: {0: up, 1: level}}", 1, {2, 1}},              // a pose sets the whole body
+      {"clips: {test: {0: up, 1: {base: [0, 1, 0]}}}", 1, {1, 3}},  // another key does not
       {"clips: {test: {0: {mirror: far}}}, poses: {far: {arm_far: 90}}", 0, {0, 3}},
-      {"clips: {test: raised}, poses: {up: {scale: 2}}", 0, {0, 6}},                // added to the inherited pose
-      {"clips: {test: {0: level, 1: up, 2: up, 3: level}}", 1.5f, {0, 3}},          // no overshoot in a hold
+      {"clips: {test: raised}, poses: {up: {scale: 2}}", 0, {0, 6}},        // added to the inherited pose
+      {"clips: {test: {0: level, 1: up, 2: up, 3: level}}", 1.5f, {0, 3}},  // no overshoot in a hold
       {"clips: {test: {loop: 2, 0: level, 1: up}}", 2, {2, 1}},
       {"clips: {test: {like: [rest, lift], length: 4}}", 3, {1.414f, 2.414f}},
       {"clips: {test: {length: 2, spin: {arm: 90}, bob: [1, 4]}}", 1, {0, 4}},
