@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <random>
 
-#include "engine/audio/sound_device.h"
 #include "engine/content/library.h"
 #include "engine/core/platform.h"
 #include "engine/engine.h"
@@ -25,7 +24,6 @@ void play(ink::EngineOptions options, const ink::WindowOptions& window) {
   if (options.data_folder.empty()) options.data_folder = ink::user_data_folder("inkbeast");
   ink::Engine engine(options);
   ink::start_game();
-  const ink::SoundDevice loudspeakers;
   ink::run_in_window(engine, window);
 }
 

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/audio/sound_device.h"
 #include "engine/core/per_game.h"
 #include "engine/core/platform.h"
 #include "engine/core/strings.h"
@@ -164,6 +165,8 @@ void run_in_window(Engine& engine, const WindowOptions& options) {
   using Clock = std::chrono::steady_clock;
   using Seconds = std::chrono::duration<double>;
   Window window(options);
+  // After the window: a machine with neither should hear only about the display.
+  const SoundDevice loudspeakers;
   FramePacer pacer;
   for (Clock::time_point last = Clock::now(); !application().quit_requested;) {
     const Clock::time_point now = Clock::now();

@@ -16,7 +16,7 @@ struct WindowOptions {
   bool fullscreen = false;
 };
 
-/// Runs the game at 60 frames a second until it is asked to quit. Throws when there is no display.
+/// Runs the game, with sound, at 60 frames a second until it is asked to quit. Throws when there is no display.
 void run_in_window(Engine& engine, const WindowOptions& options);
 
 /// What the player would see, at 1280 x 720. It needs no display.
