@@ -23,7 +23,8 @@ constexpr int kPageSize = 1024;
 /// With more pages than this, the atlas starts again from the glyphs still in use.
 constexpr size_t kPageBudget = 2;
 
-float outline_radius(int size) { return 1 + size * 0.05f; }
+/// The face is thickened a little too: the brush strokes are thin, and thinner still in a small window.
+float spread_radius(GlyphPart part, int size) { return part == GlyphPart::outline ? 1.3f + size * 0.06f : 0.4f; }
 
 /// How much of each pixel is inked.
 struct Coverage {
@@ -160,8 +161,7 @@ class Font {
     const auto [entry, added] = glyphs_.try_emplace(key);
     if (added) {
       const Coverage coverage = face_for(code).render(code, size);
-      const float radius = part == GlyphPart::outline ? outline_radius(size) : 0;
-      if (!coverage.ink.empty()) entry->second = atlas_.add(spread(coverage, radius), size);
+      if (!coverage.ink.empty()) entry->second = atlas_.add(spread(coverage, spread_radius(part, size)), size);
     }
     return entry->second;
   }
