@@ -3,10 +3,17 @@
 #include "engine/content/asset.h"
 #include "engine/content/library.h"
 #include "engine/content/terms.h"
+#include "engine/ui/text.h"
 #include "support/engine_test.h"
 
 namespace ink {
 namespace {
+
+void expect_known_terms(Object& root) {
+  for (const Text* text : root.all_in_children<Text>()) {
+    EXPECT_TRUE(text->term.empty() || has_term(text->term)) << root.name() << ": unknown term " << text->term;
+  }
+}
 
 class Content : public EngineTest {
  protected:
@@ -28,11 +35,11 @@ class Content : public EngineTest {
 TEST_F(Content, AssetsLoad) { load_assets(); }
 
 TEST_F(Content, TemplatesLoad) {
-  check_each("templates", [](const std::string& name) { examine_template(name); });
+  check_each("templates", [](const std::string& name) { examine_template(name, expect_known_terms); });
 }
 
 TEST_F(Content, ScenesLoad) {
-  check_each("scenes", [](const std::string& name) { examine_scene(name); });
+  check_each("scenes", [](const std::string& name) { examine_scene(name, expect_known_terms); });
 }
 
 TEST_F(Content, RigsLoad) {

@@ -20,9 +20,8 @@ void Text::set_text(std::string_view text) {
 }
 
 void Text::refresh_letters() {
-  const std::string& now = term.empty() ? literal : translate(term);
-  if (now == source_) return;
-  source_ = now;
+  if (term.empty() ? literal == source_ : translate(term) == source_) return;
+  source_ = text();
   letters_ = parse_markup(source_);
   for (Setting* setting : {&unbounded_, &wrapped_, &fitted_}) setting->frame.reset();
 }

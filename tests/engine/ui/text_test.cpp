@@ -1,5 +1,7 @@
 #include "engine/ui/text.h"
 
+#include "engine/content/library.h"
+#include "engine/content/terms.h"
 #include "engine/render/draw_list.h"
 #include "engine/ui/font.h"
 #include "support/engine_test.h"
@@ -48,6 +50,16 @@ TEST_F(TextTest, ShrinksRatherThanOverflowingOrSplittingAWord) {
   EXPECT_LE(text.lines().extent.x, 120);
   text.set_text("一二三四五六七八九十一二三四");
   EXPECT_LE(text.lines().lines.size() * text.lines().size, 90);
+}
+
+TEST_F(TextTest, ATermFollowsTheLanguageUntilItIsReplaced) {
+  add_entries("terms", "gate: [山门, Mountain gate]");
+  Text& text = *make("{Text: {term: gate, size: 20}}").get<Text>();
+  EXPECT_EQ(text.character_count(), 13);
+  set_language(Language::chinese);
+  EXPECT_EQ(text.widget().width(), 40);
+  text.set_text("");
+  EXPECT_EQ(text.widget().width(), 0);
 }
 
 TEST_F(TextTest, TypingShowsCodePointsAndNotTags) {
