@@ -1,8 +1,8 @@
 // Gives a pooled copy back to the pool by itself. In a template, any of:
 //
 //   对象返回对象池: {返回对象池时间: 0.4}         after so many seconds of game time
-//   对象返回对象池: {返回对象池事件: 消失}        at that event of its skeleton's clip
-//   对象返回对象池: {是否动画结束返回: true}      when its skeleton's clip completes
+//   对象返回对象池: {播放动画: 爆开}              plays that clip of its skeleton at each take, and returns at its end
+//   对象返回对象池: {返回对象池事件: 消失}        at that event of its skeleton
 //   对象返回对象池: {}                            when an animator's clip calls 返回对象池
 #pragma once
 
@@ -16,8 +16,8 @@ class 对象返回对象池 : public Component {
  public:
   /// From each activation; 0 is never. Some kinds leave a burst behind when their time runs out.
   float 返回对象池时间 = 0;
+  std::string 播放动画;
   std::string 返回对象池事件;
-  bool 是否动画结束返回 = false;
   /// Stop it to cancel this activation's timed return.
   Countdown 返回对象池计时器;
 

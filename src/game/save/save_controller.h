@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "engine/storage/dictionary.h"
 
 namespace ink {
 
@@ -69,7 +70,7 @@ class 存储控制器 : public Component {
   /// Seconds by realm.
   static inline std::map<int, float> 最短通关时间字典;
   /// Seconds ridden, by mount.
-  static inline std::map<std::string, float, std::less<>> 神兽共鸣时长字典;
+  static inline Dictionary<float> 神兽共鸣时长字典;
 
   static void 保存是否不是首次进入游戏();
   static void 读取是否不是首次进入游戏();

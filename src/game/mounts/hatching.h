@@ -1,0 +1,36 @@
+// The hatching system: eggs that hatch over real time, and the income of mounts on display.
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/component.h"
+
+namespace ink {
+
+struct 坐骑;
+
+class 孵蛋系统 : public Component {
+ public:
+  /// How many hatch slots are open, how many the present title allows, and how many any title can.
+  static inline int 当前孵蛋位置数量 = 0;
+  static inline int 最大孵蛋位置数量 = 3;
+  static inline int 默认最大孵蛋位置数量 = 15;
+  /// The egg shop draws new stock when it next opens.
+  static inline bool 是否更新购买神兽蛋 = false;
+  /// The mounts on display, and the seconds until each next earns.
+  static inline std::vector<坐骑*> 坐骑列表;
+  static inline std::vector<float> 坐骑计时器列表;
+
+  static void 放置坐骑(坐骑& 神兽);
+  static void 读取孵蛋数据() {}  // TODO(unbuilt)
+  static void 保存孵蛋数据() {}  // TODO(unbuilt)
+  static void 保存观赏收入() {}  // TODO(unbuilt)
+};
+
+/// The hatchery in the hub.
+class 神兽蛋孵化点 : public Component {
+ public:
+  void 刷新孵化室槽位显示() {}  // TODO(unbuilt)
+};
+
+}  // namespace ink

@@ -1,0 +1,177 @@
+#include "game/pool/object_pool.h"
+
+#include <algorithm>
+#include <array>
+#include <deque>
+
+#include "engine/content/describe.h"
+#include "engine/core/random.h"
+#include "engine/render/sprite.h"
+#include "game/enemies/mover.h"
+#include "game/manager.h"
+#include "game/pages/hud/floating_text.h"
+#include "game/sound/sound_controller.h"
+#include "game/summons/light_orb.h"
+
+namespace ink {
+namespace {
+
+enum Trait : unsigned {
+  kPlain = 0,
+  // As a copy is returned: back under the pool, to rotation 0, to scale 1.
+  kResetsParent = 1 << 0,
+  kResetsRotation = 1 << 1,
+  kResetsScale = 1 << 2,
+  // As it is taken: with the sound of an explosion, unseen for its first moment, a little off the place asked for.
+  kBooms = 1 << 3,
+  kFadesIn = 1 << 4,
+  kScatters = 1 << 5,
+};
+
+struct Kind {
+  std::string_view name;
+  unsigned traits;
+};
+constexpr Kind kKinds[] = {
+#define POOL_KIND(name, traits) {#name, traits},
+#include "game/pool/kinds.inc"
+#undef POOL_KIND
+};
+
+bool has(池 kind, Trait trait) { return (kKinds[static_cast<size_t>(kind)].traits & trait) != 0; }
+
+/// How many copies are made when none is waiting: more for the kinds that come in swarms.
+int batch_size(池 kind) {
+  if (kind == 池::十一剑逐影) return 11;
+  if (kind == 池::音符攻击) return 50;
+  return 1;
+}
+
+/// Marks an object as one of the pool's.
+struct 池中对象 : Component {
+  池 kind{};
+  bool waiting = false;
+};
+
+struct Stock {
+  std::deque<Handle<池中对象>> waiting;
+  bool reported_missing = false;
+};
+Stock& stock_of(池 kind) { return per_game<std::array<Stock, std::size(kKinds)>>()[static_cast<size_t>(kind)]; }
+
+void make_copies(池 kind) {
+  const Template source = Template::find(name_of(kind));
+  if (!source) {
+    if (!std::exchange(stock_of(kind).reported_missing, true)) log_warning("对象池缺少预制体: {}", name_of(kind));
+    return;
+  }
+  for (int i = 0; i < batch_size(kind); ++i) 对象池::返回(kind, spawn(source, {.parent = &对象池::物体()}));
+}
+
+Handle<Object> take_waiting(池 kind) {
+  auto& waiting = stock_of(kind).waiting;
+  while (!waiting.empty()) {
+    const Handle<池中对象> copy = waiting.front();
+    waiting.pop_front();
+    // One that was returned under an object of a scene may have gone with it.
+    if (!copy || copy->object().doomed()) continue;
+    copy->waiting = false;
+    return copy->object();
+  }
+  return {};
+}
+
+Routine 协程对象图片缓慢显示(Handle<Sprite> sprite) {
+  if (sprite) sprite->color = kWhite.with_alpha(0);
+  co_await seconds(0.01f);
+  if (sprite) sprite->color = kWhite;
+}
+
+Vec2 scatter() { return {cosmetic_dice().fraction(-0.5f, 0.5f), cosmetic_dice().fraction(0, 0.1f)}; }
+
+}  // namespace
+
+std::string_view name_of(池 kind) { return kKinds[static_cast<size_t>(kind)].name; }
+
+const std::vector<池>& all_pool_kinds() {
+  static const std::vector<池> kinds{
+#define POOL_KIND(name, traits) 池::name,
+#include "game/pool/kinds.inc"
+#undef POOL_KIND
+  };
+  return kinds;
+}
+
+void read_field(const Node& node, 池& kind, const ReadContext&) {
+  const auto found = std::ranges::find(all_pool_kinds(), std::string_view(node.text()), name_of);
+  if (found == all_pool_kinds().end()) node.fail("no pool kind is called " + node.text());
+  kind = *found;
+}
+
+void 对象池::on_create() { become_the_instance(对象池脚本, *this); }
+
+Handle<Object> 对象池::获得(池 kind) {
+  Handle<Object> copy = take_waiting(kind);
+  if (!copy) {
+    make_copies(kind);
+    copy = take_waiting(kind);
+  }
+  set_active(copy, true);
+  return copy;
+}
+
+Handle<Object> 对象池::获得(池 kind, Vec2 生成位置, const 取用参数& 参数) {
+  if (has(kind, kBooms)) 音效控制器::播放爆炸(0.3f);
+  const Handle<Object> copy = 获得(kind);
+  if (!copy) return {};
+
+  if (has(kind, kFadesIn)) 对象池脚本->start(协程对象图片缓慢显示(copy->get<Sprite>()));
+  // The size goes first: a mover sent straight left or right sets the scale itself.
+  if (参数.尺寸) copy->set_local_scale(Vec2(*参数.尺寸));
+  if (参数.移动角度) copy->get<自动移动>()->设置移动角度(*参数.移动角度);
+  if (参数.传入目标位置) copy->get<光球>()->传入目标位置 = 参数.传入目标位置;
+  if (参数.传入文本) copy->get<伤害文本>()->文本 = *参数.传入文本;
+  if (参数.旋转角度) copy->set_local_rotation(*参数.旋转角度);
+  copy->set_position(has(kind, kScatters) ? 生成位置 + scatter() : 生成位置);
+  return copy;
+}
+
+void 对象池::返回(池 kind, Object* copy) {
+  if (!copy) return;
+  Handle<池中对象> mark = copy->get<池中对象>();
+  if (!mark) mark = copy->add<池中对象>();
+  if (mark->waiting) return;
+  mark->kind = kind;
+  mark->waiting = true;
+
+  if (has(kind, kResetsParent)) copy->set_parent(&物体());
+  if (has(kind, kResetsRotation)) copy->set_local_rotation(0);
+  if (has(kind, kResetsScale)) copy->set_local_scale({1, 1});
+  copy->set_active(false);
+  stock_of(kind).waiting.push_back(mark);
+}
+
+void 对象池::返回(Object* copy) {
+  if (!copy) return;
+  if (const std::optional<池> kind = 种类(*copy)) {
+    返回(*kind, copy);
+  } else {
+    copy->set_active(false);
+  }
+}
+
+void 对象池::全部返回() {
+  for (Object* copy : 物体().children()) {
+    if (copy->active_self()) 返回(copy);
+  }
+}
+
+std::optional<池> 对象池::种类(const Object& copy) {
+  const Handle<池中对象> mark = copy.get<池中对象>();
+  return mark ? std::optional(mark->kind) : std::nullopt;
+}
+
+COMPONENT(对象池);
+COMPONENT(池中对象);
+
+}  // namespace ink

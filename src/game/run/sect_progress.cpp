@@ -1,0 +1,149 @@
+// What the scene controller keeps from run to run: reputation and titles, mounts, and realms cleared.
+#include <algorithm>
+#include <cstdlib>
+
+#include "engine/content/terms.h"
+#include "engine/core/random.h"
+#include "engine/scene/scene.h"
+#include "game/assets/bags.h"
+#include "game/hub/displays.h"
+#include "game/hub/quest_manager.h"
+#include "game/mounts/hatching.h"
+#include "game/mounts/mount_controller.h"
+#include "game/names.h"
+#include "game/pages/page_manager.h"
+#include "game/run/scene_controller.h"
+#include "game/run/sect_titles.h"
+#include "game/save/save_controller.h"
+
+namespace ink {
+namespace {
+
+constexpr int kFirstOfItsKindReputation = 10;
+constexpr int kHighestRealm = 3;
+
+void unlock_hero(bool& unlocked, bool& guide_pending) {
+  if (unlocked) return;
+  unlocked = guide_pending = true;
+  存储控制器::保存解锁角色();
+}
+
+void unlock_what_titles_grant() {
+  if (存储控制器::是否解锁普通门派称号) {
+    存储控制器::是否解锁天赋 = 存储控制器::是否解锁孵化管理员 = true;
+    unlock_hero(存储控制器::是否解锁机械师, 存储控制器::是否开启引导机械师);
+  }
+  if (存储控制器::是否解锁新兴强门称号) {
+    存储控制器::是否解锁购买神兽蛋 = 存储控制器::是否解锁龟丞相 = true;
+    unlock_hero(存储控制器::是否解锁战族少女, 存储控制器::是否开启引导战族少女);
+  }
+  if (存储控制器::是否解锁一方豪强称号) 存储控制器::是否解锁神兽合成 = true;
+  if (存储控制器::是否解锁风云再起称号) unlock_hero(存储控制器::是否解锁剑十三, 存储控制器::是否开启引导剑十三);
+  存储控制器::保存解锁功能();
+}
+
+void 获得神兽触发(const 坐骑& mount) {
+  宗门任务管理器::更新任务进度("来只神兽", 1);
+  存储控制器::保存累计数值("累计获得神兽");
+  if (mount.坐骑名称 == "鸡你太美") 存储控制器::保存累计数值("累计获得鸡你太美");
+  if (mount.坐骑名称 == "青龙") 场景控制器::解锁steam成就("ACH_ShenShou_qinglong");
+  if (mount.坐骑名称 == "炎龙之王") 场景控制器::解锁steam成就("ACH_ShenShou_yanglong");
+}
+
+/// What follows once a new mount has been counted.
+void welcome(坐骑& mount, int reputation) {
+  if (背包::坐骑背包_已解锁().add_once(&mount)) 存储控制器::保存坐骑已解锁数据();
+  存储控制器::保存坐骑数据();
+  场景控制器::声望增加(reputation);
+  UI界面::UI提示(fmt::format("{}：{}    {}+{}", translate("UI提示_获得骑宠"),
+                             translate_or("神兽_" + mount.坐骑名称, mount.坐骑名称), translate("声望"), reputation));
+  const auto compendium = find_object<神兽图鉴>("神兽图鉴");
+  if (场景控制器::是否进入主城 && compendium) compendium->刷新坐骑数量();
+  获得神兽触发(mount);
+}
+
+}  // namespace
+
+void 场景控制器::声望增加(int 数量) {
+  声望 = std::max(0, 声望 + 数量);
+  刷新门派称号();
+  存储控制器::保存声望();
+  宗门任务管理器::更新任务进度("我的名气", 数量);
+  存储控制器::保存全局声望(声望);
+  UI界面::UI提示(fmt::format("{}{}{}", translate("声望"), 数量 > 0 ? '+' : '-', std::abs(数量)));
+  const auto tower = find_object<声望塔>("声望塔");
+  if (是否进入主城 && tower) tower->刷新声望塔显示();
+}
+
+std::string 场景控制器::获得门派称号(int 声望值) {
+  const SectTitle& title = 声望对应称号(声望值);
+  孵蛋系统::最大孵蛋位置数量 = title.hatch_slots;
+  const auto rank = &title - 门派称号列表().data();
+  if (rank > 0) 解锁steam成就(title.ends_at ? fmt::format("ACH_REPUTATION_{}", rank) : "ACH_REPUTATION_MAX");
+  return std::string(title.name);
+}
+
+void 场景控制器::刷新门派称号() {
+  门派称号 = 获得门派称号(声望);
+  存储控制器::保存是否解锁称号(门派称号);
+  if (const auto hatchery = find_object<神兽蛋孵化点>("神兽蛋孵化点")) hatchery->刷新孵化室槽位显示();
+  unlock_what_titles_grant();
+}
+
+void 场景控制器::获得新坐骑(const 坐骑_控制& 控制) {
+  坐骑* mount = 控制.坐骑物品;
+  if (!mount) return;
+  const bool first = mount->坐骑数量 == 0;
+  if (first) UI界面::获得新骑宠页面显示(mount);
+  ++mount->坐骑数量;
+  ++坐骑数量;
+  welcome(*mount, mount->坐骑声望 + (first ? kFirstOfItsKindReputation : 0));
+}
+
+void 场景控制器::获得新坐骑_指定(坐骑& 神兽, int 数量, bool 是否生成) {
+  if (是否生成 && 当前角色中点位置 && 神兽.坐骑对应物体) spawn(神兽.坐骑对应物体, 当前角色中点位置->position());
+  UI界面::获得新骑宠页面显示(&神兽);
+  神兽.坐骑数量 += 数量;
+  坐骑数量 = 0;
+  for (const 坐骑* mount : 背包::坐骑背包()) 坐骑数量 += mount->坐骑数量;
+  welcome(神兽, 神兽.坐骑声望);
+}
+
+void 场景控制器::生成神兽(const std::vector<Template>& 列表, Vec2 位置, bool 是否在主城) {
+  if (列表.empty()) return log_warning("没有可生成的神兽");
+  坐骑_控制& mount = *spawn(dice().pick(列表), 位置)->get<坐骑_控制>();
+  mount.是否在主城自动移动 = mount.是否孵化出来停止移动 = 是否在主城;
+  获得新坐骑(mount);
+}
+
+void 场景控制器::生成随机坐骑(std::string_view 品质, Vec2 位置, bool 是否在主城) {
+  if (品质 == 品质::普通) 生成神兽(坐骑列表_普通, 位置, 是否在主城);
+  if (品质 == 品质::稀有) 生成神兽(坐骑列表_稀有, 位置, 是否在主城);
+  if (品质 == 品质::传说) 生成神兽(坐骑列表_传说, 位置, 是否在主城);
+}
+
+void 场景控制器::神兽蛋生成随机神兽(std::string_view 品质, Vec2 位置, bool 是否在主城) {
+  if (品质 == 品质::普通) 生成神兽(普通神兽蛋生成神兽, 位置, 是否在主城);
+  if (品质 == 品质::稀有) 生成神兽(稀有神兽蛋生成神兽, 位置, 是否在主城);
+  if (品质 == 品质::传说) 生成神兽(传说神兽蛋生成神兽, 位置, 是否在主城);
+}
+
+void 场景控制器::通关() {
+  宗门任务管理器::更新任务进度("通关", 1);
+  是否通关 = true;
+  if (当前难度 >= 当前解锁难度) {
+    当前解锁难度 = std::min(当前难度 + 1, kHighestRealm);
+    log_info("解锁了新难度: {}", 当前解锁难度);
+    存储控制器::保存当前难度();
+  }
+  存储控制器::保存全局通关时间(当前难度, static_cast<float>(当前游戏时间));
+  存储控制器::保存通关时间(当前难度, static_cast<float>(当前游戏时间));
+
+  if (当前难度 == 1) 解锁steam成就("ACH_CLEAR_FANJING");
+  if (当前难度 == 2) 解锁steam成就("ACH_CLEAR_XUANJING");
+  if (当前难度 == 3) 解锁steam成就("ACH_CLEAR_XIANJING");
+  if (是否无伤) 解锁steam成就("ACH_CLEAR_NO_HIT");
+  if (!是否使用血瓶) 解锁steam成就("ACH_NO_POTION_CLEAR");
+}
+
+}  // namespace ink

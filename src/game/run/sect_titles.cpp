@@ -1,0 +1,33 @@
+#include "game/run/sect_titles.h"
+
+#include <algorithm>
+
+#include "game/run/scene_controller.h"
+#include "game/save/save_controller.h"
+
+namespace ink {
+namespace {
+constexpr SectTitle kTitles[] = {
+    {"落魄门派", &场景控制器::达到普通门派声望, 3, nullptr},
+    {"普通门派", &场景控制器::普通门派声望, 4, &存储控制器::是否解锁普通门派称号},
+    {"新兴强门", &场景控制器::新兴强门门派声望, 6, &存储控制器::是否解锁新兴强门称号},
+    {"一方豪强", &场景控制器::一方豪强门派声望, 8, &存储控制器::是否解锁一方豪强称号},
+    {"风云再起", &场景控制器::风云再起门派声望, 10, &存储控制器::是否解锁风云再起称号},
+    {"雄霸一方", &场景控制器::雄霸一方门派声望, 12, &存储控制器::是否解锁雄霸一方称号},
+    {"顶级门派", &场景控制器::顶级门派门派声望, 15, &存储控制器::是否解锁顶级门派称号},
+    {"武林至尊", &场景控制器::武林至尊门派声望, 15, &存储控制器::是否解锁武林至尊称号},
+    {"千古流传", &场景控制器::千古流传门派声望, 15, &存储控制器::是否解锁千古流传称号},
+    {"神兽再现", &场景控制器::神兽再现门派声望, 15, &存储控制器::是否解锁神兽再现称号},
+    {"天下英豪", &场景控制器::天下英豪门派声望, 15, &存储控制器::是否解锁天下英豪称号},
+    {"天下第一", nullptr, 15, &存储控制器::是否解锁天下第一称号},
+};
+}  // namespace
+
+std::span<const SectTitle> 门派称号列表() { return kTitles; }
+
+const SectTitle& 声望对应称号(int 声望) {
+  return *std::ranges::find_if(kTitles,
+                               [声望](const SectTitle& title) { return !title.ends_at || 声望 < *title.ends_at; });
+}
+
+}  // namespace ink

@@ -1,0 +1,182 @@
+// The slot file's mounts, talents, items and weapons. Assets are kept by name, and a name that none bears is skipped.
+#include <algorithm>
+
+#include "game/assets/bags.h"
+#include "game/mounts/hatching.h"
+#include "game/run/scene_controller.h"
+#include "game/save/saved_field.h"
+
+namespace ink {
+namespace {
+
+constexpr char kMountCounts[] = "坐骑数据";
+constexpr char kUnlockedMounts[] = "坐骑已解锁数据";
+constexpr char kPlacedMounts[] = "坐骑放置数据";
+constexpr char kResonance[] = "神兽共鸣时长字典";
+constexpr char kTalentLevels[] = "天赋数据";
+constexpr char kItemCounts[] = "物品背包";
+constexpr char kUnlockedWeapons[] = "武器背包_已解锁";
+std::string hero_weapons_key() { return 场景控制器::当前角色 + "当前武器背包"; }
+
+constexpr float kSecondsPerProficiency = 180;
+constexpr int kFullProficiency = 100;
+
+template <class T>
+void save_names(std::string_view key, const Bag<T>& bag) {
+  std::vector<std::string> names;
+  for (const T* member : bag) {
+    if (member) names.push_back(member->id());
+  }
+  save_in_slot(key, names);
+}
+
+template <class T>
+void save_numbers(std::string_view key, const Bag<T>& bag, int T::*number) {
+  Dictionary<int> numbers;
+  for (const T* member : bag) numbers[member->id()] = member->*number;
+  save_in_slot(key, numbers);
+}
+
+/// Members that the file does not mention get 0. Gives those that it does, in its order.
+template <class T>
+std::vector<T*> load_numbers(std::string_view key, const Bag<T>& all, int T::*number) {
+  for (T* member : all) member->*number = 0;
+  std::vector<T*> mentioned;
+  for (const auto& [name, value] : load_from_slot<Dictionary<int>>(key)) {
+    T* member = all.find(name);
+    if (!member) continue;
+    member->*number = value;
+    mentioned.push_back(member);
+  }
+  return mentioned;
+}
+
+void load_weapons(std::string_view key, 枪背包& bag) {
+  bag.clear();
+  for (const std::string& name : load_from_slot<std::vector<std::string>>(key)) {
+    if (枪* weapon = 背包::武器背包_全部().find(name)) {
+      bag.add(weapon);
+    } else {
+      log_warning("未找到武器: {} ，可能是新版本中被移除的武器。", name);
+    }
+  }
+}
+
+void request_mount_achievements() {
+  if (背包::坐骑背包_已解锁().size() >= 1) 场景控制器::解锁steam成就("ACH_FIRST_MOUNT");
+  if (背包::坐骑背包_已解锁().size() >= 5) 场景控制器::解锁steam成就("ACH_COLLECT_5_MOUNTS");
+}
+
+void request_talent_achievement() {
+  if (背包::天赋背包_已解锁().size() == 背包::天赋背包_全部().size()) 场景控制器::解锁steam成就("ACH_HEX_WARRIOR");
+}
+
+}  // namespace
+
+void 存储控制器::保存坐骑数据() { save_numbers(kMountCounts, 背包::坐骑背包(), &坐骑::坐骑数量); }
+
+void 存储控制器::读取坐骑数据() {
+  场景控制器::坐骑数量 = 0;
+  for (const 坐骑* mount : load_numbers(kMountCounts, 背包::坐骑背包(), &坐骑::坐骑数量))
+    场景控制器::坐骑数量 += mount->坐骑数量;
+}
+
+void 存储控制器::保存坐骑已解锁数据() {
+  Dictionary<std::string> names;
+  for (const 坐骑* mount : 背包::坐骑背包_已解锁()) names[mount->坐骑名称] = mount->坐骑名称;
+  save_in_slot(kUnlockedMounts, names);
+  request_mount_achievements();
+}
+
+void 存储控制器::读取坐骑已解锁数据() {
+  背包::坐骑背包_已解锁().clear();
+  背包::坐骑背包_当前().clear();
+  for (const auto& entry : load_from_slot<Dictionary<std::string>>(kUnlockedMounts)) {
+    坐骑* mount = 背包::坐骑背包().find(entry.first);
+    if (!mount) continue;
+    背包::坐骑背包_已解锁().add(mount);
+    if (mount->坐骑对应技能) 背包::坐骑背包_当前().add(mount->坐骑对应技能);
+  }
+  request_mount_achievements();
+}
+
+void 存储控制器::保存坐骑背包放置数据() {
+  log_info("{}", 存档所属位置);
+  for (const 坐骑* mount : 背包::坐骑背包_放置()) log_info("保存坐骑名称: {}", mount->坐骑名称);
+  save_names(kPlacedMounts, 背包::坐骑背包_放置());
+}
+
+void 存储控制器::读取坐骑背包放置数据() {
+  背包::坐骑背包_放置().clear();
+  孵蛋系统::坐骑列表.clear();
+  孵蛋系统::坐骑计时器列表.clear();
+  for (const std::string& name : load_from_slot<std::vector<std::string>>(kPlacedMounts)) {
+    坐骑* mount = 背包::坐骑背包().find(name);
+    if (!mount) continue;
+    背包::坐骑背包_放置().add(mount);
+    孵蛋系统::放置坐骑(*mount);
+  }
+}
+
+void 存储控制器::神兽共鸣时长(const std::string& 坐骑名称, float 秒数) { 神兽共鸣时长字典[坐骑名称] += 秒数; }
+void 存储控制器::保存神兽共鸣时长() { save_in_slot(kResonance, 神兽共鸣时长字典); }
+void 存储控制器::读取所有神兽共鸣时长() { 神兽共鸣时长字典 = load_from_slot<Dictionary<float>>(kResonance); }
+
+int 存储控制器::获取当前神兽熟练度(std::string_view 坐骑名称) {
+  const float* ridden = 神兽共鸣时长字典.find(坐骑名称);
+  return ridden ? std::min(round_to_int(*ridden / kSecondsPerProficiency), kFullProficiency) : 0;
+}
+
+void 存储控制器::保存天赋数据() {
+  save_numbers(kTalentLevels, 背包::天赋背包_已解锁(), &天赋::天赋当前等级);
+  request_talent_achievement();
+}
+
+void 存储控制器::读取天赋数据() {
+  天赋背包& unlocked = 背包::天赋背包_已解锁();
+  unlocked.clear();
+  if (默认解锁天赋) unlocked.add(默认解锁天赋);
+  for (天赋* talent : load_numbers(kTalentLevels, 背包::天赋背包_全部(), &天赋::天赋当前等级))
+    unlocked.add_once(talent);
+  for (天赋* talent : 背包::天赋背包_全部()) talent->天赋升级数值 = talent->等级数值(talent->天赋当前等级);
+  request_talent_achievement();
+}
+
+void 存储控制器::刷新物品背包(物品& 传入物品, int 数量) {
+  传入物品.物品数量 = std::max(传入物品.物品数量 + 数量, 0);
+  if (数量 > 0) 背包::物品背包_当前().add_once(&传入物品);
+  if (数量 < 0 && 传入物品.物品数量 == 0) 背包::物品背包_当前().remove(&传入物品);
+  保存物品背包数据();
+}
+
+void 存储控制器::保存物品背包数据() { save_numbers(kItemCounts, 背包::物品背包_全部(), &物品::物品数量); }
+
+void 存储控制器::读取物品背包数据() {
+  load_numbers(kItemCounts, 背包::物品背包_全部(), &物品::物品数量);
+  背包::物品背包_当前().clear();
+  for (物品* item : 背包::物品背包_全部()) {
+    if (item->物品数量 > 0) 背包::物品背包_当前().add(item);
+  }
+}
+
+void 存储控制器::保存武器背包_已解锁数据(枪* 武器) {
+  if (武器) 背包::武器背包_已解锁().add_once(武器);
+  save_names(kUnlockedWeapons, 背包::武器背包_已解锁());
+}
+void 存储控制器::读取武器背包_已解锁数据() { load_weapons(kUnlockedWeapons, 背包::武器背包_已解锁()); }
+void 存储控制器::保存当前武器背包数据() { save_names(hero_weapons_key(), 背包::武器背包_当前()); }
+void 存储控制器::读取当前武器背包数据() { load_weapons(hero_weapons_key(), 背包::武器背包_当前()); }
+
+void 存储控制器::点击测试增加全部坐骑() {
+  for (坐骑* mount : 背包::坐骑背包()) {
+    ++mount->坐骑数量;
+    背包::坐骑背包_已解锁().add_once(mount);
+    场景控制器::声望增加(mount->坐骑声望);
+  }
+  场景控制器::刷新银子文本(2000);
+  保存资源_银子();
+  保存坐骑已解锁数据();
+  保存坐骑数据();
+}
+
+}  // namespace ink

@@ -1,0 +1,127 @@
+// The slot file's plain values: progress, silver, titles, unlocks, realms and best times.
+#include <algorithm>
+
+#include "game/pages/page_manager.h"
+#include "game/run/scene_controller.h"
+#include "game/run/sect_titles.h"
+#include "game/save/saved_field.h"
+
+namespace ink {
+namespace {
+
+// Each row: the key, its field, and the value of a slot that lacks it.
+const SavedFields kOpeningSeen{{"是否不是首次进入游戏", 场景控制器::是否不是首次进入游戏, false}};
+const SavedFields kTutorial{
+    {"是否完成新手引导", 存储控制器::是否完成新手引导, false},
+    {"是否完成新手引导场景1", 存储控制器::是否完成新手引导场景1, false},
+};
+const SavedFields kChosenHero{{"角色生成当前序号", 场景控制器::角色生成当前序号, 0}};
+const SavedFields kSilver{{"资源_银子", 场景控制器::资源_银子, 0}};
+const SavedFields kReputation{{"声望", 场景控制器::声望, 0}};
+const SavedFields kRealms{
+    {"当前难度", 场景控制器::当前难度, 1},
+    {"当前解锁难度", 场景控制器::当前解锁难度, 1},
+};
+const SavedFields kHeroes{
+    {"是否解锁机械师", 存储控制器::是否解锁机械师, false},
+    {"是否开启引导机械师", 存储控制器::是否开启引导机械师, false},
+    {"是否解锁战族少女", 存储控制器::是否解锁战族少女, false},
+    {"是否开启引导战族少女", 存储控制器::是否开启引导战族少女, false},
+    {"是否解锁剑十三", 存储控制器::是否解锁剑十三, false},
+    {"是否开启引导剑十三", 存储控制器::是否开启引导剑十三, false},
+};
+const SavedFields kFeatures{
+    {"是否解锁龟丞相", 存储控制器::是否解锁龟丞相, false},
+    {"是否解锁购买神兽蛋", 存储控制器::是否解锁购买神兽蛋, false},
+    {"是否解锁天赋", 存储控制器::是否解锁天赋, false},
+    {"是否解锁神兽合成", 存储控制器::是否解锁神兽合成, false},
+    {"是否解锁孵化管理员", 存储控制器::是否解锁孵化管理员, false},
+};
+const SavedFields kDragonMet{{"是否不是首次进入炎龙", 存储控制器::是否不是首次进入炎龙, false}};
+const SavedFields kGourdSpirit{{"紫金葫保存灵性", 存储控制器::紫金葫保存灵性, 0.0f}};
+
+std::string title_key(const SectTitle& title) { return fmt::format("是否解锁{}称号", title.name); }
+std::string best_time_key(int realm) { return fmt::format("通关时间_难度{}", realm); }
+
+}  // namespace
+
+void 存储控制器::保存是否不是首次进入游戏() { kOpeningSeen.save(); }
+void 存储控制器::读取是否不是首次进入游戏() { kOpeningSeen.load(); }
+void 存储控制器::保存解锁角色() { kHeroes.save(); }
+void 存储控制器::读取解锁角色() { kHeroes.load(); }
+void 存储控制器::保存解锁功能() { kFeatures.save(); }
+void 存储控制器::读取解锁功能() { kFeatures.load(); }
+void 存储控制器::保存进入炎龙() { kDragonMet.save(); }
+void 存储控制器::读取进入炎龙() { kDragonMet.load(); }
+void 存储控制器::保存紫金葫保存灵性() { kGourdSpirit.save(); }
+void 存储控制器::读取紫金葫保存灵性() { kGourdSpirit.load(); }
+
+void 存储控制器::保存是否完成新手引导() {
+  kTutorial.save();
+  CrossPlatformSave::Save("是否已经完成过新手引导", 是否已经完成过新手引导, 存档全局位置);
+}
+void 存储控制器::读取是否完成新手引导() { kTutorial.load(); }
+
+void 存储控制器::保存角色生成当前序号() { kChosenHero.save(); }
+void 存储控制器::读取角色生成当前序号() {
+  kChosenHero.load();
+  // This is what brings a new slot's file into being.
+  kChosenHero.save();
+}
+
+void 存储控制器::保存资源_银子() { kSilver.save(); }
+void 存储控制器::读取资源_银子() {
+  kSilver.load();
+  场景控制器::刷新银子文本(0);
+}
+
+void 存储控制器::保存声望() { kReputation.save(); }
+void 存储控制器::读取声望() {
+  kReputation.load();
+  场景控制器::刷新门派称号();
+}
+
+void 存储控制器::保存当前难度() { kRealms.save(); }
+void 存储控制器::读取当前难度() {
+  kRealms.load();
+  const int realm = 场景控制器::当前难度;
+  场景控制器::当前难度名称 = realm > 2 ? "仙境" : realm == 2 ? "玄境" : "凡境";
+}
+
+void 存储控制器::保存是否解锁称号(std::string_view 称号) {
+  const auto titles = 门派称号列表();
+  const auto highest = std::ranges::find(titles, 称号, &SectTitle::name);
+  if (highest == titles.end()) return;
+  for (const SectTitle& title : std::span(titles.begin(), highest + 1)) {
+    if (!title.reached || *title.reached) continue;
+    *title.reached = true;
+    save_in_slot(title_key(title), true);
+    UI界面::门派称号达成页面显示();
+  }
+}
+
+void 存储控制器::读取是否解锁称号() {
+  for (const SectTitle& title : 门派称号列表()) {
+    if (title.reached) *title.reached = load_from_slot(title_key(title), false);
+  }
+}
+
+void 存储控制器::保存通关时间(int 难度, float 时间) {
+  const float best = load_from_slot(best_time_key(难度), kNeverCleared);
+  if (best >= 0 && 时间 >= best) return;
+  save_in_slot(best_time_key(难度), 时间);
+  最短通关时间字典[难度] = 时间;
+  log_info("{}（难度 {}）：{}", best >= 0 ? "更新最短通关时间" : "保存初始通关时间", 难度, 时间);
+}
+
+float 存储控制器::获取最短通关时间(int 难度) {
+  const auto found = 最短通关时间字典.find(难度);
+  return found == 最短通关时间字典.end() ? kNeverCleared : found->second;
+}
+
+void 存储控制器::读取所有通关时间() {
+  最短通关时间字典.clear();
+  for (int realm : {1, 2, 3}) 最短通关时间字典[realm] = load_from_slot(best_time_key(realm), kNeverCleared);
+}
+
+}  // namespace ink

@@ -1,0 +1,139 @@
+// The slot file's hero. Every scene makes a new hero, who reads back what the last one saved.
+#include "engine/scene/scene.h"
+#include "game/assets/bags.h"
+#include "game/blessings/hero_blessings.h"
+#include "game/hero/hero_stats.h"
+#include "game/names.h"
+#include "game/save/saved_field.h"
+#include "game/skills/hero_skills.h"
+
+namespace ink {
+namespace {
+
+constexpr char kFirstSkill[] = "角色技能1";
+constexpr char kSecondSkill[] = "角色技能2";
+constexpr char kCharm[] = "角色当前召唤符";
+constexpr char kSoulShards[] = "灵魂残响获得灵魂碎片";
+constexpr char kThiefStacks[] = "飞贼层数";
+std::string held_weapon_key(const 角色_基础属性& stats) { return stats.角色名字 + "当前武器名称"; }
+
+SavedFields condition(角色_基础属性& stats) {
+  return {
+      {"属性_当前血瓶", stats.属性_当前血瓶},
+      {"属性_当前生命值", stats.属性_当前生命值},
+      {"属性_当前能量条", stats.属性_当前能量条},
+      {"属性_当前能量", stats.属性_当前能量},
+      {"技能序号", stats.技能序号},
+      {"修罗雕像增加攻击力", stats.修罗雕像增加攻击力},
+  };
+}
+
+SavedFields apothecary_bonuses(角色_基础属性& stats) {
+  return {
+      {"药剂师增加免伤", stats.药剂师增加免伤},
+      {"药剂师增加掉落资源", stats.药剂师增加掉落资源},
+      {"药剂师增加最大生命值", stats.药剂师增加最大生命值},
+      {"药剂师增加移动速度", stats.药剂师增加移动速度},
+  };
+}
+
+SavedFields enchantment_levels(角色_技能& skills) {
+  return {
+      {"附魔背包0等级", skills.附魔背包0等级},
+      {"附魔背包1等级", skills.附魔背包1等级},
+      {"附魔背包2等级", skills.附魔背包2等级},
+  };
+}
+
+SavedFields blessing_stacks(角色_祝福& blessings) {
+  return {
+      {"龙灵生息叠加层数", blessings.龙灵生息叠加层数},
+      {kSoulShards, blessings.灵魂残响获得灵魂碎片},
+      {kThiefStacks, blessings.飞贼层数},
+  };
+}
+
+template <class T>
+Handle<T> hero() {
+  return find_tagged<T>(标签::角色);
+}
+
+void save_skill(std::string_view key, const 技能* skill) { save_in_slot(key, skill ? skill->技能名称 : std::string()); }
+
+/// A missing key empties the slot. An empty or unknown name leaves the hero the skill that it starts with.
+void load_skill(std::string_view key, const 技能背包& all, 技能*& slot) {
+  if (!slot_has(key)) slot = nullptr;
+  if (技能* skill = all.find(load_from_slot<std::string>(key))) slot = skill;
+}
+
+}  // namespace
+
+void 存储控制器::保存角色属性() {
+  if (const auto stats = hero<角色_基础属性>()) {
+    condition(*stats).save();
+    save_in_slot("当前武器名称", stats->当前武器名称);
+  }
+  保存角色技能附魔();
+}
+
+void 存储控制器::读取角色属性() {
+  if (const auto stats = hero<角色_基础属性>()) {
+    condition(*stats).load();
+    apothecary_bonuses(*stats).load();
+  }
+  if (const auto skills = hero<角色_技能>()) enchantment_levels(*skills).load();
+}
+
+void 存储控制器::保存角色药剂师增加属性() {
+  if (const auto stats = hero<角色_基础属性>()) apothecary_bonuses(*stats).save();
+}
+
+void 存储控制器::保存角色当前武器() {
+  if (const auto stats = hero<角色_基础属性>()) save_in_slot(held_weapon_key(*stats), stats->当前武器名称);
+}
+
+std::string 存储控制器::读取角色当前武器(const 角色_基础属性& 属性) {
+  return load_from_slot<std::string>(held_weapon_key(属性));
+}
+
+void 存储控制器::保存角色祝福() {
+  if (const auto blessings = hero<角色_祝福>()) blessing_stacks(*blessings).save();
+}
+
+void 存储控制器::读取角色祝福(角色_祝福& 角色祝福) { blessing_stacks(角色祝福).load(); }
+
+void 存储控制器::保存角色技能() {
+  if (const auto skills = hero<角色_技能>()) {
+    save_skill(kFirstSkill, skills->技能1);
+    save_skill(kSecondSkill, skills->技能2);
+  }
+}
+
+void 存储控制器::读取角色技能(角色_技能& 角色技能) {
+  load_skill(kFirstSkill, 背包::技能背包_全部(), 角色技能.技能1);
+  load_skill(kSecondSkill, 背包::技能背包_全部(), 角色技能.技能2);
+}
+
+void 存储控制器::保存角色召唤符() {
+  if (const auto skills = hero<角色_技能>()) save_skill(kCharm, skills->当前召唤符);
+}
+
+void 存储控制器::读取角色召唤符(角色_技能& 角色技能) { load_skill(kCharm, 背包::坐骑背包_全部(), 角色技能.当前召唤符); }
+
+void 存储控制器::保存角色技能附魔() {
+  if (const auto skills = hero<角色_技能>()) enchantment_levels(*skills).save();
+}
+
+void 存储控制器::保存角色技能附魔重置() {
+  if (const auto skills = hero<角色_技能>()) skills->重置附魔等级();
+  保存角色技能附魔();
+}
+
+void 存储控制器::保存角色相关重置() {
+  save_in_slot(kThiefStacks, 0);
+  save_in_slot(kSoulShards, 0);
+  save_skill(kFirstSkill, nullptr);
+  save_skill(kSecondSkill, nullptr);
+}
+
+}  // namespace ink

@@ -1,0 +1,103 @@
+// The slot file's sect quests: the progress of each, those accepted, and the board.
+#include <algorithm>
+
+#include "engine/core/strings.h"
+#include "game/assets/bags.h"
+#include "game/hub/quest_manager.h"
+#include "game/save/saved_field.h"
+
+namespace ink {
+namespace {
+
+constexpr char kAccepted[] = "当前接取任务列表";
+constexpr char kBoard[] = "发布栏_任务列表";
+constexpr char kBoardCountdown[] = "发布栏_剩余刷新时间";
+
+SavedFields progress(宗门任务& quest) {
+  const std::string prefix = "任务_" + quest.任务名称;
+  return {
+      {prefix + "_完成次数", quest.任务完成当前次数},
+      {prefix + "_当前进度", quest.任务当前进度数量},
+      {prefix + "_目标数量", quest.任务目标数量},
+  };
+}
+
+void save_names(std::string_view key, const std::vector<宗门任务*>& quests) {
+  std::string names;
+  for (const 宗门任务* quest : quests) names += quest->任务名称 + "|";
+  save_in_slot(key, names);
+}
+
+std::vector<std::string> load_names(std::string_view key) {
+  std::vector<std::string> names;
+  for (const std::string& part : split(load_from_slot<std::string>(key), '|')) {
+    if (!trimmed(part).empty()) names.emplace_back(trimmed(part));
+  }
+  return names;
+}
+
+void 重置所有任务至初始状态() {
+  for (宗门任务* quest : 背包::任务背包()) {
+    quest->任务完成当前次数 = quest->任务当前进度数量 = quest->任务奖励物品数量 = 0;
+    quest->任务目标数量 = 宗门任务管理器::计算本次目标数量(*quest);
+  }
+  宗门任务管理器::当前接取任务.clear();
+  宗门任务管理器::是否有送信任务 = false;
+}
+
+void 加载存档中的任务数据() {
+  for (宗门任务* quest : 背包::任务背包()) {
+    progress(*quest).load();
+    宗门任务管理器::计算任务奖励数量(*quest);
+  }
+}
+
+void 恢复当前接取任务列表() {
+  std::vector<宗门任务*>& accepted = 宗门任务管理器::当前接取任务;
+  for (const std::string& name : load_names(kAccepted)) {
+    宗门任务* quest = 背包::任务背包().find(name);
+    if (!quest || std::ranges::count(accepted, quest) > 0) continue;
+    accepted.push_back(quest);
+    if (name.find("送信") != std::string::npos) 宗门任务管理器::是否有送信任务 = true;
+  }
+}
+
+}  // namespace
+
+void 存储控制器::保存任务数据() {
+  for (宗门任务* quest : 背包::任务背包()) progress(*quest).save();
+  save_names(kAccepted, 宗门任务管理器::当前接取任务);
+}
+
+void 存储控制器::读取任务数据() {
+  重置所有任务至初始状态();
+  加载存档中的任务数据();
+  恢复当前接取任务列表();
+  // Only now is the accepted list this slot's own.
+  宗门任务管理器::更新任务进度("皮革商人", "兽皮");
+  宗门任务管理器::更新任务进度("古籍残篇", "古籍残页");
+}
+
+void 存储控制器::保存发布栏状态() {
+  save_names(kBoard, 宗门任务管理器::当前显示的发布栏任务);
+  save_in_slot(kBoardCountdown, 宗门任务管理器::剩余刷新时间);
+}
+
+std::vector<std::string> 存储控制器::读取发布栏任务名称列表() {
+  std::vector<std::string> names = load_names(kBoard);
+  if (!slot_has(kBoard)) {
+    log_warning("发布栏任务列表存档不存在，返回空列表");
+  } else if (names.empty()) {
+    log_info("发布栏任务列表为空");
+  }
+  return names;
+}
+
+float 存储控制器::读取发布栏剩余时间() {
+  if (!slot_has(kBoardCountdown)) log_warning("发布栏剩余时间存档不存在，返回默认值");
+  const float left = load_from_slot(kBoardCountdown, 0.0f);
+  if (left < 0) log_warning("存档中剩余时间为负数（{}），自动修正为0", left);
+  return std::max(left, 0.0f);
+}
+
+}  // namespace ink
