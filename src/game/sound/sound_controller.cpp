@@ -3,6 +3,7 @@
 #include "engine/content/describe.h"
 #include "engine/core/random.h"
 #include "game/manager.h"
+#include "game/save/save_controller.h"
 
 namespace ink {
 namespace {
@@ -58,7 +59,7 @@ void 音效控制器::on_create() {
   for (int i = 0; i < std::max(音效控制器池大小, 1); ++i) 音效控制器池.push_back(object().add<SoundSource>());
 }
 
-void 音效控制器::on_start() {}
+void 音效控制器::on_start() { 存储控制器::读取音量(); }
 
 void 音效控制器::on_frame() {
   if (!切换背景音乐计时器.tick()) return;
@@ -151,6 +152,7 @@ void 音效控制器::背景音乐2静音() {
   if (controller()) controller()->背景音乐2控制器->set_volume(0);
 }
 
-COMPONENT(音效控制器, 音效大小, 音乐大小, 全局音量, 刀剑击中列表, 琵琶音列表, 音效控制器池大小, 最小播放间隔, 切换背景音乐时间);
+COMPONENT(音效控制器, 音效大小, 音乐大小, 全局音量, 刀剑击中列表, 琵琶音列表, 音效控制器池大小, 最小播放间隔,
+          切换背景音乐时间);
 
 }  // namespace ink

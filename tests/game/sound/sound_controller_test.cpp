@@ -1,5 +1,7 @@
 #include "game/sound/sound_controller.h"
 
+#include "game/save/cross_platform_save.h"
+#include "game/save/save_controller.h"
 #include "support/engine_test.h"
 
 namespace ink {
@@ -60,6 +62,15 @@ TEST_F(SoundController, VolumesMultiplyAndStopAtOne) {
   音效控制器::背景音乐播放();
   EXPECT_FLOAT_EQ(music.volume(), 0.5f * 0.6f * 0.2f);
   EXPECT_FLOAT_EQ(controller->背景音乐自身音量(), 0.2f);
+}
+
+TEST_F(SoundController, TheFirstFrameLoadsTheSavedVolumes) {
+  CrossPlatformSave::Save("背景音乐", 0.25f, 存储控制器::存档全局位置);
+  restart();
+  controller = spawn(Template::named("音效控制器"))->get<音效控制器>();
+  run_frames(1);
+  EXPECT_EQ(controller->音乐大小, 0.25f);
+  EXPECT_EQ(controller->音效大小, 1);
 }
 
 TEST_F(SoundController, TheEleventhEffectTakesTheFirstOnesSource) {
