@@ -11,7 +11,7 @@ constexpr std::string_view kFirstScene = "加载";
 }
 
 void start_game() {
-  set_platform(settings().platform);
+  settings();
   load_assets();
   // Without its first scene the game would be a black window, so that is found out here.
   examine_scene(kFirstScene);

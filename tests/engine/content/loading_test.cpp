@@ -1,0 +1,114 @@
+#include "engine/content/describe.h"
+#include "engine/content/library.h"
+#include "engine/scene/probe.h"
+#include "engine/scene/tilemap.h"
+#include "support/engine_test.h"
+
+namespace ink {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::StartsWith;
+using testing::ThrowsMessage;
+
+struct Relic : Asset {
+  int power = 0;
+  std::vector<Relic*> partners;
+};
+ASSET(Relic, power, partners);
+
+using Loading = EngineTest;
+
+TEST_F(Loading, TemplatesExtendNestAndOverride) {
+  add_entries("templates", R"(
+base:
+  tag: foe
+  Probe: {count: 1, target: hand}
+  children:
+    arm: {children: {hand: {at: [1, 0]}}}
+    tail: {}
+derived:
+  extends: base
+  Probe: {count: 2}
+  children:
+    arm/hand: {at: [2, 0]}
+    tail: remove
+    twin: base
+    twin#2: base
+)");
+  const Handle<Object> made = spawn(Template::named("derived"), {10, 0});
+  EXPECT_EQ(made->name(), "derived");
+  EXPECT_EQ(made->tag(), "foe");
+  EXPECT_EQ(made->get<Probe>()->count, 2);
+  EXPECT_EQ(made->get<Probe>()->target->position(), Vec2(12, 0));
+  ASSERT_EQ(made->child_count(), 3);
+  const Handle<Object> second_twin = made->child(2);
+  EXPECT_EQ(second_twin->name(), "twin");
+  EXPECT_EQ(second_twin->get<Probe>()->target, second_twin->child("arm/hand"));
+
+  EXPECT_TRUE(made->call("add", "5"));
+  EXPECT_EQ(made->get<Probe>()->count, 7);
+}
+
+TEST_F(Loading, RowsPlaceTilesAndObjects) {
+  add_entries("templates", "jar: {at: [0, 0.25]}");
+  Object& room = make(R"(
+children: {floor: {Tilemap: {}}, shelf: {at: [100, 0]}}
+legend: {"#": {tiles: floor}, 罐: jar, s: {extends: jar, under: shelf, name: stored}}
+rows: |
+  .罐s
+  ##.
+)");
+  EXPECT_EQ(room.child("jar")->position(), Vec2(1.5f, 1.25f));
+  EXPECT_EQ(room.child("shelf/stored")->position(), Vec2(2.5f, 1.25f));
+  const Tilemap& floor = *room.child("floor")->get<Tilemap>();
+  EXPECT_TRUE(floor.has({1, 0}));
+  EXPECT_FALSE(floor.has({2, 0}));
+}
+
+TEST_F(Loading, EveryMistakeNamesItsFileAndLineAndLeavesNothingBehind) {
+  const std::pair<const char*, const char*> mistakes[] = {
+      {"Prob: {}", "unknown component \"Prob\""},
+      {"Relic: {}", "not a component"},
+      {"Probe: {cuont: 1}", "no field \"cuont\""},
+      {"Probe: {count: 1.5}", "whole number"},
+      {"Probe: {count: [1]}", "single value"},
+      {"Probe: {target: nobody}", "no object \"nobody\""},
+      {"Probe: {others: [bare]}", "has no Probe"},
+      {"Probe: {source: nothing}", "unknown template"},
+      {"Probe: {count: 1, count: 2}", "written twice"},
+      {"Probe: {count: 1]", ""},
+      {"Probe: &loop [*loop]", "alias"},
+      {"extends: nothing", "unknown template"},
+      {"extends: SELF", "contains itself"},
+      {"layer: nowhere", "unknown layer"},
+      {"at: [1]", "[x, y]"},
+      {"rows: x", "not in the legend"},
+  };
+  int number = 0;
+  for (const auto& [line, message] : mistakes) {
+    const std::string name = fmt::format("faulty{}", ++number);
+    add_entries("templates", fmt::format("# A comment.\n{}: {{\n  {},\n  children: {{bare: ~}}}}\n", name, replaced(line, "SELF", name)), "bad.yaml");
+    EXPECT_THAT([&] { examine_template(name); },
+                ThrowsMessage<ContentError>(AllOf(testing::ContainsRegex("^bad.yaml:[23]: "), HasSubstr(message)))) << line;
+  }
+  EXPECT_EQ(object_count(), 0);
+  EXPECT_THAT([] { add_entries("templates", "\nfaulty1: {}", "again.yaml"); },
+              ThrowsMessage<ContentError>(AllOf(StartsWith("again.yaml:2: "), HasSubstr("bad.yaml:2"))));
+}
+
+TEST_F(Loading, AssetsReferToEachOtherAndLastOneGame) {
+  add_assets("Relic: {sun: {power: 2, partners: [moon, ~]}, moon: {partners: [sun]}}");
+  Relic& sun = asset<Relic>("sun");
+  EXPECT_THAT(sun.partners, ElementsAre(find_asset<Relic>("moon"), nullptr));
+  EXPECT_EQ(sun.partners[0]->partners[0]->power, 2);
+  EXPECT_THAT([] { add_assets("Relic:\n  star: {partners: [comet]}"); },
+              ThrowsMessage<ContentError>(HasSubstr(":2: unknown")));
+  restart();
+  EXPECT_EQ(find_asset<Relic>("sun"), nullptr);
+}
+
+}  // namespace
+}  // namespace ink

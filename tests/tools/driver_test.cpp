@@ -1,0 +1,54 @@
+#include "playtest/driver.h"
+
+#include <sstream>
+
+#include "engine/content/library.h"
+#include "support/engine_test.h"
+
+namespace ink {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+class Playtest : public EngineTest {
+ protected:
+  Playtest() {
+    add_entries("templates", "a probe: {Probe: {count: 4}}");
+    add_entries("scenes", R"(
+menu:
+  children:
+    page: {Canvas: {}, Probe: {}, children: {more: {at: [300, 200], Widget: {size: [80, 40]}, Button: {click: [add, 3]}}}}
+)");
+  }
+
+  std::ostringstream output;
+  Driver driver{*engine, output};
+};
+
+TEST_F(Playtest, SetsUpClicksAndReports) {
+  driver.run_script(R"(
+    # The page's probe is older than the spawned one.
+    scene menu
+    until scene menu
+    spawn a probe 1 -2.5
+    set Probe.count 10
+    click page/more
+    tap Button South
+    wait 0.5
+    get Probe.count
+    state)");
+  EXPECT_THAT(output.str(), testing::StartsWith("13\n{\"scene\": \"menu\", \"objects\": 3, \"warnings\": 0"));
+  EXPECT_EQ(find_object("a probe")->position(), Vec2(1, -2.5f));
+}
+
+TEST_F(Playtest, AFailedCommandNamesItsLine) {
+  for (const char* command : {"dance", "wait", "wait soon", "tap Nokey", "click nothing", "scene nowhere", "spawn x 0 0",
+                              "get Probe.count", "until scene elsewhere"}) {
+    EXPECT_THAT([&] { driver.run_script(fmt::format("wait 0\n{}", command)); },
+                ThrowsMessage<ScriptError>(HasSubstr(fmt::format("line 2: {}: ", command))));
+  }
+}
+
+}  // namespace
+}  // namespace ink
