@@ -1,0 +1,71 @@
+#include "engine/content/library.h"
+#include "game/names.h"
+#include "game/run/scene_controller.h"
+#include "support/game_test.h"
+
+namespace ink {
+namespace {
+
+using testing::ElementsAre;
+using testing::Pair;
+
+class RoomRewardsTest : public GameTest {
+ protected:
+  RoomRewardsTest() {
+    // Where a reward is, and how many, does not depend on what it is made of.
+    for (const char* name :
+         {"祝福", "随机技能选择", "灵性宝箱", "血瓶碎片宝箱", "银子宝箱", "附魔", "封印石", "武器", "神兽蛋_稀有"}) {
+      if (!Template::find(name)) add_entries("templates", std::string(name) + ": {}");
+    }
+  }
+
+  /// The name and the x of each object that `action` adds to the scene.
+  static std::vector<std::pair<std::string, float>> placed_by(const std::function<void()>& action) {
+    const size_t before = root_objects().size();
+    action();
+    const std::vector<Object*> roots = root_objects();
+    std::vector<std::pair<std::string, float>> placed;
+    for (size_t i = before; i < roots.size(); ++i) placed.emplace_back(roots[i]->name(), roots[i]->position().x);
+    return placed;
+  }
+
+  static auto reward_of(const char* room) {
+    场景控制器::当前房间类型 = room;
+    return placed_by([] { 场景控制器::关卡结束后生成房间奖励({10, 0}); });
+  }
+};
+
+TEST_F(RoomRewardsTest, EachKindOfRoomHoldsWhatItPromises) {
+  const std::pair<const char*, const char*> rewards[] = {{房间::城隍庙_难, "祝福"}, {房间::技能, "随机技能选择"},
+                                                         {房间::灵性, "灵性宝箱"},  {房间::血瓶碎片_难, "血瓶碎片宝箱"},
+                                                         {房间::银子, "银子宝箱"},  {房间::附魔, "附魔"},
+                                                         {房间::封印石, "封印石"}};
+  for (const auto& [room, reward] : rewards) {
+    EXPECT_THAT(reward_of(room), ElementsAre(Pair(reward, 10))) << room;
+  }
+  EXPECT_THAT(reward_of(房间::附魔_难), ElementsAre(Pair("附魔", 9), Pair("附魔", 11)));
+  EXPECT_THAT(reward_of(房间::商店), testing::IsEmpty());
+}
+
+TEST_F(RoomRewardsTest, EggsComeOneAfterAnother) {
+  const auto eggs = [] { return std::ranges::count(root_objects(), "神兽蛋_稀有", &Object::name); };
+  场景控制器::生成神兽蛋(品质::稀有, {0, 0}, 3);
+  EXPECT_EQ(eggs(), 1);
+  run(0.15f);
+  EXPECT_EQ(eggs(), 2);
+  run(0.5f);
+  EXPECT_EQ(eggs(), 3);
+}
+
+TEST_F(RoomRewardsTest, WeaponsDropByPercentAndAnUnknownGunNotAtAll) {
+  const auto drops = placed_by([] {
+    for (int i = 0; i < 400; ++i) 场景控制器::生成武器({0, 0}, 10);
+  });
+  EXPECT_NEAR(drops.size(), 40, 20);
+
+  EXPECT_THAT(placed_by([] { 场景控制器::生成机械师武器({0, 0}, "竹竿"); }), testing::IsEmpty());
+  EXPECT_THAT(complaints().warnings, testing::Contains("未找到武器: 竹竿"));
+}
+
+}  // namespace
+}  // namespace ink

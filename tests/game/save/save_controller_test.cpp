@@ -1,0 +1,201 @@
+#include "game/save/save_controller.h"
+
+#include "engine/content/terms.h"
+#include "engine/core/platform.h"
+#include "game/assets/bags.h"
+#include "game/hub/quest_manager.h"
+#include "game/mounts/hatching.h"
+#include "game/names.h"
+#include "game/run/scene_controller.h"
+#include "game/settings.h"
+#include "game/sound/sound_controller.h"
+#include "support/game_test.h"
+
+namespace ink {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class SaveControllerTest : public GameTest {
+ protected:
+  SaveControllerTest() {
+    add_assets(R"(
+技能: {召唤符-纸鹤: {技能名称: 召唤符-纸鹤}}
+坐骑: {纸鹤: {坐骑名称: 纸鹤, 坐骑对应技能: 召唤符-纸鹤}}
+天赋: {扎马步: {天赋名称: 扎马步, 天赋初始数值: 3}, 吐纳: {天赋名称: 灵战再生, 天赋初始数值: 10}}
+物品: {砚台: {物品名称: 砚台}}
+枪: {竹竿: {枪名称: 竹竿}}
+宗门任务: {替人送信: {任务名称: 替人送信, 任务基础目标数量: 2}}
+)");
+    背包::坐骑背包().add(crane = &asset<坐骑>("纸鹤"));
+    背包::天赋背包_全部().add(存储控制器::默认解锁天赋 = stance = &asset<天赋>("扎马步"));
+    背包::天赋背包_全部().add(breathing = &asset<天赋>("吐纳"));
+    背包::物品背包_全部().add(inkstone = &asset<物品>("砚台"));
+    背包::武器背包_全部().add(pole = &asset<枪>("竹竿"));
+    背包::任务背包().add(errand = &asset<宗门任务>("替人送信"));
+    load_slot(0);
+  }
+
+  template <Storable T>
+  static void write(std::string_view key, const T& value) {
+    CrossPlatformSave::Save(key, value, 存储控制器::存档所属位置);
+  }
+
+  void achieve_a_little_of_everything() {
+    场景控制器::获得新坐骑_指定(*crane, 2, false);
+    场景控制器::声望增加(场景控制器::普通门派声望);
+    背包::坐骑背包_放置().物品列表 = {crane, crane};
+    存储控制器::保存坐骑背包放置数据();
+    存储控制器::神兽共鸣时长("纸鹤", 270);
+    存储控制器::保存神兽共鸣时长();
+    stance->天赋当前等级 = 2;
+    breathing->天赋当前等级 = 4;
+    背包::天赋背包_已解锁().add(breathing);
+    存储控制器::保存天赋数据();
+    存储控制器::刷新物品背包(*inkstone, 3);
+    存储控制器::保存武器背包_已解锁数据(pole);
+    场景控制器::资源_银子 = 250;
+    存储控制器::保存资源_银子();
+    场景控制器::当前难度 = 场景控制器::当前解锁难度 = 2;
+    存储控制器::保存当前难度();
+    errand->任务当前进度数量 = 1;
+    宗门任务管理器::当前接取任务 = {errand};
+    存储控制器::切场保存数据();
+  }
+
+  坐骑* crane;
+  天赋 *stance, *breathing;
+  物品* inkstone;
+  枪* pole;
+  宗门任务* errand;
+};
+
+TEST_F(SaveControllerTest, ASlotComesBackWholeAndGivesNothingToAnother) {
+  achieve_a_little_of_everything();
+  for (int visit = 0; visit < 2; ++visit) {
+    load_slot(1);
+    EXPECT_EQ(场景控制器::资源_银子, 0);
+    EXPECT_EQ(场景控制器::门派称号, "落魄门派");
+    EXPECT_EQ(场景控制器::当前解锁难度, 1);
+    EXPECT_FALSE(存储控制器::是否完成新手引导 || 存储控制器::是否解锁普通门派称号 || 存储控制器::是否解锁机械师);
+    EXPECT_FALSE(saved<bool>("是否解锁天赋"));
+    EXPECT_EQ(crane->坐骑数量 + 场景控制器::坐骑数量 + inkstone->物品数量 + errand->任务当前进度数量, 0);
+    EXPECT_TRUE(背包::坐骑背包_已解锁().empty() && 背包::坐骑背包_当前().empty() && 背包::武器背包_已解锁().empty());
+    EXPECT_THAT(孵蛋系统::坐骑列表, IsEmpty());
+    EXPECT_EQ(存储控制器::获取当前神兽熟练度("纸鹤"), 0);
+    EXPECT_THAT(背包::天赋背包_已解锁().物品列表, ElementsAre(stance));
+    EXPECT_EQ(breathing->天赋升级数值, 0);
+    EXPECT_THAT(宗门任务管理器::当前接取任务, IsEmpty());
+    EXPECT_FALSE(宗门任务管理器::是否有送信任务);
+
+    load_slot(0);
+    EXPECT_EQ(场景控制器::资源_银子, 250);
+    EXPECT_EQ(场景控制器::门派称号, "新兴强门");
+    EXPECT_EQ(场景控制器::当前难度名称, "玄境");
+    EXPECT_EQ(场景控制器::坐骑数量, 2);
+    EXPECT_THAT(背包::坐骑背包_当前().物品列表, ElementsAre(crane->坐骑对应技能));
+    EXPECT_THAT(孵蛋系统::坐骑列表, ElementsAre(crane, crane));
+    EXPECT_EQ(存储控制器::获取当前神兽熟练度("纸鹤"), 2);
+    EXPECT_THAT(背包::天赋背包_已解锁().物品列表, ElementsAre(stance, breathing));
+    EXPECT_EQ(stance->天赋升级数值, 6);
+    EXPECT_EQ(breathing->天赋升级数值, 2.5f);
+    EXPECT_THAT(背包::物品背包_当前().物品列表, ElementsAre(inkstone));
+    EXPECT_THAT(背包::武器背包_已解锁().物品列表, ElementsAre(pole));
+    EXPECT_EQ(saved<std::string>("当前接取任务列表"), "替人送信|");
+    EXPECT_THAT(宗门任务管理器::当前接取任务, ElementsAre(errand));
+    EXPECT_EQ(errand->任务当前进度数量, 1);
+    EXPECT_TRUE(宗门任务管理器::是否有送信任务);
+  }
+}
+
+TEST_F(SaveControllerTest, UnknownNamesAndSpoiledValuesAreSkippedAndTheRestLoads) {
+  write("坐骑数据", Dictionary<int>{{"gone", 7}, {"纸鹤", 1}});
+  write("武器背包_已解锁", std::vector<std::string>{"gone", "竹竿"});
+  write("当前接取任务列表", std::string("gone||替人送信|替人送信|"));
+  write("资源_银子", std::string("plenty"));
+  write("记录当前退出时间", std::string("yesterday"));
+  write("发布栏_剩余刷新时间", -5.0f);
+  load_slot(0);
+
+  EXPECT_EQ(场景控制器::坐骑数量, 1);
+  EXPECT_THAT(背包::武器背包_已解锁().物品列表, ElementsAre(pole));
+  EXPECT_THAT(宗门任务管理器::当前接取任务, ElementsAre(errand));
+  EXPECT_EQ(场景控制器::资源_银子, 0);
+  EXPECT_EQ(存储控制器::时间差秒数, 0);
+  EXPECT_EQ(存储控制器::读取发布栏剩余时间(), 0);
+}
+
+TEST_F(SaveControllerTest, AnItemIsOwnedWhileItsCountIsAboveZero) {
+  for (const auto& [change, count] : {std::pair{0, 0}, {2, 2}, {1, 3}, {-3, 0}, {-1, 0}, {1, 1}, {-5, 0}}) {
+    存储控制器::刷新物品背包(*inkstone, change);
+    EXPECT_EQ(saved<Dictionary<int>>("物品背包")["砚台"], count);
+    EXPECT_EQ(背包::物品背包_当前().size(), count > 0 ? 1 : 0);
+  }
+}
+
+TEST_F(SaveControllerTest, EachHeroKeepsTheirOwnSpareWeapons) {
+  const auto weapons_of = [](const char* hero) -> 枪背包& {
+    场景控制器::当前角色 = hero;
+    场景控制器::刷新当前武器背包(hero);
+    return 背包::武器背包_当前();
+  };
+  weapons_of(英雄::女主).add(pole);
+  存储控制器::保存当前武器背包数据();
+  EXPECT_THAT(weapons_of(英雄::机械师).物品列表, IsEmpty());
+  EXPECT_EQ(&背包::武器背包_默认(), &背包::武器背包_机械师_默认());
+  EXPECT_THAT(weapons_of(英雄::女主).物品列表, ElementsAre(pole));
+}
+
+TEST_F(SaveControllerTest, LeavingTheGameSavesWhatTimeChangesAndTheTimeAwayIsCounted) {
+  errand->任务当前进度数量 = 1;
+  application().paused.emit(true);
+  EXPECT_EQ(saved<int>("任务_替人送信_当前进度"), 1);
+
+  宗门任务管理器::剩余刷新时间 = 42;
+  relaunch();
+  EXPECT_EQ(存储控制器::读取发布栏剩余时间(), 42);
+  const std::int64_t quit = wall_clock();
+  for (int away : {3600, -60}) {
+    set_wall_clock(quit + away);
+    load_slot(0);
+    EXPECT_NEAR(存储控制器::时间差秒数, away, 1);
+  }
+}
+
+TEST_F(SaveControllerTest, ADeletedSlotStaysDeletedAndLegacyFilesGoAtStartUp) {
+  load_slot(1);
+  存储控制器::删除当前存档("SaveFile1zhenshi.es3");
+  存储控制器::保存资源_银子();
+  CrossPlatformSave::Save("声望", 1, "SaveFile1.es3");
+  存储控制器::存档序号 = 0;
+  relaunch();
+
+  EXPECT_TRUE(CrossPlatformSave::IsFileExists("SaveFile0zhenshi.es3"));
+  EXPECT_FALSE(CrossPlatformSave::IsFileExists("SaveFile1zhenshi.es3"));
+  EXPECT_FALSE(CrossPlatformSave::IsFileExists("SaveFile1.es3"));
+}
+
+TEST_F(SaveControllerTest, LanguageVolumesAndCountersAreSharedByAllSlots) {
+  EXPECT_EQ(CrossPlatformSave::Load<std::string>("当前语言", "SaveFile_ty.es3"), "English");
+  存储控制器::当前语言 = "ChineseSimplified";
+  存储控制器::保存当前语言();
+  音效控制器::音乐的静态实例->音乐大小 = 0.25f;
+  存储控制器::保存音量();
+  for (int slot : {0, 1}) {
+    load_slot(slot);
+    存储控制器::保存累计数值("累计击败敌人");
+    存储控制器::保存累计数值("no such counter");
+    存储控制器::保存神兽累计受伤伤害(1.5f);
+    relaunch();
+  }
+
+  EXPECT_EQ(language(), Language::chinese);
+  EXPECT_EQ(音效控制器::音乐的静态实例->音乐大小, 0.25f);
+  EXPECT_EQ(存储控制器::累计击败敌人, 2);
+  EXPECT_EQ(存储控制器::神兽累计受伤伤害, 3);
+  EXPECT_FALSE(CrossPlatformSave::KeyExists("no such counter", "SaveFile_ty.es3"));
+}
+
+}  // namespace
+}  // namespace ink
