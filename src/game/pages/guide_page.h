@@ -1,15 +1,32 @@
-// The page that points a newcomer at one thing on the screen.
+// The tutorial's tour of the HUD: points at one thing after another, and says what each is.
 #pragma once
 
+#include <string>
 #include <string_view>
 
-#include "engine/scene/component.h"
+#include "game/pages/page.h"
 
 namespace ink {
 
-class 引导指示页面 : public Component {
+class Text;
+
+class 引导指示页面 : public Page {
  public:
-  void 引导提示显示(std::string_view /*提示*/) {}  // TODO(unbuilt)
+  Handle<Widget> 引导指示;
+  Handle<Object> 点击继续按键;
+  Handle<Text> 提示文字;
+  float 引导提示冷却时间 = 1;
+  std::string 当前引导提示物体;
+
+  /// Points at the HUD's object of that name, such as "银子".
+  void 引导提示显示(std::string_view 名称);
+  void 点击继续引导提示();
+
+ private:
+  void on_show() override;
+  void on_frame() override;
+
+  Countdown 引导提示冷却计时器;
 };
 
 }  // namespace ink

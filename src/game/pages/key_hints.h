@@ -1,0 +1,51 @@
+// Labels that name a key in the style of the device in use, and the row of them along the foot of a page.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/content/read.h"
+#include "engine/scene/component.h"
+
+namespace ink {
+
+class Text;
+
+enum class 提示按键 { 移动, 左右移动, 确认, 空格, 退出键, Q键, E键, G键, H键, J键, Tab键, R键 };
+
+/// What that key is called on the keyboard or the gamepad, whichever was used last.
+std::string 按键名称(提示按键 按键);
+
+/// Switches its object off on the mobile build.
+class PC按键提示文字 : public Component {
+ public:
+  提示按键 按键 = 提示按键::确认;
+  Handle<Text> 提示文本;
+
+ private:
+  void on_start() override;
+  void on_late_frame() override;
+};
+
+/// In content, a map from keys to the terms that say what they do.
+struct KeyHintList {
+  struct Hint {
+    提示按键 key;
+    std::string term;
+  };
+  std::vector<Hint> items;
+};
+
+/// Makes a child for each hint, named after its term.
+class KeyHints : public Component {
+ public:
+  KeyHintList hints;
+
+  /// For a page whose keys change with its state.
+  void show(const KeyHintList& list);
+
+ private:
+  void on_create() override { show(hints); }
+};
+
+}  // namespace ink

@@ -1,0 +1,73 @@
+// What every page shares: a selection over its entries, which the keys move and confirm. See docs/pages.md.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "engine/scene/template.h"
+
+namespace ink {
+
+class Button;
+class Widget;
+
+enum class 排列方式 { 纵向, 横向, 网格 };
+
+class Page : public Component {
+ public:
+  static constexpr int kNothingSelected = -1;
+
+  /// The entries, in the order that navigation takes them. Those that are switched off are passed over.
+  std::vector<Handle<Object>> 按键列表;
+  排列方式 排列 = 排列方式::纵向;
+  /// Of a grid.
+  int 每行数量 = 1;
+  /// Optional. It stays on the selected entry, and is hidden while there is none.
+  Handle<Widget> 选中框;
+  /// Optional: scrolled content, which shows `显示行数` rows that lie `上下移动距离` apart.
+  Handle<Widget> 拖动栏;
+  int 显示行数 = 1;
+  float 上下移动距离 = 0;
+
+  /// The selected entry's place in `按键列表`, the entry, and its button if it has one.
+  int 移动y轴序号 = kNothingSelected;
+  Handle<Object> 记录当前选中按键;
+  Handle<Button> 记录按键;
+
+  /// Takes the router's step, wrapping at the ends; scrolls; and plays the move sound.
+  virtual void UI移动选择房间按键();
+  /// Clicks the selected button.
+  virtual void 点击确认按键();
+  /// For a close button: does what the back key would.
+  void 点击返回按键();
+
+  /// Moves the frame and records the entry, without a sound, a scroll or `on_navigated`.
+  void 选中(int 序号);
+  /// Likewise, for an entry that was clicked. It need not be in `按键列表`.
+  void 选中(Object& 按键);
+  void 隐藏当前选中();
+
+ protected:
+  /// At each showing, with nothing selected: build the content here.
+  virtual void on_show() {}
+  /// The keys have moved the selection to this entry.
+  virtual void on_navigated(Object& /*entry*/) {}
+  /// Where a step leads from `index`, before the ends wrap. Override it for a rule of the page's own.
+  virtual int step_from(int index, int x, int y) const;
+
+  /// Destroys the container's children, and empties `按键列表` and the selection.
+  void 清空按键(Object& 容器);
+  /// Makes an entry under the container, whose layout places it, and appends it to `按键列表`.
+  Object& 添加按键(const Template& 模板, Object& 容器);
+  /// Keeps the selected row in view: as the bottom one, once it is past the first screenful.
+  void 滚动到选中();
+
+  /// An override must call it.
+  void on_late_frame() override;
+
+ private:
+  void on_enable() final;
+};
+
+}  // namespace ink
