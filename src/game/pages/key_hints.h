@@ -23,7 +23,7 @@ class PC按键提示文字 : public Component {
   Handle<Text> 提示文本;
 
  private:
-  void on_start() override;
+  void on_create() override;
   void on_late_frame() override;
 };
 

@@ -174,7 +174,7 @@ class UI界面 : public Component {
   static bool show(页面 page);
   static void hide(页面 page);
   static void activate(页面 page);
-  static void pop(std::string_view name, bool 是否切换到GamePlay控制);
+  static void pop(std::string_view name);
   void take_in_hud();
   void on_scene_loaded(const std::string& scene);
 

@@ -41,6 +41,8 @@ class UI界面点击控制 : public Component {
   void on_frame() override;
   void on_disable() override;
 
+  /// False while the delay runs; otherwise starts it.
+  static bool accept_press();
   void 输入UI上下左右移动();
 
   PlayerInputSystem 输入;

@@ -21,6 +21,8 @@ class 常规功能 : public Component {
   void 战斗中资源显示() {}                               // TODO(unbuilt)
   void 战斗中资源隐藏() {}                               // TODO(unbuilt)
   void 战斗中资源位置归零() {}                           // TODO(unbuilt)
+  void 手游按键位置向下() {}                             // TODO(unbuilt)
+  void 手游按键位置归零() {}                             // TODO(unbuilt)
   void 销毁boss列表血量() {}                             // TODO(unbuilt)
   void 读取手游按键存档(const std::string& /*存档*/) {}  // TODO(unbuilt)
 };

@@ -1,0 +1,40 @@
+#include "game/pages/guide_page.h"
+
+#include "engine/content/describe.h"
+#include "engine/ui/text.h"
+#include "game/pages/page_manager.h"
+
+namespace ink {
+namespace {
+
+constexpr std::string_view kTour[] = {"银子", "灵性", "血瓶碎片", "头像", "血瓶", "能量", "骑宠图标", "技能"};
+
+}  // namespace
+
+COMPONENT_OF(引导指示页面, Page, 引导指示, 点击继续按键, 提示文字, 引导提示冷却时间, 当前引导提示物体,
+             点击继续引导提示);
+
+void 引导指示页面::on_show() { 引导指示->object().set_active(false); }
+
+void 引导指示页面::on_frame() {
+  if (引导提示冷却计时器.tick()) 点击继续按键->set_active(true);
+}
+
+void 引导指示页面::引导提示显示(std::string_view 名称) {
+  当前引导提示物体 = 名称;
+  Object* target = UI界面::UI界面静态实例->常驻层->descendant(名称);
+  引导指示->object().set_active(target != nullptr);
+  if (target) 引导指示->cover(Widget::of(*target));
+  点击继续按键->set_active(false);
+  引导提示冷却计时器.start(引导提示冷却时间);
+  提示文字->set_term("引导提示文本_" + 当前引导提示物体);
+}
+
+void 引导指示页面::点击继续引导提示() {
+  if (引导提示冷却计时器.running()) return;
+  const auto* step = std::ranges::find(kTour, 当前引导提示物体);
+  if (std::end(kTour) - step > 1) return 引导提示显示(step[1]);
+  UI界面::引导指示页面隐藏();
+}
+
+}  // namespace ink

@@ -1,0 +1,75 @@
+#include "game/pages/key_hints.h"
+
+#include "engine/content/describe.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/pages/page_manager.h"
+#include "game/settings.h"
+
+namespace ink {
+namespace {
+
+struct KeyNames {
+  std::string_view keyboard, xbox, playstation;
+};
+
+KeyNames names_of(提示按键 key) {
+  switch (key) {
+    case 提示按键::移动: return {"↑↓", "↑↓", "↑↓"};
+    case 提示按键::左右移动: return {"←→", "←→", "←→"};
+    case 提示按键::确认: return {"Enter", "A", "X"};
+    case 提示按键::空格: return {"[ ]", "A", "X"};
+    case 提示按键::退出键: return {"Esc", "B", "O"};
+    case 提示按键::Q键: return {"Q", "LB", "L1"};
+    case 提示按键::E键: return {"E", "RB", "R1"};
+    case 提示按键::G键: return {"G", "LT", "L2"};
+    case 提示按键::H键: return {"H", "RT", "R2"};
+    case 提示按键::J键: return {"J", "X", "口"};
+    case 提示按键::Tab键: return {"Tab", "BACK", "|||"};
+    case 提示按键::R键: return {"R", "LB", "L1"};  // TODO(unbuilt): follow the hero's own binding.
+  }
+  return {};
+}
+
+}  // namespace
+
+ENUM(提示按键, 移动, 左右移动, 确认, 空格, 退出键, Q键, E键, G键, H键, J键, Tab键, R键);
+
+void read_field(const Node& node, KeyHintList& list, const ReadContext&) {
+  list.items.clear();
+  for (const Node& entry : node.entries()) {
+    list.items.push_back({read_as<提示按键>(Node::made(Node::Kind::scalar, entry, entry.key())), entry.text()});
+  }
+}
+
+COMPONENT(PC按键提示文字, 按键, 提示文本);
+COMPONENT(KeyHints, hints);
+
+std::string 按键名称(提示按键 按键) {
+  const KeyNames names = names_of(按键);
+  if (!UI界面::是否使用手柄操作) return std::string(names.keyboard);
+  return std::string(UI界面::是否是PS手柄 ? names.playstation : names.xbox);
+}
+
+void PC按键提示文字::on_create() {
+  if (settings().是否手游) object().set_active(false);
+}
+
+void PC按键提示文字::on_late_frame() { 提示文本->set_text(按键名称(按键)); }
+
+void KeyHints::show(const KeyHintList& list) {
+  object().destroy_children();
+  const bool wanted = !settings().是否手游 && !list.items.empty();
+  get<Image>()->set_enabled(wanted);
+  if (!wanted) return;
+  for (const auto& [key, term] : list.items) {
+    Object& hint = *spawn(Template::named("界面_按键提示"), {.parent = &object()});
+    hint.set_name(term);
+    hint.child("说明")->get<Text>()->set_term(term);
+    PC按键提示文字& label = *hint.get_in_children<PC按键提示文字>();
+    label.按键 = key;
+    label.提示文本->set_text(按键名称(key));
+  }
+}
+
+}  // namespace ink

@@ -1,0 +1,95 @@
+#include "game/pages/page.h"
+
+#include "engine/content/describe.h"
+#include "engine/ui/button.h"
+#include "game/pages/page_router.h"
+#include "game/sound/sound_controller.h"
+
+namespace ink {
+
+ENUM(排列方式, 纵向, 横向, 网格);
+COMPONENT(Page, 按键列表, 排列, 每行数量, 选中框, 拖动栏, 显示行数, 上下移动距离, 移动y轴序号, UI移动选择房间按键,
+          点击确认按键, 点击返回按键);
+
+void Page::on_enable() {
+  隐藏当前选中();
+  滚动到选中();
+  on_show();
+}
+
+void Page::on_late_frame() {
+  if (!选中框) return;
+  选中框->object().set_active(记录当前选中按键 && 记录当前选中按键->active());
+  if (记录当前选中按键) 选中框->cover(Widget::of(*记录当前选中按键));
+}
+
+int Page::step_from(int index, int x, int y) const {
+  switch (排列) {
+    case 排列方式::纵向: return index - y;
+    case 排列方式::横向: return index + x;
+    case 排列方式::网格: return index == kNothingSelected ? 0 : index + x - y * 每行数量;
+  }
+  return index;
+}
+
+void Page::UI移动选择房间按键() {
+  const int x = UI界面点击控制::UI输入移动x, y = UI界面点击控制::UI输入移动y;
+  const int count = static_cast<int>(按键列表.size());
+  int index = 移动y轴序号;
+  for (int tries = 0; tries < count; ++tries) {
+    const int next = step_from(index, x, y);
+    // A step across the list, or half a push of the stick, must not pick the last entry out of nowhere.
+    if (next == index) return;
+    index = next < 0 ? count - 1 : next >= count ? 0 : next;
+    Object* entry = 按键列表[index];
+    if (!entry || !entry->active_self()) continue;
+    选中(index);
+    滚动到选中();
+    音效控制器::播放UI移动();
+    return on_navigated(*entry);
+  }
+}
+
+void Page::点击确认按键() {
+  if (记录按键) 记录按键->click();
+}
+
+void Page::点击返回按键() { UI界面点击控制::返回(); }
+
+void Page::选中(int 序号) {
+  const bool listed = 序号 >= 0 && 序号 < static_cast<int>(按键列表.size()) && 按键列表[序号];
+  listed ? 选中(*按键列表[序号]) : 隐藏当前选中();
+}
+
+void Page::选中(Object& 按键) {
+  const auto place = std::ranges::find(按键列表, &按键, &Handle<Object>::get);
+  移动y轴序号 = place == 按键列表.end() ? kNothingSelected : static_cast<int>(place - 按键列表.begin());
+  记录当前选中按键 = 按键;
+  记录按键 = 按键.get<Button>();
+  Page::on_late_frame();
+}
+
+void Page::隐藏当前选中() {
+  移动y轴序号 = kNothingSelected;
+  记录当前选中按键 = nullptr;
+  记录按键 = nullptr;
+  Page::on_late_frame();
+}
+
+void Page::清空按键(Object& 容器) {
+  容器.destroy_children();
+  按键列表.clear();
+  隐藏当前选中();
+}
+
+Object& Page::添加按键(const Template& 模板, Object& 容器) {
+  return *按键列表.emplace_back(spawn(模板, {.parent = &容器}));
+}
+
+void Page::滚动到选中() {
+  if (!拖动栏) return;
+  const int row = std::max(移动y轴序号, 0) / std::max(每行数量, 1);
+  拖动栏->set_anchored_y(上下移动距离 * static_cast<float>(std::max(row - 显示行数 + 1, 0)));
+}
+
+}  // namespace ink

@@ -1,0 +1,174 @@
+#include "game/pages/page_manager.h"
+
+#include "engine/animation/animator.h"
+#include "engine/content/describe.h"
+#include "engine/content/terms.h"
+#include "engine/input/devices.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/text.h"
+#include "game/blessings/hero_blessings.h"
+#include "game/manager.h"
+#include "game/names.h"
+#include "game/pages/page_router.h"
+#include "game/pool/object_pool.h"
+#include "game/run/scene_controller.h"
+#include "game/save/save_controller.h"
+#include "game/settings.h"
+#include "game/world/pickups.h"
+
+namespace ink {
+namespace {
+
+constexpr Vec2 kToastPosition{0, 300};
+constexpr float kSceneSwitchDelay = 0.3f;
+constexpr std::string_view kHudParts[] = {"常规功能", "角色状态显示", "羁绊祝福页面"};
+
+void rearm_fate_elegy() {
+  角色_祝福* blessings = find_tagged<角色_祝福>(标签::角色);
+  if (blessings && blessings->是否装备羁绊_命运挽歌) blessings->是否触发命运挽歌复活效果 = true;
+}
+
+void raise_cover(Object& cover) {
+  // It starts afresh even if it was still lifting.
+  cover.set_active(false);
+  cover.set_active(true);
+  // Nothing stands behind the home page, so there the cover must not fade in.
+  if (scene_name() == 场景::首页) cover.get<Animator>()->enter("遮住");
+}
+
+}  // namespace
+
+/// The toast's label.
+class UI提示 : public Component {
+ public:
+  Handle<Text> 提示文本;
+
+ private:
+  void on_enable() override { 提示文本->set_text(UI界面::记录提示文本); }
+};
+COMPONENT(UI提示, 提示文本);
+
+/// The cover between scenes, whose animation switches it off.
+class LoadingCover : public Component {
+ public:
+  void switch_off() { object().set_active(false); }
+};
+COMPONENT(LoadingCover, switch_off);
+
+COMPONENT(UI界面, 打开UI页面列表, 打开UI页面, 是否打开UI界面, 是否在首页, 对话人物, 对话序号, 是否激活商店祝福页面,
+          是否在商店页面中祝福, 是否重新刷新商店页面中祝福, 是否重新刷新房间, 记录提示文本, 当前场景名称,
+          是否正在切换场景, 是否使用手柄操作, 是否是PS手柄, 命运挽歌冷却时间, 命运挽歌冷却计时器, 常驻层, 页面层,
+          功能提示, 功能提示_手游, 功能提示文本, 功能提示文本_手游, 切场页面, 手游确认按键);
+
+void UI界面::on_create() {
+  if (!become_the_instance(UI界面静态实例, *this)) return;
+  记录新获得祝福列表.clear();
+  手游确认按键->set_active(false);
+  scene_loaded().subscribe(this, &UI界面::on_scene_loaded);
+  take_in_hud();
+  // TODO(unbuilt): the store build starts GameSDKManager here.
+}
+
+void UI界面::take_in_hud() {
+  for (std::string_view name : kHudParts) {
+    const Template part = Template::find(name);
+    if (part && !常驻层->descendant(name)) spawn(part, {.parent = 常驻层});
+  }
+}
+
+void UI界面::on_start() {
+  功能提示隐藏();
+  if (scene_name() != 场景::首页) return;
+  首页显示();
+  if (settings().是否taptap版本) taptap登录页面显示();
+}
+
+void UI界面::on_frame() {
+  if (命运挽歌冷却计时器.tick()) rearm_fate_elegy();
+  if (!settings().是否手游) 是否是PS手柄 = std::ranges::count(connected_pads(), PadFamily::playstation) > 0;
+}
+
+void UI界面::on_scene_loaded(const std::string& scene) {
+  // Elsewhere the new hero lifts the cover, and the home scene has none.
+  if (scene == 场景::首页) 切场页面淡入();
+}
+
+void UI界面::UI提示(std::string_view 传入翻译好的提示文本) {
+  记录提示文本 = 传入翻译好的提示文本;
+  Object* toast = UI界面静态实例 ? 对象池::获得(池::UI提示).get() : nullptr;
+  if (!toast) return;
+  toast->set_parent(&UI界面静态实例->object(), Keep::local);
+  toast->set_local_scale({1, 1});
+  Widget::of(*toast).set_anchored_position(kToastPosition);
+}
+
+void UI界面::UI提示_银子不足() { UI提示(translate("UI提示_银子不足")); }
+void UI界面::UI提示_灵性不足() { UI提示(translate("UI提示_灵性不足")); }
+
+void UI界面::获得物体提示(Vec2 生成位置, int 传入数量) {
+  if (Object* hint = 对象池::获得(池::物体提示, 生成位置)) hint->get<物体提示>()->刷新文本(传入数量);
+}
+
+void UI界面::功能提示显示(std::string_view 传入功能提示文本) {
+  UI界面* self = UI界面静态实例;
+  if (!self) return;
+  功能提示隐藏();
+  const bool mobile = settings().是否手游;
+  (mobile ? self->功能提示_手游 : self->功能提示)->set_active(true);
+  (mobile ? self->功能提示文本_手游 : self->功能提示文本)->set_term(fmt::format("功能提示显示_{}", 传入功能提示文本));
+  手游确认按键显示();
+}
+
+void UI界面::功能提示隐藏() {
+  if (!UI界面静态实例) return;
+  set_active(UI界面静态实例->功能提示, false);
+  set_active(UI界面静态实例->功能提示_手游, false);
+  手游确认按键隐藏();
+}
+
+void UI界面::手游确认按键显示() {
+  if (UI界面静态实例 && settings().是否手游) UI界面静态实例->手游确认按键->set_active(true);
+}
+
+void UI界面::手游确认按键隐藏() {
+  if (UI界面静态实例) UI界面静态实例->手游确认按键->set_active(false);
+}
+
+void UI界面::切换场景(std::string 传入切换场景) {
+  场景控制器::隐藏所有对象池里面物品();
+  raise_cover(*UI界面静态实例->切场页面);
+  是否正在切换场景 = true;
+  UI界面静态实例->after(seconds(kSceneSwitchDelay), [传入切换场景] {
+    存储控制器::切场保存数据();
+    load_scene(传入切换场景);
+    是否正在切换场景 = false;
+  });
+
+  场景控制器::是否进入主城 = 传入切换场景 == 场景::主城;
+  const bool leaving_home = !打开UI页面列表.empty() && 打开UI页面列表.front() == name_of(页面::首页);
+  if (场景控制器::是否进入主城 && leaving_home) 打开UI页面.clear();
+  if (传入切换场景.find("特殊房间") != std::string::npos) 场景控制器::解锁steam成就("ACH_FIND_SECRET_ROOM");
+  当前场景名称 = std::move(传入切换场景);
+}
+
+void UI界面::切场页面淡入() {
+  if (UI界面静态实例 && UI界面静态实例->切场页面->active()) UI界面静态实例->切场页面->get<Animator>()->trigger("淡入");
+}
+
+void UI界面::键盘点击任意按键() {
+  是否使用手柄操作 = false;
+  UI界面点击控制::键盘和手柄点击任意按键();
+}
+
+void UI界面::手柄点击任意按键() {
+  是否使用手柄操作 = true;
+  UI界面点击控制::键盘和手柄点击任意按键();
+}
+
+void UI界面::手柄震动反馈(float 震动幅度, float 震动时间) {
+  if (!是否使用手柄操作 || !UI界面静态实例) return;
+  set_rumble({震动幅度, 震动幅度});
+  UI界面静态实例->after(seconds(震动时间), [] { set_rumble({}); });
+}
+
+}  // namespace ink

@@ -1,0 +1,148 @@
+#include "game/pages/page_routes.h"
+
+#include <optional>
+#include <span>
+
+#include "game/pages/page_manager.h"
+#include "game/pages/page_router.h"
+
+namespace ink {
+namespace {
+
+struct Case {
+  /// The name on top of the stack.
+  std::string_view page;
+  /// Empty for the key's usual one.
+  std::string_view operation = {};
+  /// What `记录打开子页面` must be, if it matters.
+  std::optional<std::string_view> panel = {};
+  /// The object that is called, if not the page.
+  std::string_view target = {};
+};
+
+/// The page itself, while no inner panel is open.
+constexpr Case bare(std::string_view page, std::string_view operation = {}) { return {page, operation, ""}; }
+constexpr Case inner(std::string_view page, std::string_view panel, std::string_view operation = {}) {
+  return {page, operation, panel, panel};
+}
+/// A prompt that its owner pushed on the stack.
+constexpr Case prompt(std::string_view name, std::string_view owner, std::string_view operation) {
+  return {name, operation, {}, owner};
+}
+
+// clang-format off
+constexpr Case kNavigate[] = {
+    {"难度选择页面"}, {"武器详情页面"}, {"武器升级页面"}, {"设置音量页面"},
+    bare("设置按键页面"), bare("系统页面"), inner("系统页面", "系统语言页面"),
+    {"神兽放置页面"}, {"神兽图鉴页面"}, {"购买神兽蛋页面"}, {"孵蛋页面"}, {"神兽合成页面"}, {"天赋页面"}, {"药剂师页面"},
+    {"首页"}, {"暂停页面"}, {"选择存档页面"}, {"祝福页面"}, {"选择房间"},
+    {"技能选择页面"}, {"技能进化页面"}, {"技能页面"}, {"附魔页面"},
+    inner("人物页面", "羁绊祝福详情页面"), inner("人物页面", "背包页面"),
+    {"对话页面"}, {"枪升级页面"}, inner("人物页面", "人物技能页面"), {"选择神兽页面"}, {"删除存档提示页面"},
+    inner("人物页面", "人物详情页面"), {"售卖神兽页面"}, {"宗门任务页面"},
+};
+
+constexpr Case kConfirm[] = {
+    {"宗门任务提示页面"}, {"宗门任务页面"}, {"难度选择页面"}, {"通关页面", "点击确认关闭通关页面"},
+    {"武器详情页面"}, {"武器升级页面"}, {"售卖神兽页面"}, {"新手引导中返回主城提示页面 "}, {"删除存档提示页面"},
+    {"羁绊出现页面", "点击关闭羁绊出现页面"}, {"引导指示页面", "点击继续引导提示"},
+    bare("设置按键页面"), bare("系统页面"), inner("系统页面", "系统语言页面"),
+    {"神兽放置页面"}, {"购买神兽蛋页面"}, {"孵蛋页面"}, {"选择神兽页面"}, {"天赋页面"}, {"药剂师页面"},
+    {"首页"}, {"暂停页面"}, {"选择存档页面"}, {"祝福页面"}, {"选择房间"},
+    prompt("已有技能提示页面", "技能选择页面", "点击替换按键"), {"技能选择页面"}, {"技能页面"}, {"技能进化页面"},
+    {"失败页面", "关闭页面"},
+    prompt("附魔移除提示页面", "附魔页面", "点击继续放置附魔"), {"附魔页面"},
+    inner("人物页面", "羁绊祝福详情页面"), inner("人物页面", "人物技能页面"), {"羁绊祝福详情提示页面"},
+    {"对话页面"}, {"枪升级页面"}, {"兑换零件页面"}, {"获得新骑宠页面"},
+};
+
+constexpr Case kBack[] = {
+    {"宗门任务提示页面"}, {"宗门任务页面"}, {"制作人员页面"}, {"难度选择页面"}, {"武器升级页面"}, {"售卖神兽页面"},
+    {"新手引导中返回主城提示页面 ", "点击关闭新手引导中返回主城提示页面"},
+    {"门派称号详情页面"}, {"排行榜页面"}, {"设置音量页面"},
+    bare("设置按键页面"), {"设置按键页面", "冲突提示页面直接隐藏", "冲突提示页面"},
+    bare("系统页面"), inner("系统页面", "系统语言页面"),
+    {"神兽放置页面"}, {"神兽图鉴页面", "点击关闭选择神兽图鉴页面"}, {"购买神兽蛋页面"}, {"孵蛋页面"}, {"神兽合成页面"},
+    {"选择神兽页面"}, {"天赋页面"}, {"适龄提示页面"}, {"声望详情显示页面"}, {"获得新骑宠页面"}, {"药剂师页面"},
+    {"兑换零件页面"}, {"选择房间"}, {"暂停页面", "点击继续游戏"}, {"选择存档页面"},
+    {"技能选择页面"}, prompt("已有技能提示页面", "技能选择页面", "点击关闭已有技能提示页面"),
+    {"技能进化页面"}, {"技能页面"}, {"祝福页面"},
+    prompt("附魔移除提示页面", "附魔页面", "附魔移除提示页面隐藏"), {"附魔页面"},
+    {"操作提示页面"}, {"枪升级页面"}, {"人物页面"}, {"羁绊祝福详情提示页面", "点击取消按键"}, {"武器详情页面"},
+};
+// clang-format on
+
+constexpr Case kLeftShoulder[] = {
+    {"检测卡墙重启页面", "点击继续游戏按键"},
+    {"宗门任务页面", "点击清除任务"},
+    {"声望详情显示页面", "点击Q按键"},
+    {"武器详情页面", "点击Q按键"},
+    {"设置音量页面", "点击Q键减号"},
+    bare("设置按键页面", "点击键盘页面"),
+    {"设置按键页面", "冲突提示页面隐藏", "冲突提示页面"},
+    {"神兽放置页面", "点击神兽展区按键"},
+    {"神兽合成页面", "点击放入神兽按键"},
+    {"技能进化页面", "点击左移动"},
+    {"兑换零件页面", "点击减少兑换零件数量"},
+    {"人物页面", "点击Q按键"},
+    {"选择存档页面", "点击删除存档按键"},
+};
+
+constexpr Case kRightShoulder[] = {
+    {"检测卡墙重启页面", "点击重开本关按键"},
+    {"宗门任务页面", "尝试花费刷新"},
+    {"声望详情显示页面", "点击E按键"},
+    {"武器详情页面", "点击E按键"},
+    {"设置音量页面", "点击E键加号"},
+    bare("设置按键页面", "点击手柄页面"),
+    {"设置按键页面", "冲突提示页面直接隐藏", "冲突提示页面"},
+    {"神兽放置页面", "点击放置神兽按键"},
+    {"神兽合成页面", "点击合成按键"},
+    {"技能进化页面", "点击右移动"},
+    {"兑换零件页面", "点击增加兑换零件数量"},
+    {"人物页面", "点击E按键"},
+};
+
+constexpr Case kLeftTrigger[] = {
+    bare("设置按键页面", "保存按键设置"),
+    inner("人物页面", "人物详情页面", "点击武器详情页面显示"),
+};
+
+constexpr Case kRightTrigger[] = {
+    bare("设置按键页面", "恢复默认设置"),
+    inner("人物页面", "人物详情页面", "人物相关操作页面显示"),
+    {"选择房间", "选择房间奖励描述页面显示"},
+    {"声望详情显示页面", "门派称号详情按键"},
+};
+
+constexpr Case kRightTriggerReleased[] = {
+    inner("人物页面", "人物详情页面", "人物相关操作页面隐藏"),
+    {"选择房间", "选择房间奖励描述页面隐藏"},
+};
+
+constexpr Case kSelect[] = {{"售卖神兽页面", "点击确认售卖"}};
+
+/// In the order of PageKey.
+constexpr std::span<const Case> kCases[] = {kNavigate,      kConfirm,     kBack,         kLeftShoulder,
+                                            kRightShoulder, kLeftTrigger, kRightTrigger, kRightTriggerReleased,
+                                            kSelect};
+
+std::string usual_operation(PageKey key, std::string_view target) {
+  if (key == PageKey::back) return fmt::format("点击关闭{}", target);
+  return key == PageKey::navigate ? "UI移动选择房间按键" : "点击确认按键";
+}
+
+}  // namespace
+
+void route(PageKey key) {
+  const std::string panel = UI界面点击控制::记录打开子页面;
+  for (const Case& each : kCases[static_cast<size_t>(key)]) {
+    if (each.page != UI界面::打开UI页面 || (each.panel && *each.panel != panel)) continue;
+    const std::string_view name = each.target.empty() ? each.page : each.target;
+    Object* target = UI界面::查找显示中页面(name);
+    const std::string operation = each.operation.empty() ? usual_operation(key, name) : std::string(each.operation);
+    if (target && !target->call(operation)) log_warning("the page \"{}\" has no operation {}", name, operation);
+  }
+}
+
+}  // namespace ink
