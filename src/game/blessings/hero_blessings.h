@@ -66,8 +66,6 @@ class 角色_祝福 : public Component, public 祝福加成 {
   int 龙灵生息叠加层数 = 0;
   int 灵魂残响获得灵魂碎片 = 0;
   int 飞贼层数 = 0;
-  bool 是否装备羁绊_命运挽歌 = false;
-  bool 是否触发命运挽歌复活效果 = false;
 
   // Passing bonuses that the hero's stats and hit boxes add in.
   int 掠夺之力攻击力加成 = 0;

@@ -1,6 +1,7 @@
 #include "game/pages/page_router.h"
 
 #include "engine/content/describe.h"
+#include "game/hero/interaction.h"
 #include "game/pages/hud/run_hud.h"
 #include "game/pages/page_manager.h"
 #include "game/pages/page_routes.h"
@@ -74,6 +75,11 @@ void UI界面点击控制::返回() {
   const bool choosing_room = UI界面::打开UI页面 == name_of(页面::选择房间);
   route(PageKey::back);
   if (常规功能* hud = find_hud(); hud && choosing_room) hud->手游按键位置归零();
+}
+
+void UI界面点击控制::角色选择() {
+  if (UI界面::是否打开UI界面 || UI界面::是否正在切换场景 || !accept_press()) return;
+  if (角色_选择* trigger = find_interaction()) trigger->确认(角色触碰功能);
 }
 
 void UI界面点击控制::角色退出() {
