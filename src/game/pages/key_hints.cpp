@@ -3,6 +3,7 @@
 #include "engine/content/describe.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/pages/hud/run_hud.h"
 #include "game/pages/page_manager.h"
 #include "game/settings.h"
 
@@ -12,6 +13,23 @@ namespace {
 struct KeyNames {
   std::string_view keyboard, xbox, playstation;
 };
+
+/// For a text that was noted before the PlayStation pad was plugged in.
+std::string_view on_playstation(std::string_view text) {
+  constexpr std::pair<std::string_view, std::string_view> kShoulders[] = {
+      {"LB", "L1"}, {"RB", "R1"}, {"LT", "L2"}, {"RT", "R2"}};
+  for (const auto& [xbox, playstation] : kShoulders) {
+    if (text == xbox) return playstation;
+  }
+  return text;
+}
+
+KeyNames bound_names(常规功能::KeyTexts 常规功能::*key) {
+  const 常规功能* hud = find_hud();
+  if (!hud) return {};
+  const auto& [keyboard, gamepad] = hud->*key;
+  return {keyboard, gamepad, key == &常规功能::交互 ? on_playstation(gamepad) : gamepad};
+}
 
 KeyNames names_of(提示按键 key) {
   switch (key) {
@@ -26,14 +44,19 @@ KeyNames names_of(提示按键 key) {
     case 提示按键::H键: return {"H", "RT", "R2"};
     case 提示按键::J键: return {"J", "X", "口"};
     case 提示按键::Tab键: return {"Tab", "BACK", "|||"};
-    case 提示按键::R键: return {"R", "LB", "L1"};  // TODO(unbuilt): follow the hero's own binding.
+    case 提示按键::暂停键: return {"Esc", "START", "三"};
+    case 提示按键::R键: return bound_names(&常规功能::交互);
+    case 提示按键::角色召唤神兽按键: return bound_names(&常规功能::键位召唤神兽);
+    case 提示按键::角色技能按键: return bound_names(&常规功能::键位技能);
+    case 提示按键::使用血瓶按键: return bound_names(&常规功能::键位使用血瓶);
   }
   return {};
 }
 
 }  // namespace
 
-ENUM(提示按键, 移动, 左右移动, 确认, 空格, 退出键, Q键, E键, G键, H键, J键, Tab键, R键);
+ENUM(提示按键, 移动, 左右移动, 确认, 空格, 退出键, Q键, E键, G键, H键, J键, Tab键, 暂停键, R键, 角色召唤神兽按键,
+     角色技能按键, 使用血瓶按键);
 
 void read_field(const Node& node, KeyHintList& list, const ReadContext&) {
   list.items.clear();

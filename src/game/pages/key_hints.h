@@ -11,7 +11,25 @@ namespace ink {
 
 class Text;
 
-enum class 提示按键 { 移动, 左右移动, 确认, 空格, 退出键, Q键, E键, G键, H键, J键, Tab键, R键 };
+/// The last four follow the hero's own bindings: R键 is her interact key.
+enum class 提示按键 {
+  移动,
+  左右移动,
+  确认,
+  空格,
+  退出键,
+  Q键,
+  E键,
+  G键,
+  H键,
+  J键,
+  Tab键,
+  暂停键,
+  R键,
+  角色召唤神兽按键,
+  角色技能按键,
+  使用血瓶按键
+};
 
 /// What that key is called on the keyboard or the gamepad, whichever was used last.
 std::string 按键名称(提示按键 按键);

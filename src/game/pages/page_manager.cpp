@@ -9,12 +9,12 @@
 #include "game/blessings/hero_blessings.h"
 #include "game/manager.h"
 #include "game/names.h"
+#include "game/pages/hud/floating_text.h"
 #include "game/pages/page_router.h"
 #include "game/pool/object_pool.h"
 #include "game/run/scene_controller.h"
 #include "game/save/save_controller.h"
 #include "game/settings.h"
-#include "game/world/pickups.h"
 
 namespace ink {
 namespace {

@@ -15,11 +15,6 @@ class 物品_祝福 : public Component {
   bool 是否引导祝福 = false;
 };
 
-class 物体提示 : public Component {
- public:
-  void 刷新文本(int /*数量*/) {}  // TODO(unbuilt)
-};
-
 class 封印石 : public Component {
  public:
   std::string 品质;  // TODO(unbuilt)

@@ -1,4 +1,4 @@
-// A damage number, or any short text, that floats up and fades.
+// The pooled labels that float up in the world and fade.
 #pragma once
 
 #include <string>
@@ -7,9 +7,25 @@
 
 namespace ink {
 
+class Text;
+
+/// A damage number, or any short text.
 class 伤害文本 : public Component {
  public:
-  std::string 文本;  // TODO(unbuilt)
+  Handle<Text> 伤害文本显示;
+  /// The pool sets it right after the take.
+  std::string 文本;
+
+ private:
+  void on_late_frame() override;
+};
+
+/// An icon and a count.
+class 物体提示 : public Component {
+ public:
+  Handle<Text> 数量文本;
+
+  void 刷新文本(int 数量);
 };
 
 }  // namespace ink

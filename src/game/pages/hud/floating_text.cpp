@@ -1,0 +1,16 @@
+#include "game/pages/hud/floating_text.h"
+
+#include "engine/content/describe.h"
+#include "engine/ui/text.h"
+
+namespace ink {
+
+// Late, so that a reused copy is never drawn with its last text.
+void 伤害文本::on_late_frame() { 伤害文本显示->set_text(文本); }
+
+void 物体提示::刷新文本(int 数量) { 数量文本->set_text("X" + to_text(数量)); }
+
+COMPONENT(伤害文本, 伤害文本显示, 文本);
+COMPONENT(物体提示, 数量文本);
+
+}  // namespace ink
