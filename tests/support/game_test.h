@@ -7,10 +7,23 @@
 
 namespace ink {
 
-/// The game's content and managers in an empty scene, with a new slot 0 loaded and the tutorial behind it.
+/// The game's content, managers and pages in an empty scene, with a new slot 0 loaded and the tutorial behind it.
 class GameTest : public EngineTest {
  protected:
   GameTest();
+  /// For a test that begins as a player does: on the home page, with no slot loaded.
+  struct AtHome {};
+  explicit GameTest(AtHome);
+
+  /// Switches to a scene as the game does, and runs until its objects have started.
+  void enter_scene(std::string_view name);
+  /// Presses and releases a key or pad button ("Space", "Button South"), and waits until pages accept the next.
+  void tap(std::string_view control, int times = 1);
+  /// Clicks with the mouse on a showing widget of the top page, by its name or a path from that ("存档2/删除").
+  void click(std::string_view widget);
+  /// Such a widget, and what it says.
+  Object& shown(std::string_view widget);
+  std::string text_of(std::string_view widget);
 
   /// Loads a slot, and goes nowhere.
   void load_slot(int slot);
@@ -23,8 +36,11 @@ class GameTest : public EngineTest {
     return CrossPlatformSave::Load<T>(key, 存储控制器::存档所属位置);
   }
 
- private:
+  /// Starts the game, and runs until the home page shows.
   void boot();
+
+ private:
+  void leave_home();
 };
 
 }  // namespace ink

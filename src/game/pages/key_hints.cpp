@@ -1,7 +1,6 @@
 #include "game/pages/key_hints.h"
 
 #include "engine/content/describe.h"
-#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/pages/hud/run_hud.h"
 #include "game/pages/page_manager.h"
@@ -80,18 +79,25 @@ void PC按键提示文字::on_create() {
 
 void PC按键提示文字::on_late_frame() { 提示文本->set_text(按键名称(按键)); }
 
+void KeyHints::on_create() {
+  object().set_sibling_index(object().parent()->child_count() - 1);
+  show(hints);
+}
+
+void KeyHints::on_late_frame() {
+  const Object* top = UI界面::查找显示中页面(UI界面::打开UI页面);
+  const bool covered = top && top->parent() == UI界面::UI界面静态实例->页面层 && !object().is_inside(*top);
+  const bool wanted = !covered && !settings().是否手游 && object().child_count() > 0;
+  get<Tint>()->color.a = wanted ? 1 : 0;
+}
+
 void KeyHints::show(const KeyHintList& list) {
   object().destroy_children();
-  const bool wanted = !settings().是否手游 && !list.items.empty();
-  get<Image>()->set_enabled(wanted);
-  if (!wanted) return;
   for (const auto& [key, term] : list.items) {
-    Object& hint = *spawn(Template::named("界面_按键提示"), {.parent = &object()});
+    Object& hint = *spawn(Template::named("页脚提示"), {.parent = &object()});
     hint.set_name(term);
     hint.child("说明")->get<Text>()->set_term(term);
-    PC按键提示文字& label = *hint.get_in_children<PC按键提示文字>();
-    label.按键 = key;
-    label.提示文本->set_text(按键名称(key));
+    hint.get_in_children<PC按键提示文字>()->按键 = key;
   }
 }
 

@@ -54,7 +54,7 @@ struct KeyHintList {
   std::vector<Hint> items;
 };
 
-/// Makes a child for each hint, named after its term.
+/// Makes a child for each hint, named after its term. It fades out under another page, and on the mobile build.
 class KeyHints : public Component {
  public:
   KeyHintList hints;
@@ -63,7 +63,8 @@ class KeyHints : public Component {
   void show(const KeyHintList& list);
 
  private:
-  void on_create() override { show(hints); }
+  void on_create() override;
+  void on_late_frame() override;
 };
 
 }  // namespace ink

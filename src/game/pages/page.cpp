@@ -12,6 +12,7 @@ COMPONENT(Page, 按键列表, 排列, 每行数量, 选中框, 拖动栏, 显示
           点击确认按键, 点击返回按键);
 
 void Page::on_enable() {
+  if (选中框) 选中框->object().set_sibling_index(选中框->object().parent()->child_count() - 1);
   隐藏当前选中();
   滚动到选中();
   on_show();
@@ -42,7 +43,7 @@ void Page::UI移动选择房间按键() {
     if (next == index) return;
     index = next < 0 ? count - 1 : next >= count ? 0 : next;
     Object* entry = 按键列表[index];
-    if (!entry || !entry->active_self()) continue;
+    if (!entry || !entry->active()) continue;
     选中(index);
     滚动到选中();
     音效控制器::播放UI移动();

@@ -78,7 +78,6 @@ void UI界面::take_in_hud() {
 
 void UI界面::on_start() {
   功能提示隐藏();
-  if (scene_name() != 场景::首页) return;
   首页显示();
   if (settings().是否taptap版本) taptap登录页面显示();
 }

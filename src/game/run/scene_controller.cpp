@@ -7,6 +7,7 @@
 #include "game/blessings/hero_blessings.h"
 #include "game/manager.h"
 #include "game/names.h"
+#include "game/run/clock_text.h"
 #include "game/pages/hud/run_hud.h"
 #include "game/pages/page_manager.h"
 #include "game/pool/object_pool.h"
@@ -27,7 +28,7 @@ void run_the_clock() {
   if (UI界面::是否打开UI界面 || !场景控制器::是否计时游戏时间 || !场景控制器::游戏时间计时器.tick()) return;
   场景控制器::游戏时间计时器.start(场景控制器::游戏时间冷却时间);
   const int time = ++场景控制器::当前游戏时间;
-  show_run_clock(fmt::format("{:02}:{:02}:{:02}", time / 3600 % 24, time / 60 % 60, time % 60));
+  show_run_clock(clock_text(time % kSecondsInDay));
 }
 
 }  // namespace

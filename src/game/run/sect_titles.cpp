@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/content/terms.h"
 #include "game/run/scene_controller.h"
 #include "game/save/save_controller.h"
 
@@ -29,5 +30,7 @@ const SectTitle& 声望对应称号(int 声望) {
   return *std::ranges::find_if(kTitles,
                                [声望](const SectTitle& title) { return !title.ends_at || 声望 < *title.ends_at; });
 }
+
+std::string 声望称号文本(int 声望) { return translate("门派称号_" + std::string(声望对应称号(声望).name)); }
 
 }  // namespace ink

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace ink {
@@ -20,5 +21,7 @@ struct SectTitle {
 /// Lowest first.
 std::span<const SectTitle> 门派称号列表();
 const SectTitle& 声望对应称号(int 声望);
+/// That title as the player reads it.
+std::string 声望称号文本(int 声望);
 
 }  // namespace ink

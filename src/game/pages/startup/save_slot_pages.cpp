@@ -1,0 +1,138 @@
+// The save-slot page, its slots, and the prompt before one is deleted.
+#include "engine/content/describe.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/mounts/hatching.h"
+#include "game/pages/page.h"
+#include "game/pages/page_manager.h"
+#include "game/run/scene_controller.h"
+#include "game/run/sect_titles.h"
+#include "game/save/cross_platform_save.h"
+#include "game/save/save_controller.h"
+#include "game/settings.h"
+#include "game/sound/sound_controller.h"
+
+namespace ink {
+
+/// One slot: its number and its sect, and while it is selected the buttons that enter and delete it.
+class 选择存档按键 : public Component {
+ public:
+  int 存档序号 = 0;
+  Handle<Text> 存档文本, 首次进入游戏;
+  std::vector<Handle<Object>> 按键列表;
+
+  void 点击选择存档按键();
+  void 点击进入游戏();
+  void 点击删除存档();
+  void 删除存档();
+  void 显示按键列表(bool 是否显示) {
+    for (Object* button : 按键列表) set_active(button, 是否显示);
+  }
+
+ private:
+  void on_enable() override { refresh(); }
+  void refresh();
+  std::string 存档所属位置() const { return 存储控制器::GetSaveFileName(存档序号); }
+};
+COMPONENT(选择存档按键, 存档序号, 存档文本, 首次进入游戏, 按键列表, 点击选择存档按键, 点击进入游戏, 点击删除存档);
+
+class 选择存档页面 : public Page {
+ public:
+  void 点击存档按键(Object& 存档按键) {
+    选中(存档按键);
+    for (Object* slot : 按键列表) slot->get<选择存档按键>()->显示按键列表(slot == &存档按键);
+  }
+  void 点击确认按键() override {
+    if (记录当前选中按键) 记录当前选中按键->get<选择存档按键>()->点击进入游戏();
+  }
+  void 点击删除存档按键() {
+    if (记录当前选中按键) 记录当前选中按键->get<选择存档按键>()->点击删除存档();
+  }
+  void 点击关闭选择存档页面() { UI界面::选择存档页面隐藏(); }
+
+ private:
+  void on_navigated(Object& entry) override { 点击存档按键(entry); }
+};
+COMPONENT_OF(选择存档页面, Page, 点击删除存档按键, 点击关闭选择存档页面);
+
+/// Its first button, which is preselected, keeps the slot.
+class 删除存档提示页面 : public Page {
+ public:
+  /// The confirm key's name, which stands by the selected button.
+  Handle<Object> PC提示;
+  Handle<选择存档按键> 记录存档按键;
+
+  void 点击删除() {
+    if (记录存档按键) 记录存档按键->删除存档();
+    UI界面::删除存档提示页面隐藏();
+  }
+  void 点击返回() { UI界面::删除存档提示页面隐藏(); }
+
+ private:
+  void on_show() override {
+    if (!settings().是否手游) 按键列表显示(*按键列表.front());
+  }
+  void on_navigated(Object& entry) override { 按键列表显示(entry); }
+  void 按键列表显示(Object& 按键) {
+    constexpr float kUnselectedAlpha = 0.5f;
+    选中(按键);
+    PC提示->set_parent(&按键, Keep::local);
+    for (Object* each : 按键列表) each->get<Image>()->color.a = each == &按键 ? 1 : kUnselectedAlpha;
+  }
+};
+COMPONENT_OF(删除存档提示页面, Page, PC提示, 点击删除, 点击返回);
+
+namespace {
+
+void begin_new_slot() {
+  UI界面::开场动画显示();
+  孵蛋系统::是否更新购买神兽蛋 = true;
+}
+
+void resume_slot() {
+  UI界面::首页隐藏();
+  UI界面::选择存档页面隐藏();
+  if (存储控制器::是否完成新手引导) {
+    场景控制器::前往主城();
+  } else if (存储控制器::是否完成新手引导场景1) {
+    场景控制器::前往新手引导_2();
+  } else {
+    场景控制器::前往新手引导();
+  }
+}
+
+}  // namespace
+
+void 选择存档按键::refresh() {
+  显示按键列表(false);
+  存档文本->set_text(to_text(存档序号 + 1));
+  if (!CrossPlatformSave::KeyExists("是否不是首次进入游戏", 存档所属位置())) return 首次进入游戏->set_term("无");
+  const int 声望 = CrossPlatformSave::Load("声望", 存档所属位置(), 0);
+  首次进入游戏->set_text(fmt::format("{}({})", 声望称号文本(声望), 声望));
+}
+
+void 选择存档按键::点击选择存档按键() { object().get_in_parents<选择存档页面>()->点击存档按键(object()); }
+
+void 选择存档按键::点击进入游戏() {
+  场景控制器::是否引导前往战斗 = false;
+  场景控制器::是否引导技能 = false;
+  存储控制器::存档序号 = 存档序号;
+  存储控制器::读取游戏存储();
+  after(next_frame(), [] {
+    constexpr float kSoundVolume = 0.5f;
+    场景控制器::是否不是首次进入游戏 ? resume_slot() : begin_new_slot();
+    音效控制器::播放剑冲刺(kSoundVolume);
+  });
+}
+
+void 选择存档按键::点击删除存档() {
+  UI界面::删除存档提示页面显示();
+  UI界面::页面物体(页面::删除存档提示页面)->get<删除存档提示页面>()->记录存档按键 = this;
+}
+
+void 选择存档按键::删除存档() {
+  存储控制器::删除当前存档(存档所属位置());
+  refresh();
+}
+
+}  // namespace ink
