@@ -47,6 +47,7 @@ void RebingdingController::onReBindAction(std::string_view 动作, int 序号, s
   if (OnGetBindNameOfAction(动作, 序号).empty()) return 完成();
   改键动作 = find_action(动作);
   改键完成 = std::move(完成);
+  改键前是否启用 = 改键动作->enabled();
   改键动作->disable();
   改键动作->rebind(序号, this, [this] { end_rebinding(); });
 }
@@ -58,7 +59,8 @@ void RebingdingController::取消改键() {
 }
 
 void RebingdingController::end_rebinding() {
-  std::exchange(改键动作, nullptr)->enable();
+  if (改键前是否启用) 改键动作->enable();
+  改键动作 = nullptr;
   std::exchange(改键完成, nullptr)();
 }
 

@@ -45,6 +45,7 @@ class RebingdingController : public Component {
   Handle<PlayerInputSystem> _playerInput;
   /// Switched off while it waits for its new control.
   Handle<InputAction> 改键动作;
+  bool 改键前是否启用 = false;
   std::function<void()> 改键完成;
 };
 

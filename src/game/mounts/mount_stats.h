@@ -1,0 +1,32 @@
+// What a mount's pages show of it, and what it fights with: its asset's values after proficiency and bonuses.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/core/math.h"
+#include "engine/render/picture.h"
+
+namespace ink {
+
+struct 坐骑;
+
+struct 坐骑属性数据 {
+  std::string 名称 = {};
+  std::string 描述_加银子提示 = {};
+  int 攻击力 = 0;
+  int 护甲穿透 = 0;
+  int 生命值 = 0;
+  int 移动速度 = 0;
+  int 暴击率 = 0;
+  Picture 图片 = {};
+  std::string 品质 = {};
+  Color 品质颜色 = {};
+  std::string 熟练度注解 = {};
+  int 熟练度 = 0;
+
+  /// None for no mount.
+  static std::optional<坐骑属性数据> 获取坐骑属性(const 坐骑*) { return {}; }  // TODO(unbuilt)
+};
+
+}  // namespace ink

@@ -1,0 +1,58 @@
+#include "game/pages/sect/reputation_pages.h"
+
+#include "engine/content/describe.h"
+#include "engine/content/terms.h"
+#include "engine/ui/text.h"
+#include "game/pages/page_manager.h"
+#include "game/run/scene_controller.h"
+#include "game/run/sect_titles.h"
+#include "game/settings.h"
+
+namespace ink {
+namespace {
+
+std::string title_term(std::string_view title) { return fmt::format("门派称号_{}", title); }
+
+}  // namespace
+
+COMPONENT_OF(声望详情显示页面, Page, 门派称号, 声望, 门派描述, 声望描述, steam排行榜按键, 排行榜按键列表, 页面序号,
+             点击关闭声望详情显示页面, 门派称号详情按键, 点击Q按键, 点击E按键);
+COMPONENT_OF(门派称号详情页面, Page, 称号列表, 称号行, 点击关闭门派称号详情页面);
+COMPONENT(门派称号达成页面, 门派称号文本, 关闭门派称号达成页面);
+
+void 声望详情显示页面::on_show() {
+  门派称号->set_term(title_term(场景控制器::门派称号));
+  门派描述->set_term(title_term(场景控制器::门派称号) + "_描述");
+  声望->set_text(translate("御兽阁在江湖中的声望") + "：" + to_text(场景控制器::声望));
+  声望描述->set_term("声望介绍");
+  set_active(steam排行榜按键, settings().是否Steam版本);
+}
+
+void 声望详情显示页面::step_leaderboard(int step) {
+  const int count = static_cast<int>(排行榜按键列表.size());
+  if (settings().是否Steam版本 && count > 0) 页面序号 = (页面序号 + step + count) % count;
+}
+
+void 声望详情显示页面::点击关闭声望详情显示页面() { UI界面::声望详情显示页面隐藏(); }
+
+void 声望详情显示页面::门派称号详情按键() { UI界面::门派称号详情页面显示(); }
+
+void 门派称号详情页面::on_show() {
+  清空按键(*称号列表);
+  int begins_at = 0;
+  for (const SectTitle& title : 门派称号列表()) {
+    Object& row = 添加按键(称号行, *称号列表);
+    row.child("称号")->get<Text>()->set_term(title_term(title.name));
+    row.child("声望")->get<Text>()->set_text(to_text(begins_at));
+    if (title.name == 场景控制器::门派称号) 选中(row);
+    if (title.ends_at) begins_at = *title.ends_at;
+  }
+}
+
+void 门派称号详情页面::点击关闭门派称号详情页面() { UI界面::门派称号详情页面隐藏(); }
+
+void 门派称号达成页面::on_enable() { 门派称号文本->set_term(title_term(场景控制器::门派称号)); }
+
+void 门派称号达成页面::关闭门派称号达成页面() { UI界面::门派称号达成页面隐藏(); }
+
+}  // namespace ink
