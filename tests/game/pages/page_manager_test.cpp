@@ -1,0 +1,268 @@
+#include "game/pages/page_manager.h"
+
+#include "engine/content/describe.h"
+#include "engine/content/library.h"
+#include "engine/content/terms.h"
+#include "engine/input/devices.h"
+#include "engine/ui/text.h"
+#include "game/pages/page.h"
+#include "game/pages/page_router.h"
+#include "game/settings.h"
+#include "support/game_test.h"
+
+namespace ink {
+
+/// Takes the place of a page, and notes which operations reach it.
+class StandInPage : public Component {
+ public:
+  std::vector<std::string> calls;
+  std::function<void()> on_call = [] {};
+};
+COMPONENT(StandInPage);
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class PageManagerTest : public GameTest {
+ protected:
+  StandInPage& stand_in(std::string_view name, std::initializer_list<std::string> operations = {}, Object* parent = nullptr) {
+    for (const std::string& operation : operations) {
+      describe_operation<StandInPage>(operation, [operation](StandInPage& page) {
+        page.calls.push_back(operation);
+        page.on_call();
+      });
+    }
+    Object& page = make_object(name, parent ? parent : manager().页面层.get());
+    page.set_active(parent != nullptr);
+    return page.add<StandInPage>();
+  }
+
+  static UI界面& manager() { return *UI界面::UI界面静态实例; }
+  const std::vector<std::string>& stack = UI界面::打开UI页面列表;
+};
+
+TEST_F(PageManagerTest, AHiddenPageHoldsTheInputForOneMoreFrameAndThenHandsItDown) {
+  UI界面::系统页面显示();
+  UI界面::设置音量页面显示();
+  UI界面::设置音量页面隐藏();
+  EXPECT_EQ(UI界面::打开UI页面, "设置音量页面");
+  run_frames(1);
+  EXPECT_EQ(UI界面::打开UI页面, "系统页面");
+  EXPECT_TRUE(UI界面::是否打开UI界面);
+
+  UI界面::系统页面隐藏();
+  run_frames(1);
+  EXPECT_EQ(UI界面::打开UI页面, "");
+  EXPECT_FALSE(UI界面::是否打开UI界面);
+}
+
+TEST_F(PageManagerTest, TheStackNamesExactlyThePagesThatShow) {
+  stand_in("对话页面");
+  UI界面::对话页面显示("商人", 0);
+  UI界面::对话页面显示("商人", 1);
+  UI界面::排行榜页面隐藏();
+  run_frames(1);
+  EXPECT_THAT(stack, ElementsAre("对话页面"));
+
+  UI界面::对话页面隐藏();
+  UI界面::制作人员页面显示();
+  run_frames(1);
+  EXPECT_THAT(stack, ElementsAre("制作人员页面"));
+
+  UI界面::制作人员页面隐藏();
+  UI界面::制作人员页面隐藏();
+  UI界面::制作人员页面显示();
+  run_frames(1);
+  EXPECT_THAT(stack, ElementsAre("制作人员页面"));
+}
+
+TEST_F(PageManagerTest, ADialogueThatClosesLateLeavesTheClearPageOnTop) {
+  stand_in("对话页面");
+  UI界面::对话页面显示("归途_黄老六", 0);
+  set_time_scale(10);
+  UI界面::通关页面显示();
+  run_frames(2);
+  UI界面::对话页面隐藏();
+  run_frames(2);
+  EXPECT_THAT(stack, ElementsAre("通关页面"));
+}
+
+TEST_F(PageManagerTest, ADelayedPageWaitsForTimeToRunAndAnOverlayTakesNoInput) {
+  stand_in("药剂师页面");
+  const StandInPage& overlay = stand_in("商店祝福页面");
+  set_time_scale(0);
+  UI界面::药剂师页面显示();
+  UI界面::商店祝福页面显示(nullptr, nullptr);
+  run_frames(5);
+  EXPECT_TRUE(overlay.object().active());
+  EXPECT_FALSE(UI界面::是否打开UI界面);
+
+  set_time_scale(1);
+  run_frames(2);
+  UI界面::商店祝福页面隐藏();
+  run_frames(2);
+  EXPECT_THAT(stack, ElementsAre("药剂师页面"));
+}
+
+TEST_F(PageManagerTest, APageWithoutATemplateLeavesNothingStuck) {
+  if (UI界面::页面是否存在(页面::天赋页面)) GTEST_SKIP() << "the talent page has a template now";
+  UI界面::天赋页面显示();
+  run_frames(2);
+  EXPECT_THAT(stack, IsEmpty());
+  EXPECT_FALSE(UI界面::是否打开UI界面);
+  EXPECT_EQ(complaints().warning_count, 1);
+}
+
+TEST_F(PageManagerTest, APushedPromptTakesItsOwnersKeysUntilItIsClosed) {
+  StandInPage& page = stand_in("技能选择页面", {"点击确认按键", "点击替换按键"});
+  UI界面::技能选择页面显示();
+  UI界面::打开UI页面调用("已有技能提示页面");
+  tap("Space");
+  UI界面::关闭UI界面调用(false);
+  run_frames(1);
+  tap("Space");
+  EXPECT_THAT(page.calls, ElementsAre("点击替换按键", "点击确认按键"));
+}
+
+TEST_F(PageManagerTest, APageOpenedByOneCaseGetsTheSamePressIfItsCaseComesLater) {
+  stand_in("技能页面", {"点击确认按键"}).on_call = UI界面::技能进化页面显示;
+  StandInPage& later = stand_in("技能进化页面");
+  later.on_call = UI界面::天赋页面显示;
+  const StandInPage& earlier = stand_in("天赋页面");
+  UI界面::技能页面显示();
+  tap("Button South");
+  EXPECT_THAT(later.calls, ElementsAre("点击确认按键"));
+  EXPECT_THAT(earlier.calls, IsEmpty());
+}
+
+TEST_F(PageManagerTest, ThePressThatOpensTheConflictPromptDoesNotAnswerIt) {
+  StandInPage& page = stand_in("设置按键页面", {"点击关闭设置按键页面", "点击键盘页面", "点击手柄页面", "冲突提示页面隐藏",
+                                                "冲突提示页面直接隐藏"});
+  page.on_call = [] { UI界面点击控制::记录打开子页面 = "冲突提示页面"; };
+  UI界面::设置按键页面显示();
+  for (const char* key : {"Escape", "Q", "E"}) {
+    UI界面点击控制::记录打开子页面 = "";
+    tap(key, 2);
+  }
+  EXPECT_THAT(page.calls, ElementsAre("点击关闭设置按键页面", "冲突提示页面直接隐藏", "点击键盘页面", "冲突提示页面隐藏",
+                                      "点击手柄页面", "冲突提示页面直接隐藏"));
+}
+
+TEST_F(PageManagerTest, KeysShareOneDelayInRealTimeWhichOnlyAReleaseIgnores) {
+  StandInPage& page = stand_in("选择房间", {"UI移动选择房间按键", "点击确认按键", "选择房间奖励描述页面显示",
+                                            "选择房间奖励描述页面隐藏"});
+  UI界面::选择房间显示();
+  set_time_scale(0);
+  // A new hero asks for this, whatever is open.
+  UI界面点击控制::切换到GamePlay控制按键();
+  press_control("S");
+  run(0.5f);
+  release_control("S");
+  EXPECT_EQ(page.calls.size(), 3u);
+  EXPECT_EQ(UI界面点击控制::UI输入移动y, -1);
+
+  page.calls.clear();
+  tap("Space");
+  tap("H");
+  EXPECT_THAT(page.calls, ElementsAre("选择房间奖励描述页面显示", "选择房间奖励描述页面隐藏"));
+}
+
+TEST_F(PageManagerTest, ASwitchCoversTheScreenAndIgnoresTheHeroUntilTheLoad) {
+  add_entries("scenes", "空房间: {children: {石头: {}}}");
+  UI界面::切换场景("空房间");
+  EXPECT_TRUE(manager().切场页面->active());
+  UI界面点击控制::角色选择();
+  UI界面点击控制::角色退出();
+  EXPECT_FALSE(UI界面点击控制::是否点击冷却());
+  EXPECT_THAT(stack, IsEmpty());
+  run(0.25f);
+  EXPECT_NE(scene_name(), "空房间");
+
+  run(2);
+  EXPECT_EQ(scene_name(), "空房间");
+  EXPECT_TRUE(manager().切场页面->active());
+  UI界面点击控制::角色选择();
+  EXPECT_TRUE(UI界面点击控制::是否点击冷却());
+
+  // A switch that begins while the cover lifts gets it back.
+  UI界面::切场页面淡入();
+  run(0.2f);
+  UI界面::切换场景("空房间");
+  run(1);
+  EXPECT_TRUE(manager().切场页面->active());
+  UI界面::切场页面淡入();
+  run(1);
+  EXPECT_FALSE(manager().切场页面->active());
+}
+
+TEST_F(PageManagerTest, EachToastShowsItsOwnTextAndGoesAwayEvenWhilePaused) {
+  const auto toasts = [] {
+    std::vector<std::string> texts;
+    for (Object* child : manager().object().children()) {
+      if (child->name() == "UI提示" && child->active()) texts.push_back(child->get_in_children<Text>()->text());
+    }
+    return texts;
+  };
+  set_time_scale(0);
+  UI界面::UI提示("one");
+  UI界面::UI提示_银子不足();
+  EXPECT_THAT(toasts(), ElementsAre("one", translate("UI提示_银子不足")));
+  run(3);
+  EXPECT_THAT(toasts(), IsEmpty());
+}
+
+TEST_F(PageManagerTest, TheFunctionTipBringsTheTouchButtonOnlyOnTheMobileBuild) {
+  add_entries("terms", "功能提示显示_试验: [试验, Try]");
+  for (const bool mobile : {false, true}) {
+    settings().是否手游 = mobile;
+    UI界面::功能提示显示("试验");
+    EXPECT_EQ(manager().功能提示->active(), !mobile);
+    EXPECT_EQ(manager().手游确认按键->active(), mobile);
+    EXPECT_EQ((mobile ? manager().功能提示文本_手游 : manager().功能提示文本)->text(), "Try");
+  }
+  UI界面::功能提示隐藏();
+  EXPECT_FALSE(manager().功能提示_手游->active() || manager().手游确认按键->active());
+}
+
+TEST_F(PageManagerTest, HintsAndRumbleFollowTheDeviceUsedLast) {
+  UI界面::制作人员页面显示();
+  UI界面::手柄震动反馈(0.5f, 0.1f);
+  EXPECT_EQ(rumble(), Rumble{});
+
+  tap("Button North");
+  EXPECT_EQ(text_of("按键提示_返回/键"), "B");
+  connect_scripted_pad(PadFamily::playstation);
+  connect_scripted_pad(PadFamily::xbox);
+  UI界面::手柄震动反馈(0.5f, 0.1f);
+  run_frames(2);
+  EXPECT_EQ(text_of("按键提示_返回/键"), "O");
+  EXPECT_EQ(rumble(), (Rumble{0.5f, 0.5f}));
+
+  tap("Z");
+  EXPECT_EQ(text_of("按键提示_返回/键"), "Esc");
+  EXPECT_EQ(rumble(), Rumble{});
+}
+
+TEST_F(PageManagerTest, AGridWrapsAndKeepsTheSelectedRowInView) {
+  Page& page = *make("{Page: {排列: 网格, 每行数量: 13, 显示行数: 3, 上下移动距离: 100, 拖动栏: .}}").get<Page>();
+  for (int i = 0; i < 60; ++i) page.按键列表.push_back(make_object("格", &page.object()));
+  page.按键列表[1]->set_active(false);
+
+  const struct {
+    int x, y, index;
+    float scroll;
+  } steps[] = {{0, 1, 0, 0},     {1, 0, 2, 0},  {0, -1, 15, 0},    {0, -1, 28, 0}, {0, -1, 41, 100},
+               {0, 0, 41, 100},  {0, 1, 28, 0}, {0, 1, 15, 0},     {0, 1, 2, 0},   {0, 1, 59, 200}, {1, 0, 0, 0}};
+  for (const auto& step : steps) {
+    UI界面点击控制::UI输入移动x = step.x;
+    UI界面点击控制::UI输入移动y = step.y;
+    page.UI移动选择房间按键();
+    EXPECT_EQ(page.移动y轴序号, step.index);
+    EXPECT_EQ(page.拖动栏->anchored_position().y, step.scroll) << step.index;
+  }
+}
+
+}  // namespace
+}  // namespace ink

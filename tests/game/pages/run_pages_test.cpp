@@ -1,0 +1,154 @@
+// The pages that interrupt a run or end it.
+#include "engine/audio/sound.h"
+#include "engine/content/terms.h"
+#include "engine/ui/text.h"
+#include "game/pages/page_manager.h"
+#include "game/pages/page_router.h"
+#include "game/pages/system/leaderboard_page.h"
+#include "game/run/scene_controller.h"
+#include "support/game_test.h"
+
+namespace ink {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class RunPagesTest : public GameTest {
+ protected:
+  const std::vector<std::string>& stack = UI界面::打开UI页面列表;
+};
+
+TEST_F(RunPagesTest, PausingSavesAndStopsTimeUntilThePageItselfIsLeft) {
+  CrossPlatformSave::DeleteKey("记录当前退出时间", 存储控制器::存档所属位置);
+  UI界面点击控制::角色退出();
+  EXPECT_TRUE(CrossPlatformSave::KeyExists("记录当前退出时间", 存储控制器::存档所属位置));
+  click("系统");
+  tap("Escape");
+  EXPECT_THAT(stack, ElementsAre("暂停页面"));
+  EXPECT_EQ(time_scale(), 0);
+
+  // "Give up" is selected when the page closes, and must not be when it opens again.
+  tap("S", 3);
+  tap("Escape");
+  EXPECT_EQ(time_scale(), 1);
+  UI界面点击控制::角色退出();
+  tap("Space");
+  EXPECT_THAT(stack, ElementsAre("暂停页面"));
+
+  tap("S", 3);
+  tap("Space");
+  EXPECT_EQ(UI界面::当前场景名称, "1主城");
+  EXPECT_EQ(time_scale(), 1);
+  EXPECT_THAT(stack, IsEmpty());
+}
+
+TEST_F(RunPagesTest, GivingUpInTheTutorialAsksFirst) {
+  存储控制器::是否完成新手引导 = false;
+  UI界面::暂停页面显示();
+  click("放弃");
+  EXPECT_THAT(stack, ElementsAre("暂停页面", "新手引导中返回主城提示页面 "));
+  tap("Escape");
+  EXPECT_THAT(stack, ElementsAre("暂停页面"));
+  EXPECT_EQ(time_scale(), 0);
+
+  click("放弃");
+  tap("Space");
+  EXPECT_THAT(stack, IsEmpty());
+  EXPECT_EQ(UI界面::当前场景名称, "1主城");
+  EXPECT_TRUE(场景控制器::是否生成鸡蛋);
+  EXPECT_EQ(time_scale(), 1);
+}
+
+TEST_F(RunPagesTest, TheWayBackToTheHomePageLiftsTheCoverAndKeepsTheManagers) {
+  const Handle<UI界面> manager = UI界面::UI界面静态实例;
+  UI界面::暂停页面显示();
+  click("返回首页");
+  run(1.5f);
+  EXPECT_THAT(stack, ElementsAre("首页"));
+  EXPECT_THAT(find_all<UI界面>(), ElementsAre(manager.get()));
+  click("开始");
+  EXPECT_EQ(UI界面::打开UI页面, "选择存档页面");
+}
+
+TEST_F(RunPagesTest, DefeatCountsTheRunAndIgnoresTheLastPressOfTheFight) {
+  UI界面::失败页面显示();
+  tap("Space");
+  tap("Escape");
+  EXPECT_THAT(stack, ElementsAre("失败页面"));
+  run(0.1f);
+  tap("Space");
+  EXPECT_EQ(UI界面::当前场景名称, "1主城");
+  EXPECT_EQ(存储控制器::累计完成游戏局数, 1);
+}
+
+TEST_F(RunPagesTest, TheClearPageShowsTheRunsRecord) {
+  场景控制器::当前游戏时间 = 24 * 3600 + 3725;
+  场景控制器::当前游戏承受伤害 = 86.5f;
+  场景控制器::当前游戏输出伤害 = 4200;
+  UI界面::通关页面显示();
+  run(0.1f);
+  EXPECT_EQ(text_of("时长"), "Time: 01:02:05");
+  EXPECT_EQ(text_of("承受"), "Damage taken:86.5");
+  EXPECT_EQ(text_of("输出"), "Damage dealt:4200");
+  EXPECT_EQ(text_of("神兽"), "Divine beast:None");
+  click("回山");
+  EXPECT_EQ(UI界面::当前场景名称, "1主城");
+  EXPECT_EQ(存储控制器::累计完成游戏局数, 1);
+  EXPECT_THAT(stack, IsEmpty());
+}
+
+TEST_F(RunPagesTest, TheStuckPromptReloadsTheRoomOnlyWhenAskedAndItKnowsWhich) {
+  const struct {
+    const char *scene, *key;
+    bool reloads;
+  } cases[] = {{"", "E", false}, {"0首页", "Q", false}, {"0首页", "E", true}};
+  for (const auto& each : cases) {
+    UI界面::当前场景名称 = each.scene;
+    set_time_scale(0);
+    UI界面::检测卡墙重启页面显示();
+    tap(each.key);
+    EXPECT_EQ(UI界面::是否正在切换场景, each.reloads);
+    EXPECT_EQ(time_scale(), 1);
+    EXPECT_THAT(stack, IsEmpty());
+  }
+}
+
+TEST_F(RunPagesTest, TheTourPointsAtEachPartOfTheHudInTurnAndCannotBeRushed) {
+  场景控制器::结束新手引导_1();
+  run(0.3f);
+  for (const std::string part : {"银子", "灵性", "血瓶碎片", "头像", "血瓶", "能量", "骑宠图标", "技能"}) {
+    tap("Space");
+    EXPECT_EQ(text_of("提示文字"), translate("引导提示文本_" + part));
+    const Rect target = Widget::of(*UI界面::UI界面静态实例->常驻层->descendant(part)).world_rect();
+    EXPECT_TRUE(target.contains(shown("引导指示").position())) << part;
+    run(1);
+    click("继续");
+  }
+  EXPECT_THAT(stack, IsEmpty());
+}
+
+TEST_F(RunPagesTest, TheClawGameCountsInAndRunsItsMinuteDownToZero) {
+  const auto beeps = [] { return std::ranges::count(played_sounds(), "倒计时", &PlayedSound::name); };
+  UI界面::宝藏猎人页面显示({});
+  run(1.5f);
+  EXPECT_EQ(text_of("开始倒数"), "2");
+  run(2);
+  EXPECT_EQ(text_of("开始倒数"), "");
+  EXPECT_EQ(text_of("剩余时间"), "60");
+  EXPECT_EQ(beeps(), 3);
+  run(61);
+  EXPECT_EQ(text_of("剩余时间"), "0");
+  EXPECT_EQ(beeps(), 6);
+}
+
+TEST_F(RunPagesTest, ALeaderboardEntryShowsATitleOrATimeOfAnyLength) {
+  排行榜按键& entry = *spawn(Template::named("排行榜按键"))->get<排行榜按键>();
+  entry.刷新排行榜("阿墨", 90'061'000, 2, false);
+  EXPECT_EQ(entry.角色声望文本->text(), "25:01:01");
+  entry.刷新排行榜("阿墨", 160, 2, true);
+  EXPECT_EQ(entry.角色声望文本->text(), "[Rising Sect]160");
+}
+
+}  // namespace
+}  // namespace ink
