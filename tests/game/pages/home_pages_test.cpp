@@ -1,6 +1,7 @@
 // From the start of the program into a save slot, and the settings on the way.
 #include <set>
 
+#include "engine/content/library.h"
 #include "engine/content/terms.h"
 #include "engine/input/pointer.h"
 #include "engine/ui/text.h"
@@ -39,7 +40,7 @@ TEST_F(HomeTest, TheGameStartsOnTheHomePageAndAPhoneShowsTheHealthNoticeFirst) {
   EXPECT_EQ(complaints().warning_count, 0);
 
   restart();
-  settings().platform = Platform::mobile;
+  override_settings(Node::parse("platform: mobile", "phone.yaml"));
   start_game();
   run(1.9f);
   EXPECT_TRUE(find_object("健康游戏忠告页面"));
@@ -119,10 +120,12 @@ TEST_F(HomeTest, AnOpeningLeftToRunTypesAllEightCaptionsAndEndsByItself) {
 
   Text& caption = *shown("字幕").get<Text>();
   std::set<std::string> finished;
-  ASSERT_TRUE(run_until([&] {
-    if (caption.visible_count == caption.character_count()) finished.insert(caption.text());
-    return UI界面::是否正在切换场景;
-  }, 70));
+  ASSERT_TRUE(run_until(
+      [&] {
+        if (caption.visible_count == caption.character_count()) finished.insert(caption.text());
+        return UI界面::是否正在切换场景;
+      },
+      70));
   EXPECT_EQ(finished.size(), 8u);
   EXPECT_EQ(UI界面::当前场景名称, "新手引导_1");
 }
