@@ -16,6 +16,8 @@ class BoxCollider;
 class CapsuleCollider;
 class Joystick;
 class Skeleton;
+struct HitShape;
+class 商店祝福页面;
 class 宝藏猎人机器;
 class 角色_基础属性;
 class 角色_技能;
@@ -158,10 +160,6 @@ class 角色_通用操作 : public Component {
   void 宝藏猎人机器切换到角色控制();
 
  private:
-  struct Box {
-    Vec2 offset, size;
-  };
-
   // hero_controller.cpp
   void on_create() override;
   void on_enable() override;
@@ -176,13 +174,18 @@ class 角色_通用操作 : public Component {
   float facing() const { return 是否面向右() ? 1 : -1; }
   Vec2 centre() const;
   bool input_blocked() const;
+  /// Unless the hero has died or mounted meanwhile.
+  void give_control_back();
   void play_once(std::string_view clip);
   void play_looping(std::string_view clip);
   void halt();
 
   // hero_events.cpp
   void HandleAnimationEvent(const std::string& event);
+  void step_forward();
   void arm_launch(const char* 方式);
+  void set_pogo(bool on);
+  void set_slanted_pogo(bool on);
 
   // hero_senses.cpp
   void 环境检测();
@@ -196,17 +199,25 @@ class 角色_通用操作 : public Component {
   void 圆形检测周围敌人();
 
   // hero_movement.cpp
+  bool rising() const;
+  /// Something other than jumping and landing decides the clip.
+  bool busy() const;
   void read_stick();
+  void face_stick();
   void walk();
+  void animate_walk();
   void crouch();
   void stand_up();
   void take_off();
   void animate_in_air();
-  void animate_in_air_next_frame();
   void hold_or_release_wall();
   void let_go_of_wall();
+  /// At the dash's own end.
   void end_dash();
-  void start_pending_dash_cooldown();
+  /// However the dash ends.
+  void leave_dash();
+  void bounce(Vec2 share_of_jump, float gravity);
+  void hang_in_air();
   void cancel_gravity_ramp();
   void ramp_gravity();
   void move_camera();
@@ -214,17 +225,22 @@ class 角色_通用操作 : public Component {
 
   // hero_attacks.cpp
   void attack_from_dash();
+  void slash_from_dash();
   void attack_on_ground();
   void attack_in_air();
   bool try_special_in_air();
   void ground_combo();
   void air_combo();
+  void uppercut();
   void dive(bool& kind);
+  bool wants_sword_dash() const;
+  /// The Heroine's up-slash, which goes wherever the stick points; as a step of the combo it goes straight ahead.
   void 剑冲刺攻击(bool 是否普通攻击);
   void end_sword_dash();
+  void end_rising();
   void move_with_attack();
   void end_attack();
-  void shape_hit_box(const Box& box);
+  void shape_hit_box(const HitShape& shape);
   void shape_hit_box_for_combo();
   void 连续攻击触发效果();
   Routine release_sword_qi();
@@ -234,18 +250,23 @@ class 角色_通用操作 : public Component {
   void begin_charge();
   void release_charge();
   void end_charge_dash();
-  void drop_charge_guard();
+  void set_charge_guard(bool on);
 
   // hero_gunfire.cpp
   bool holds_to_fire() const;
+  bool has_bullet() const;
   bool can_shoot() const;
   bool has_clear_shot() const;
+  /// The angle in the world of an aim that far above the horizon.
   float aimed(float elevation) const;
-  void shoot(std::string_view clip, float elevation);
   void 角色攻速();
-  void begin_hold_fire();
+  bool try_shot_upward();
+  bool try_shot_ahead();
+  void shoot_ahead();
+  void shoot_downward(bool straight);
+  void shoot_from_dash(bool moving);
+  void begin_hold_fire(bool spend_at_once);
   void end_hold_fire();
-  void spend_bullet();
   void hold_fire();
 
   // hero_hurt.cpp
@@ -257,9 +278,12 @@ class 角色_通用操作 : public Component {
   void tick_potion();
 
   // hero_riding.cpp
+  /// False outside the treasure machine.
+  bool work_claw();
   void sit_on(Object& seat, std::string_view clip);
   void get_off();
-  bool pause_for_purchase();
+  /// Empty unless a stand's page is up.
+  Handle<商店祝福页面> pause_for_purchase();
 
   Handle<角色_基础属性> 角色基础属性;
   Handle<角色_祝福> 角色祝福;
@@ -273,12 +297,12 @@ class 角色_通用操作 : public Component {
   float 记录尺寸 = 1;
   SortingLayer 记录层级名称;
   int 记录层级数量 = 0;
-  std::string 记录击中特效类型;
+  std::string 记录击中特效类型, 记录击飞敌人方式;
   bool 记录是否技能伤害 = false, 记录是否角色攻击 = false;
 
   // What the rays found.
   bool 是否站在可跳穿平台 = false;
-  bool 是否左脚是否在平台 = false, 是否右脚是否在平台 = false;
+  bool 是否右脚是否在平台 = false;
   bool 是否可抓墙 = false;
   bool 是否前方有敌人 = false, 是否近距离前方有敌人 = false, 是否近距离前方可破坏物 = false;
   std::vector<Handle<Object>> 敌人列表;
@@ -312,6 +336,7 @@ class 角色_通用操作 : public Component {
 
   /// In the air after a knock-up; `是否播放击飞动画` lasts until the hero is up again.
   bool 是否被击飞中 = false;
+  /// Launched, and still to come down.
   bool 是否播放落地动画 = false;
   float 血瓶当前已回复生命值 = 0;
   Countdown 血瓶回复生命值计时器;

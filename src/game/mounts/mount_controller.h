@@ -1,11 +1,18 @@
 // Moves a mount, ridden or free.
 #pragma once
 
+#include <string>
+
 #include "engine/scene/component.h"
 
 namespace ink {
 
 struct 坐骑;
+class 角色_基础属性;
+class 角色_技能;
+class 角色_神兽祝福;
+class 角色_祝福;
+class 角色_通用操作;
 
 class 坐骑_控制 : public Component {
  public:
@@ -13,7 +20,15 @@ class 坐骑_控制 : public Component {
   bool 是否在主城自动移动 = false;
   bool 是否孵化出来停止移动 = false;
 
+  // How it carries a rider.
+  bool 是否无法骑行 = false;
+  Handle<Object> 角色绑定位置;
+  std::string 角色做出动画名称 = "坐下";
+  std::string 记录层级名称 = "Default";
+  int 当前层级数量 = 0;
+
   // TODO(unbuilt): the rider's controls.
+  void 切换到坐骑控制(角色_基础属性&, 角色_技能&, 角色_通用操作&, 角色_祝福&, 角色_神兽祝福&) {}
   void 攻击() {}
   void 攻击抬手() {}
   void 跳跃() {}

@@ -1,0 +1,50 @@
+// Eases the camera, which hangs below it, toward a follow point inside the room's bounds.
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace ink {
+
+class Body;
+
+class Camera跟随 : public Component {
+ public:
+  float 平滑移动 = 5;
+  /// A factor on the follow speed, which grows while the hero falls fast, and its value at rest.
+  float 加速度 = 1;
+  float 基础加速度 = 0.8f;
+  Handle<Object> 镜头跟随位置;
+  /// Where the camera's centre may go. With `最小位置.x` at exactly 0 there are no bounds, in either mode.
+  Vec2 最小位置{}, 最大位置{};
+  /// The mode of set pieces such as boss fights: bounds of its own, and no fall boost.
+  Vec2 第二镜头最小位置{}, 第二镜头最大位置{};
+  bool 是否切换到第二镜头位置 = false;
+
+  void 切换角色后重置相机(Object* 角色, Object* 跟随位置);
+  /// Goes to where it would come to rest, so that a scene does not open with a pan.
+  void 对准目标();
+  void 镜头改变位置(Vec2 最小, Vec2 最大);
+  void 镜头恢复默认位置() { 镜头改变位置(记录默认最小位置, 记录默认最大位置); }
+  void 切换镜头到指定对象(Handle<Object> 对象, float 延迟);
+  void 切换镜头到对象(Object* 对象) { 镜头跟随位置 = 对象; }
+  /// Follows the hero's own origin, not her follow point.
+  void 切换镜头到角色() { 镜头跟随位置 = 角色位置; }
+  /// A second from now, looks at the object for so long.
+  void 切换镜头后返回角色(Handle<Object> 对象, float 时长);
+
+ private:
+  void on_create() override;
+  void on_late_frame() override;
+
+  Vec2 bounded(Vec2 point) const;
+  void update_fall_boost();
+
+  Handle<Object> 角色位置;
+  Handle<Body> 刚体;
+  Vec2 记录默认最小位置{}, 记录默认最大位置{};
+};
+
+/// The scene's; empty when it has none.
+Handle<Camera跟随> find_camera_follow();
+
+}  // namespace ink
