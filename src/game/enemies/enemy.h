@@ -157,6 +157,7 @@ class 敌人_基础属性 : public Component {
   float 火焰之力效果冷却时间 = 0.05f;
   float 火刃掌标记时间 = 3;
   bool 是否火刃掌标记 = false;
+  Countdown 火刃掌标记计时器;
 
   // Its health bar: the small one overhead, or a copy of the template `boss血量` on the HUD.
   Handle<Object> 血量;
@@ -211,9 +212,8 @@ class 敌人_基础属性 : public Component {
   void 敌人受伤(const 敌人受伤参数& 参数);
 
  private:
-  /// One hit on its way through the rules: enemy_damage.cpp. One death: enemy_death.cpp.
+  /// One hit on its way through the rules: enemy_damage.cpp.
   friend class EnemyDamage;
-  friend class EnemyDeath;
 
   void on_create() override;
   void on_enable() override;
@@ -231,26 +231,25 @@ class 敌人_基础属性 : public Component {
   Handle<Object> 射线检测(Vec2 offset, Vec2 direction, float reach, LayerMask layers) const;
 
   void HandleAnimationEvent(const std::string& event);
-  void set_parry_window(bool open);
-  void set_launching(bool launching);
   void show_boss_bar();
   void update_small_bar();
   void animate_flight();
+  void animate_landing();
   void run_countdowns();
-  void 结束动画切换到死亡闲置();
   Routine 受伤闪红();
   Routine 协程附魔闪电(int 攻击力);
+  /// enemy_death.cpp. The hit has the hero's components filled in, if there is a hero.
+  void die(const 敌人受伤参数& hit);
 
   /// The holder whose children are the room's enemies.
-  Handle<Object> 敌人生成存放对象池;
+  Handle<Object> holder_;
   Handle<角色_技能> 角色技能;
   int 记录基础攻击力 = 0;
   int 记录基础生命值 = 0;
   bool 是否播放落地动画 = false;
   bool 是否播放fly_2 = false;
   bool 是否播放fly_3 = false;
-  Countdown 停止敌人移动计时器, 火焰之力效果冷却计时器, 血量隐藏计时器, 对角色造成伤害计时器, 火刃掌标记计时器,
-      击退计时器;
+  Countdown 停止敌人移动计时器, 火焰之力效果冷却计时器, 血量隐藏计时器, 对角色造成伤害计时器, 击退计时器;
 };
 
 }  // namespace ink

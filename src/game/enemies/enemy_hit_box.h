@@ -50,7 +50,7 @@ class 敌人攻击碰撞 : public Component {
   /// Hurts again and again while the hero stays inside.
   bool 是否会一直造成伤害 = false;
   float 一直造成伤害时间 = 1;
-  /// The ground counts as an impact. What an impact does goes by the pool kind: see the table in the .cpp.
+  /// The ground counts as an impact. What an impact does goes by the pool kind: see burst.h.
   bool 是否触碰地面返回对象池 = false;
 
   /// Makes it that enemy's attack, with the enemy's present attack and penetration.
@@ -80,9 +80,12 @@ class 敌人攻击碰撞 : public Component {
 
   bool can_hurt_hero() const;
   void touch_hero(Object& hero);
+  void be_parried();
   void switch_collider(bool on);
 
   bool outlives_owner_ = false;
+  /// The template's values.
+  int 记录攻击力 = 0, 记录护甲穿透 = 0, 记录负面效果伤害 = 0;
   bool 记录是否有负面效果 = false;
   std::string 记录负面效果名称;
   Countdown 延迟显示碰撞盒计时器, 隐藏碰撞盒计时器, 一直造成伤害计时器;

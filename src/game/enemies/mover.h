@@ -2,13 +2,14 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "game/pool/object_pool.h"
 
 namespace ink {
 
 class Body;
 class Collider;
 
-/// What a projectile does on landing, and whether it expires, goes by its pool kind: see the tables in the .cpp.
+/// What a projectile does on landing, and whether it expires, goes by its pool kind.
 class 自动移动 : public Component {
  public:
   Handle<Body> 刚体;
@@ -42,6 +43,7 @@ class 自动移动 : public Component {
   Routine 协程移动(Vec2 方向);
   Routine 协程返回对象池(float 延迟);
   void land();
+  bool is_any_of(std::initializer_list<池> kinds) const;
 
   float 记录重力大小 = 0;
   float 记录尺寸 = 1;

@@ -13,7 +13,11 @@ class 角色_基础属性;
 /// The look of each effect: an object that is shown while the effect lasts. Any may be left out.
 class 负面效果 : public Component {
  public:
-  Handle<Object> 灼烧效果, 毒素, 冰霜减速, 冰霜冻结, 虚弱, 重伤, 破甲, 感电, 标记, 禁锢, 光明印记, 抗火护盾;
+  Handle<Object> 灼烧效果, 护盾, 毒素, 冰霜减速, 冰霜冻结, 虚弱, 重伤, 破甲, 感电, 标记, 禁锢, 光明印记, 抗火护盾;
+  /// The four rings of `触发四环效果`.
+  std::vector<Handle<Object>> 环列表;
+
+  void 隐藏环列表();
 
  private:
   void on_enable() override;
@@ -53,6 +57,7 @@ class 敌人_负面效果 : public Component {
   /// What the owner's stat setters add; none is above 0.
   float 削减韧性 = 0, 冰霜减速 = 0, 削减攻击力 = 0, 削减护甲 = 0;
 
+  int 四环效果数量 = 0;
   int 多环效果最大数量 = 0;
   int 多环效果数量 = 0;
   int 连击效果当前次数 = 0;
@@ -81,6 +86,8 @@ class 敌人_负面效果 : public Component {
 
   /// Adds a ring; true on the hit after the last one, which clears them.
   bool 触发多环效果(bool 是否显示环);
+  /// The same with the four rings that are part of its own look.
+  bool 触发四环效果();
   /// Counts a hit; true, with one layer more, from the `达到次数`th on.
   bool 触发连击效果(int 达到次数, int 最大层数);
 
@@ -93,6 +100,7 @@ class 敌人_负面效果 : public Component {
   void 移除重伤效果();
   void 移除感电效果();
   void 移除光明印记效果();
+  void 移除四环效果();
   void 移除多环效果();
   /// All but the gaze mark, bind, stun and the shield.
   void 移除所有负面效果();
@@ -105,15 +113,18 @@ class 敌人_负面效果 : public Component {
   void on_frame() override;
 
   void set(bool& flag, Look look, bool on);
+  void begin(bool& flag, Look look, Countdown& countdown, float seconds);
   void end(bool& flag, Look look, Countdown& countdown);
   float toughness_factor() const;
   void refresh_toughness();
   void refresh_attack();
+  void run_burn();
+  void run_poison();
   void deal_tick(int damage, bool fire);
 
   Handle<敌人_基础属性> 敌人基础属性;
   Handle<角色_基础属性> 角色基础属性;
-  Countdown 灼烧伤害计时器, 毒素伤害计时器, 多环效果重置计时器, 连击效果重置计时器;
+  Countdown 灼烧伤害计时器, 毒素伤害计时器, 四环效果重置计时器, 多环效果重置计时器, 连击效果重置计时器;
 };
 
 }  // namespace ink

@@ -34,6 +34,10 @@ class 坐骑_控制 : public Component {
   void 跳跃() {}
   void 冲刺() {}
   void 切换到角色控制() {}
+
+  // TODO(unbuilt): its part in a fight.
+  void 刷新神兽攻击力() {}
+  void 被敌人攻击碰撞(int /*攻击力*/, int /*护甲穿透*/) {}
 };
 
 }  // namespace ink
