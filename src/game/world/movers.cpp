@@ -1,0 +1,121 @@
+#include "game/world/movers.h"
+
+#include "engine/content/describe.h"
+#include "engine/core/random.h"
+#include "engine/physics/body.h"
+#include "engine/physics/distance_joint.h"
+#include "engine/render/line.h"
+
+namespace ink {
+
+void 围绕环绕移动::on_enable() {
+  是否开始旋转 = false;
+  dir = {};
+  after(seconds(0.01f), [this] {
+    if (!传入围绕位置) return;
+    dir = position() - 传入围绕位置->position();
+    dis = length(dir);
+    是否开始旋转 = true;
+  });
+}
+
+void 围绕环绕移动::on_frame() {
+  if (!是否开始旋转 || !传入围绕位置) return;
+  const float turn = 旋转速度 * frame_time();
+  dir = rotated(normalized(dir) * dis, turn);
+  set_position(传入围绕位置->position() + dir);
+  object().set_rotation(object().rotation() + turn);
+}
+COMPONENT(围绕环绕移动, 传入围绕位置, 旋转速度);
+
+void 生成连线::on_frame() {
+  if (!传入连线物体位置) return;
+  const Vec2 target = 传入连线物体位置->position();
+  if (const auto line = get<Line>()) line->set_ends(target, position() + Vec2(连接位置x, 连接位置y));
+  if (const auto joint = get<DistanceJoint>()) joint->anchor = target;
+}
+COMPONENT(生成连线, 传入连线物体位置, 连接位置x, 连接位置y);
+
+void 跟随移动::on_late_frame() {
+  constexpr float kTurningDistance = 3;
+  if (!获取位置 || 获取位置->local_scale().x == 0) return;
+  const float facing = 获取位置->local_scale().x > 0 ? 1 : -1;
+  const Vec2 leader = 获取位置->position();
+  set_position(blend(position(), leader + Vec2(-facing * 向后的距离, 高度), frame_time()));
+  if (distance(position(), leader) > kTurningDistance) object().set_local_scale({facing, 1});
+}
+COMPONENT(跟随移动, 获取位置, 向后的距离, 高度);
+
+/// Drifts from one random point to the next, in the box between two markers.
+class 随机移动 : public Component {
+ public:
+  Handle<Object> 左边, 右边;
+  float 移动速度 = 2;
+  /// It stays at each point for the first, and up to the second more.
+  float 停留时间 = 2, 停留随机时间 = 0;
+
+ private:
+  static constexpr float kArrived = 0.1f;
+
+  void on_start() override {
+    左边位置 = 左边->position();
+    右边位置 = 右边->position();
+  }
+
+  void on_frame() override {
+    if (当前停留时间 <= 0 && 到达目标) pick_target();
+    set_position(move_towards(position(), 目标位置, 移动速度 * frame_time()));
+    到达目标 = distance(position(), 目标位置) < kArrived;
+    if (到达目标) 当前停留时间 -= frame_time();
+  }
+
+  void pick_target() {
+    目标位置.x = dice().fraction(左边位置.x, 右边位置.x);
+    目标位置.y = dice().fraction(左边位置.y, 右边位置.y);
+    当前停留时间 = 停留时间 + dice().fraction(0, 停留随机时间);
+  }
+
+  Vec2 左边位置{}, 右边位置{}, 目标位置{};
+  bool 到达目标 = true;
+  float 当前停留时间 = 0;
+};
+COMPONENT(随机移动, 左边, 右边, 移动速度, 停留时间, 停留随机时间);
+
+/// Patrols along its own right axis in legs of uneven length. The first two legs go the same way.
+class 自动左右摆动 : public Component {
+ public:
+  float 速度 = 5;
+  float 左右摆动时间 = 1;
+
+ private:
+  void on_enable() override { start(协程摆动()); }
+
+  Routine 协程摆动() {
+    const Handle<Body> 刚体 = get<Body>();
+    刚体->velocity = {};
+    co_await next_frame();
+    bool 是否向右移动 = dice().value() > 0.5f;
+    for (bool first = true;; first = false) {
+      刚体->velocity = object().right() * (是否向右移动 ? -速度 : 速度);
+      if (!first) 是否向右移动 = !是否向右移动;
+      co_await seconds(左右摆动时间 + dice().fraction(-0.5f, 0.5f));
+      刚体->velocity = {};
+      co_await seconds(dice().fraction(0.1f, 0.5f));
+    }
+  }
+};
+COMPONENT(自动左右摆动, 速度, 左右摆动时间);
+
+class 自转 : public Component {
+ public:
+  /// Tens of degrees a second.
+  float 自转速度 = 120;
+
+ private:
+  void on_frame() override {
+    object().set_local_rotation(std::fmod(object().local_rotation() + 自转速度 * 10 * frame_time(), 360.0f));
+  }
+};
+COMPONENT(自转, 自转速度);
+
+}  // namespace ink

@@ -1,0 +1,84 @@
+#include "game/world/room_spawner.h"
+
+#include "engine/content/describe.h"
+#include "engine/core/random.h"
+#include "engine/scene/scene.h"
+#include "game/names.h"
+#include "game/run/scene_controller.h"
+#include "game/world/enemy_tables.h"
+
+namespace ink {
+namespace {
+
+constexpr float kFirstGroupDelay = 2;
+constexpr int kFirstGroupSize = 2;
+
+bool in_boss_room() { return 场景控制器::当前房间类型 == 房间::boss; }
+
+}  // namespace
+
+void 敌人生成存放对象池::on_create() {
+  if (in_boss_room()) {
+    敌人生成波次 = 0;
+  } else if (场景控制器::是否正在战斗中) {
+    place_reward();
+    敌人生成波次 = 1;
+  }
+}
+
+void 敌人生成存放对象池::on_start() {
+  敌人生成位置列表 = find_object("敌人生成位置列表");
+  if (是否普通关卡战斗房间 && !场景控制器::是否boss战斗房间) {
+    after(seconds(kFirstGroupDelay), [this] { 生成敌人(kFirstGroupSize); });
+  }
+}
+
+void 敌人生成存放对象池::place_reward() {
+  if (战斗奖励生成位置) 场景控制器::关卡结束后生成房间奖励(战斗奖励生成位置->position());
+}
+
+void 敌人生成存放对象池::敌人数量减少() {
+  if (!in_boss_room()) WaveSpawner::敌人数量减少();
+}
+
+void 敌人生成存放对象池::release_next_wave() { 生成敌人(dice().whole(1, 3)); }
+
+void 敌人生成存放对象池::结束战斗() {
+  place_reward();
+  // The last blow's bullet time would cut the slow motion short.
+  场景控制器::子弹时间计时器.stop();
+  set_time_scale(kSlowMotion);
+  after(seconds(恢复慢动作时间), [] { set_time_scale(1); });
+}
+
+void 敌人生成存放对象池::生成敌人(int 生成敌人数量) {
+  release({.count = 生成敌人数量, .kinds = 场景_敌人::刷新当前敌人列表(), .longest_gap = 0.15f});
+}
+
+void 敌人生成存放对象池::生成空中敌人(int 最小数量, int 最大数量) {
+  const int count = dice().whole(最小数量, 最大数量);
+  if (count == 0) return;
+  敌人生成位置列表 = object();
+  release({.count = count, .kinds = 场景_敌人::刷新当前空中敌人列表(), .delay = seconds(1), .longest_gap = 0.3f, .in_air = true});
+}
+
+void 敌人生成存放对象池::生成特定地面敌人特定位置(int 最小数量, int 最大数量, const Template& 传入生成敌人, Vec2 传入位置) {
+  release({.count = dice().whole(最小数量, 最大数量), .kinds = {传入生成敌人}, .around = 传入位置});
+}
+
+Handle<Object> 敌人生成存放对象池::create_boss(const Template& boss, Vec2 where) {
+  if (boss) return spawn(boss, {.parent = &object(), .position = where, .rotation = 0});
+  log_warning("场景_敌人 缺少 boss 预制体");
+  return {};
+}
+
+Handle<Object> 敌人生成存放对象池::生成boss_亡灵(Vec2 传入生成位置) { return create_boss(场景_敌人::boss_亡灵, 传入生成位置); }
+Handle<Object> 敌人生成存放对象池::生成boss_天王_魔礼海(Vec2 传入生成位置) { return create_boss(场景_敌人::boss_天王_魔礼海, 传入生成位置); }
+Handle<Object> 敌人生成存放对象池::生成boss_痛风刑天(Vec2 传入生成位置) { return create_boss(场景_敌人::boss_痛风刑天, 传入生成位置); }
+Handle<Object> 敌人生成存放对象池::生成boss_炎龙(Vec2 传入生成位置) { return create_boss(场景_敌人::boss_炎龙, 传入生成位置); }
+
+Handle<敌人生成存放对象池> find_room_spawner() { return find_object<敌人生成存放对象池>("敌人生成存放对象池"); }
+
+COMPONENT_OF(敌人生成存放对象池, WaveSpawner, 是否普通关卡战斗房间, 战斗奖励生成位置, 恢复慢动作时间, 生成敌人);
+
+}  // namespace ink
