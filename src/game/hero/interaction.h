@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "engine/scene/component.h"
 
@@ -22,6 +23,11 @@ class 角色_选择 : public Component {
   void 确认(std::string_view 角色触碰功能);
   /// Opens a dialogue, and stops the hero and a ridden mount.
   void 对话页面显示(std::string_view 对话人物, int 对话序号);
+  void 显示页面并停止(void (*显示页面)());
+  /// Takes the object as the touched one, if it has that name.
+  void 角色触碰物体赋值(std::string_view 名称, Object& 物体);
+  /// Every tip that it can show.
+  static std::vector<std::string_view> 全部提示();
 
   // Pickups.
   void 拾取武器();
@@ -44,7 +50,10 @@ class 角色_选择 : public Component {
   void 选择神兽();
   void 天赋页面显示();
   void 神兽合成页面显示();
+  void 神兽放置页面显示();
+  void 药剂师页面显示();
   void 选择孵化点();
+  void 选择孵化管理员();
   void 切换角色();
   void 选择坐骑();
 
@@ -55,6 +64,11 @@ class 角色_选择 : public Component {
  private:
   void on_assembled() override;
   void on_start() override;
+
+  /// That component of the touched object, if both exist.
+  template <class T>
+  Handle<T> 触碰的() const;
+  void 清除触碰();
 };
 
 /// That of the hero in the scene, if there is one.

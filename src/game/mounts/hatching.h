@@ -8,6 +8,7 @@
 namespace ink {
 
 struct 坐骑;
+struct 物品;
 
 class 孵蛋系统 : public Component {
  public:
@@ -31,6 +32,22 @@ class 孵蛋系统 : public Component {
 class 神兽蛋孵化点 : public Component {
  public:
   void 刷新孵化室槽位显示() {}  // TODO(unbuilt)
+  void 增加孵化点(int /*数量*/) {}  // TODO(unbuilt)
+};
+
+/// One of its nests.
+class 孵化点 : public Component {
+ public:
+  物品* 神兽蛋 = nullptr;
+  bool 是否完成孵化 = false;
+
+  void 获得神兽() {}  // TODO(unbuilt)
+};
+
+/// The page that puts an egg into a nest.
+class 孵蛋页面 : public Component {
+ public:
+  Handle<ink::孵化点> 孵化点;  // TODO(unbuilt)
 };
 
 }  // namespace ink

@@ -13,12 +13,25 @@ class 角色_技能;
 class 角色_神兽祝福;
 class 角色_祝福;
 class 角色_通用操作;
+class 敌人_基础属性;
+
+/// A mount's anchors and its speech bubble.
+class 坐骑通用 : public Component {
+ public:
+  void 坐骑对话显示() {}  // TODO(unbuilt)
+};
 
 class 坐骑_控制 : public Component {
  public:
   坐骑* 坐骑物品 = nullptr;  // TODO(unbuilt)
   bool 是否在主城自动移动 = false;
   bool 是否孵化出来停止移动 = false;
+  bool 是否开始驯化游戏 = false;
+  Handle<坐骑通用> 坐骑通用脚本;
+  int 当前攻击力 = 0, 当前暴击率 = 0, 当前护甲穿透 = 0;
+
+  void 击中敌人被动(敌人_基础属性&) {}  // TODO(unbuilt)
+  void 停止骑宠移动() {}  // TODO(unbuilt)
 
   // How it carries a rider.
   bool 是否无法骑行 = false;

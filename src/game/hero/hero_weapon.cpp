@@ -1,0 +1,115 @@
+// The weapon in the hero's hand, and the counters behind its effects.
+#include "engine/animation/skeleton.h"
+#include "game/assets/bags.h"
+#include "game/hero/hero_anchors.h"
+#include "game/hero/hero_controller.h"
+#include "game/hero/hero_stats.h"
+#include "game/save/save_controller.h"
+
+namespace ink {
+namespace {
+
+/// The Mechanic's own name.
+constexpr char kGunner[] = "疾走兔爷";
+constexpr char kWeaponSlot[] = "武器";
+/// Hits further apart than this do not add up.
+constexpr float kHitCountMemory = 2;
+
+}  // namespace
+
+void 角色_基础属性::刷新武器() {
+  if (std::string saved = 存储控制器::读取角色当前武器(*this); !saved.empty()) 当前武器名称 = std::move(saved);
+  if (枪* weapon = 背包::武器背包_全部().find(当前武器名称)) 切换武器(*weapon);
+  刷新角色子弹数量();
+}
+
+void 角色_基础属性::切换武器(枪& 武器) {
+  当前武器 = &武器;
+  当前武器名称 = 武器.枪名称;
+
+  const std::string picture = "武器_" + 武器.枪名称;
+  if (角色名字 == kGunner || skeletonAnimation->rig.attachment(picture)) 切换枪插槽图片(kWeaponSlot, picture);
+  if (角色名字 == kGunner) set_active(角色通用脚本->子弹恢复图标, false);
+
+  基础子弹数量 = 武器.枪弹夹数量;
+  恢复全部子弹数量时间 = 记录恢复全部子弹时间 = 武器.枪换弹夹时间;
+  恢复子弹数量时间 = 记录恢复子弹时间 = 武器.枪上子弹时间;
+  召唤物基础数量 = 武器.召唤物数量;
+  属性_基础攻击力 = 武器.属性_攻击力;
+  属性_基础暴击率 = 武器.属性_暴击率;
+  属性_基础护甲穿透 = 武器.属性_护甲穿透;
+  属性_基础生命偷取 = 武器.属性_生命偷取;
+  刷新状态加成(true);
+  当前子弹数量 = 子弹最大数量;
+
+  读取武器效果(武器);
+  存储控制器::保存角色当前武器();
+}
+
+void 角色_基础属性::读取武器效果(const 枪& 武器) {
+  角色_通用操作& controller = *角色通用操作;
+  controller.后退速度 = 武器.后坐力;
+  controller.长按攻击扣除子弹时间 = 武器.长按攻击扣除子弹时间;
+  controller.是否连续攻击后有额外效果 = 武器.是否连续攻击后有额外效果;
+  controller.连续攻击达到次数 = 武器.连续攻击达到次数;
+  controller.连续攻击效果类型 = 武器.连续攻击效果类型;
+  移动速度减速倍数记录 = 武器.移动速度减速倍数;
+  是否长按攻击时角色无法翻转 = 武器.是否长按攻击时角色无法翻转;
+
+  是否有累计击中效果 = 武器.是否有累计击中效果;
+  累计击中效果类型 = 武器.累计击中效果类型;
+  累计击中效果最大次数 = 武器.累计击中效果最大次数;
+  是否累计击中效果有冷却 = 武器.是否累计击中效果有冷却;
+  累计击中效果冷却时间 = 武器.累计击中效果冷却时间;
+  是否累计击中效果冷却中 = false;
+
+  是否有连击效果 = 武器.是否有连击效果;
+  连击效果类型 = 武器.连击效果类型;
+  连击效果达到次数 = 武器.连击效果达到次数;
+  连击效果叠加最大层数 = 武器.连击效果叠加最大层数;
+  连击效果倍数 = 武器.连击效果倍数;
+
+  是否有连击buff效果 = 武器.是否有连击buff效果;
+  连击buff效果类型 = 武器.连击buff效果类型;
+  连击buff效果达到次数 = 武器.连击buff效果达到次数;
+}
+
+void 角色_基础属性::切换枪插槽图片(std::string_view 插槽, std::string_view 图片) {
+  skeletonAnimation->set_attachment(插槽, 图片);
+}
+
+void 角色_基础属性::触发环效果冷却() {
+  if (!当前武器) return;
+  环效果冷却计时器.start(缩减后冷却(当前武器->环效果冷却时间));
+  是否环效果冷却中 = 环效果冷却计时器.running();
+}
+
+bool 角色_基础属性::触发累计击中效果() {
+  if (是否累计击中效果冷却中) return false;
+  累计击中效果当前次数归0计时器.start(kHitCountMemory);
+  if (++累计击中效果当前次数 < 累计击中效果最大次数) return false;
+
+  累计击中效果当前次数 = 0;
+  if (是否累计击中效果有冷却) {
+    累计击中效果冷却计时器.start(累计击中效果冷却时间);
+    是否累计击中效果冷却中 = 累计击中效果冷却计时器.running();
+  }
+  return true;
+}
+
+void 角色_基础属性::触发连击buff效果() {
+  if (!是否有连击buff效果 || 是否触发连击buff效果) return;
+  if (++连击buff效果当前次数 < 连击buff效果达到次数) return;
+  连击buff效果当前次数 = 0;
+  连击buff效果持续计时器.start(当前武器->连击buff效果持续时间);
+  是否触发连击buff效果 = 连击buff效果持续计时器.running();
+}
+
+void 角色_基础属性::更新武器效果() {
+  if (环效果冷却计时器.tick()) 是否环效果冷却中 = false;
+  if (累计击中效果当前次数归0计时器.tick()) 累计击中效果当前次数 = 0;
+  if (累计击中效果冷却计时器.tick()) 是否累计击中效果冷却中 = false;
+  if (连击buff效果持续计时器.tick()) 是否触发连击buff效果 = false;
+}
+
+}  // namespace ink

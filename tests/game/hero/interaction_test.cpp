@@ -1,0 +1,157 @@
+#include "game/hero/interaction.h"
+
+#include "combat_test.h"
+#include "engine/content/terms.h"
+#include "engine/ui/text.h"
+#include "game/assets/bags.h"
+#include "game/hub/guides.h"
+#include "game/hub/quest_manager.h"
+#include "game/mounts/mount_controller.h"
+#include "game/pages/page_router.h"
+#include "game/world/pickups.h"
+
+namespace ink {
+namespace {
+
+class InteractionTest : public CombatTest {
+ protected:
+  /// A trigger where the hero stands. It is first noticed in the next step.
+  Object& place(std::string_view name, std::string_view tag = {}) {
+    Object& thing = make("{at: [0, 1], BoxCollider: {trigger: true}}");
+    thing.set_name(name);
+    thing.set_tag(tag);
+    return thing;
+  }
+  void settle() { run(0.1f); }
+  void interact() {
+    settle();
+    find_interaction()->确认(value());
+  }
+
+  static const std::string& value() { return UI界面点击控制::角色触碰功能; }
+  static std::string tip() {
+    const UI界面& pages = *UI界面::UI界面静态实例;
+    return pages.功能提示->active() ? pages.功能提示文本->text() : "";
+  }
+  static std::string dialogue() { return UI界面::对话人物 + " " + to_text(UI界面::对话序号); }
+};
+
+TEST_F(InteractionTest, EveryTipHasItsText) {
+  for (std::string_view each : 角色_选择::全部提示()) EXPECT_TRUE(has_term(fmt::format("功能提示显示_{}", each))) << each;
+}
+
+TEST_F(InteractionTest, TheTipShowsWhileTouchingButNotInTheMerchantFight) {
+  场景控制器::是否商人战斗 = true;
+  Object& door = place("御兽阁返回主城");
+  settle();
+  EXPECT_EQ(value(), "");
+  场景控制器::是否商人战斗 = false;
+  Object& scenery = place("松树");
+  settle();
+  EXPECT_EQ(value(), "御兽阁入口");
+  EXPECT_EQ(tip(), translate("功能提示显示_御兽阁入口"));
+
+  scenery.destroy();
+  run_frames(1);
+  EXPECT_NE(value(), "");
+  door.set_position({9, 1});
+  settle();
+  EXPECT_EQ(value(), "");
+  EXPECT_EQ(tip(), "");
+}
+
+TEST_F(InteractionTest, TheInteractKeyPutsAWeaponInTheBagForGood) {
+  const Handle<Object> pickup = spawn(Template::named("武器"), Vec2{0, 0.5f});
+  run(1);
+  const std::string weapon_name = pickup->get<武器>()->当前武器->枪名称;
+  tap("R");
+  EXPECT_FALSE(pickup);
+  EXPECT_EQ(tip(), "");
+  EXPECT_THAT(UI界面::记录提示文本, testing::EndsWith(translate("枪_" + weapon_name)));
+
+  relaunch();
+  new_hero();
+  EXPECT_TRUE(背包::武器背包_当前().find(weapon_name));
+  EXPECT_TRUE(背包::武器背包_已解锁().find(weapon_name));
+}
+
+TEST_F(InteractionTest, ShardsBuyOnlyWholeMissingPotions) {
+  place("兑换血瓶");
+  struct Case {
+    int potions, shards, potions_after, shards_after;
+    const char* refusal;
+  };
+  for (const Case& each : {Case{1, 12, 3, 2, ""}, Case{2, 30, 3, 25, ""}, Case{1, 4, 1, 4, "UI提示_血瓶碎片不足"},
+                           Case{3, 9, 3, 9, "UI提示_血瓶已满"}}) {
+    hero->属性_当前血瓶 = each.potions;
+    场景控制器::资源_血瓶碎片 = each.shards;
+    UI界面::记录提示文本.clear();
+    interact();
+    EXPECT_EQ(hero->属性_当前血瓶, each.potions_after);
+    EXPECT_EQ(场景控制器::资源_血瓶碎片, each.shards_after);
+    EXPECT_EQ(UI界面::记录提示文本, translate(each.refusal));
+  }
+}
+
+TEST_F(InteractionTest, WhatIsShutSaysWhyAndOpensNothing) {
+  场景控制器::是否开启收账 = true;
+  const std::tuple<const char*, bool, const char*> cases[] = {
+      {"战斗传送门", false, "UI提示_帐还没还"},   {"功法阁", false, "UI提示_称号达到普通门派"},
+      {"合成神兽", false, "UI提示_称号达到一方豪强"}, {"选择神兽", false, "UI提示_获得神兽"},
+      {"御兽阁入口", true, "UI提示_完成一次战斗"},
+  };
+  for (const auto& [name, guided, refusal] : cases) {
+    场景控制器::是否引导前往战斗 = guided;
+    Object& thing = place(name);
+    interact();
+    EXPECT_EQ(UI界面::记录提示文本, translate(refusal));
+    EXPECT_FALSE(UI界面::是否打开UI界面 || UI界面::是否正在切换场景) << name;
+    thing.destroy();
+  }
+}
+
+TEST_F(InteractionTest, TheGuideSpeaksFirstOnlyOnce) {
+  place("向导", "新手引导_黄老六").add<新手引导_黄老六>().引导序号 = 2;
+  settle();
+  EXPECT_EQ(dialogue(), "新手引导_黄老六 2");
+  UI界面::对话序号 = -1;
+  settle();
+  EXPECT_EQ(UI界面::对话序号, -1);
+  interact();
+  EXPECT_EQ(dialogue(), "新手引导_黄老六 2");
+}
+
+TEST_F(InteractionTest, TheMerchantTakesALetterAtOnceAndThenTalksOfDebts) {
+  宗门任务管理器::是否有送信任务 = true;
+  场景控制器::赊账次数 = 2;
+  place("商店商人");
+  settle();
+  EXPECT_EQ(dialogue(), "商人 11");
+  interact();
+  EXPECT_EQ(dialogue(), "商人 2");
+}
+
+TEST_F(InteractionTest, AHubMountGivesWayToAnythingElse) {
+  场景控制器::是否进入主城 = true;
+  Object& tower = place("声望塔");
+  place("小青龙", "坐骑").add<坐骑_控制>();
+  settle();
+  EXPECT_EQ(value(), "声望塔");
+  tower.destroy();
+  settle();
+  EXPECT_EQ(value(), "抚摸");
+}
+
+TEST_F(InteractionTest, HandlersNeedNoTouchedObjectToFinish) {
+  controller->是否切换到宝藏猎人机器控制 = true;
+  find_interaction()->确认("结束挑战宝藏猎人");
+  EXPECT_FALSE(controller->是否切换到宝藏猎人机器控制);
+
+  for (const char* each : {"", "武器", "机械师武器", "切换角色", "孵化点", "抚摸", "新手引导_黄老六", "技能", "祝福"}) {
+    find_interaction()->确认(each);
+  }
+  EXPECT_EQ(UI界面::传入().祝福数量, 3);
+}
+
+}  // namespace
+}  // namespace ink
