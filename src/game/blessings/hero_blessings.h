@@ -34,6 +34,7 @@ struct 祝福加成 {
   float 祝福生命回复加成 = 0;
   float 祝福生命偷取加成 = 0;
   float 祝福白盾加成 = 0;
+  float 祝福护甲穿透加成 = 0;
   float 祝福暴击伤害百分比加成 = 0;
   /// Added to what a potion heals.
   float 生命恩赐生命回复加成 = 0;
@@ -220,6 +221,7 @@ class 角色_祝福 : public Component, public 祝福加成 {
   void 羁绊斩效果(Vec2 位置);
   void 灵能再生效果();
   void 灭绝雷霆效果(Vec2 位置);
+  void 进入战斗();
   void 坚韧效果();
   void 赤焰效果();
   void 记录周围的敌人数量(float 距离, Object& 敌人);
@@ -240,6 +242,7 @@ class 角色_祝福 : public Component, public 祝福加成 {
   void 追魂影步效果();
   void 疾风之心效果();
   void 双生护体效果();
+  void 怒气之刃效果();
   void 风之奔袭效果();
   void 复仇火焰效果(敌人_基础属性& 敌人, float 伤害);
   void 盗吞兽触发效果(float 伤害);
@@ -258,6 +261,7 @@ class 角色_祝福 : public Component, public 祝福加成 {
   void 羁绊再生触发();
   void 羁绊再生效果();
   void 再生中断();
+  void 再生结束();
   void 羁绊血怒咆哮效果();
 
   void 护盾倒计时();

@@ -31,7 +31,7 @@ class 坐骑_控制 : public Component {
   int 当前攻击力 = 0, 当前暴击率 = 0, 当前护甲穿透 = 0;
 
   void 击中敌人被动(敌人_基础属性&) {}  // TODO(unbuilt)
-  void 停止骑宠移动() {}  // TODO(unbuilt)
+  void 停止骑宠移动() {}                // TODO(unbuilt)
 
   // How it carries a rider.
   bool 是否无法骑行 = false;
@@ -51,6 +51,10 @@ class 坐骑_控制 : public Component {
   // TODO(unbuilt): its part in a fight.
   void 刷新神兽攻击力() {}
   void 被敌人攻击碰撞(int /*攻击力*/, int /*护甲穿透*/) {}
+
+  // TODO(unbuilt): what blessings ask of a summoned beast.
+  void 生成神兽雷击(Vec2 /*位置*/) {}
+  void 自毁时间增加(float /*秒数*/) {}
 };
 
 }  // namespace ink

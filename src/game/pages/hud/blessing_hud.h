@@ -5,10 +5,15 @@
 
 namespace ink {
 
+class 角色_祝福;
+
 class 羁绊祝福页面 : public Component {
  public:
-  void 重置羁绊列表() {}  // TODO(unbuilt)
-  void 隐藏羁绊() {}      // TODO(unbuilt)
+  Handle<角色_祝福> 角色祝福;
+
+  void 刷新羁绊祝福列表(角色_祝福&) {}  // TODO(unbuilt)
+  void 重置羁绊列表() {}                // TODO(unbuilt)
+  void 隐藏羁绊() {}                    // TODO(unbuilt)
 };
 
 }  // namespace ink
