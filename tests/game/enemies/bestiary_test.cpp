@@ -1,0 +1,258 @@
+// The ordinary enemies, from their real templates, against the Heroine on a flat floor.
+#include <set>
+
+#include "engine/animation/skeleton.h"
+#include "engine/physics/body.h"
+#include "game/enemies/enemy.h"
+#include "game/enemies/enemy_anchors.h"
+#include "game/enemies/enemy_hit_box.h"
+#include "game/enemies/status_effects.h"
+#include "game/hero/hero_stats.h"
+#include "game/run/scene_controller.h"
+#include "support/game_test.h"
+
+namespace ink {
+namespace {
+
+using testing::ElementsAre;
+
+class BestiaryTest : public GameTest {
+ protected:
+  BestiaryTest() {
+    场景控制器::关卡_当前 = 1;
+    make("{tag: 地面, layer: 地面, BoxCollider: {size: [60, 2], offset: [0, -1]}}");
+    holder = &make("{}");
+    hero = spawn(Template::named("女主"), Vec2{0, 0})->get<角色_基础属性>();
+    run(0.2f);
+  }
+
+  void summon(std::string_view kind, Vec2 where) {
+    if (enemy) enemy->object().destroy();
+    enemy = spawn(Template::named(kind), {.parent = holder, .position = where})->get<敌人_基础属性>();
+  }
+
+  /// Makes the hero a target that stays put and outlasts any test.
+  void make_hero_a_dummy() {
+    hero->是否无敌状态 = true;
+    hero->无敌状态计时器.stop();
+  }
+
+  const std::string& clip() const { return enemy->skeletonAnimation->current(); }
+  bool attack_begins() {
+    return run_until([&] { return enemy->是否攻击状态; });
+  }
+  bool attack_ends() {
+    return run_until([&] { return !enemy->是否攻击状态; });
+  }
+  /// The clips of its next attacks.
+  std::vector<std::string> attacks(int count) {
+    std::vector<std::string> clips;
+    while (std::ssize(clips) < count && attack_begins()) {
+      clips.push_back(clip());
+      EXPECT_TRUE(attack_ends());
+    }
+    return clips;
+  }
+  /// From the end of the attack that comes next to the start of the one after.
+  double pause_between_attacks() {
+    attacks(1);
+    const double ended = game_time();
+    EXPECT_TRUE(attack_begins());
+    return game_time() - ended;
+  }
+  static std::vector<Object*> in_flight(池 kind) {
+    std::vector<Object*> copies = 对象池::物体().children();
+    std::erase_if(copies, [kind](Object* copy) { return !copy->active() || 对象池::种类(*copy) != kind; });
+    return copies;
+  }
+
+  Handle<Object> holder;
+  Handle<角色_基础属性> hero;
+  Handle<敌人_基础属性> enemy;
+};
+
+struct Kind {
+  const char* label;
+  const char* name;
+  bool flies = false;
+};
+constexpr Kind kKinds[] = {
+    {"Slime", "敌人_史莱姆"},
+    {"SmallSandworm", "敌人_小沙虫"},
+    {"GiantSnake", "敌人_巨蛇"},
+    {"DesertSoldier", "敌人_荒漠士兵"},
+    {"TumourMonster", "敌人_肿瘤怪"},
+    {"Scorpion", "敌人_蝎子"},
+    {"Sandworm", "敌人_沙虫"},
+    {"Mimic", "敌人_宝箱怪"},
+    {"FireJiao", "敌人_火焰蛟"},
+    {"StoneDragon", "敌人_荒漠石龙", true},
+    {"BoneKun", "敌人_骨头鲲", true},
+    {"Jellyfish", "敌人_感电水母", true},
+    {"BigEyedTumour", "敌人_大眼肿瘤怪", true},
+};
+
+class EveryKind : public BestiaryTest, public testing::WithParamInterface<Kind> {};
+INSTANTIATE_TEST_SUITE_P(Bestiary, EveryKind, testing::ValuesIn(kKinds),
+                         [](const auto& row) { return row.param.label; });
+
+TEST_P(EveryKind, ApproachesHurtsRecoversAndDies) {
+  summon(GetParam().name, {-6, GetParam().flies ? 3 : 0});
+  ASSERT_TRUE(attack_begins());
+  EXPECT_GT(enemy->position().x, -5);
+  ASSERT_TRUE(run_until([&] { return hero->属性_当前生命值 < static_cast<float>(hero->属性_最大生命值); }, 12));
+  make_hero_a_dummy();
+
+  const auto expect_attack_closed = [&] {
+    EXPECT_FALSE(enemy->是否弹反状态);
+    EXPECT_FALSE(enemy->敌人通用脚本->敌人攻击碰撞->active());
+  };
+  const auto in_mid_blow = [&] { return GetParam().flies ? enemy->是否攻击状态 : enemy->是否弹反状态; };
+  ASSERT_TRUE(run_until(in_mid_blow, 30));
+  enemy->播放弹反动画(true, hero->position());
+  run(0.2f);
+  expect_attack_closed();
+  ASSERT_TRUE(run_until(in_mid_blow, 30)) << "after a parry";
+
+  if (!GetParam().flies) {
+    // The parry that opens an armoured kind to a launch.
+    if (!enemy->是否可以被击飞) enemy->播放弹反动画(true, hero->position());
+    enemy->敌人受伤({.传入攻击力 = 1, .传入是否角色攻击 = true});
+    enemy->被击飞(击飞方式::方向, 1);
+    ASSERT_TRUE(run_until([&] { return enemy->position().y > 1; }, 1));
+    expect_attack_closed();
+    ASSERT_TRUE(attack_begins()) << "after a launch";
+    EXPECT_EQ(enemy->是否可以被击飞, !enemy->是否可以被破掉霸体);
+  }
+
+  ASSERT_TRUE(attack_ends());
+  enemy->敌人受伤({.传入攻击力 = 1000, .传入是否角色攻击 = true});
+  run(3);
+  EXPECT_FALSE(enemy);
+}
+
+TEST_P(EveryKind, WindsUpLongEnoughToBeRead) {
+  const std::set<std::string> blows{"collider", "毒液",     "毒雾",   "肿瘤攻击", "火球",
+                                    "喷火",     "蝎子岩浆", "火焰弹", "感电特效", "气泡"};
+  summon(GetParam().name, {-20, 0});
+  const Rig rig = enemy->skeletonAnimation->rig;
+  for (const std::string& name : rig.clip_names()) {
+    for (const ClipEvent& event : rig.events(name)) {
+      if (blows.contains(event.name)) {
+        EXPECT_GE(rig.length("attack_ready") + event.time, 0.35f) << name;
+      }
+    }
+  }
+}
+
+TEST_F(BestiaryTest, PatrolSetsOffToTheRightAndTurnsAtWallsAndLedges) {
+  make("{at: [0, 20], layer: 地面, BoxCollider: {size: [6, 1], offset: [0, -0.5]}}");
+  make("{at: [2.5, 21], layer: 地面, BoxCollider: {size: [1, 2]}}");
+  summon("敌人_荒漠士兵", {0, 20});
+  ASSERT_TRUE(run_until([&] { return !enemy->faces_right(); }));
+  EXPECT_NEAR(enemy->position().x, 1.3f, 0.2f);
+  ASSERT_TRUE(run_until([&] { return enemy->faces_right(); }));
+  EXPECT_NEAR(enemy->position().x, -2.5f, 0.2f);
+  EXPECT_NEAR(enemy->position().y, 20, 0.05f);
+  EXPECT_EQ(clip(), "move");
+}
+
+TEST_F(BestiaryTest, TurnsOnAHeroBehindItAndChasesAtTwiceItsSpeed) {
+  summon("敌人_荒漠士兵", {2.8f, 0});
+  ASSERT_TRUE(run_until([&] { return !enemy->faces_right(); }, 1.5f));
+  EXPECT_NEAR(enemy->刚体->velocity.x, -2 * static_cast<float>(enemy->属性_移动速度) * kStepLength, 0.5f);
+}
+
+TEST_F(BestiaryTest, AttacksAreChosenByKindAndByTheRoomsDifficulty) {
+  make_hero_a_dummy();
+  场景控制器::难度系数 = 3;
+  summon("敌人_巨蛇", {-1, 0});
+  EXPECT_THAT(attacks(4), ElementsAre("攻击2", "攻击1", "攻击2", "攻击1"));
+  for (const char* kind : {"敌人_肿瘤怪", "敌人_小沙虫"}) {
+    summon(kind, {-1, 0});
+    EXPECT_THAT(attacks(4), ElementsAre("攻击1", "攻击1", "攻击1", "攻击1")) << kind;
+  }
+
+  场景控制器::难度系数 = 4;
+  for (const auto& [kind, rare] :
+       {std::pair{"敌人_肿瘤怪", "攻击3"}, {"敌人_巨蛇", "攻击3"}, {"敌人_蝎子", "attack_2"}}) {
+    summon(kind, {-1, 0});
+    const std::vector<std::string> clips = attacks(10);
+    EXPECT_THAT(clips, testing::Contains(rare)) << kind;
+    for (size_t i = 1; i < clips.size(); ++i) EXPECT_FALSE(clips[i] == rare && clips[i - 1] == rare) << kind;
+  }
+}
+
+TEST_F(BestiaryTest, TheCooldownStandsStillWhileItAttacksOrIsHeld) {
+  make_hero_a_dummy();
+  summon("敌人_荒漠士兵", {-1, 0});
+  EXPECT_NEAR(pause_between_attacks(), 1.4, 0.05);
+
+  ASSERT_TRUE(attack_ends());
+  enemy->敌人负面效果脚本->是否禁锢中 = true;
+  run(3);
+  enemy->敌人负面效果脚本->是否禁锢中 = false;
+  run(1.2f);
+  EXPECT_FALSE(enemy->是否攻击状态);
+  run(0.3f);
+  EXPECT_TRUE(enemy->是否攻击状态);
+}
+
+TEST_F(BestiaryTest, VenomFansUpAndForwardOnEitherSide) {
+  make_hero_a_dummy();
+  for (const float side : {-1.0f, 1.0f}) {
+    对象池::全部返回();
+    summon("敌人_巨蛇", {-side * 1.5f, 0});
+    ASSERT_TRUE(run_until([&] { return !in_flight(池::毒液).empty(); }));
+    run_frames(1);
+    ASSERT_EQ(in_flight(池::毒液).size(), 3u);
+    for (Object* spit : in_flight(池::毒液)) {
+      const Vec2 velocity = spit->get<Body>()->velocity;
+      EXPECT_NEAR(angle_of({velocity.x * side, velocity.y}), 45, 18);
+      EXPECT_NEAR(length(velocity), 5, 0.4f);
+      EXPECT_EQ(spit->get<敌人攻击碰撞>()->敌人基础属性, enemy);
+    }
+  }
+}
+
+TEST_F(BestiaryTest, TheMimicsPoisonEndsWithItsAttackEvenWhenThatIsParried) {
+  make_hero_a_dummy();
+  summon("敌人_宝箱怪", {-1, 0});
+  ASSERT_TRUE(run_until([&] { return enemy->是否有负面效果; }, 60));
+  EXPECT_EQ(enemy->负面效果名称, "毒素");
+  enemy->播放弹反动画(true, hero->position());
+  run(0.1f);
+  EXPECT_FALSE(enemy->是否有负面效果);
+}
+
+TEST_F(BestiaryTest, AFlyersPauseGoesByKindAndByTheRoomsDifficulty) {
+  make_hero_a_dummy();
+  const struct {
+    const char* kind;
+    int difficulty;
+    double pause;
+  } rows[] = {{"敌人_骨头鲲", 1, 3.5}, {"敌人_骨头鲲", 2, 2.5}, {"敌人_荒漠石龙", 1, 2}};
+  for (const auto& row : rows) {
+    场景控制器::难度系数 = row.difficulty;
+    summon(row.kind, {-1, 1});
+    EXPECT_NEAR(pause_between_attacks(), row.pause, 0.05) << row.kind;
+  }
+}
+
+TEST_F(BestiaryTest, AFlyerWhoseAttackIsCutShortFliesOn) {
+  make_hero_a_dummy();
+  summon("敌人_骨头鲲", {-1, 1.5f});
+  // The hero leaves while it hovers, so that the attack arms no new countdown.
+  ASSERT_TRUE(run_until([&] { return !enemy->是否播放出场动画; }));
+  run(0.2f);
+  hero->set_position({8, 0});
+  ASSERT_TRUE(attack_begins());
+  // No closing event comes.
+  enemy->是否攻击状态 = false;
+  enemy->结束动画切换到闲置();
+  ASSERT_TRUE(attack_begins());
+  EXPECT_GT(enemy->position().x, 2);
+}
+
+}  // namespace
+}  // namespace ink
