@@ -29,16 +29,16 @@ void UI界面点击控制::on_create() {
       if (accept_press()) route(key);
     });
   };
-  bind(输入.UI.Enter确认, PageKey::confirm);
-  bind(输入.UI.左移动, PageKey::left_shoulder);
-  bind(输入.UI.右移动, PageKey::right_shoulder);
-  bind(输入.UI.LT或G, PageKey::left_trigger);
-  bind(输入.UI.RT或H, PageKey::right_trigger);
-  bind(输入.UI.选中, PageKey::select);
+  bind(输入.UI.Enter确认, PageKey::点击Enter确认按键);
+  bind(输入.UI.左移动, PageKey::点击左移动);
+  bind(输入.UI.右移动, PageKey::点击右移动);
+  bind(输入.UI.LT或G, PageKey::点击G移动);
+  bind(输入.UI.RT或H, PageKey::点击H移动);
+  bind(输入.UI.选中, PageKey::点击J或手柄X);
   输入.UI.退出.started.subscribe(this, [] {
     if (accept_press()) 返回();
   });
-  输入.UI.RT或H.cancelled.subscribe(this, [] { route(PageKey::right_trigger_released); });
+  输入.UI.RT或H.cancelled.subscribe(this, [] { route(PageKey::点击H移动抬手); });
   输入.通用任意按键.任意按键_键盘.started.subscribe(this, UI界面::键盘点击任意按键);
   输入.通用任意按键.任意按键_手柄.started.subscribe(this, UI界面::手柄点击任意按键);
 }
@@ -68,12 +68,12 @@ void UI界面点击控制::输入UI上下左右移动() {
   点击冷却(kNavigationDelay);
   UI输入移动x = to_int(输入移动.x);
   UI输入移动y = to_int(输入移动.y);
-  route(PageKey::navigate);
+  route(PageKey::输入UI上下左右移动);
 }
 
 void UI界面点击控制::返回() {
   const bool choosing_room = UI界面::打开UI页面 == name_of(页面::选择房间);
-  route(PageKey::back);
+  route(PageKey::退出按键);
   if (常规功能* hud = find_hud(); hud && choosing_room) hud->手游按键位置归零();
 }
 

@@ -128,8 +128,8 @@ constexpr std::span<const Case> kCases[] = {kNavigate,      kConfirm,     kBack,
                                             kSelect};
 
 std::string usual_operation(PageKey key, std::string_view target) {
-  if (key == PageKey::back) return fmt::format("点击关闭{}", target);
-  return key == PageKey::navigate ? "UI移动选择房间按键" : "点击确认按键";
+  if (key == PageKey::退出按键) return fmt::format("点击关闭{}", target);
+  return key == PageKey::输入UI上下左右移动 ? "UI移动选择房间按键" : "点击确认按键";
 }
 
 }  // namespace

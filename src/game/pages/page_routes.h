@@ -4,15 +4,15 @@
 namespace ink {
 
 enum class PageKey {
-  navigate,
-  confirm,
-  back,
-  left_shoulder,
-  right_shoulder,
-  left_trigger,
-  right_trigger,
-  right_trigger_released,
-  select
+  输入UI上下左右移动,
+  点击Enter确认按键,
+  退出按键,
+  点击左移动,
+  点击右移动,
+  点击G移动,
+  点击H移动,
+  点击H移动抬手,
+  点击J或手柄X
 };
 
 /// Calls the operation of every case of that key that holds, in order. A case sees the page that an earlier one

@@ -1,11 +1,13 @@
 // From the start of the program to the home page, and the notices on the way.
 #include "engine/content/describe.h"
+#include "engine/content/terms.h"
 #include "engine/core/platform.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/saves.h"
 #include "game/names.h"
 #include "game/pages/page.h"
 #include "game/pages/page_manager.h"
+#include "game/save/storage_kit.h"
 #include "game/settings.h"
 #include "game/sound/sound_controller.h"
 
@@ -21,6 +23,8 @@ class 加载页面 : public Component {
   void on_create() override {
     隐私协议页面->set_active(false);
     if (platform() != Platform::mobile) return go_home();
+    // The saved language is not read until the home scene.
+    set_language(find_language(Quillon::ApplicationEx::SystemLanguage()).value_or(language()));
     健康游戏忠告页面->set_active(true);
     健康游戏忠告页面隐藏计时器.start(健康游戏忠告页面隐藏时间);
   }
