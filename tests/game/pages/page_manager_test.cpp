@@ -5,6 +5,8 @@
 #include "engine/content/terms.h"
 #include "engine/input/devices.h"
 #include "engine/ui/text.h"
+#include "game/blessings/hero_blessings.h"
+#include "game/names.h"
 #include "game/pages/page.h"
 #include "game/pages/page_router.h"
 #include "game/settings.h"
@@ -243,6 +245,19 @@ TEST_F(PageManagerTest, HintsAndRumbleFollowTheDeviceUsedLast) {
   tap("Z");
   EXPECT_EQ(text_of("按键提示_返回/键"), "Esc");
   EXPECT_EQ(rumble(), Rumble{});
+}
+
+TEST_F(PageManagerTest, TheFateElegysCooldownOutlastsTheRoomAndRearmsTheNextHero) {
+  UI界面::命运挽歌冷却时间 = 1;
+  UI界面::命运挽歌倒计时();
+  enter_scene("战斗_1_山门古道");
+  角色_祝福& blessings = *find_tagged<角色_祝福>(标签::角色);
+  run(0.3f);
+  blessings.是否装备羁绊_命运挽歌 = true;
+  run(0.1f);
+  EXPECT_FALSE(blessings.是否触发命运挽歌复活效果);
+  run(0.4f);
+  EXPECT_TRUE(blessings.是否触发命运挽歌复活效果);
 }
 
 TEST_F(PageManagerTest, AGridWrapsAndKeepsTheSelectedRowInView) {

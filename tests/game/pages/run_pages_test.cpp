@@ -43,6 +43,16 @@ TEST_F(RunPagesTest, PausingSavesAndStopsTimeUntilThePageItselfIsLeft) {
   EXPECT_THAT(stack, IsEmpty());
 }
 
+TEST_F(RunPagesTest, OnePressOfTheHerosKeyPausesAndTheNextResumes) {
+  enter_scene("战斗_1_山门古道");
+  for (const char* key : {"Escape", "Start"}) {
+    tap(key);
+    EXPECT_THAT(stack, ElementsAre("暂停页面")) << key;
+    tap(key);
+    EXPECT_THAT(stack, IsEmpty()) << key;
+  }
+}
+
 TEST_F(RunPagesTest, GivingUpInTheTutorialAsksFirst) {
   存储控制器::是否完成新手引导 = false;
   UI界面::暂停页面显示();
@@ -86,8 +96,10 @@ TEST_F(RunPagesTest, TheClearPageShowsTheRunsRecord) {
   场景控制器::当前游戏时间 = 24 * 3600 + 3725;
   场景控制器::当前游戏承受伤害 = 86.5f;
   场景控制器::当前游戏输出伤害 = 4200;
+  enter_scene("战斗_1_山门古道");
   UI界面::通关页面显示();
   run(0.1f);
+  EXPECT_EQ(text_of("角色"), "Hero:" + translate("人物_女主"));
   EXPECT_EQ(text_of("时长"), "Time: 01:02:05");
   EXPECT_EQ(text_of("承受"), "Damage taken:86.5");
   EXPECT_EQ(text_of("输出"), "Damage dealt:4200");
