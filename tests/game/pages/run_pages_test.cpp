@@ -98,7 +98,7 @@ TEST_F(RunPagesTest, TheClearPageShowsTheRunsRecord) {
   场景控制器::当前游戏输出伤害 = 4200;
   enter_scene("战斗_1_山门古道");
   UI界面::通关页面显示();
-  run(0.1f);
+  run(0.5f);
   EXPECT_EQ(text_of("角色"), "Hero:" + translate("人物_女主"));
   EXPECT_EQ(text_of("时长"), "Time: 01:02:05");
   EXPECT_EQ(text_of("承受"), "Damage taken:86.5");
