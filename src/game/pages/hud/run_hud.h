@@ -118,8 +118,9 @@ class 常规功能 : public Component {
   void 移动手游按键(const Dictionary<Vec2>& 布局, std::string_view 前缀);
 
   Vec2 记录手游按键位置{};
-  /// Where content put the controls.
+  /// As content has them: what a new slot starts from.
   Dictionary<Vec2> 初始按键位置字典;
+  bool 初始是否跟随摇杆 = false;
   Dictionary<Vec2> 默认按键位置字典;
   std::string 存档位置;
 };

@@ -36,6 +36,7 @@ void 常规功能::set_up_touch_controls() {
   记录手游按键位置 = 手游按键->anchored_position();
   手游按键位置归零();
   for (const auto& control : kControls) 初始按键位置字典[control.name] = (this->*control.object)->position();
+  初始是否跟随摇杆 = 是否跟随摇杆;
   刷新摇杆(false);
   for (Object* mobile_only : 记录手游按键) set_active(mobile_only, settings().是否手游);
 }
@@ -113,9 +114,9 @@ void 常规功能::读取手游按键存档(const std::string& 存档) {
 void 常规功能::load_touch_layout() {
   load_default_touch_layout();
   if (!CrossPlatformSave::KeyExists(kFollowingStickKey, 存档位置)) {
-    CrossPlatformSave::Save(kFollowingStickKey, 是否跟随摇杆, 存档位置);
+    CrossPlatformSave::Save(kFollowingStickKey, 初始是否跟随摇杆, 存档位置);
   }
-  是否跟随摇杆 = CrossPlatformSave::Load(kFollowingStickKey, 存档位置, 是否跟随摇杆);
+  是否跟随摇杆 = CrossPlatformSave::Load(kFollowingStickKey, 存档位置, 初始是否跟随摇杆);
   刷新摇杆(false);
   移动手游按键(默认按键位置字典, kDefaultPrefix);
   移动手游按键(CrossPlatformSave::Load(kLayoutKey, 存档位置, 初始按键位置字典), "");

@@ -1,0 +1,145 @@
+#include "game/controls/key_page.h"
+
+#include "game/hero/hero_controller.h"
+#include "game/pages/key_hints.h"
+#include "game/pages/page_manager.h"
+#include "game/pages/page_router.h"
+#include "support/game_test.h"
+
+namespace ink {
+namespace {
+
+class KeyPageTest : public GameTest {
+ protected:
+  KeyPageTest() { new_hero(); }
+
+  void new_hero() {
+    if (hero) hero->object().destroy();
+    run_frames(1);
+    hero = spawn(Template::named("女主"))->get<角色_通用操作>();
+    run_frames(3);
+  }
+
+  void open() {
+    UI界面::设置按键页面显示();
+    run(0.2f);
+  }
+
+  void rebind(const std::string& row, std::string_view control) {
+    click(row);
+    tap(control);
+    run(0.3f);
+  }
+
+  /// What a hero created now would attack with.
+  std::string saved_attack_key() {
+    new_hero();
+    return hero->输入.GamePlay.攻击.binding_name(0);
+  }
+
+  bool warns(const std::string& row) { return shown(row).child("警告框")->active(); }
+  static bool prompt_is_open() { return UI界面点击控制::记录打开子页面 == "冲突提示页面"; }
+
+  Handle<角色_通用操作> hero;
+};
+
+TEST_F(KeyPageTest, KeysAloneChangeTheBindingShownAndLaterHeroesAndHintsGetIt) {
+  open();
+  tap("S");
+  tap("Space");
+  EXPECT_EQ(text_of("上/键位"), "Press a key");
+  tap("T");
+  EXPECT_EQ(text_of("上/键位"), "T");
+  EXPECT_EQ(text_of("下/键位"), "S");
+
+  tap("W");
+  tap("Space");
+  tap("F");
+  tap("Escape");
+  EXPECT_EQ(UI界面::打开UI页面, "设置按键页面") << "too soon after the rebinding";
+  tap("Escape");
+  EXPECT_EQ(UI界面::打开UI页面, "");
+  EXPECT_EQ(按键名称(提示按键::R键), "F");
+
+  relaunch();
+  new_hero();
+  EXPECT_EQ(hero->输入.GamePlay.移动.binding_name(1), "T");
+  EXPECT_EQ(按键名称(提示按键::R键), "F");
+}
+
+TEST_F(KeyPageTest, AConflictIsMarkedAndEveryWayOutShowsThePromptInstead) {
+  open();
+  rebind("攻击", "K");
+  EXPECT_TRUE(warns("攻击") && warns("冲刺"));
+  EXPECT_FALSE(warns("跳跃"));
+  rebind("攻击", "Button North");
+  EXPECT_TRUE(warns("攻击"));
+  EXPECT_FALSE(warns("冲刺"));
+
+  for (const char* key : {"Q", "E", "G", "Escape"}) {
+    tap(key);
+    EXPECT_TRUE(prompt_is_open()) << key;
+    tap("E");
+    EXPECT_FALSE(prompt_is_open()) << key;
+    EXPECT_EQ(text_of("攻击/键位"), "Y") << key;
+  }
+  EXPECT_EQ(saved_attack_key(), "J");
+}
+
+TEST_F(KeyPageTest, RollingBackUndoesEveryChangeAndLetsThePageClose) {
+  open();
+  rebind("攻击", "U");
+  rebind("跳跃", "K");
+  tap("Escape");
+  tap("Q");
+  EXPECT_EQ(text_of("攻击/键位"), "J");
+  EXPECT_FALSE(warns("跳跃"));
+
+  tap("Escape");
+  EXPECT_EQ(UI界面::打开UI页面, "");
+  EXPECT_EQ(saved_attack_key(), "J");
+}
+
+TEST_F(KeyPageTest, RestoringTheDefaultsEndsAConflictAndSaves) {
+  open();
+  rebind("攻击", "U");
+  click("保存");
+  rebind("跳跃", "K");
+  click("恢复默认");
+  EXPECT_FALSE(prompt_is_open());
+  EXPECT_EQ(text_of("跳跃/键位"), "Space");
+  EXPECT_EQ(saved_attack_key(), "J");
+}
+
+TEST_F(KeyPageTest, AGamepadOpensOnItsOwnTabWhereAKeyIsAConflict) {
+  tap("D-Pad/Up");
+  open();
+  tap("D-Pad/Down");
+  tap("Button South");
+  tap("Right Shoulder");
+  EXPECT_EQ(text_of("手柄按键设置页面/攻击/键位"), "RB");
+  EXPECT_FALSE(warns("手柄按键设置页面/攻击"));
+  rebind("手柄按键设置页面/攻击", "U");
+  EXPECT_TRUE(warns("手柄按键设置页面/攻击"));
+}
+
+TEST_F(KeyPageTest, ClosingDuringARebindingGivesTheActionBack) {
+  open();
+  click("攻击");
+  UI界面::设置按键页面隐藏();
+  tap("U");
+  EXPECT_TRUE(hero->输入.GamePlay.攻击.enabled());
+  EXPECT_EQ(hero->输入.GamePlay.攻击.binding_name(0), "J");
+}
+
+TEST_F(KeyPageTest, ItWorksWhereThereIsNoHero) {
+  hero->object().destroy();
+  run_frames(1);
+  open();
+  rebind("攻击", "U");
+  click("关闭");
+  EXPECT_EQ(saved_attack_key(), "U");
+}
+
+}  // namespace
+}  // namespace ink

@@ -1,0 +1,131 @@
+#include "engine/content/terms.h"
+#include "engine/input/devices.h"
+#include "engine/ui/text.h"
+#include "game/assets/bags.h"
+#include "game/hero/hero_stats.h"
+#include "game/pages/character/bag_tab.h"
+#include "game/pages/page_manager.h"
+#include "game/pages/page_router.h"
+#include "support/game_test.h"
+
+namespace ink {
+namespace {
+
+using testing::HasSubstr;
+
+class CharacterPageTest : public GameTest {
+ protected:
+  CharacterPageTest() {
+    make("{at: [0, -1], layer: 地面, tag: 地面, BoxCollider: {size: [100, 2]}}");
+    spawn(Template::named("女主"));
+    run_frames(10);
+  }
+
+  /// Opens the bag tab on that many items, each counting its place in the bag.
+  背包页面& open_bag(int count) {
+    for (int i = 0; i < count; ++i) {
+      items[i].物品数量 = i;
+      背包::物品背包_当前().add(&items[i]);
+    }
+    tap("Tab");
+    tap("Q");
+    return *shown("背包页面").get<背包页面>();
+  }
+
+  static const std::string& tab() { return UI界面点击控制::记录打开子页面; }
+  static std::string count_in(const Object* cell) { return cell->get<背包页面按键>()->数量->text(); }
+
+  std::array<物品, 70> items;
+};
+
+TEST_F(CharacterPageTest, ItStopsTimeAndShowsBaseAndPresentStats) {
+  角色_基础属性& hero = *find_hero();
+  hero.属性_基础暴击率 = 5;
+  hero.属性_当前暴击率 = 12;
+  hero.属性_基础生命回复 = 1;
+  hero.属性_当前生命回复 = 1.5f;
+  tap("Tab");
+  EXPECT_EQ(time_scale(), 0);
+  EXPECT_EQ(text_of("暴击率/数值"), "<color=#808080>(5%)</color>12%");
+  EXPECT_EQ(text_of("生命回复/数值"), "<color=#808080>(1)</color>1.5");
+  EXPECT_EQ(text_of("人物栏/名字"), translate("人物_女主"));
+
+  tap("G");
+  tap("Escape");
+  EXPECT_EQ(UI界面::打开UI页面, "");
+  EXPECT_EQ(time_scale(), 1);
+  EXPECT_THAT(complaints().warnings, testing::IsEmpty());
+}
+
+TEST_F(CharacterPageTest, TheKeysGoOnFromAClickedTabAndNeverToAMissingOne) {
+  tap("Tab");
+  click("背包按键");
+  tap("E");
+  EXPECT_EQ(tab(), "人物详情页面");
+  for (int i = 0; i < 4; ++i) {
+    tap("Q");
+    EXPECT_TRUE(UI界面::查找显示中页面(tab())) << tab();
+  }
+
+  click("背包按键");
+  tap("Escape");
+  tap("Tab");
+  EXPECT_EQ(tab(), "人物详情页面");
+  EXPECT_FALSE(UI界面::查找显示中页面("背包页面"));
+}
+
+TEST_F(CharacterPageTest, TheMovesShowWhileHeldButNotOverTheBeast) {
+  tap("Tab");
+  press_control("H");
+  run(0.2f);
+  EXPECT_THAT(text_of("人物相关操作页面/说明"), HasSubstr(translate("人物_女主_相关操作")));
+  release_control("H");
+  run_frames(1);
+  EXPECT_FALSE(find_object("人物相关操作页面"));
+
+  tap("S");
+  EXPECT_EQ(text_of("神兽栏/名字"), "???");
+  EXPECT_EQ(text_of("神兽攻击力/数值"), "0");
+  press_control("H");
+  run(0.2f);
+  tap("W");
+  EXPECT_TRUE(find_object("人物栏"));
+  EXPECT_FALSE(find_object("人物相关操作页面"));
+}
+
+TEST_F(CharacterPageTest, AHeroWithoutAWeaponIsStillShown) {
+  find_hero()->当前武器 = nullptr;
+  tap("Tab");
+  EXPECT_EQ(text_of("人物栏/名字"), translate("人物_女主"));
+  EXPECT_EQ(complaints().warning_count, 1);
+}
+
+TEST_F(CharacterPageTest, TheBagPutsPlainEggsFirstAndDescribesTheSelectedItem) {
+  items[1].是否为蛋 = items[1].是否指定神兽蛋 = items[2].是否为蛋 = true;
+  items[2].物品名称 = "初级神兽蛋";
+  const 背包页面& bag = open_bag(4);
+  std::string order;
+  for (const Object* cell : bag.按键列表) order += count_in(cell);
+  EXPECT_EQ(order, "2103");
+  EXPECT_FALSE(bag.描述->active());
+
+  tap("D");
+  EXPECT_EQ(text_of("物品名称"), translate("物品_初级神兽蛋"));
+  EXPECT_EQ(bag.物品描述->term, "物品_初级神兽蛋描述");
+}
+
+TEST_F(CharacterPageTest, TheBagKeepsTheSelectedCellInView) {
+  const 背包页面& bag = open_bag(70);
+  const Rect view = Widget::of(shown("物品栏")).world_rect();
+  const std::pair<const char*, const char*> steps[] = {{"S", "0"},  {"A", "69"}, {"W", "56"}, {"W", "43"},
+                                                       {"S", "56"}, {"S", "69"}, {"S", "0"}};
+  for (const auto& [key, cell] : steps) {
+    tap(key);
+    ASSERT_EQ(count_in(bag.记录当前选中按键), cell);
+    const Rect place = Widget::of(*bag.记录当前选中按键).world_rect();
+    EXPECT_TRUE(view.contains(place.min) && view.contains(place.max)) << cell;
+  }
+}
+
+}  // namespace
+}  // namespace ink
