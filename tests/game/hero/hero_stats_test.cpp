@@ -24,7 +24,9 @@ class HeroStatsTest : public CombatTest {
     return before - hero->属性_当前生命值;
   }
 
-  void wait_until_vulnerable() { ASSERT_TRUE(run_until([&] { return !hero->是否无敌状态; })); }
+  void wait_until_vulnerable() {
+    ASSERT_TRUE(run_until([&] { return !hero->是否无敌状态; }));
+  }
 };
 
 TEST_F(HeroStatsTest, DefencesLessenAHitInOrder) {
@@ -88,7 +90,8 @@ TEST_F(HeroStatsTest, AHitIsShownRecordedAndFollowedByAMomentOfSafety) {
   run(0.7f);
   hero->HandleAnimationEvent("无敌状态结束");
   EXPECT_EQ(hp_lost_to(blow(10)), 0);
-  run(0.4f);
+  wait_until_vulnerable();
+  run(0.2f);
   EXPECT_EQ(hero->skeletonAnimation->color, kWhite);
   hit = blow(10);
   hit.传入是否负面效果造成伤害 = true;

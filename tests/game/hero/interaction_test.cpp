@@ -8,6 +8,7 @@
 #include "game/hub/quest_manager.h"
 #include "game/mounts/mount_controller.h"
 #include "game/pages/page_router.h"
+#include "game/world/claw_machine.h"
 #include "game/world/pickups.h"
 
 namespace ink {
@@ -37,7 +38,8 @@ class InteractionTest : public CombatTest {
 };
 
 TEST_F(InteractionTest, EveryTipHasItsText) {
-  for (std::string_view each : 角色_选择::全部提示()) EXPECT_TRUE(has_term(fmt::format("功能提示显示_{}", each))) << each;
+  for (std::string_view each : 角色_选择::全部提示())
+    EXPECT_TRUE(has_term(fmt::format("功能提示显示_{}", each))) << each;
 }
 
 TEST_F(InteractionTest, TheTipShowsWhileTouchingButNotInTheMerchantFight) {
@@ -96,7 +98,7 @@ TEST_F(InteractionTest, ShardsBuyOnlyWholeMissingPotions) {
 TEST_F(InteractionTest, WhatIsShutSaysWhyAndOpensNothing) {
   场景控制器::是否开启收账 = true;
   const std::tuple<const char*, bool, const char*> cases[] = {
-      {"战斗传送门", false, "UI提示_帐还没还"},   {"功法阁", false, "UI提示_称号达到普通门派"},
+      {"战斗传送门", false, "UI提示_帐还没还"},       {"功法阁", false, "UI提示_称号达到普通门派"},
       {"合成神兽", false, "UI提示_称号达到一方豪强"}, {"选择神兽", false, "UI提示_获得神兽"},
       {"御兽阁入口", true, "UI提示_完成一次战斗"},
   };
@@ -143,7 +145,13 @@ TEST_F(InteractionTest, AHubMountGivesWayToAnythingElse) {
 }
 
 TEST_F(InteractionTest, HandlersNeedNoTouchedObjectToFinish) {
-  controller->是否切换到宝藏猎人机器控制 = true;
+  Object& machine = place("宝藏猎人机器");
+  machine.add<宝藏猎人机器>().角色绑定位置 = machine;
+  interact();
+  ASSERT_TRUE(controller->是否切换到宝藏猎人机器控制);
+  settle();
+  EXPECT_EQ(tip(), "");
+  find_interaction()->角色触碰物体 = nullptr;
   find_interaction()->确认("结束挑战宝藏猎人");
   EXPECT_FALSE(controller->是否切换到宝藏猎人机器控制);
 
