@@ -1,7 +1,7 @@
 // What blessings do when the hero attacks, casts, dashes or gains something.
 #include "game/blessings/hero_blessings.h"
-#include "game/blessings/percent.h"
 #include "game/hero/hero_stats.h"
+#include "game/percent.h"
 #include "game/pool/object_pool.h"
 #include "game/summons/devourer.h"
 #include "game/world/movers.h"

@@ -1,8 +1,8 @@
 // What blessings do when the hero drinks a potion, heals, or has the maximum HP worked out anew.
 #include "game/blessings/hero_blessings.h"
-#include "game/blessings/percent.h"
 #include "game/enemies/status_effects.h"
 #include "game/hero/hero_stats.h"
+#include "game/percent.h"
 #include "game/pool/object_pool.h"
 
 namespace ink {

@@ -1,11 +1,11 @@
 // What blessings do when the hero's side hits an enemy.
 #include "game/blessings/hero_blessings.h"
-#include "game/blessings/percent.h"
 #include "game/enemies/enemy.h"
 #include "game/enemies/enemy_anchors.h"
 #include "game/hero/hero_anchors.h"
 #include "game/hero/hero_stats.h"
 #include "game/mounts/mount_controller.h"
+#include "game/percent.h"
 #include "game/pool/object_pool.h"
 #include "game/skills/hero_skills.h"
 #include "game/sound/sound_controller.h"

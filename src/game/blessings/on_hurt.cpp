@@ -1,10 +1,10 @@
 // What blessings do when the hero is attacked: shields, dodges, and answers to a hurt.
 #include "game/blessings/hero_blessings.h"
-#include "game/blessings/percent.h"
 #include "game/enemies/enemy.h"
 #include "game/enemies/status_effects.h"
 #include "game/hero/hero_anchors.h"
 #include "game/hero/hero_stats.h"
+#include "game/percent.h"
 #include "game/pool/object_pool.h"
 #include "game/sound/sound_controller.h"
 

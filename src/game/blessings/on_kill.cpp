@@ -1,10 +1,10 @@
 // What blessings do when an enemy dies.
 #include "game/blessings/hero_blessings.h"
-#include "game/blessings/percent.h"
 #include "game/enemies/enemy.h"
 #include "game/hero/hero_stats.h"
 #include "game/hero/other_heroes.h"
 #include "game/mounts/mount_controller.h"
+#include "game/percent.h"
 #include "game/pool/object_pool.h"
 #include "game/run/scene_controller.h"
 #include "game/skills/hero_skills.h"

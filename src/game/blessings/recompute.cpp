@@ -2,11 +2,11 @@
 #include "engine/core/strings.h"
 #include "game/assets/bags.h"
 #include "game/blessings/hero_blessings.h"
-#include "game/blessings/percent.h"
 #include "game/hero/beast_blessing.h"
 #include "game/hero/hero_stats.h"
 #include "game/pages/hud/run_hud.h"
 #include "game/pages/page_manager.h"
+#include "game/percent.h"
 #include "game/run/scene_controller.h"
 
 namespace ink {

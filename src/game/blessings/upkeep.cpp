@@ -1,9 +1,9 @@
 // What blessings do as time passes: every countdown, and what happens when it runs out.
 #include "game/blessings/hero_blessings.h"
-#include "game/blessings/percent.h"
 #include "game/enemies/status_effects.h"
 #include "game/hero/hero_anchors.h"
 #include "game/hero/hero_stats.h"
+#include "game/percent.h"
 #include "game/pool/object_pool.h"
 
 namespace ink {

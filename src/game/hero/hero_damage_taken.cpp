@@ -9,9 +9,9 @@
 #include "game/hero/hero_controller.h"
 #include "game/hero/hero_hit_box.h"
 #include "game/hero/hero_stats.h"
-#include "game/hero/percent.h"
 #include "game/hero/talents.h"
 #include "game/pages/page_manager.h"
+#include "game/percent.h"
 #include "game/pool/object_pool.h"
 #include "game/run/scene_controller.h"
 #include "game/save/save_controller.h"
@@ -90,7 +90,7 @@ bool 角色_基础属性::抵挡或闪避() {
   } else if (角色祝福->是否触发最后曙光护盾) {
     音效控制器::播放弹反();
     角色祝福->最后曙光抵挡成功();
-  } else if (dice().chance(static_cast<float>(属性_当前闪避) * 0.01f)) {
+  } else if (percent_chance(属性_当前闪避)) {
     对象池::获得(池::伤害文本, 中点(), {.传入文本 = translate("闪避")});
     角色祝福->闪避成功生成效果();
   } else if (角色祝福->是否有双生护体护盾) {
@@ -127,13 +127,13 @@ void 角色_基础属性::受到负面效果(const 角色受伤参数& 攻击) {
 }
 
 int 角色_基础属性::减免伤害(int 伤害, const 角色受伤参数& 攻击) const {
-  伤害 -= percent_of(伤害, 属性_当前免伤);
-  if (角色技能->是否冥想抵挡伤害) 伤害 -= percent_of(伤害, kMeditationPercent);
+  伤害 -= whole_percent_of(属性_当前免伤, 伤害);
+  if (角色技能->是否冥想抵挡伤害) 伤害 -= whole_percent_of(kMeditationPercent, 伤害);
   if (攻击.传入是否火焰攻击) {
     if (负面效果->是否抗火护盾中) 伤害 /= 2;
-    if (角色神兽祝福->是否触发神兽之炎效果) 伤害 = percent_of(伤害, 角色神兽祝福->神兽之炎免疫火焰伤害百分比);
+    if (角色神兽祝福->是否触发神兽之炎效果) 伤害 = whole_percent_of(角色神兽祝福->神兽之炎免疫火焰伤害百分比, 伤害);
   }
-  if (!攻击.传入是否近战攻击) 伤害 -= std::max(1, percent_of(伤害, 角色天赋->天赋受到远程伤害减少百分比));
+  if (!攻击.传入是否近战攻击) 伤害 -= std::max(1, whole_percent_of(角色天赋->天赋受到远程伤害减少百分比, 伤害));
   if (!攻击.传入是否真实伤害) {
     const int armour = std::max(0, 属性_当前护甲 - 攻击.传入敌人护甲穿透);
     伤害 = to_int(100 / static_cast<float>(armour + 100) * static_cast<float>(伤害));

@@ -1,6 +1,8 @@
 // What a hit box gathers each time it is switched on.
 #include "game/hero/hero_hit_box.h"
 
+#include <limits>
+
 #include "engine/content/describe.h"
 #include "engine/core/random.h"
 #include "engine/physics/collider.h"
@@ -9,9 +11,9 @@
 #include "game/hero/beast_blessing.h"
 #include "game/hero/hero_controller.h"
 #include "game/hero/hero_stats.h"
-#include "game/hero/percent.h"
 #include "game/hero/talents.h"
 #include "game/mounts/mount_controller.h"
+#include "game/percent.h"
 #include "game/pool/object_pool.h"
 #include "game/run/scene_controller.h"
 
@@ -96,8 +98,8 @@ void 角色攻击碰撞::计算攻击力() {
   攻击力 = 记录数值.攻击力;
   if (是否角色自身攻击()) 读取角色数值();
   if (是否祝福攻击 && 当前祝福) {
-    攻击力 =
-        是否祝福百分比攻击 ? percent_of(角色基础属性->属性_当前攻击力, 当前祝福->物品数值) : to_int(当前祝福->物品数值);
+    攻击力 = 是否祝福百分比攻击 ? whole_percent_of(当前祝福->物品数值, 角色基础属性->属性_当前攻击力)
+                                : to_int(当前祝福->物品数值);
   }
   if (是否读取角色攻击力特效) {
     读取角色数值();
@@ -116,7 +118,11 @@ void 角色攻击碰撞::计算攻击力() {
   }
 }
 
-void 角色攻击碰撞::增加攻击力(float 百分比) { 攻击力 = saturating_sum(攻击力, percent_of(攻击力, 百分比)); }
+void 角色攻击碰撞::增加攻击力(float 百分比) {
+  // Critical hits multiply one another for as long as an effect lasts, so this can overflow.
+  const std::int64_t raised = std::int64_t{攻击力} + whole_percent_of(百分比, 攻击力);
+  攻击力 = static_cast<int>(std::min<std::int64_t>(raised, std::numeric_limits<int>::max()));
+}
 
 void 角色攻击碰撞::读取角色数值() {
   const 角色_基础属性& hero = *角色基础属性;
@@ -164,10 +170,10 @@ void 角色攻击碰撞::读取祝福效果() {
   const 角色_祝福& blessings = *角色基础属性->角色祝福;
   const std::optional<池> kind = 对象池::种类(object());
   if (是否祝福攻击 && kind == 池::冰霜剑气) 是否有冰霜冻结效果 |= dice().chance(kFrostQiFreezeChance);
-  if (是否骑宠攻击) 是否有灼烧效果 |= dice().chance(blessings.灵火燎原触发概率 * 0.01f);
+  if (是否骑宠攻击) 是否有灼烧效果 |= percent_chance(blessings.灵火燎原触发概率);
   是否有破甲效果 |= blessings.是否触发重拳出击;
   if (blessings.是否装备羁绊_永恒冰霜) 是否有冰霜冻结效果 |= dice().chance(kEternalFrostFreezeChance);
-  if (blessings.是否装备祝福_光明印记) 是否有光明印记效果 |= dice().chance(blessings.光明印记触发概率 * 0.01f);
+  if (blessings.是否装备祝福_光明印记) 是否有光明印记效果 |= percent_chance(blessings.光明印记触发概率);
   if (blessings.是否装备羁绊_幽影之光) {
     // A ghost's hit box is a child of the pooled copy.
     是否有光明印记效果 |= object().parent() && 对象池::种类(*object().parent()) == 池::幽灵体;

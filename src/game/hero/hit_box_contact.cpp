@@ -10,9 +10,9 @@
 #include "game/hero/hero_controller.h"
 #include "game/hero/hero_hit_box.h"
 #include "game/hero/hero_stats.h"
-#include "game/hero/percent.h"
 #include "game/mounts/mount_controller.h"
 #include "game/names.h"
+#include "game/percent.h"
 #include "game/pool/object_pool.h"
 #include "game/run/scene_controller.h"
 #include "game/settings.h"
@@ -160,7 +160,7 @@ void 角色攻击碰撞::击中敌人(Object& 部位) {
   if (是否骑宠攻击 && 坐骑通用脚本) 骑宠攻击效果(*enemy);
   敌人状态加成(*enemy);
   if (是否有吸血效果) hero.回复生命值(基础吸血倍数 * static_cast<float>(攻击力));
-  if (dice().chance(static_cast<float>(暴击率) * 0.01f)) 暴击(*enemy);
+  if (percent_chance(暴击率)) 暴击(*enemy);
   if (是否角色自身攻击()) {
     hero.回复能量条(kEnergyPerHit);
     场景控制器::相机抖动(0.2f, 0.1f);
@@ -185,7 +185,7 @@ void 角色攻击碰撞::普通攻击效果(敌人_基础属性& 敌人) {
   blessings.普通攻击击中敌人生成效果(敌人);
   是否真实伤害 |= blessings.是否触发怒气之刃;
   for (const BlessedEdge& edge : kBlessedEdges) {
-    if (blessings.*edge.carried) this->*edge.effect |= dice().chance(blessings.*edge.percent * 0.01f);
+    if (blessings.*edge.carried) this->*edge.effect |= percent_chance(blessings.*edge.percent);
   }
 }
 
@@ -238,7 +238,7 @@ void 角色攻击碰撞::暴击(敌人_基础属性& 敌人) {
   if (是否附魔暴击 && 是否技能伤害 && !std::exchange(是否触发附魔暴击伤害, true)) {
     暴击伤害百分比 += kEnchantedCriticalDamage;
   }
-  暴击伤害百分比 = saturating_sum(暴击伤害百分比, to_int(blessings.祝福暴击伤害百分比加成));
+  暴击伤害百分比 += to_int(blessings.祝福暴击伤害百分比加成);
   增加攻击力(static_cast<float>(暴击伤害百分比));
   if (是否角色自身攻击() && blessings.是否装备祝福_爆炎) {
     是否有灼烧效果 = true;

@@ -1,4 +1,4 @@
-// The arithmetic of blessings, whose values are whole percents.
+// The arithmetic of stats and blessings, whose values are whole percents.
 #pragma once
 
 #include "engine/core/math.h"
