@@ -5,6 +5,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/pages/page_manager.h"
+#include "game/run/clock_text.h"
 #include "game/run/scene_controller.h"
 #include "game/save/save_controller.h"
 
@@ -13,15 +14,15 @@ namespace {
 
 std::string realm_name(int realm) { return realm < 2 ? "凡境" : realm == 2 ? "玄境" : "仙境"; }
 
-std::string clock_text(int seconds) {
-  const std::string minutes = fmt::format("{:02}:{:02}", seconds / 60 % 60, seconds % 60);
-  return seconds < 3600 ? minutes : fmt::format("{:02}:{}", seconds / 3600, minutes);
+std::string short_clock_text(int seconds) {
+  const std::string text = clock_text(seconds);
+  return text.starts_with("00:") ? text.substr(3) : text;
 }
 
 std::string best_time_text(int realm) {
   const float best = 存储控制器::获得全局通关时间(realm);
   if (best < 0) return translate("未通关");
-  const std::string label = translate("通关最短时长"), time = clock_text(to_int(best));
+  const std::string label = translate("通关最短时长"), time = short_clock_text(to_int(best));
   return label.find("{0}") != label.npos ? replaced(label, "{0}", time) : label + "：" + time;
 }
 

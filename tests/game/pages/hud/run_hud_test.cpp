@@ -3,11 +3,12 @@
 #include "engine/content/terms.h"
 #include "engine/input/devices.h"
 #include "engine/ui/image.h"
-#include "engine/ui/joystick.h"
 #include "engine/ui/text.h"
+#include "game/blessings/hero_blessings.h"
 #include "game/enemies/enemy.h"
 #include "game/names.h"
 #include "game/pages/hud/boss_bar.h"
+#include "game/pages/hud/origin_badge.h"
 #include "game/pages/key_hints.h"
 #include "game/pages/page_manager.h"
 #include "game/pool/object_pool.h"
@@ -59,6 +60,21 @@ TEST_F(RunHudTest, ABossBarFollowsItsBossAndGoesWithItsDeath) {
   run_frames(1);
   EXPECT_FALSE(bar);
   EXPECT_EQ(hud.资源->anchored_position().y, 0);
+}
+
+TEST_F(RunHudTest, EachOriginPowerHeldHasOneBadge) {
+  auto& blessings = make("{active: false}").add<角色_祝福>();
+  blessings.本源之力列表.back().标签数量 = 1;
+  hud.刷新本源之力列表(blessings);
+  blessings.本源之力列表.front().标签数量 = 3;
+  hud.刷新本源之力列表(blessings);
+  run_frames(2);
+
+  std::string badges;
+  for (const auto* badge : hud.本源之力列表->all_in_children<本源之力显示>()) {
+    badges += badge->传入本源之力名称 + std::to_string(badge->传入本源之力数量);
+  }
+  EXPECT_EQ(badges, "雷霆3神速1");
 }
 
 TEST_F(RunHudTest, AReusedFloatingNumberShowsItsNewTextFromItsFirstFrame) {
