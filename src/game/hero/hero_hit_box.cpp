@@ -76,6 +76,11 @@ void 角色攻击碰撞::on_frame() {
   if (是否角色攻击 && 角色基础属性) 是否击中跳跃 = 角色基础属性->角色通用操作->是否击中跳跃;
 }
 
+void 角色攻击碰撞::on_disable() {
+  // A swing that is cut short never reaches the event that closes its parry window.
+  if (std::exchange(是否弹反状态, false) && 角色基础属性) 角色基础属性->是否弹反状态 = false;
+}
+
 void 角色攻击碰撞::启动碰撞体计时() {
   隐藏碰撞体计时器.start(是否会自动隐藏碰撞体 ? 隐藏碰撞体时间 : 0);
   延迟显示碰撞盒计时器.start(是否延迟显示碰撞盒 ? 延迟显示碰撞盒时间 : 0);

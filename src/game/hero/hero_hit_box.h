@@ -138,6 +138,7 @@ class 角色攻击碰撞 : public Component, public 角色攻击数值 {
   void on_assembled() override;
   void on_enable() override;
   void on_frame() override;
+  void on_disable() override;
 
   // Gathering the attack: hero_hit_box.cpp.
   bool 是否角色自身攻击() const { return 是否角色攻击 || 是否角色远程攻击; }

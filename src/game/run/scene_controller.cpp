@@ -7,10 +7,10 @@
 #include "game/blessings/hero_blessings.h"
 #include "game/manager.h"
 #include "game/names.h"
-#include "game/run/clock_text.h"
 #include "game/pages/hud/run_hud.h"
 #include "game/pages/page_manager.h"
 #include "game/pool/object_pool.h"
+#include "game/run/clock_text.h"
 #include "game/save/save_controller.h"
 #include "game/settings.h"
 #include "game/sound/sound_controller.h"
@@ -36,7 +36,8 @@ void run_the_clock() {
 void 场景控制器::on_create() { become_the_instance(场景控制器静态实例, *this); }
 
 void 场景控制器::on_frame() {
-  if (子弹时间计时器.tick()) set_time_scale(1);
+  // Not by frame_time(): in the frame that slowed time that is still at the old scale, and would swallow a short stop.
+  if (子弹时间计时器.tick(real_frame_time() * time_scale())) set_time_scale(1);
   run_the_clock();
 }
 

@@ -226,6 +226,27 @@ TEST_F(HeroHitBoxTest, TheBladeParriesABlowInItsWindow) {
   EXPECT_EQ(damage_to(enemy), 0);
 }
 
+TEST_F(HeroHitBoxTest, AParryInARealSwingStopsTimeLongEnoughToBeFelt) {
+  Object& blow = *dummy(3).object().child("攻击碰撞");
+  blow.set_position({1.2f, 0});
+  blow.get<敌人攻击碰撞>()->是否弹反状态 = true;
+  blow.set_active(true);
+  controller->攻击();
+  controller->攻击抬手();
+  ASSERT_TRUE(run_until([] { return out(池::弹反) == 1; }, 1));
+  run(0.3f);
+  EXPECT_EQ(time_scale(), 0.02f);
+}
+
+TEST_F(HeroHitBoxTest, ASwingCutShortLeavesNoParryWindowOpen) {
+  controller->攻击();
+  controller->攻击抬手();
+  ASSERT_TRUE(run_until([&] { return hero->是否弹反状态; }, 1));
+  hero->角色受伤({.传入是否击飞 = true, .传入敌人攻击力 = 5});
+  run(3);
+  EXPECT_FALSE(hero->是否弹反状态);
+}
+
 TEST_F(HeroHitBoxTest, ADownwardCutBouncesOffHazardsAndAFireFlowerGivesItsWard) {
   Object& spikes = make("{tag: 障碍}");
   strike(blade(), {&spikes});
