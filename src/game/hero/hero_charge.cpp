@@ -45,14 +45,8 @@ void 角色_通用操作::begin_charge() {
 }
 
 void 角色_通用操作::攻击抬手() {
-  // Even under a page, or she would start to charge when it closes with the key long since up.
-  if (!是否蓄力状态) {
-    是否按下攻击按键 = false;
-    攻击蓄力时间 = 0;
-  }
-  if (input_blocked()) return;
-
   是否按下攻击按键 = false;
+  if (input_blocked()) return drop_charge();
   if (holds_to_fire()) {
     是否攻击状态 = false;
     长按攻击扣除子弹计时器.stop();
@@ -60,6 +54,14 @@ void 角色_通用操作::攻击抬手() {
   }
   if (std::exchange(是否蓄力状态, false)) release_charge();
   攻击蓄力时间 = 0;
+}
+
+// Without this the hero would go on charging after a page closes, with the key long since up.
+void 角色_通用操作::drop_charge() {
+  攻击蓄力时间 = 0;
+  if (!是否蓄力状态) return;
+  中止当前动作();
+  play_looping("idle");
 }
 
 void 角色_通用操作::release_charge() {

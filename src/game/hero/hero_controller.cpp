@@ -51,9 +51,7 @@ void 角色_通用操作::on_create() {
   record_template_values();
   角色攻击碰撞脚本->object().set_active(false);
   攻击上冲冷却计时器.start(kFirstRisingCooldown);
-  after(seconds(kLongestEntrance), [this] {
-    if (!是否播放受伤动画 && !是否播放击飞动画) give_control_back();
-  });
+  after(seconds(kLongestEntrance), [this] { give_control_back(); });
 
   if (auto hud = find_hud()) hud->读取角色脚本(this, 角色技能);
   刷新摇杆();
@@ -203,7 +201,10 @@ Vec2 角色_通用操作::获取骨骼位置(std::string_view 传入骨骼名称
 
 Vec2 角色_通用操作::centre() const { return 角色通用脚本->中点位置->position(); }
 
-bool 角色_通用操作::input_blocked() const { return 是否停止角色控制 || UI界面::是否打开UI界面; }
+bool 角色_通用操作::input_blocked() const {
+  // A timed stop that ends in the middle of a hurt clears the first flag too soon.
+  return 是否停止角色控制 || 是否播放受伤动画 || 是否播放击飞动画 || UI界面::是否打开UI界面;
+}
 
 void 角色_通用操作::give_control_back() { 是否停止角色控制 = 角色基础属性->是否死亡 || 是否切换到坐骑控制; }
 

@@ -248,6 +248,7 @@ class 角色_通用操作 : public Component {
   // hero_charge.cpp
   void charge();
   void begin_charge();
+  void drop_charge();
   void release_charge();
   void end_charge_dash();
   void set_charge_guard(bool on);

@@ -99,6 +99,7 @@ void 角色_通用操作::跳跃() {
   if (是否站在可跳穿平台 && 是否蹲下) {
     object().set_layer(图层::角色_不与跳穿平台触碰);
     切换回图层计时器.start(切换回图层时间);
+    刚体->gravity_scale = 记录重力大小_掉落;
   } else if (跳跃序号 <= 0) {
     take_off();
   }
@@ -195,7 +196,8 @@ void 角色_通用操作::刷新冲刺冷却时间() {
 
 void 角色_通用操作::击中跳跃(float 跳跃倍数) {
   if (是否攻击中受伤不会被击飞跳跃 || 是否冲刺中 || 角色基础属性->是否无敌状态) return;
-  bounce({0, 跳跃倍数}, kBounceGravity);
+  // Only a swing is sure to end soon. In a charge or a knock-up so little gravity would carry the hero out of sight.
+  bounce({0, 跳跃倍数}, 是否攻击状态 && !是否蓄力状态 ? kBounceGravity : 记录重力大小);
 }
 
 void 角色_通用操作::反向45度跳跃(float 跳跃倍数) {

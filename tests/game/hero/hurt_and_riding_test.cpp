@@ -47,6 +47,18 @@ TEST_F(HeroHurt, DialogueThatCutsAHurtShortGivesControlBack) {
   }
 }
 
+TEST_F(HeroHurt, KnockUpSurvivesATimedStopEndingAndABounce) {
+  stats->角色短暂停止操作(0.1f);
+  hero->播放受伤动画(true, false);
+  run(0.3f);
+  press("J");
+  EXPECT_FALSE(hero->是否攻击状态);
+  hero->击中跳跃(1);
+  EXPECT_LT(settle(), 5.5f);
+  run(0.5f);
+  EXPECT_FALSE(hero->是否播放击飞动画);
+}
+
 TEST_F(HeroHurt, KilledInAnAirAttackSheFallsAndStaysDown) {
   press("Space");
   rise_to_apex();

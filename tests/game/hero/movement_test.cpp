@@ -130,6 +130,13 @@ TEST_F(HeroMovement, IgnoresKeysUnderAPageAndForgetsAnAttackReleasedThere) {
   UI界面::是否打开UI界面 = false;
   run(1.5f);
   EXPECT_FALSE(hero->是否蓄力状态);
+
+  press_control("J");
+  ASSERT_TRUE(run_until([&] { return hero->是否蓄力状态; }));
+  UI界面::是否打开UI界面 = true;
+  release_control("J");
+  run_frames(1);
+  EXPECT_FALSE(hero->是否攻击状态);
 }
 
 }  // namespace
