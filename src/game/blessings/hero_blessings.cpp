@@ -29,6 +29,12 @@ void 角色_祝福::on_start() {
   if (const auto hud = find_hud()) hud->刷新本源之力列表(*this);
 }
 
+/// These have no life of their own, and would hang about in the next room.
+void 角色_祝福::on_destroy() {
+  对象池::返回(池::盗吞兽, 记录盗吞兽);
+  伴生雷球消失();
+}
+
 const 本源之力* 角色_祝福::本源之力状态(std::string_view 标签名称) const {
   const auto found = std::ranges::find(本源之力列表, 标签名称, &本源之力::名称);
   return found == 本源之力列表.end() ? nullptr : &*found;

@@ -194,6 +194,7 @@ class 角色_祝福 : public Component, public 祝福加成 {
   void on_create() override;
   void on_start() override;
   void on_frame() override;
+  void on_destroy() override;
 
   Routine 协程刷新状态加成();
   void 装备(const 祝福& 物品);
@@ -209,6 +210,8 @@ class 角色_祝福 : public Component, public 祝福加成 {
   void 盗吞兽效果(Vec2 位置);
   void 迅影斩击效果(Vec2 位置);
   void 流星群效果();
+  void 祝福_风暴核心效果(Vec2 脚下位置);
+  void 羁绊_风灵护符效果(Vec2 脚下位置);
   std::vector<Vec2> 龙卷风位置(Vec2 脚下位置) const;
   void 伴生雷球效果(Object& 中心);
   Routine 协程生成伴生雷球(int 数量, Handle<Object> 中心);
@@ -221,6 +224,8 @@ class 角色_祝福 : public Component, public 祝福加成 {
   void 羁绊斩效果(Vec2 位置);
   void 灵能再生效果();
   void 灭绝雷霆效果(Vec2 位置);
+  void 四环剑心效果(Vec2 位置);
+  void 雪落十三式效果(Object& 敌人);
   void 进入战斗();
   void 坚韧效果();
   void 赤焰效果();

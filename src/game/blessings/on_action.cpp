@@ -88,18 +88,24 @@ void 角色_祝福::流星群效果() {
 // Dashes.
 
 void 角色_祝福::冲刺瞬间生成效果(Vec2 脚下位置, Object& 角色中点位置) {
-  if (是否装备祝福_风暴核心) {
-    for (const Vec2& place : 龙卷风位置(脚下位置)) 对象池::获得(池::龙卷风, place);
-  }
+  祝福_风暴核心效果(脚下位置);
   伴生雷球效果(角色中点位置);
 }
 
 void 角色_祝福::冲刺到达生成效果(Vec2 脚下位置, Object& 角色中点位置) {
   if (是否装备祝福_瞬闪爆破) 对象池::获得(池::爆破效果, 角色中点位置.position());
-  if (是否装备羁绊_风灵护符) {
-    const float angle = 角色基础属性->是否人物翻转() ? 180 : 0;
-    for (const Vec2& place : 龙卷风位置(脚下位置)) 对象池::获得(池::风灵护符龙卷风, place, {.移动角度 = angle});
-  }
+  羁绊_风灵护符效果(脚下位置);
+}
+
+void 角色_祝福::祝福_风暴核心效果(Vec2 脚下位置) {
+  if (!是否装备祝福_风暴核心) return;
+  for (const Vec2& place : 龙卷风位置(脚下位置)) 对象池::获得(池::龙卷风, place);
+}
+
+void 角色_祝福::羁绊_风灵护符效果(Vec2 脚下位置) {
+  if (!是否装备羁绊_风灵护符) return;
+  const float angle = 角色基础属性->是否人物翻转() ? 180 : 0;
+  for (const Vec2& place : 龙卷风位置(脚下位置)) 对象池::获得(池::风灵护符龙卷风, place, {.移动角度 = angle});
 }
 
 /// A row that is centred on the hero.

@@ -149,14 +149,20 @@ void 角色_祝福::击中敌人生成效果(Vec2 敌人中心位置) {
 }
 
 void 角色_祝福::四环击破生成效果(Vec2 敌人中心位置, Object& 敌人) {
-  if (是否装备祝福_四环剑心 && percent_chance(四环剑心触发概率)) {
-    log_info("生成爆破");
-    对象池::获得(池::四环剑心爆炸, 敌人中心位置);
-  }
-  if (是否装备祝福_雪落十三式 && percent_chance(雪落十三式触发概率)) {
-    记录周围的敌人数量(kSnowfallReach, 敌人);
-    start(协程闪电链(kSnowfallStrikes));
-  }
+  四环剑心效果(敌人中心位置);
+  雪落十三式效果(敌人);
+}
+
+void 角色_祝福::四环剑心效果(Vec2 位置) {
+  if (!是否装备祝福_四环剑心 || !percent_chance(四环剑心触发概率)) return;
+  log_info("生成爆破");
+  对象池::获得(池::四环剑心爆炸, 位置);
+}
+
+void 角色_祝福::雪落十三式效果(Object& 敌人) {
+  if (!是否装备祝福_雪落十三式 || !percent_chance(雪落十三式触发概率)) return;
+  记录周围的敌人数量(kSnowfallReach, 敌人);
+  start(协程闪电链(kSnowfallStrikes));
 }
 
 void 角色_祝福::羁绊无情处决效果() {
