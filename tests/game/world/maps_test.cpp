@@ -1,0 +1,115 @@
+// Every listed battle map can be finished with plain jumps, as docs/rooms.md demands.
+#include <set>
+
+#include "engine/physics/collider.h"
+#include "engine/scene/tilemap.h"
+#include "game/names.h"
+#include "game/run/scene_controller.h"
+#include "game/world/trigger_region.h"
+#include "support/game_test.h"
+
+namespace ink {
+namespace {
+
+constexpr int kHighestStep = 3;
+constexpr int kWidestGap = 4;
+
+Cell cell_of(Vec2 point) { return {to_int(std::floor(point.x)), to_int(std::floor(point.y + 0.1f))}; }
+
+/// Where a hero two cells tall can stand and go, between two columns.
+struct Terrain {
+  std::set<Cell> solid, planks;
+  int left = 0, right = 0;
+
+  bool fits(int x, int y) const { return x >= left && x <= right && !solid.contains({x, y}) && !solid.contains({x, y + 1}); }
+  bool stands(Cell at) const {
+    const Cell below{at.x, at.y - 1};
+    return fits(at.x, at.y) && (solid.contains(below) || planks.contains(below));
+  }
+
+  /// Straight up, across and straight down.
+  bool leads(Cell from, Cell to) const {
+    if (to.y - from.y > kHighestStep || std::abs(to.x - from.x) > kWidestGap + 1) return false;
+    const int top = std::max(from.y, to.y);
+    bool clear = true;
+    for (int y = from.y; y <= top; ++y) clear = clear && fits(from.x, y);
+    for (int x = std::min(from.x, to.x); x <= std::max(from.x, to.x); ++x) clear = clear && fits(x, top);
+    for (int y = to.y; y <= top; ++y) clear = clear && fits(to.x, y);
+    return clear;
+  }
+
+  /// The places that `start` leads to, or backwards, those that lead to it.
+  std::set<Cell> flood(Cell start, bool backwards = false) const {
+    std::vector<Cell> places;
+    for (const auto* floors : {&solid, &planks}) {
+      for (const Cell floor : *floors) {
+        if (stands({floor.x, floor.y + 1})) places.push_back({floor.x, floor.y + 1});
+      }
+    }
+    std::set<Cell> reached{start};
+    for (std::vector<Cell> open{start}; !open.empty();) {
+      const Cell here = open.back();
+      open.pop_back();
+      for (const Cell there : places) {
+        if ((backwards ? leads(there, here) : leads(here, there)) && reached.insert(there).second) open.push_back(there);
+      }
+    }
+    return reached;
+  }
+};
+
+const std::set<Cell>& cells_of(std::string_view name) { return find_object<Tilemap>(name)->cells; }
+
+void expect_no_trap(const Terrain& terrain, Cell start, Cell goal) {
+  const std::set<Cell> leading_on = terrain.flood(goal, true);
+  for (const Cell place : terrain.flood(start)) {
+    EXPECT_TRUE(leading_on.contains(place)) << "no way on from " << place.x << ", " << place.y;
+  }
+}
+
+void expect_fair_fight(Terrain terrain, 区域触发敌人& region) {
+  const auto walls = region.区域敌人脚本->区域敌人空气墙.at(0)->children();
+  ASSERT_EQ(walls.size(), 2u);
+  const auto [left, right] = std::minmax({cell_of(walls[0]->position()).x, cell_of(walls[1]->position()).x});
+  terrain.left = left + 1;
+  terrain.right = right - 1;
+  const Cell entry = cell_of(region.object().get_in_children<Collider>()->position());
+  EXPECT_GE(entry.x - left, 3);
+  expect_no_trap(terrain, entry, entry);
+
+  const std::set<Cell> reached = terrain.flood(entry);
+  EXPECT_TRUE(reached.contains(cell_of(region.区域奖励生成点->position())));
+  for (const 敌人生成点* marker : region.object().all_in_children<敌人生成点>()) {
+    const Cell middle = cell_of(marker->position());
+    for (int x = middle.x - 1; x <= middle.x + 1; ++x) {
+      const bool flying = marker->object().has_tag(标签::空中敌人生成点);
+      EXPECT_TRUE(flying ? terrain.fits(x, middle.y) : reached.contains({x, middle.y})) << "marker at " << x << ", " << middle.y;
+    }
+  }
+}
+
+using Maps = GameTest;
+
+TEST_F(Maps, CanBeFinishedWithPlainJumpsAndHoldNoTraps) {
+  std::vector<std::string> maps = 场景控制器::战斗地图1列表_前3层;
+  maps.insert(maps.end(), 场景控制器::战斗地图1列表.begin(), 场景控制器::战斗地图1列表.end());
+  ASSERT_FALSE(maps.empty());
+  for (const std::string& map : maps) {
+    SCOPED_TRACE(map);
+    enter_scene(map);
+    const Terrain broken_open{cells_of("地面"), cells_of("木台"), 0, cells_of("地面").rbegin()->x};
+    Terrain terrain = broken_open;
+    terrain.solid.insert(cells_of("可破坏层").begin(), cells_of("可破坏层").end());
+
+    const Cell start = cell_of(find_object("生成角色位置")->position());
+    const Cell portal = cell_of(find_object("战斗传送门")->position());
+    expect_no_trap(terrain, start, portal);
+    expect_no_trap(broken_open, start, portal);
+    EXPECT_TRUE(terrain.flood(start).contains(cell_of(find_object("房间奖励点")->position())));
+    for (区域触发敌人* region : find_all<区域触发敌人>()) expect_fair_fight(terrain, *region);
+    EXPECT_THAT(complaints().warnings, testing::IsEmpty());
+  }
+}
+
+}  // namespace
+}  // namespace ink
