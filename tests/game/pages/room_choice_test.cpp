@@ -49,7 +49,8 @@ class RoomChoiceTest : public GameTest {
 TEST_F(RoomChoiceTest, ThePoolGrowsWithTheFloorAndLacksTheKindJustPlayed) {
   场景控制器::当前房间类型 = 房间::银子;
   EXPECT_THAT(all_offered_on(0), UnorderedElementsAre("城隍庙", "灵性", "血瓶碎片", "黑市"));
-  EXPECT_THAT(all_offered_on(3), UnorderedElementsAre("城隍庙", "灵性", "血瓶碎片", "黑市", "休息", "城隍庙_难", "灵性_难", "血瓶碎片_难", "银子_难"));
+  EXPECT_THAT(all_offered_on(3), UnorderedElementsAre("城隍庙", "灵性", "血瓶碎片", "黑市", "休息", "城隍庙_难",
+                                                      "灵性_难", "血瓶碎片_难", "银子_难"));
   EXPECT_THAT(complaints().warnings, testing::IsEmpty());
 }
 
@@ -101,12 +102,12 @@ TEST_F(RoomChoiceTest, ChoosingLoadsTheRoomWithItsDifficultyAndReward) {
 
 TEST_F(RoomChoiceTest, TheShopCollectsFromWhoeverBoughtTwiceOnCredit) {
   for (const int credit : {1, 2}) {
+    relaunch();
     场景控制器::赊账次数 = credit;
     offer_on(6);
     click("选择房间按键");
     EXPECT_EQ(场景控制器::是否开启收账, credit == 2);
     EXPECT_EQ(场景控制器::记录当前赊账次数, credit);
-    run(1);
   }
 }
 

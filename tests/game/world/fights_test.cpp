@@ -23,16 +23,21 @@ class FightTest : public WorldTest {
   FightTest() {
     场景控制器::关卡_当前 = 1;
     场景控制器::难度系数 = 1;
+    make("{extends: 房间, children: {左边界: remove}}");
     // Props stand still and hurt nobody.
     场景_敌人::敌人列表_关卡1_难度1 = 场景_敌人::敌人列表_关卡1_难度2 = {Template::named("布景_稻草人")};
     场景_敌人::敌人列表_关卡1_空中怪 = {Template::named("布景_祥云")};
   }
 
-  void build_region(std::string_view options, std::string_view markers = "地: {extends: 敌人生成点, at: [14, 0]}, 天: {extends: 空中敌人生成点, at: [14, 4]}") {
-    Object& area = make(fmt::format(
-        "{{extends: 战斗区域, 区域敌人: {{区域镜头最小位置: [13, 5], 区域镜头最大位置: [14, 5]}}, children: {{奖励点: {{at: [20, 0]}}, "
-        "触发: {{区域触发敌人: {{区域奖励生成点: 奖励点, {}}}, children: {{线: {{extends: 区域触发线, at: [10, 0]}}, {}}}}}}}}}",
-        options, markers));
+  void build_region(
+      std::string_view options,
+      std::string_view markers = "地: {extends: 敌人生成点, at: [14, 0]}, 天: {extends: 空中敌人生成点, at: [14, 4]}") {
+    Object& area =
+        make(fmt::format("{{extends: 战斗区域, 区域敌人: {{区域镜头最小位置: [13, 5], 区域镜头最大位置: [14, 5]}}, "
+                         "children: {{奖励点: {{at: [20, 0]}}, "
+                         "触发: {{区域触发敌人: {{区域奖励生成点: 奖励点, {}}}, children: {{线: {{extends: 区域触发线, "
+                         "at: [10, 0]}}, {}}}}}}}}}",
+                         options, markers));
     region = area.get_in_children<区域触发敌人>();
     walls = area.child("空气墙");
     run_frames(2);
@@ -47,7 +52,9 @@ class FightTest : public WorldTest {
     }
   }
   static size_t rewards() {
-    return std::ranges::count_if(root_objects(), [](Object* o) { return is_one_of(o->name(), {"祝福", "灵性宝箱", "银子宝箱"}); });
+    return std::ranges::count_if(root_objects(), [](Object* o) {
+      return is_one_of(o->name(), {"祝福", "灵性宝箱", "银子宝箱"});
+    });
   }
 
   Handle<区域触发敌人> region;
@@ -55,10 +62,13 @@ class FightTest : public WorldTest {
 };
 
 TEST_F(FightTest, TablesGoByLevelAndFactor) {
-  const struct { int level, factor; const 场景_敌人::敌人列表& list; } cases[] = {
-      {1, 0, 场景_敌人::敌人列表_关卡1_难度1}, {1, 1, 场景_敌人::敌人列表_关卡1_难度1}, {1, 2, 场景_敌人::敌人列表_关卡1_难度2},
-      {2, 3, 场景_敌人::敌人列表_关卡2_难度2}, {3, 4, 场景_敌人::敌人列表_关卡3_难度3}, {5, 6, 场景_敌人::敌人列表_关卡4_难度3},
-      {0, 1, 场景_敌人::敌人列表_关卡4_难度3}};  // Outside any level, the last choice stands.
+  const struct {
+    int level, factor;
+    const 场景_敌人::敌人列表& list;
+  } cases[] = {{1, 0, 场景_敌人::敌人列表_关卡1_难度1}, {1, 1, 场景_敌人::敌人列表_关卡1_难度1},
+               {1, 2, 场景_敌人::敌人列表_关卡1_难度2}, {2, 3, 场景_敌人::敌人列表_关卡2_难度2},
+               {3, 4, 场景_敌人::敌人列表_关卡3_难度3}, {5, 6, 场景_敌人::敌人列表_关卡4_难度3},
+               {0, 1, 场景_敌人::敌人列表_关卡4_难度3}};  // Outside any level, the last choice stands.
   for (const auto& each : cases) {
     场景控制器::关卡_当前 = each.level;
     场景控制器::难度系数 = each.factor;
@@ -186,8 +196,11 @@ TEST_F(FightTest, ABossFightEndsOnlyWithTheBossAndOutlastsBulletTime) {
 }
 
 TEST_F(FightTest, TheMerchantChangesFormAndBack) {
-  商人战斗区域& zone = *make("{商人战斗区域: {敌人_商店商人: 布景_稻草人, 战斗形态商人生成点: 场, 区域对象池: 场, 商店商人: 商人}, "
-                             "children: {场: {at: [9, 0]}, 商人: {active: false}}}").get<商人战斗区域>();
+  商人战斗区域& zone =
+      *make(
+           "{商人战斗区域: {敌人_商店商人: 布景_稻草人, 战斗形态商人生成点: 场, 区域对象池: 场, 商店商人: 商人}, "
+           "children: {场: {at: [9, 0]}, 商人: {active: false}}}")
+           .get<商人战斗区域>();
   zone.生成商店商人();
   run(1.1f);
   EXPECT_EQ(zone.区域对象池->child_count(), 1);

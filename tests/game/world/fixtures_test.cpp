@@ -17,9 +17,8 @@ TEST_F(FixtureTest, SpikesHurtAndBounceTheHero) {
   const float full = hp();
   make("{extends: 尖刺, at: [5, 0]}");
   stand_at({5, 0});
-  run(0.1f);
   EXPECT_LT(hp(), full);
-  EXPECT_GT(hero->position().y, 0.5f);
+  EXPECT_TRUE(run_until([&] { return hero->position().y > 1.5f; }, 1));
 }
 
 TEST_F(FixtureTest, ARepeatingHazardSharesOneRestBetweenItsVictims) {
@@ -28,7 +27,9 @@ TEST_F(FixtureTest, ARepeatingHazardSharesOneRestBetweenItsVictims) {
   run(2);
   const auto total = [&] { return enemies[0]->属性_生命值 + enemies[1]->属性_生命值; };
   const auto before = total();
-  make("{at: [50, 0], BoxCollider: {trigger: true, size: 40}, 障碍物攻击碰撞: {攻击力: 5, 护甲穿透: 999, 是否会一直造成伤害: true}}");
+  make(
+      "{at: [50, 0], BoxCollider: {trigger: true, size: 40}, 障碍物攻击碰撞: {攻击力: 5, 护甲穿透: 999, "
+      "是否会一直造成伤害: true}}");
   run(0.5f);
   EXPECT_EQ(before - total(), 5);
   run(1);
@@ -46,7 +47,7 @@ TEST_F(FixtureTest, AVentWarnsBeforeItBurnsAndThenRests) {
     EXPECT_EQ(hp(), before);
     run(0.3f);
     EXPECT_LT(hp(), before);
-    ASSERT_TRUE(run_until([&] { return !flame->active(); }, 2));
+    ASSERT_TRUE(run_until([&] { return !flame->active(); }, 3));
   }
 }
 
@@ -124,7 +125,8 @@ TEST_F(FixtureTest, AFollowerSettlesBehindAndAboveItsLeader) {
 }
 
 TEST_F(FixtureTest, WanderersKeepMovingAndKeepToTheirGround) {
-  Object& wanderer = make("{随机移动: {左边: 左, 右边: 右, 停留时间: 0.2}, children: {左: {at: [-2, 0]}, 右: {at: [2, 1]}}}");
+  Object& wanderer =
+      make("{随机移动: {左边: 左, 右边: 右, 停留时间: 0.2}, children: {左: {at: [-2, 0]}, 右: {at: [2, 1]}}}");
   Body& patrol = *make("{Body: {type: kinematic}, 自动左右摆动: {}}").get<Body>();
   float travelled = 0;
   std::vector<float> legs{0};

@@ -11,11 +11,18 @@ namespace {
 using LootTest = WorldTest;
 
 TEST_F(LootTest, AChestPaysOnceAndEveryDropReachesTheHero) {
-  const struct { const char* chest; int& resource; int realm; bool hard; int lost_fights; float bonus; int pays; } cases[] = {
-      {"银子宝箱", 场景控制器::资源_银子, 1, false, 2, 0, 5},
-      {"银子宝箱", 场景控制器::资源_银子, 3, true, 0, 25, 36},
-      {"灵性宝箱", 场景控制器::资源_灵性, 2, false, 2, 0, 4},
-      {"血瓶碎片宝箱", 场景控制器::资源_血瓶碎片, 1, true, 0, 25, 14}};
+  const struct {
+    const char* chest;
+    int& resource;
+    int realm;
+    bool hard;
+    int lost_fights;
+    float bonus;
+    int pays;
+  } cases[] = {{"银子宝箱", 场景控制器::资源_银子, 1, false, 2, 0, 5},
+               {"银子宝箱", 场景控制器::资源_银子, 3, true, 0, 25, 36},
+               {"灵性宝箱", 场景控制器::资源_灵性, 2, false, 2, 0, 4},
+               {"血瓶碎片宝箱", 场景控制器::资源_血瓶碎片, 1, true, 0, 25, 14}};
   for (const auto& each : cases) {
     each.resource = 0;
     场景控制器::当前难度 = each.realm;
@@ -36,7 +43,7 @@ TEST_F(LootTest, ADropForShowAddsNothingAndItsNextUseDoes) {
     release_resources(池::资源_银子, 1, {3, 0});
     if (for_show) find_all<资源>().at(0)->是否不刷新文本 = true;
     run(2);
-    EXPECT_EQ(active_copies(池::资源_银子), 0);
+    EXPECT_EQ(out(池::资源_银子), 0);
     EXPECT_EQ(场景控制器::资源_银子, for_show ? 0 : 1);
   }
 }
@@ -60,14 +67,14 @@ TEST_F(LootTest, JarsBreakOnlyToBlowsAndHoldSpiritOnlyInARun) {
 TEST_F(LootTest, StatuesGiveTheirOrbsOverFourBlows) {
   const auto smash = [&](const char* statue, 池 orb, float x) {
     spawn(Template::named(statue), {x, 0});
-    stand_at({-60, 0});
+    stand_at({x + 30, 0});
     for (int blow = 0; blow < 5; ++blow) {
       strike({x, 1});
       strike({x, 1});  // too soon to count
       run(0.25f);
     }
-    const int orbs = active_copies(orb);
-    EXPECT_TRUE(run_until([&] { return active_copies(orb) == 0; }));
+    const int orbs = out(orb);
+    EXPECT_TRUE(run_until([&] { return out(orb) == 0; }));
     return orbs;
   };
   const int attack = hero->属性_当前攻击力;
@@ -80,7 +87,9 @@ TEST_F(LootTest, StatuesGiveTheirOrbsOverFourBlows) {
 }
 
 TEST_F(LootTest, TheHerosSwordCutsTilesAndBlocksWithinItsReach) {
-  Object& wall = make("{tag: 可破坏层, layer: 可破坏层, Tilemap: {cells: [[1, 0], [1, 1], [6, 0]]}, TilemapCollider: {}, 可破坏层: {}}");
+  Object& wall = make(
+      "{tag: 可破坏层, layer: 可破坏层, Tilemap: {cells: [[1, 0], [1, 1], [6, 0]]}, TilemapCollider: {}, 可破坏层: "
+      "{}}");
   Object& block = make("{extends: 可破坏地块, at: [1.5, 0.5]}");
   strike({1.5f, 0.5f});
   EXPECT_TRUE(block.active()) << "not every blow breaks stone";
