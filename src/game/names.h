@@ -89,6 +89,7 @@ inline constexpr char 返回主城[] = "返回主城";
 
 /// Scenes, apart from the battle maps, which content lists.
 namespace 场景 {
+inline constexpr char 加载[] = "加载";
 inline constexpr char 首页[] = "0首页";
 inline constexpr char 主城[] = "1主城";
 inline constexpr char 御兽阁[] = "1主城_御兽阁";

@@ -10,6 +10,10 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
 #include "engine/ui/canvas.h"
+#include "game/names.h"
+#include "game/pages/page_manager.h"
+#include "game/save/save_controller.h"
+#include "playtest/monkey.h"
 #include "playtest/observe.h"
 
 namespace ink {
@@ -74,6 +78,14 @@ Vec2 place_of(std::string_view path) {
   return *place;
 }
 
+/// What the home page, the save slots and the tutorial would have led to.
+void skip_to_play() {
+  UI界面::首页隐藏();
+  存储控制器::存档序号 = 0;
+  存储控制器::读取游戏存储();
+  存储控制器::是否完成新手引导 = true;
+}
+
 }  // namespace
 
 struct Driver::Command {
@@ -92,12 +104,13 @@ const std::vector<Driver::Command>& Driver::commands() {
       {"click", "OBJECT", "clicks where that widget (a name or a path) is on screen", &Driver::click},
       {"until scene", "NAME", "runs until that scene is loaded; fails after 60 s", &Driver::until_scene},
       {"until page", "NAME", "runs until that page is on top; fails after 60 s", &Driver::until_page},
-      {"scene", "NAME", "loads a scene", &Driver::scene},
+      {"scene", "NAME", "loads a scene; from the home page, in the first slot and past the tutorial", &Driver::scene},
       {"spawn", "TEMPLATE X Y", "makes a copy of a template", &Driver::spawn},
       {"get", "COMPONENT.FIELD", "prints a field of the first live component of that class", &Driver::get},
       {"set", "COMPONENT.FIELD VALUE", "writes it; the value is as in content", &Driver::set},
       {"shot", "FILE.png", "saves what the player would see", &Driver::shot},
       {"state", "", "prints one line of JSON", &Driver::state},
+      {"monkey", "SECONDS", "presses and clicks at random", &Driver::monkey},
   };
   return table;
 }
@@ -182,6 +195,8 @@ void Driver::until_page(std::string_view name) {
 
 void Driver::scene(std::string_view name) {
   examine_scene(name);
+  if (scene_name() == 场景::加载) run_until([] { return UI界面::是否在首页; });
+  if (UI界面::是否在首页 && name != 场景::首页) skip_to_play();
   load_scene(name);
   run_frames(1);
 }
@@ -210,6 +225,14 @@ void Driver::set(std::string_view arguments) {
 }
 
 void Driver::shot(std::string_view file) { save_screenshot(file); }
+
+void Driver::monkey(std::string_view seconds) {
+  Monkey monkey(dice_);
+  for (int left = frames_in(number(seconds)); left > 0; --left) {
+    monkey.act();
+    engine_.run_frame();
+  }
+}
 
 void Driver::state(std::string_view) { output_ << describe_state() << std::endl; }
 

@@ -52,6 +52,7 @@ class Driver {
   void set(std::string_view arguments);
   void shot(std::string_view file);
   void state(std::string_view);
+  void monkey(std::string_view seconds);
 
   Engine& engine_;
   std::ostream& output_;

@@ -1,0 +1,65 @@
+#include "playtest/monkey.h"
+
+#include "engine/core/platform.h"
+#include "engine/input/devices.h"
+#include "engine/input/pointer.h"
+#include "engine/render/screen.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "game/pages/page_manager.h"
+#include "playtest/observe.h"
+
+namespace ink {
+namespace {
+
+// Chances for each frame.
+constexpr float kPressChance = 0.2f;
+constexpr float kClickChance = 0.015f;
+constexpr int kLongestStayOnPage = 180 * 60;
+
+/// Most keys do nothing, so these get most of the presses.
+const std::vector<std::string> kPlayingKeys{"A", "D", "D", "D", "W", "S", "J", "J", "K", "Space", "Space", "R"};
+
+}  // namespace
+
+Monkey::Monkey(Random& dice) : dice_(dice), controls_(control_names()) {}
+
+Monkey::~Monkey() {
+  for (const Held& each : held_) release_control(each.control);
+}
+
+void Monkey::act() {
+  application().quit_requested = false;
+  watch_pages();
+  for (Held& each : held_) {
+    if (--each.frames_left == 0) release_control(each.control);
+  }
+  std::erase_if(held_, [](const Held& each) { return each.frames_left == 0; });
+  if (dice_.chance(kPressChance)) press_something();
+  if (dice_.chance(kClickChance)) click_something();
+}
+
+void Monkey::press_something() {
+  const std::string& control = dice_.pick(dice_.chance(0.6f) ? kPlayingKeys : controls_);
+  if (std::ranges::count(held_, control, &Held::control) > 0) return;
+  press_control(control);
+  const int longest = dice_.chance(0.25f) ? 90 : 6;
+  held_.push_back({control, dice_.whole(1, longest)});
+}
+
+void Monkey::click_something() {
+  const std::vector<Button*> buttons = find_all<Button>();
+  std::optional<Vec2> place;
+  if (!buttons.empty() && dice_.chance(0.7f)) place = screen_place(dice_.pick(buttons)->object());
+  click_at(place.value_or(Vec2{dice_.fraction(kScreenRect.min.x, kScreenRect.max.x),
+                               dice_.fraction(kScreenRect.min.y, kScreenRect.max.y)}));
+}
+
+void Monkey::watch_pages() {
+  const bool same = std::exchange(top_page_, UI界面::打开UI页面) == UI界面::打开UI页面;
+  frames_on_page_ = same && !top_page_.empty() ? frames_on_page_ + 1 : 0;
+  if (frames_on_page_ > kLongestStayOnPage) throw std::runtime_error("cannot leave this page: " + describe_state());
+}
+
+}  // namespace ink
