@@ -12,6 +12,7 @@
 #include "engine/ui/canvas.h"
 #include "game/names.h"
 #include "game/pages/page_manager.h"
+#include "game/run/scene_controller.h"
 #include "game/save/save_controller.h"
 #include "playtest/monkey.h"
 #include "playtest/observe.h"
@@ -78,12 +79,13 @@ Vec2 place_of(std::string_view path) {
   return *place;
 }
 
-/// What the home page, the save slots and the tutorial would have led to.
+/// Stands in for the save slots, the tutorial and the start of a run.
 void skip_to_play() {
   UI界面::首页隐藏();
   存储控制器::存档序号 = 0;
   存储控制器::读取游戏存储();
   存储控制器::是否完成新手引导 = true;
+  场景控制器::关卡_当前 = 1;
 }
 
 }  // namespace
