@@ -57,6 +57,16 @@ TEST_F(FixtureTest, ASpoutsLavaFliesAlongItAndHurts) {
   EXPECT_TRUE(run_until([&] { return hp() < full; }, 4));
 }
 
+TEST_F(FixtureTest, AFireFlowerIsCutOnlyOnce) {
+  make("{extends: 火焰花, at: [1.2, 0]}");
+  for (const int bursts : {1, 0}) {
+    tap("J");
+    run(0.2f);
+    EXPECT_EQ(out(池::火焰花爆开), bursts);
+    run(1.5f);
+  }
+}
+
 TEST_F(FixtureTest, ThePoolHealsOnlyAHeroWhoStays) {
   const float full = hp();
   hero->属性_当前生命值 = full - 7;
