@@ -216,7 +216,7 @@ class 角色_祝福 : public Component, public 祝福加成 {
   void 伴生雷球效果(Object& 中心);
   Routine 协程生成伴生雷球(int 数量, Handle<Object> 中心);
 
-  void 本源之力_闪电链(Object& 敌人);
+  void 本源之力_闪电链(敌人_基础属性& 敌人);
   void 药星阵攻击时回复血量();
   void 重拳出击效果();
   void 爆燃之怒效果(敌人_基础属性& 敌人);
@@ -225,11 +225,10 @@ class 角色_祝福 : public Component, public 祝福加成 {
   void 灵能再生效果();
   void 灭绝雷霆效果(Vec2 位置);
   void 四环剑心效果(Vec2 位置);
-  void 雪落十三式效果(Object& 敌人);
+  void 雪落十三式效果(敌人_基础属性& 敌人);
   void 进入战斗();
   void 坚韧效果();
   void 赤焰效果();
-  void 记录周围的敌人数量(float 距离, Object& 敌人);
   Routine 协程闪电链(int 次数);
 
   void 羁绊毒爆效果(const 击败信息& 敌人);

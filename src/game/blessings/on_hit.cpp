@@ -25,25 +25,16 @@ constexpr float kCriticalHealShare = 0.05f;
 // The hero's own hits.
 
 void 角色_祝福::普通攻击击中敌人生成效果(敌人_基础属性& 敌人) {
-  本源之力_闪电链(敌人.object());
+  本源之力_闪电链(敌人);
   药星阵攻击时回复血量();
   重拳出击效果();
   爆燃之怒效果(敌人);
 }
 
-void 角色_祝福::本源之力_闪电链(Object& 敌人) {
+void 角色_祝福::本源之力_闪电链(敌人_基础属性& 敌人) {
   if (!就绪(true, 闪电链计时器, 闪电链时间)) return;
-  记录周围的敌人数量(kChainReach, 敌人);
+  记录周围敌人位置 = 敌人.记录周围的敌人数量(position(), kChainReach);
   start(协程闪电链(本源之力状态(本源::雷霆).强化()));
-}
-
-/// Notes where the enemies near the hero stand, of those that share a holder with this one.
-void 角色_祝福::记录周围的敌人数量(float 距离, Object& 敌人) {
-  记录周围敌人位置.clear();
-  if (!敌人.parent()) return;
-  for (const Object* other : 敌人.parent()->child_span()) {
-    if (distance(other->position(), position()) < 距离) 记录周围敌人位置.push_back(other->position());
-  }
 }
 
 Routine 角色_祝福::协程闪电链(int 次数) {
@@ -150,7 +141,7 @@ void 角色_祝福::击中敌人生成效果(Vec2 敌人中心位置) {
 
 void 角色_祝福::四环击破生成效果(Vec2 敌人中心位置, Object& 敌人) {
   四环剑心效果(敌人中心位置);
-  雪落十三式效果(敌人);
+  雪落十三式效果(*敌人.get<敌人_基础属性>());
 }
 
 void 角色_祝福::四环剑心效果(Vec2 位置) {
@@ -159,9 +150,9 @@ void 角色_祝福::四环剑心效果(Vec2 位置) {
   对象池::获得(池::四环剑心爆炸, 位置);
 }
 
-void 角色_祝福::雪落十三式效果(Object& 敌人) {
+void 角色_祝福::雪落十三式效果(敌人_基础属性& 敌人) {
   if (!是否装备祝福_雪落十三式 || !percent_chance(雪落十三式触发概率)) return;
-  记录周围的敌人数量(kSnowfallReach, 敌人);
+  记录周围敌人位置 = 敌人.记录周围的敌人数量(position(), kSnowfallReach);
   start(协程闪电链(kSnowfallStrikes));
 }
 
