@@ -36,7 +36,10 @@ struct Bag : Asset {
     return true;
   }
   void add_all(const Bag& other) { 物品列表.insert(物品列表.end(), other.begin(), other.end()); }
-  void remove(const T* member) { std::erase(物品列表, member); }
+  /// Of several alike, the first.
+  void remove(const T* member) {
+    if (const auto place = std::find(begin(), end(), member); place != end()) 物品列表.erase(place);
+  }
   void clear() { 物品列表.clear(); }
 };
 

@@ -50,7 +50,6 @@ TEST_F(CharacterPageTest, ItStopsTimeAndShowsBaseAndPresentStats) {
   EXPECT_EQ(text_of("生命回复/数值"), "<color=#808080>(1)</color>1.5");
   EXPECT_EQ(text_of("人物栏/名字"), translate("人物_女主"));
 
-  tap("G");
   tap("Escape");
   EXPECT_EQ(UI界面::打开UI页面, "");
   EXPECT_EQ(time_scale(), 1);
