@@ -14,6 +14,7 @@
 #include "game/pages/page_manager.h"
 #include "game/run/scene_controller.h"
 #include "game/save/save_controller.h"
+#include "playtest/bot/bot.h"
 #include "playtest/monkey.h"
 #include "playtest/observe.h"
 
@@ -113,6 +114,7 @@ const std::vector<Driver::Command>& Driver::commands() {
       {"shot", "FILE.png", "saves what the player would see", &Driver::shot},
       {"state", "", "prints one line of JSON", &Driver::state},
       {"monkey", "SECONDS", "presses and clicks at random", &Driver::monkey},
+      {"autoplay", "N [sturdy]", "plays until N runs have ended; sturdy keeps the HP full", &Driver::autoplay},
   };
   return table;
 }
@@ -233,6 +235,18 @@ void Driver::monkey(std::string_view seconds) {
   for (int left = frames_in(number(seconds)); left > 0; --left) {
     monkey.act();
     engine_.run_frame();
+  }
+}
+
+void Driver::autoplay(std::string_view arguments) {
+  const bool sturdy = arguments.ends_with(" sturdy");
+  if (sturdy) pop_word(arguments);
+  bot::Bot player(dice_, sturdy ? bot::Health::sturdy : bot::Health::mortal);
+  for (int left = to_int(number(arguments)); left > 0; engine_.run_frame()) {
+    if (const auto report = player.step()) {
+      output_ << report->json() << std::endl;
+      --left;
+    }
   }
 }
 

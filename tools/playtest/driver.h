@@ -53,6 +53,7 @@ class Driver {
   void shot(std::string_view file);
   void state(std::string_view);
   void monkey(std::string_view seconds);
+  void autoplay(std::string_view arguments);
 
   Engine& engine_;
   std::ostream& output_;

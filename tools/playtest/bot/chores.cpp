@@ -1,0 +1,55 @@
+#include "playtest/bot/chores.h"
+
+#include "engine/content/type_info.h"
+#include "game/hero/hero_stats.h"
+#include "game/names.h"
+#include "game/run/scene_controller.h"
+#include "playtest/bot/reflexes.h"
+
+namespace ink::bot {
+namespace {
+
+constexpr int kPhysiciansFee = 100;
+
+bool is_hurt(const Object&) { return health_share() < 1; }
+bool needs_physician(const Object&) { return health_share() < 0.5f && 场景控制器::资源_灵性 >= kPhysiciansFee; }
+bool lacks_potions(const Object&) { return find_hero()->属性_当前血瓶 < find_hero()->属性_最大血瓶; }
+bool is_in_run(const Object&) { return 场景控制器::是否正在战斗中; }
+
+constexpr Chore exit_by(std::string_view key) {
+  return {.key = key, .deed = Deed::interact, .duration = INFINITY, .detour = INFINITY, .exit = true};
+}
+
+constexpr Chore kChores[] = {
+    {.key = "祝福", .deed = Deed::interact, .duration = 1},
+    {.key = "武器", .deed = Deed::interact, .duration = 1},
+    {.key = "物品_通用"},
+    {.key = "雕像", .deed = Deed::strike, .duration = 2, .detour = 3},
+    {.key = 标签::封印石, .deed = Deed::strike, .duration = 4},
+    {.key = 标签::火焰花, .deed = Deed::strike, .duration = 0.4f, .detour = 1},
+    {.key = 标签::可破坏物品, .deed = Deed::strike, .duration = 1, .detour = 1, .wanted = is_in_run},
+    {.key = "生命池", .duration = 20, .wanted = is_hurt},
+    {.key = "兑换血瓶", .deed = Deed::interact, .duration = 0.5f, .wanted = lacks_potions},
+    {.key = "商店医师", .deed = Deed::interact, .duration = 0.3f, .wanted = needs_physician},
+    {.key = "商店祝福", .deed = Deed::buy, .duration = 1},
+    exit_by("战斗传送门"),
+    exit_by("前往战斗"),
+    exit_by("御兽阁返回主城"),
+    exit_by("归途_黄老六"),
+};
+
+bool is_known_by(const Object& thing, std::string_view key) {
+  return thing.has_tag(key) || thing.name() == key ||
+         std::ranges::any_of(thing.components(), [&](const Component* each) { return each->type().name == key; });
+}
+
+}  // namespace
+
+const Chore* chore_for(const Object& thing) {
+  for (const Chore& chore : kChores) {
+    if (is_known_by(thing, chore.key)) return !chore.wanted || chore.wanted(thing) ? &chore : nullptr;
+  }
+  return nullptr;
+}
+
+}  // namespace ink::bot

@@ -1,0 +1,101 @@
+#include "playtest/bot/fighter.h"
+
+#include "engine/physics/body.h"
+#include "engine/physics/queries.h"
+#include "game/enemies/enemy.h"
+#include "game/hero/hero_controller.h"
+#include "game/names.h"
+
+namespace ink::bot {
+namespace {
+
+/// What a cut to either side is sure to touch, from her feet.
+constexpr Rect kReach{{-1.6f, 0.2f}, {1.6f, 1.3f}};
+constexpr float kChestHeight = 0.8f;
+/// She jumps at what is overhead from this far to the side.
+constexpr float kJumpInWidth = 2.5f;
+constexpr float kHighestJump = 4.6f;
+
+// In seconds.
+constexpr float kShortestPause = 0.12f, kLongestPause = 0.24f;
+constexpr float kAttentionSpan = 0.6f;
+constexpr float kCostOfInvincible = 5;
+
+float side_gap(const Rect& target, float x) { return std::clamp(x, target.min.x, target.max.x) - x; }
+
+}  // namespace
+
+std::vector<Collider*> find_enemies() {
+  std::vector<Collider*> bodies = colliders_in(kEverywhere, LayerMask::of({图层::敌人, 图层::敌人_不与跳穿平台触碰}));
+  std::erase_if(bodies, [](const Collider* body) {
+    const auto enemy = body->get<敌人_基础属性>();
+    return !enemy || enemy->是否死亡;
+  });
+  return bodies;
+}
+
+void Fighter::fight(const std::vector<Collider*>& enemies) {
+  if (real_time() >= next_choice_ || std::ranges::count(enemies, target_.get()) == 0) {
+    target_ = choose(enemies);
+    next_choice_ = real_time() + kAttentionSpan;
+  }
+  strike(target_->bounds());
+}
+
+Collider* Fighter::choose(const std::vector<Collider*>& enemies) {
+  return *std::ranges::min_element(enemies, {}, [&](const Collider* body) {
+    const float reluctance = body->get<敌人_基础属性>()->是否无敌 ? kCostOfInvincible : 0;
+    if (is_in_reach(body->bounds())) return reluctance - (body == target_.get() ? 1 : 0);
+    const auto approach = walker_.approach(body->bounds());
+    return reluctance + (approach ? approach->cost + approach->gap / 2 : 0);
+  });
+}
+
+bool Fighter::strike(const Rect& target) {
+  if (is_in_reach(target)) {
+    walker_.abandon_leap();
+    swing(target);
+    return true;
+  }
+  const Vec2 feet = hero_.position();
+  const float height = target.min.y - (feet.y + kReach.max.y);
+  const bool near = std::abs(side_gap(target, feet.x)) < kJumpInWidth && target.max.y > feet.y + kReach.min.y;
+  if (near && !walker_.is_leaping() && !walker_.is_standing() && is_in_sight(target)) {
+    jump_at(target);
+  } else if (const auto approach = walker_.approach(target); approach && walker_.go_to(approach->spot)) {
+    height > 0 ? jump_at(target) : keys_.lean(side_gap(target, feet.x));
+  }
+  return false;
+}
+
+bool Fighter::is_in_reach(const Rect& target) const {
+  return target.overlaps({hero_.position() + kReach.min, hero_.position() + kReach.max});
+}
+
+bool Fighter::is_in_sight(const Rect& target) const {
+  const Vec2 chest = hero_.position() + kUp * kChestHeight;
+  return !raycast(chest, target.center() - chest, distance(chest, target.center()), hero_.可抓墙);
+}
+
+void Fighter::swing(const Rect& target) {
+  const float side = target.center().x - hero_.position().x;
+  const bool faces_it = (side > 0) == hero_.是否面向右();
+  if (real_time() < next_swing_) return;
+  if (!faces_it) keys_.lean(side);
+  keys_.tap(Key::attack);
+  next_swing_ = real_time() + dice_.fraction(kShortestPause, kLongestPause);
+}
+
+void Fighter::jump_at(const Rect& target) {
+  const Vec2 feet = hero_.position();
+  if (const float gap = side_gap(target, feet.x); std::abs(gap) > kReach.max.x / 2) keys_.lean(gap);
+  if (target.min.y <= feet.y + kReach.max.y || hero_.刚体->velocity.y > 1) return;
+  keys_.tap(Key::jump);
+  // With both jumps spent, the up-slash goes higher still.
+  if (walker_.spot() && feet.y - feet_at(*walker_.spot()).y > kHighestJump) {
+    keys_.hold(Key::up);
+    keys_.tap(Key::attack);
+  }
+}
+
+}  // namespace ink::bot

@@ -1,0 +1,39 @@
+// Closes in on enemies and cuts them down, at a human pace.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/random.h"
+#include "playtest/bot/walker.h"
+
+namespace ink::bot {
+
+/// The bodies of the living enemies, oldest first.
+std::vector<Collider*> find_enemies();
+
+class Fighter {
+ public:
+  Fighter(const 角色_通用操作& hero, Keys& keys, Walker& walker, Random& dice)
+      : hero_(hero), keys_(keys), walker_(walker), dice_(dice) {}
+
+  /// Presses this frame's keys against the handiest of them.
+  void fight(const std::vector<Collider*>& enemies);
+  /// The same against anything that can be hit. True while it is within the sword's reach.
+  bool strike(const Rect& target);
+
+ private:
+  Collider* choose(const std::vector<Collider*>& enemies);
+  bool is_in_reach(const Rect& target) const;
+  bool is_in_sight(const Rect& target) const;
+  void swing(const Rect& target);
+  void jump_at(const Rect& target);
+
+  const 角色_通用操作& hero_;
+  Keys& keys_;
+  Walker& walker_;
+  Random& dice_;
+  Handle<Collider> target_;
+  double next_choice_ = 0, next_swing_ = 0;
+};
+
+}  // namespace ink::bot

@@ -1,0 +1,89 @@
+#include "playtest/bot/pages.h"
+
+#include <vector>
+
+#include "engine/core/strings.h"
+#include "game/pages/page.h"
+#include "game/pages/page_manager.h"
+#include "game/pages/run/room_choice_page.h"
+#include "playtest/bot/reflexes.h"
+
+namespace ink::bot {
+namespace {
+
+constexpr float kPressInterval = 0.25f;
+constexpr float kRestBelow = 0.6f;
+
+using Entries = std::vector<Object*>;
+
+Object* first(const Entries& entries, Random&) { return entries.front(); }
+Object* any(const Entries& entries, Random& dice) { return dice.pick(entries); }
+
+Object* room(const Entries& entries, Random& dice) {
+  for (Object* entry : entries) {
+    if (entry->get<选择房间按键>()->当前房间类型 == 房间::休息 && health_share() < kRestBelow) return entry;
+  }
+  return any(entries, dice);
+}
+
+/// Leave-taking comes first in every list, and what she came for last.
+Object* reply(const Entries& entries, Random&) {
+  return is_one_of(UI界面::对话人物, {"新手引导_黄老六", "医师"}) ? entries.back() : entries.front();
+}
+
+struct Habit {
+  页面 page;
+  /// Without one, or while the page has no entries, she just confirms.
+  Object* (*choose)(const Entries&, Random&) = nullptr;
+};
+/// She backs out of every other page.
+constexpr Habit kHabits[] = {
+    {页面::首页, first},    {页面::选择存档页面, first}, {页面::对话页面, reply},
+    {页面::选择房间, room}, {页面::祝福页面, any},       {页面::开场动画},
+    {页面::引导指示页面},   {页面::羁绊出现页面},        {页面::通关页面},
+    {页面::失败页面},
+};
+
+Entries entries_of(const Page& page) {
+  Entries entries;
+  for (Object* entry : page.按键列表) {
+    if (entry && entry->active()) entries.push_back(entry);
+  }
+  return entries;
+}
+
+}  // namespace
+
+bool PageReader::read() {
+  const std::string& top = UI界面::打开UI页面;
+  if (top != page_) {
+    page_ = top;
+    choice_ = nullptr;
+    next_press_ = real_time() + kPressInterval;
+  }
+  if (top.empty()) return false;
+  if (real_time() >= next_press_) {
+    next_press_ = real_time() + kPressInterval;
+    work(top);
+  }
+  return true;
+}
+
+void PageReader::work(const std::string& name) {
+  const auto habit = std::ranges::find(kHabits, name, [](const Habit& each) { return name_of(each.page); });
+  if (habit == std::end(kHabits)) return keys_.tap(Key::back);
+
+  const Object* shown = UI界面::查找显示中页面(name);
+  const Page* page = shown ? shown->get<Page>() : nullptr;
+  const Entries entries = page && habit->choose ? entries_of(*page) : Entries{};
+  if (entries.empty()) return keys_.tap(kConfirm);
+  if (std::ranges::count(entries, choice_.get()) == 0) choice_ = habit->choose(entries, dice_);
+  go_for_choice(*page);
+}
+
+void PageReader::go_for_choice(const Page& page) {
+  if (page.记录当前选中按键 == choice_) return keys_.tap(kConfirm);
+  keys_.tap(page.排列 == 排列方式::纵向 ? Key::next_entry : Key::right);
+}
+
+}  // namespace ink::bot

@@ -1,0 +1,34 @@
+// Works the page on top: reads on, picks an entry by the seed, or backs out.
+#pragma once
+
+#include <string>
+
+#include "engine/core/random.h"
+#include "engine/scene/object.h"
+#include "playtest/bot/keys.h"
+
+namespace ink {
+class Page;
+}
+
+namespace ink::bot {
+
+class PageReader {
+ public:
+  PageReader(Keys& keys, Random& dice) : keys_(keys), dice_(dice) {}
+
+  /// Presses this frame's keys. False when no page is open.
+  bool read();
+
+ private:
+  void work(const std::string& name);
+  void go_for_choice(const Page& page);
+
+  Keys& keys_;
+  Random& dice_;
+  std::string page_;
+  Handle<Object> choice_;
+  double next_press_ = 0;
+};
+
+}  // namespace ink::bot

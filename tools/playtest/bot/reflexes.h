@@ -1,0 +1,45 @@
+// Staying alive as a fair player does: potions in time, and a dash out of some of the attacks that she sees coming.
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "engine/core/random.h"
+#include "playtest/bot/walker.h"
+
+namespace ink::bot {
+
+/// From 0 to 1; 1 when there is no hero.
+float health_share();
+
+class Reflexes {
+ public:
+  Reflexes(const 角色_通用操作& hero, Keys& keys, Random& dice) : hero_(hero), keys_(keys), dice_(dice) {}
+
+  /// True when they need the keys in this frame.
+  bool react(const std::vector<Collider*>& enemies);
+
+ private:
+  struct Threat {
+    Vec2 place{};
+    bool judged = false;
+  };
+  struct Dodge {
+    double time = 0;
+    float lean = 0;
+  };
+
+  bool wants_potion() const;
+  void watch(const std::vector<Collider*>& enemies);
+  void consider_dodge(float delay, float lean);
+  bool dodge();
+
+  const 角色_通用操作& hero_;
+  Keys& keys_;
+  Random& dice_;
+  /// By collider id. Each attack is judged once.
+  std::map<std::uint64_t, Threat> threats_;
+  std::optional<Dodge> dodge_;
+};
+
+}  // namespace ink::bot

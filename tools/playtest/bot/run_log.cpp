@@ -1,0 +1,46 @@
+#include "playtest/bot/run_log.h"
+
+#include <utility>
+
+#include "engine/scene/scene.h"
+#include "game/names.h"
+#include "game/pages/page_manager.h"
+#include "game/run/scene_controller.h"
+#include "playtest/observe.h"
+
+namespace ink::bot {
+
+std::string RunReport::json() const {
+  float seconds = 0;
+  std::string scenes;
+  for (const Visit& visit : visits) {
+    seconds += visit.seconds;
+    scenes += fmt::format(R"({}{{"name": {}, "seconds": {:.0f}, "hurt": {:.0f}}})", scenes.empty() ? "" : ", ",
+                          json_string(visit.scene), visit.seconds, visit.hurt);
+  }
+  return fmt::format(R"({{"result": "{}", "rooms": {}, "seconds": {:.0f}, "scenes": [{}]}})",
+                     cleared ? "clear" : "defeat", visits.size(), seconds, scenes);
+}
+
+std::optional<RunReport> RunLog::follow(bool is_new_scene) {
+  const float total = 场景控制器::当前游戏承受伤害;
+  const float hurt = total - std::exchange(hurt_before_, total);
+  if (decided_) {
+    if (!is_new_scene) return std::nullopt;
+    decided_ = false;
+    return std::exchange(run_, {});
+  }
+  if (is_new_scene) {
+    // The home page, the tutorial and the hub were no part of this run.
+    if (scene_name() == 场景::初始房间) run_ = {};
+    run_.visits.push_back({scene_name()});
+  }
+  if (run_.visits.empty()) return std::nullopt;
+  run_.visits.back().seconds += kFrameLength;
+  run_.visits.back().hurt += std::max(hurt, 0.0f);
+  run_.cleared = is_top_page(name_of(页面::通关页面));
+  decided_ = run_.cleared || is_top_page(name_of(页面::失败页面));
+  return std::nullopt;
+}
+
+}  // namespace ink::bot
