@@ -30,7 +30,6 @@
 namespace ink {
 namespace {
 
-constexpr char kGuide[] = "新手引导_黄老六";
 constexpr int kGuideSendsOffStage = 5;
 constexpr int kDefaultBlessingOffers = 3;
 constexpr int kHatchSpotsAdded = 3;
@@ -67,7 +66,7 @@ void 角色_选择::on_assembled() { 角色基础属性 = object().get_in_parent
 void 角色_选择::on_start() {
   清除触碰();
   UI界面点击控制::切换到GamePlay控制按键();
-  if (std::exchange(场景控制器::是否引导前往战斗, false)) 对话页面显示(kGuide, kGuideSendsOffStage);
+  if (std::exchange(场景控制器::是否引导前往战斗, false)) 对话页面显示(kGuideSpeaker, kGuideSendsOffStage);
 }
 
 template <class T>
@@ -176,7 +175,7 @@ void 角色_选择::结束挑战宝藏猎人() {
 }
 
 void 角色_选择::新手引导_黄老六对话() {
-  if (const auto guide = 触碰的<新手引导_黄老六>()) 对话页面显示(kGuide, guide->引导序号);
+  if (const auto guide = 触碰的<新手引导_黄老六>()) 对话页面显示(kGuideSpeaker, guide->引导序号);
 }
 
 void 角色_选择::选择御兽阁入口() {

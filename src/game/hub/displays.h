@@ -5,14 +5,37 @@
 
 namespace ink {
 
+class Text;
+
+/// The tower that shows the sect's renown and title.
 class 声望塔 : public Component {
  public:
-  void 刷新声望塔显示() {}  // TODO(unbuilt)
+  Handle<Text> 声望, 门派称号;
+
+  void 刷新声望塔显示();
+
+ private:
+  void on_start() override { 刷新声望塔显示(); }
 };
 
+/// The stand that counts the sect's beasts.
 class 神兽图鉴 : public Component {
  public:
-  void 刷新坐骑数量() {}  // TODO(unbuilt)
+  Handle<Text> 坐骑数量;
+
+  void 刷新坐骑数量();
+
+ private:
+  void on_start() override { 刷新坐骑数量(); }
+};
+
+/// Each child is a talent's statue, named after it ("轻功" for "天赋_轻功"), and stands once that has been learned.
+class 天赋房 : public Component {
+ public:
+  void 刷新天赋房显示();
+
+ private:
+  void on_start() override { 刷新天赋房显示(); }
 };
 
 }  // namespace ink

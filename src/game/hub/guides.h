@@ -5,15 +5,40 @@
 
 namespace ink {
 
+inline constexpr char kGuideSpeaker[] = "新手引导_黄老六";
+
+/// Old Huang, who waits at each lesson of the tutorial.
 class 新手引导_黄老六 : public Component {
  public:
-  int 引导序号 = 0;  // TODO(unbuilt)
+  /// The stage of his dialogue.
+  int 引导序号 = 0;
+  /// He has spoken up by himself, and now waits to be asked.
   bool 是否首次触碰强制对话 = false;
+
+  void 播放消失动画();
+  /// Goes on to the next talk, once the present one has closed.
+  void 引导神兽祝福();
+
+ private:
+  void on_create() override;
 };
 
+/// The one at whom the hero stands, if any.
+Handle<新手引导_黄老六> find_touched_guide();
+
+/// The hub's markers: toward the gate, and toward a hero who has just joined.
 class 主城引导 : public Component {
  public:
-  void 刷新引导() {}  // TODO(unbuilt)
+  Handle<Object> 引导前往战斗;
+  /// A hero whom the town has no marker for is not announced yet.
+  Handle<Object> 引导前往机械师, 引导前往战族少女, 引导前往剑十三;
+
+  void 刷新引导();
+
+ private:
+  void on_enable() override { 刷新引导(); }
+
+  RoutineHandle announcement_;
 };
 
 }  // namespace ink

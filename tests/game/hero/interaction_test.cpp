@@ -4,7 +4,6 @@
 #include "engine/content/terms.h"
 #include "engine/ui/text.h"
 #include "game/assets/bags.h"
-#include "game/hub/guides.h"
 #include "game/hub/quest_manager.h"
 #include "game/mounts/mount_controller.h"
 #include "game/pages/page_router.h"
@@ -113,7 +112,7 @@ TEST_F(InteractionTest, WhatIsShutSaysWhyAndOpensNothing) {
 }
 
 TEST_F(InteractionTest, TheGuideSpeaksFirstOnlyOnce) {
-  place("向导", "新手引导_黄老六").add<新手引导_黄老六>().引导序号 = 2;
+  make("{extends: 新手引导_黄老六, 新手引导_黄老六: {引导序号: 2}}");
   settle();
   EXPECT_EQ(dialogue(), "新手引导_黄老六 2");
   UI界面::对话序号 = -1;
