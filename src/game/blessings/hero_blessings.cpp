@@ -18,7 +18,7 @@ void 角色_祝福::on_create() {
 }
 
 void 角色_祝福::on_start() {
-  const auto 羁绊祝福页面脚本 = find_object<羁绊祝福页面>("羁绊祝福页面");
+  const auto 羁绊祝福页面脚本 = find_blessing_hud();
   if (场景控制器::是否正在战斗中) {
     存储控制器::读取角色祝福(*this);
     // In a run's first room the slot file still holds the last run's stacks.

@@ -99,7 +99,7 @@ enum class Pace { at_once, a_step_a_frame };
 
 Routine 协程重置物品(Pace pace) {
   const bool slowly = pace == Pace::a_step_a_frame;
-  const auto bond_list = find_object<羁绊祝福页面>("羁绊祝福页面");
+  const auto bond_list = find_blessing_hud();
 
   背包::技包_当前携带().物品列表.assign(kSkillSlots, nullptr);
   背包::祝福背包_当前携带().clear();

@@ -80,9 +80,7 @@ void 常规功能::刷新本源之力列表(const 角色_祝福& 角色祝福) {
 }
 
 void 常规功能::生成本源之力显示(std::string_view 名称, int 数量) {
-  auto& badge = *spawn(本源之力显示, {.parent = 本源之力列表})->get<ink::本源之力显示>();
-  badge.传入本源之力名称 = 名称;
-  badge.传入本源之力数量 = 数量;
+  spawn(本源之力显示, {.parent = 本源之力列表})->get<ink::本源之力显示>()->显示(名称, 数量);
 }
 
 }  // namespace ink

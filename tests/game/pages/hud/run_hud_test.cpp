@@ -1,4 +1,7 @@
 #include "game/pages/hud/run_hud.h"
+#include "engine/core/strings.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 
 #include "engine/content/terms.h"
 #include "engine/input/devices.h"
@@ -72,7 +75,7 @@ TEST_F(RunHudTest, EachOriginPowerHeldHasOneBadge) {
 
   std::string badges;
   for (const auto* badge : hud.本源之力列表->all_in_children<本源之力显示>()) {
-    badges += badge->传入本源之力名称 + std::to_string(badge->传入本源之力数量);
+    badges += split(badge->图片->picture.name(), '/').back() + badge->本源之力数量->text();
   }
   EXPECT_EQ(badges, "雷霆3神速1");
 }

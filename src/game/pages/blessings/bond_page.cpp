@@ -1,0 +1,53 @@
+// The page that presents a new bond, and then the second one if the same blessing formed two.
+#include "engine/animation/animator.h"
+#include "engine/content/describe.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/assets/assets.h"
+#include "game/pages/blessings/blessing_texts.h"
+#include "game/pages/page.h"
+#include "game/pages/page_manager.h"
+#include "game/sound/sound_controller.h"
+
+namespace ink {
+
+class 羁绊出现页面 : public Page {
+ public:
+  Handle<Image> 羁绊祝福1图片, 羁绊祝福2图片, 羁绊图片;
+  Handle<Text> 羁绊名字, 羁绊描述;
+  float 可以点击关闭时间 = 1;
+
+  void 点击关闭羁绊出现页面() {
+    if (可以点击关闭计时器.running()) return;
+    const std::vector<祝福*>& formed = UI界面::记录新获得祝福列表;
+    ++显示羁绊序号 < std::ssize(formed) ? 显示羁绊(*formed[显示羁绊序号]) : UI界面::羁绊出现页面隐藏();
+  }
+
+  void 播放获得音效() { 音效控制器::播放获得物品音效(); }
+
+ private:
+  void on_show() override {
+    显示羁绊序号 = 0;
+    显示羁绊(*UI界面::传入().传入当前羁绊);
+  }
+
+  void on_frame() override { 可以点击关闭计时器.tick(); }
+
+  void 显示羁绊(const 祝福& 羁绊) {
+    可以点击关闭计时器.start(可以点击关闭时间);
+    get<Animator>()->trigger("出现");
+    羁绊图片->picture = 羁绊.物品图片;
+    羁绊名字->set_text(祝福名称文本(羁绊));
+    羁绊描述->set_text(祝福描述文本(羁绊));
+    羁绊祝福1图片->picture = 羁绊.组合羁绊祝福.at(0)->物品图片;
+    羁绊祝福2图片->picture = 羁绊.组合羁绊祝福.at(1)->物品图片;
+  }
+
+  int 显示羁绊序号 = 0;
+  Countdown 可以点击关闭计时器;
+};
+
+COMPONENT_OF(羁绊出现页面, Page, 羁绊祝福1图片, 羁绊祝福2图片, 羁绊图片, 羁绊名字, 羁绊描述, 可以点击关闭时间,
+             点击关闭羁绊出现页面, 播放获得音效);
+
+}  // namespace ink
