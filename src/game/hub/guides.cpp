@@ -1,5 +1,7 @@
 #include "game/hub/guides.h"
 
+#include <cmath>
+
 #include "engine/animation/skeleton.h"
 #include "engine/content/describe.h"
 #include "engine/physics/collider.h"
@@ -16,6 +18,7 @@ namespace {
 constexpr int kBeastBlessingStage = 10;
 constexpr float kNextTalkDelay = 0.01f;
 constexpr float kAnnouncementDelay = 0.5f;
+constexpr float kTalkingDistance = 3;
 
 }  // namespace
 
@@ -38,7 +41,7 @@ Handle<新手引导_黄老六> find_touched_guide() {
   return trigger && trigger->角色触碰物体 ? trigger->角色触碰物体->get<新手引导_黄老六>() : nullptr;
 }
 
-/// Turns a figure toward the hero while she is inside.
+/// Turns a figure toward the hero while she is inside, and has it gesture while they talk.
 class 新手引导_黄老六触发器 : public Component {
  public:
   Handle<Object> 黄老六;
@@ -47,6 +50,14 @@ class 新手引导_黄老六触发器 : public Component {
     if (!other.has_tag(标签::角色)) return;
     const float size = 黄老六->local_scale().y;
     黄老六->set_local_scale({other.position().x > 黄老六->position().x ? size : -size, size});
+    gesture(UI界面::打开UI页面 == "对话页面" && std::abs(other.position().x - 黄老六->position().x) < kTalkingDistance);
+  }
+
+ private:
+  void gesture(bool talking) {
+    const auto figure = 黄老六->get<Skeleton>();
+    // Any other clip, such as a vanishing, is left to finish.
+    if (figure && figure->current() == (talking ? "idle" : "talk")) figure->loop(talking ? "talk" : "idle");
   }
 };
 COMPONENT(新手引导_黄老六触发器, 黄老六);
