@@ -1,0 +1,202 @@
+#include "game/bosses/mo_lihai/mo_lihai.h"
+
+#include <set>
+
+#include "engine/animation/skeleton.h"
+#include "engine/core/strings.h"
+#include "engine/input/devices.h"
+#include "engine/scene/scene.h"
+#include "game/bosses/mo_lihai/table.h"
+#include "game/enemies/enemy.h"
+#include "game/hero/hero_stats.h"
+#include "game/names.h"
+#include "game/pool/object_pool.h"
+#include "game/run/scene_controller.h"
+#include "game/world/camera_follow.h"
+#include "support/game_test.h"
+
+namespace ink {
+namespace {
+
+constexpr float kFloor = 2;
+
+/// His own scene, at the moment when the hero has walked in and he has begun his entrance.
+class MoLihaiTest : public GameTest {
+ protected:
+  MoLihaiTest() {
+    场景控制器::关卡_当前 = 1;
+    场景控制器::当前房间类型 = 房间::boss;
+    enter_scene(场景::boss_魔礼海);
+    run(2);
+    hero = find_hero();
+    hero->属性_最大生命值 = hero->属性_当前生命值 = 100000;
+    table = find_object<魔礼海台面>("魔礼海台面");
+    put_hero(21.5f);
+    run(0.1f);
+    boss = table->魔礼海脚本;
+    enemy = boss->get<敌人_基础属性>();
+  }
+
+  void put_hero(float x) { hero->set_position({x, kFloor}); }
+  const std::string& clip() const { return enemy->skeletonAnimation->current(); }
+  int lost() const { return enemy->属性_最大生命值 - enemy->属性_生命值; }
+  float hero_lost() const { return hero->属性_最大生命值 - hero->属性_当前生命值; }
+
+  /// The game seconds that passed until then.
+  double wait_for(const std::function<bool()>& done, float limit = 200) {
+    const double began = game_time();
+    while (!done() && game_time() < began + limit) run_frames(1);
+    EXPECT_TRUE(done()) << "still in " << clip();
+    return game_time() - began;
+  }
+  double wait_for_clip(std::string_view name, float limit = 200) {
+    return wait_for([&] { return clip() == name; }, limit);
+  }
+
+  /// After his entrance he only stands there, facing the hero, and the test plays his events.
+  void hold_still() {
+    wait_for_clip("idle");
+    boss->set_enabled(false);
+  }
+  void fire(const std::string& event) { enemy->skeletonAnimation->events.emit(event); }
+
+  static std::vector<Object*> out(池 kind) {
+    std::vector<Object*> copies = 对象池::物体().children();
+    std::erase_if(copies, [&](Object* copy) { return !copy->active() || 对象池::种类(*copy) != kind; });
+    return copies;
+  }
+
+  void strike_table(int times) {
+    for (int i = 0; i < times; ++i) table->on_trigger_enter(*hero->object().child("攻击碰撞体"));
+  }
+
+  Handle<角色_基础属性> hero;
+  Handle<魔礼海台面> table;
+  Handle<boss_天王_魔礼海> boss;
+  Handle<敌人_基础属性> enemy;
+};
+
+TEST_F(MoLihaiTest, HeComesOnceAndTheArenaHoldsTheHeroUntilHisDeathClearsTheRun) {
+  EXPECT_TRUE(enemy->是否无敌);
+  EXPECT_FALSE(enemy->faces_right());
+  EXPECT_TRUE(find_camera_follow()->是否切换到第二镜头位置);
+  hold_still();
+  put_hero(19);
+  run(0.1f);
+  press_control("D");
+  run(5);
+  EXPECT_EQ(find_all<boss_天王_魔礼海>().size(), 1u);
+  EXPECT_LT(hero->position().x, find_object("右结界")->position().x);
+
+  enemy->敌人受伤({.传入攻击力 = 100000});
+  EXPECT_TRUE(场景控制器::是否通关);
+  EXPECT_EQ(场景控制器::声望, 50);
+  EXPECT_FALSE(find_camera_follow()->是否切换到第二镜头位置);
+  const float portal = find_object("战斗传送门")->position().x;
+  wait_for([&] { return hero->position().x > portal; }, 5);
+}
+
+TEST_F(MoLihaiTest, HeUsesEveryAttackNeverStallsAndNeverRepeatsARangedOne) {
+  std::set<std::string> seen;
+  std::string playing, last_ranged;
+  for (int changes = 0; changes < 200 && !HasFailure(); ++changes) {
+    wait_for([&] { return clip() != playing; }, 15);
+    playing = clip();
+    seen.insert(playing);
+    if (playing == "idle") put_hero(std::clamp(boss->position().x - 2, 17.0f, 34.0f));
+    if (!is_one_of(playing, {"攻击1", "攻击2", "攻击3", "攻击5_起跳"})) continue;
+    EXPECT_NE(playing, std::exchange(last_ranged, playing));
+  }
+  for (const char* name : {"攻击1", "攻击2", "攻击3", "攻击4", "攻击5_攻击中", "跳_空中", "跳_落地"}) {
+    EXPECT_TRUE(seen.contains(name)) << name;
+  }
+}
+
+TEST_F(MoLihaiTest, AParriedSwingDoesNoHarmAndHeFightsOn) {
+  hold_still();
+  put_hero(boss->position().x - 2.5f);
+  enemy->是否攻击状态 = true;
+  enemy->play_action("攻击4");
+  boss->set_enabled(true);
+  run(0.68f);
+  tap("J");
+  wait_for_clip("injured_tanfang", 0.3f);
+  wait_for([&] { return enemy->是否攻击状态; }, 3);
+  EXPECT_EQ(hero_lost(), 0);
+}
+
+TEST_F(MoLihaiTest, FifteenStrikesOnTheTableKnockHimDownButOnlyWhileHePlays) {
+  wait_for_clip("攻击5_落地");
+  EXPECT_TRUE(enemy->是否无敌);
+  strike_table(20);
+  wait_for_clip("攻击5_攻击中");
+  EXPECT_FALSE(enemy->是否无敌);
+
+  put_hero(table->position().x - 2);
+  hero->是否无敌状态 = true;
+  run(0.5f);
+  tap("J");
+  wait_for([&] { return table->当前击中次数 == 1; }, 1);
+  strike_table(13);
+  EXPECT_EQ(clip(), "攻击5_攻击中");
+  strike_table(1);
+  EXPECT_EQ(table->当前击中次数, 0);
+  wait_for_clip("攻击5_掉落", 1);
+  wait_for_clip("攻击5_掉落地面", 2);
+  wait_for([&] { return !enemy->是否攻击状态; }, 4);
+  EXPECT_NEAR(boss->position().y, kFloor, 0.1f);
+}
+
+TEST_F(MoLihaiTest, LeftAloneHePlaysForFourteenUnfrozenSecondsAndTheTableForgetsItsStrikes) {
+  wait_for_clip("攻击5_攻击中");
+  strike_table(14);
+  enemy->敌人受伤({.传入攻击力 = 1, .传入是否冰霜冻结效果 = true, .传入冰霜冻结时间 = 4});
+  EXPECT_GT(wait_for([&] { return !enemy->held(); }), 1);
+
+  const double thawed = game_time();
+  wait_for([&] { return out(池::天王魔礼海雷电).size() == 2; });
+  EXPECT_EQ(boss->position(), boss->台面位置->position());
+  for (Object* bolt : out(池::天王魔礼海雷电)) EXPECT_NEAR(bolt->position().y, kFloor, 0.1f);
+  wait_for_clip("攻击5_攻击结束起跳");
+  EXPECT_NEAR(game_time() - thawed, 14, 0.1);
+  wait_for_clip("攻击5_攻击结束落地", 3);
+  EXPECT_FALSE(table->可攻击台面);
+  EXPECT_EQ(table->当前击中次数, 0);
+}
+
+TEST_F(MoLihaiTest, EachMissileHurtsAHeroWhoStandsStillAfterTimeToReact) {
+  hold_still();
+  for (const char* event : {"音符攻击", "音符攻击多个", "雷电", "雷电_两边", "击中石头"}) {
+    SCOPED_TRACE(event);
+    put_hero(enemy->skeletonAnimation->bone_position("石柱").x - 1.5f);
+    const float before = hero_lost();
+    fire(event);
+    EXPECT_GT(wait_for([&] { return hero_lost() > before; }, 2), 0.35);
+    run(3);
+  }
+  EXPECT_EQ(lost(), 0);
+}
+
+TEST_F(MoLihaiTest, AStruckNoteFliesBackWithHisOwnAttackAndIsHisAgainNextTime) {
+  hold_still();
+  fire("音符攻击");
+  const Handle<Object> note = out(池::音符攻击).at(0);
+  wait_for([&] { return note->position().x < hero->position().x + 2.4f; }, 2);
+  tap("J");
+  wait_for([&] { return !note->active(); }, 2);
+  EXPECT_EQ(lost(), enemy->属性_攻击力 * 100 / (100 + enemy->属性_护甲));
+  EXPECT_EQ(hero_lost(), 0);
+
+  const int before = lost();
+  // The pool hands out the copy that has waited longest.
+  while (!note->active()) {
+    对象池::全部返回();
+    fire("音符攻击");
+  }
+  run(2);
+  EXPECT_GT(hero_lost(), 0);
+  EXPECT_EQ(lost(), before);
+}
+
+}  // namespace
+}  // namespace ink
