@@ -88,8 +88,15 @@ void UI界面::on_frame() {
 }
 
 void UI界面::on_scene_loaded(const std::string& scene) {
+  if (scene != 场景::首页) return;
   // Elsewhere the new hero lifts the cover, and the home scene has none.
-  if (scene == 场景::首页) 切场页面淡入();
+  切场页面淡入();
+  // The room ran on behind the cover, and a defeat or a talk that it began has no hero here.
+  for (const std::string& name : 打开UI页面列表) {
+    if (name == name_of(页面::首页)) continue;
+    set_active(查找显示中页面(name), false);
+    pop(name);
+  }
 }
 
 void UI界面::UI提示(std::string_view 传入翻译好的提示文本) {
@@ -139,6 +146,8 @@ void UI界面::切换场景(std::string 传入切换场景) {
   是否正在切换场景 = true;
   UI界面静态实例->after(seconds(kSceneSwitchDelay), [传入切换场景] {
     存储控制器::切场保存数据();
+    // The old room has gone on shooting behind the cover.
+    对象池::全部返回();
     load_scene(传入切换场景);
     是否正在切换场景 = false;
   });

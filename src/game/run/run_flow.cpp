@@ -76,6 +76,14 @@ void begin_run_at(int level, int floor) {
   if (const auto hud = find_hud()) hud->战斗中资源显示();
 }
 
+/// A run's first room is not chosen at a portal, and must not pass for the last one that was.
+void forget_last_room() {
+  场景控制器::当前房间类型.clear();
+  场景控制器::难度系数 = 0;
+  场景控制器::是否boss战斗房间 = 场景控制器::是否难度高地图 = 场景控制器::是否进入黑市 = false;
+  场景控制器::是否在boss关卡受伤 = false;
+}
+
 void reset_run_record() {
   UI界面::是否重新刷新商店页面中祝福 = true;
   场景控制器::是否进入战斗准备房间 = 场景控制器::是否通关 = 场景控制器::是否计时游戏时间 = false;
@@ -91,6 +99,7 @@ void reset_run_resources() {
   场景控制器::资源_灵性 = 场景控制器::资源_血瓶碎片 = 场景控制器::资源_零件 = 0;
   场景控制器::赊账次数 = 场景控制器::赊账灵性金额 = 场景控制器::挑战商人失败次数 = 0;
   场景控制器::祝福生命值加成 = 场景控制器::祝福速度加成 = 场景控制器::祝福攻击力加成 = 场景控制器::祝福暴击率加成 = 0;
+  场景控制器::祝福护甲穿透加成 = 场景控制器::记录当前赊账次数 = 0;
   场景控制器::区域触发敌人脚本 = nullptr;
   场景控制器::是否区域战斗 = false;
 }
@@ -142,9 +151,7 @@ void reset_belongings(Pace pace) {
 }
 
 void enter_tutorial(const char* scene, const char* room_kind) {
-  // The last run may have been left through the home page, in another slot.
-  reset_belongings(Pace::at_once);
-  reset_run_record();
+  场景控制器::清除上一局();
   begin_run_at(1, 0);
   场景控制器::当前房间类型 = room_kind;
   音效控制器::播放背景音乐主城();
@@ -158,6 +165,7 @@ void 场景控制器::主城前往战斗场景() {
   if (per_game<BelongingsReset>().routine.running()) reset_belongings(Pace::at_once);
   存储控制器::保存角色属性();
   UI界面::切换场景(场景::初始房间);
+  forget_last_room();
   begin_run_at(1, 0);
   刷新当前地图列表(1, 0);
   play_battle_music();
@@ -216,6 +224,15 @@ void 场景控制器::前往主城() {
     存储控制器::是否完成新手引导 = true;
     存储控制器::保存是否完成新手引导();
   }
+}
+
+void 场景控制器::清除上一局() {
+  reset_belongings(Pace::at_once);
+  reset_run_record();
+  forget_last_room();
+  当前游戏时间 = 0;
+  游戏时间计时器.stop();
+  UI界面::命运挽歌冷却计时器.stop();
 }
 
 void 场景控制器::前往新手引导() { enter_tutorial(场景::新手引导_1, 房间::灵性); }

@@ -42,6 +42,7 @@ class 场景控制器 : public Component {
   /// From leaving the hub until the return.
   static inline bool 是否正在战斗中 = false;
   static inline bool 是否通关 = false;
+  static constexpr int kHighestRealm = 3;
   /// The realm, 1 to 3; the term for its name; the highest one unlocked.
   static inline int 当前难度 = 1;
   static inline std::string 当前难度名称;
@@ -177,6 +178,8 @@ class 场景控制器 : public Component {
   static void 刷新当前地图列表(int 关卡, int 层数);
   /// Ends the run, however it went.
   static void 前往主城();
+  /// At once, for a slot that is being entered: a run that was left through the home page may have been another's.
+  static void 清除上一局();
   static void 前往新手引导();
   static void 前往新手引导_2();
   static void 结束新手引导_1();

@@ -20,7 +20,6 @@ namespace ink {
 namespace {
 
 constexpr int kFirstOfItsKindReputation = 10;
-constexpr int kHighestRealm = 3;
 
 void unlock_hero(bool& unlocked, bool& guide_pending) {
   if (unlocked) return;

@@ -65,6 +65,9 @@ void 存储控制器::读取是否完成新手引导() { kTutorial.load(); }
 void 存储控制器::保存角色生成当前序号() { kChosenHero.save(); }
 void 存储控制器::读取角色生成当前序号() {
   kChosenHero.load();
+  // With no hero, no scene of this slot would ever begin.
+  int& hero = 场景控制器::角色生成当前序号;
+  if (hero < 0 || hero >= std::ssize(场景控制器::角色列表)) hero = 0;
   // This is what brings a new slot's file into being.
   kChosenHero.save();
 }
@@ -84,7 +87,9 @@ void 存储控制器::读取声望() {
 void 存储控制器::保存当前难度() { kRealms.save(); }
 void 存储控制器::读取当前难度() {
   kRealms.load();
-  const int realm = 场景控制器::当前难度;
+  int& realm = 场景控制器::当前难度;
+  realm = std::clamp(realm, 1, 场景控制器::kHighestRealm);
+  场景控制器::当前解锁难度 = std::clamp(场景控制器::当前解锁难度, 1, 场景控制器::kHighestRealm);
   场景控制器::当前难度名称 = realm > 2 ? "仙境" : realm == 2 ? "玄境" : "凡境";
 }
 

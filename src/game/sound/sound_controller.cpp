@@ -68,7 +68,6 @@ void 音效控制器::on_frame() {
   // Never upward: an ambient loop that was muted stays silent.
   背景音乐2控制器->set_volume(std::min(背景音乐2控制器->volume(), 切换背景音乐大小 * 记录背景音乐2大小));
   if (切换背景音乐大小 >= 0) return 切换背景音乐计时器.start(切换背景音乐时间);
-  切换背景音乐大小 = 1;
   播放背景音乐(记录当前播放音效, 记录当前播放音量大小);
 }
 
@@ -110,6 +109,9 @@ float 音效控制器::start_loop(SoundSource& source, const Sound& clip, float 
 }
 
 void 音效控制器::播放背景音乐(const Sound& clip, float 音量大小) {
+  // A fade that was meant for the last piece would end by replacing this one.
+  切换背景音乐计时器.stop();
+  切换背景音乐大小 = 1;
   start_loop(*背景音乐控制器, clip, 音量大小);
   记录背景音乐大小 = own_volume_ = 音量大小;
 }

@@ -9,6 +9,7 @@
 #include "game/names.h"
 #include "game/pages/page.h"
 #include "game/pages/page_router.h"
+#include "game/pool/object_pool.h"
 #include "game/settings.h"
 #include "support/game_test.h"
 
@@ -29,7 +30,8 @@ using testing::IsEmpty;
 
 class PageManagerTest : public GameTest {
  protected:
-  StandInPage& stand_in(std::string_view name, std::initializer_list<std::string> operations = {}, Object* parent = nullptr) {
+  StandInPage& stand_in(std::string_view name, std::initializer_list<std::string> operations = {},
+                        Object* parent = nullptr) {
     for (const std::string& operation : operations) {
       describe_operation<StandInPage>(operation, [operation](StandInPage& page) {
         page.calls.push_back(operation);
@@ -140,21 +142,21 @@ TEST_F(PageManagerTest, APageOpenedByOneCaseGetsTheSamePressIfItsCaseComesLater)
 }
 
 TEST_F(PageManagerTest, ThePressThatOpensTheConflictPromptDoesNotAnswerIt) {
-  StandInPage& page = stand_in("设置按键页面", {"点击关闭设置按键页面", "点击键盘页面", "点击手柄页面", "冲突提示页面隐藏",
-                                                "冲突提示页面直接隐藏"});
+  StandInPage& page = stand_in("设置按键页面", {"点击关闭设置按键页面", "点击键盘页面", "点击手柄页面",
+                                                "冲突提示页面隐藏", "冲突提示页面直接隐藏"});
   page.on_call = [] { UI界面点击控制::记录打开子页面 = "冲突提示页面"; };
   UI界面::设置按键页面显示();
   for (const char* key : {"Escape", "Q", "E"}) {
     UI界面点击控制::记录打开子页面 = "";
     tap(key, 2);
   }
-  EXPECT_THAT(page.calls, ElementsAre("点击关闭设置按键页面", "冲突提示页面直接隐藏", "点击键盘页面", "冲突提示页面隐藏",
-                                      "点击手柄页面", "冲突提示页面直接隐藏"));
+  EXPECT_THAT(page.calls, ElementsAre("点击关闭设置按键页面", "冲突提示页面直接隐藏", "点击键盘页面",
+                                      "冲突提示页面隐藏", "点击手柄页面", "冲突提示页面直接隐藏"));
 }
 
 TEST_F(PageManagerTest, KeysShareOneDelayInRealTimeWhichOnlyAReleaseIgnores) {
-  StandInPage& page = stand_in("选择房间", {"UI移动选择房间按键", "点击确认按键", "选择房间奖励描述页面显示",
-                                            "选择房间奖励描述页面隐藏"});
+  StandInPage& page = stand_in(
+      "选择房间", {"UI移动选择房间按键", "点击确认按键", "选择房间奖励描述页面显示", "选择房间奖励描述页面隐藏"});
   UI界面::选择房间显示();
   set_time_scale(0);
   // A new hero asks for this, whatever is open.
@@ -197,6 +199,14 @@ TEST_F(PageManagerTest, ASwitchCoversTheScreenAndIgnoresTheHeroUntilTheLoad) {
   UI界面::切场页面淡入();
   run(1);
   EXPECT_FALSE(manager().切场页面->active());
+}
+
+TEST_F(PageManagerTest, WhatIsShotJustBeforeTheLoadStaysBehind) {
+  UI界面::切换场景("战斗_1_山门古道");
+  run(0.25f);
+  const Handle<Object> shot = 对象池::获得(池::火焰弹, {0, 50}, {.移动角度 = 0});
+  run(0.1f);
+  EXPECT_FALSE(shot->active());
 }
 
 TEST_F(PageManagerTest, EachToastShowsItsOwnTextAndGoesAwayEvenWhilePaused) {
@@ -268,8 +278,8 @@ TEST_F(PageManagerTest, AGridWrapsAndKeepsTheSelectedRowInView) {
   const struct {
     int x, y, index;
     float scroll;
-  } steps[] = {{0, 1, 0, 0},     {1, 0, 2, 0},  {0, -1, 15, 0},    {0, -1, 28, 0}, {0, -1, 41, 100},
-               {0, 0, 41, 100},  {0, 1, 28, 0}, {0, 1, 15, 0},     {0, 1, 2, 0},   {0, 1, 59, 200}, {1, 0, 0, 0}};
+  } steps[] = {{0, 1, 0, 0},  {1, 0, 2, 0},  {0, -1, 15, 0}, {0, -1, 28, 0},  {0, -1, 41, 100}, {0, 0, 41, 100},
+               {0, 1, 28, 0}, {0, 1, 15, 0}, {0, 1, 2, 0},   {0, 1, 59, 200}, {1, 0, 0, 0}};
   for (const auto& step : steps) {
     UI界面点击控制::UI输入移动x = step.x;
     UI界面点击控制::UI输入移动y = step.y;

@@ -115,7 +115,7 @@ TEST_F(WeaponPageTest, AHeroWhoMayNotSwitchSeesHerGunAndNoList) {
   gun.枪换弹夹时间 = 1.5f;
   find_hero()->是否显示武器切换 = false;
   EXPECT_FALSE(open_with({}).武器列表对象->active());
-  EXPECT_THAT(text_of("手中武器/描述"), HasSubstr(translate("枪换弹夹时间") + ":1.5\n"));
+  EXPECT_THAT(text_of("手中武器/描述"), HasSubstr(translate("枪换弹夹时间") + ": <color=#ffe27a>1.5<"));
 }
 
 }  // namespace

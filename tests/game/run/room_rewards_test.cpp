@@ -1,6 +1,9 @@
+#include <map>
+
 #include "engine/content/library.h"
 #include "game/names.h"
 #include "game/run/scene_controller.h"
+#include "game/world/pickups.h"
 #include "support/game_test.h"
 
 namespace ink {
@@ -11,13 +14,7 @@ using testing::Pair;
 
 class RoomRewardsTest : public GameTest {
  protected:
-  RoomRewardsTest() {
-    // Where a reward is, and how many, does not depend on what it is made of.
-    for (const char* name :
-         {"祝福", "随机技能选择", "灵性宝箱", "血瓶碎片宝箱", "银子宝箱", "附魔", "封印石", "武器", "神兽蛋_稀有"}) {
-      if (!Template::find(name)) add_entries("templates", std::string(name) + ": {}");
-    }
-  }
+  RoomRewardsTest() { add_entries("templates", "随机技能选择: {}"); }
 
   /// The name and the x of each object that `action` adds to the scene.
   static std::vector<std::pair<std::string, float>> placed_by(const std::function<void()>& action) {
@@ -45,6 +42,26 @@ TEST_F(RoomRewardsTest, EachKindOfRoomHoldsWhatItPromises) {
   }
   EXPECT_THAT(reward_of(房间::附魔_难), ElementsAre(Pair("附魔", 9), Pair("附魔", 11)));
   EXPECT_THAT(reward_of(房间::商店), testing::IsEmpty());
+}
+
+TEST_F(RoomRewardsTest, AShrineOffersThreeBlessingsAndInTheTutorialGuidesTheChoice) {
+  for (bool tutorial : {false, true}) {
+    存储控制器::是否完成新手引导 = !tutorial;
+    reward_of(房间::城隍庙);
+    const 物品_祝福& pickup = *root_objects().back()->get<物品_祝福>();
+    EXPECT_EQ(pickup.祝福数量, 3);
+    EXPECT_EQ(pickup.是否引导祝福, tutorial);
+  }
+}
+
+TEST_F(RoomRewardsTest, OneSealStoneInTenIsLegendaryAndAboutAQuarterRare) {
+  std::map<std::string, int> counts;
+  for (int i = 0; i < 500; ++i) {
+    reward_of(房间::封印石);
+    ++counts[root_objects().back()->get<封印石>()->品质];
+  }
+  EXPECT_NEAR(counts[品质::传说], 50, 22);
+  EXPECT_NEAR(counts[品质::稀有], 135, 32);
 }
 
 TEST_F(RoomRewardsTest, EggsComeOneAfterAnother) {

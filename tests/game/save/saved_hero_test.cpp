@@ -20,10 +20,9 @@ class SavedHeroTest : public GameTest {
   /// As the next scene would.
   void new_hero() {
     if (stats) stats->object().set_active(false);
-    Object& hero = make("tag: 角色");
-    stats = hero.add<角色_基础属性>();
-    skills = hero.add<角色_技能>();
-    blessings = hero.add<角色_祝福>();
+    stats = spawn(Template::named("女主"))->get<角色_基础属性>();
+    skills = stats->角色技能;
+    blessings = stats->角色祝福;
   }
 
   技能 leap, innate;

@@ -104,6 +104,17 @@ TEST_F(SoundController, AnEncounterFadesBackToTheBattleMusicEvenWhenAStepLandsOn
   EXPECT_EQ(ambience.volume(), 0);
 }
 
+TEST_F(SoundController, APieceBegunDuringTheFadeIsLeftToPlay) {
+  音效控制器::播放背景音乐_战斗("战斗1");
+  音效控制器::播放背景音乐_遭遇战结束恢复播放();
+  run(0.5f);
+  take_played();
+  音效控制器::播放首页();
+  run(2);
+  EXPECT_THAT(take_played(), ElementsAre("首页"));
+  EXPECT_EQ(music.volume(), 0.2f);
+}
+
 TEST_F(SoundController, TheFadeBringsBackNeitherMutedLavaNorAnUnknownBattle) {
   音效控制器::播放岩浆熔岩();
   音效控制器::背景音乐2静音();

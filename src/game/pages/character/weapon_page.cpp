@@ -19,7 +19,7 @@ std::string shown_name(const 枪& weapon) { return translate("枪_" + weapon.枪
 
 template <class Number>
 std::string stat_line(std::string_view term, Number value, std::string_view unit = "") {
-  return fmt::format("{}:{}{}\n", translate(term), to_text(value), unit);
+  return fmt::format("{}: <color=#ffe27a>{}{}</color>\n", translate(term), to_text(value), unit);
 }
 
 std::string description_of(const 枪& weapon) {
@@ -29,7 +29,7 @@ std::string description_of(const 枪& weapon) {
     text += stat_line("枪弹夹数量", weapon.枪弹夹数量) + stat_line("枪换弹夹时间", weapon.枪换弹夹时间) +
             stat_line("枪上子弹时间", weapon.枪上子弹时间) + stat_line("攻速", weapon.枪攻速);
   }
-  return fmt::format("{}\n{}:{}", text, translate("描述"), translate("枪_" + weapon.枪名称 + "_描述"));
+  return fmt::format("{}\n{}: {}", text, translate("描述"), translate("枪_" + weapon.枪名称 + "_描述"));
 }
 
 void 填充武器UI(const 枪* 传入武器, Image* 图标UI, Text* 名称UI, Text* 描述UI) {
