@@ -46,7 +46,9 @@ class Bot::Room {
     const std::vector<Collider*> enemies = find_enemies();
     note_progress(enemies);
     if (health == Health::mortal && reflexes_.react(enemies)) return walker_.abandon_leap();
-    enemies.empty() ? errands_.run() : fighter_.fight(enemies);
+    if (!enemies.empty()) return fighter_.fight(enemies);
+    // Between two waves she gets her breath back.
+    if (!场景控制器::是否区域战斗 || !walker_.is_standing()) errands_.run();
   }
 
   /// Since the last call she has stood somewhere new, done an errand or worn an enemy down.
