@@ -22,20 +22,18 @@ constexpr Rect kTouch{{-0.1f, 0.2f}, {0.1f, 1.4f}};
 }  // namespace
 
 void Errands::run() {
-  if (current_ && !(current_->thing && current_->thing->live() && chore_for(current_->thing->object())))
-    current_.reset();
-  if (real_time() >= next_choice_ && !walker_.is_leaping() &&
-      !(current_ && current_->work > 0 && !current_->chore->exit)) {
-    const std::optional<Errand> best = choose();
-    if (!best || !current_ || best->thing != current_->thing) current_ = best;
+  if (current_ && !(current_->thing && current_->thing->live() && chore_for(current_->thing->object()))) current_.reset();
+  if (real_time() >= next_choice_ && !walker_.is_leaping()) {
+    current_ = choose();
     next_choice_ = real_time() + kRethinkInterval;
   }
   if (!current_) return explore();
 
-  Errand& errand = *current_;
-  (pursue(errand) ? errand.work : errand.travel) += kFrameLength;
-  if (errand.chore->exit || (errand.work < errand.chore->duration && errand.travel < kLongestTravel)) return;
-  done_.insert(errand.thing->id());
+  const Chore& chore = *current_->chore;
+  Effort& effort = efforts_[current_->thing->id()];
+  (pursue(*current_) ? effort.work : effort.travel) += kFrameLength;
+  if (chore.exit || (effort.work < chore.duration && effort.travel < kLongestTravel)) return;
+  done_.insert(current_->thing->id());
   current_.reset();
   next_choice_ = 0;
 }
@@ -46,10 +44,10 @@ std::optional<Errands::Errand> Errands::choose() {
   for (Collider* thing : colliders_in(kEverywhere, LayerMask::of({图层::默认, 图层::物品}))) {
     const Chore* chore = thing->trigger && !done_.contains(thing->id()) ? chore_for(thing->object()) : nullptr;
     const auto approach = chore ? walker_.approach(thing->bounds()) : std::nullopt;
-    if (!approach || (!chore->exit && approach->gap > kArmsLength)) continue;
-    // Having set out, she does not turn back for something that is only a little nearer.
+    if (!approach) continue;
+    // Having set out, she waits for a crumbled slab, and does not turn back for what is only a little nearer.
     const bool under_way = current_ && current_->thing == thing;
-    if (approach->cost > chore->detour && !under_way) continue;
+    if (!under_way && !chore->exit && (approach->gap > kArmsLength || approach->cost > chore->detour)) continue;
     const float cost = approach->cost * (under_way ? 0.5f : 1) + (chore->exit ? kExitCost : 0);
     if (cost >= lowest) continue;
     lowest = cost;

@@ -1,6 +1,7 @@
 // What there is to do in a room besides fighting: rewards, shopping, rest, and last of all the way out.
 #pragma once
 
+#include <map>
 #include <set>
 
 #include "playtest/bot/fighter.h"
@@ -24,7 +25,9 @@ class Errands {
   struct Errand {
     Handle<Collider> thing;
     const Chore* chore = nullptr;
-    /// Seconds on the way, and at the thing.
+  };
+  /// Seconds on the way, and at the thing.
+  struct Effort {
     float travel = 0, work = 0;
   };
 
@@ -40,7 +43,8 @@ class Errands {
   Fighter& fighter_;
   std::optional<Errand> current_;
   double next_choice_ = 0;
-  /// Collider ids: done, or given up.
+  // By collider id. What was given up counts as done.
+  std::map<std::uint64_t, Effort> efforts_;
   std::set<std::uint64_t> done_;
 };
 
