@@ -15,6 +15,7 @@ namespace ink::bot {
 namespace {
 
 constexpr double kPatience = 120;
+constexpr float kAlertRange = 8;
 
 void keep_healthy() {
   const auto hero = find_hero();
@@ -46,7 +47,7 @@ class Bot::Room {
     const std::vector<Collider*> enemies = find_enemies();
     note_progress(enemies);
     if (health == Health::mortal && reflexes_.react(enemies)) return walker_.abandon_leap();
-    if (!enemies.empty()) return fighter_.fight(enemies);
+    if (std::ranges::any_of(enemies, [this](const Collider* enemy) { return is_pressing(*enemy); })) return fighter_.fight(enemies);
     // Between two waves she gets her breath back.
     if (!场景控制器::是否区域战斗 || !walker_.is_standing()) errands_.run();
   }
@@ -63,6 +64,11 @@ class Bot::Room {
   }
 
  private:
+  /// One that merely stands further on in the room can wait.
+  bool is_pressing(const Collider& enemy) const {
+    return 场景控制器::是否区域战斗 || enemy.get<敌人_基础属性>()->是否boss || distance(enemy.position(), hero_->position()) < kAlertRange;
+  }
+
   void note_progress(const std::vector<Collider*>& enemies) {
     if (const auto spot = walker_.spot()) progressed_ |= trodden_.insert(*spot).second;
     progressed_ |= std::exchange(errands_done_, errands_.done_count()) != errands_.done_count();

@@ -24,6 +24,7 @@ constexpr Chore kChores[] = {
     {.key = "祝福", .deed = Deed::interact, .duration = 1},
     {.key = "武器", .deed = Deed::interact, .duration = 1},
     {.key = "物品_通用"},
+    {.key = "新手引导_黄老六"},
     {.key = "雕像", .deed = Deed::strike, .duration = 2, .detour = 3},
     {.key = 标签::封印石, .deed = Deed::strike, .duration = 4},
     {.key = 标签::火焰花, .deed = Deed::strike, .duration = 0.4f, .detour = 1},

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "engine/core/strings.h"
 #include "game/pages/page.h"
 #include "game/pages/page_manager.h"
 #include "game/pages/run/room_choice_page.h"
@@ -26,9 +25,11 @@ Object* room(const Entries& entries, Random& dice) {
   return any(entries, dice);
 }
 
-/// Leave-taking comes first in every list, and what she came for last.
-Object* reply(const Entries& entries, Random&) {
-  return is_one_of(UI界面::对话人物, {"新手引导_黄老六", "医师"}) ? entries.back() : entries.front();
+Object* reply(const Entries& entries, Random& dice) {
+  for (const char* answer : {"弟子遵命", "恢复生命值", "把账都还了", "结束对话"}) {
+    if (const auto entry = std::ranges::find(entries, answer, &Object::name); entry != entries.end()) return *entry;
+  }
+  return any(entries, dice);
 }
 
 struct Habit {
