@@ -7,6 +7,7 @@
 #include "game/hero/hero_controller.h"
 #include "game/hero/hero_stats.h"
 #include "game/names.h"
+#include "game/pages/page_manager.h"
 #include "game/pool/object_pool.h"
 #include "game/run/scene_controller.h"
 #include "game/settings.h"
@@ -49,6 +50,11 @@ void 角色_通用操作::face_stick() {
 }
 
 void 角色_通用操作::walk() {
+  // A page that opens by itself may catch her in mid-stride, and she would run on behind it.
+  if (UI界面::是否打开UI界面 && !busy() && !是否切换到坐骑控制) {
+    移动按键时的移动参数 = 刚体->velocity.x = 0;
+    animate_walk();
+  }
   if (是否冲刺中 || input_blocked() || 是否切换到宝藏猎人机器控制) return;
   if (!是否攻击状态 || 是否蓄力状态) face_stick();
   if (是否攻击状态) return;

@@ -21,6 +21,16 @@ TEST_F(HeroMovement, RunsAtFullSpeedAtOnceAndStopsDead) {
   EXPECT_EQ(clip(), "idle");
 }
 
+TEST_F(HeroMovement, APageThatOpensInMidStrideStopsHer) {
+  press_control("D");
+  run(0.2f);
+  UI界面::制作人员页面显示();
+  const float from = x();
+  run(1);
+  EXPECT_NEAR(x(), from, 0.2f);
+  EXPECT_EQ(clip(), "idle");
+}
+
 // The maps are built to these heights.
 TEST_F(HeroMovement, OneJumpClearsTwoTilesAndTwoClearFourButThereIsNoThird) {
   press("Space");

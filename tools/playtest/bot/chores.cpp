@@ -3,6 +3,7 @@
 #include "engine/content/type_info.h"
 #include "game/hero/hero_stats.h"
 #include "game/names.h"
+#include "game/pages/shop/shop_stands.h"
 #include "game/run/scene_controller.h"
 #include "playtest/bot/reflexes.h"
 
@@ -14,6 +15,7 @@ constexpr int kPhysiciansFee = 100;
 bool is_hurt(const Object&) { return health_share() < 1; }
 bool needs_physician(const Object&) { return health_share() < 0.5f && 场景控制器::资源_灵性 >= kPhysiciansFee; }
 bool lacks_potions(const Object&) { return find_hero()->属性_当前血瓶 < find_hero()->属性_最大血瓶; }
+bool is_affordable(const Object& stand) { return stand.get<商店祝福>()->祝福当前价格 <= 场景控制器::资源_灵性; }
 bool is_in_run(const Object&) { return 场景控制器::是否正在战斗中; }
 
 constexpr Chore exit_by(std::string_view key) {
@@ -32,7 +34,7 @@ constexpr Chore kChores[] = {
     {.key = "生命池", .duration = 20, .wanted = is_hurt},
     {.key = "兑换血瓶", .deed = Deed::interact, .duration = 0.5f, .wanted = lacks_potions},
     {.key = "商店医师", .deed = Deed::interact, .duration = 0.3f, .wanted = needs_physician},
-    {.key = "商店祝福", .deed = Deed::buy, .duration = 1},
+    {.key = "商店祝福", .deed = Deed::buy, .duration = 1, .wanted = is_affordable},
     exit_by("战斗传送门"),
     exit_by("前往战斗"),
     exit_by("御兽阁返回主城"),

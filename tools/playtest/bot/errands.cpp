@@ -23,7 +23,7 @@ constexpr Rect kTouch{{-0.1f, 0.2f}, {0.1f, 1.4f}};
 
 void Errands::run() {
   if (current_ && !(current_->thing && current_->thing->live() && chore_for(current_->thing->object()))) current_.reset();
-  if (real_time() >= next_choice_ && !walker_.is_leaping()) {
+  if (!current_ || (real_time() >= next_choice_ && !walker_.is_leaping())) {
     current_ = choose();
     next_choice_ = real_time() + kRethinkInterval;
   }
@@ -35,7 +35,6 @@ void Errands::run() {
   if (chore.exit || (effort.work < chore.duration && effort.travel < kLongestTravel)) return;
   done_.insert(current_->thing->id());
   current_.reset();
-  next_choice_ = 0;
 }
 
 std::optional<Errands::Errand> Errands::choose() {
