@@ -54,6 +54,8 @@ class 敌人_基础属性 : public Component {
   bool 是否死亡掉落银子 = false;
   /// What a boss's death grants.
   int 声望 = 0;
+  /// Its flash when hit. A boss is hit all the time, and needs a paler one for its wind-ups to stay readable.
+  Color 受伤颜色{1, 0, 0, 1};
 
   // Stats at level 1 of the first realm. HP and attack are overwritten by the scaling.
   int 基础生命值 = 100;

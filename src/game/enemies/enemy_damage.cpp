@@ -368,7 +368,7 @@ class EnemyDamage {
 void 敌人_基础属性::敌人受伤(const 敌人受伤参数& 参数) { EnemyDamage(*this, 参数).resolve(); }
 
 Routine 敌人_基础属性::受伤闪红() {
-  skeletonAnimation->color = {1, 0, 0, 1};
+  skeletonAnimation->color = 受伤颜色;
   co_await seconds(0.2f);
   skeletonAnimation->color = kWhite;
 }

@@ -6,6 +6,7 @@
 #include "engine/core/strings.h"
 #include "engine/input/devices.h"
 #include "engine/scene/scene.h"
+#include "game/bosses/mo_lihai/note.h"
 #include "game/bosses/mo_lihai/table.h"
 #include "game/enemies/enemy.h"
 #include "game/hero/hero_stats.h"
@@ -93,7 +94,14 @@ TEST_F(MoLihaiTest, HeComesOnceAndTheArenaHoldsTheHeroUntilHisDeathClearsTheRun)
   EXPECT_EQ(场景控制器::声望, 50);
   EXPECT_FALSE(find_camera_follow()->是否切换到第二镜头位置);
   const float portal = find_object("战斗传送门")->position().x;
-  wait_for([&] { return hero->position().x > portal; }, 5);
+  wait_for([&] { return hero->position().x > portal - 1; }, 5);
+  release_control("D");
+  run(0.3f);
+  tap("R");
+  run(0.5f);
+  tap("S");
+  tap("Enter");
+  wait_for([] { return scene_name() == 场景::归途; }, 3);
 }
 
 TEST_F(MoLihaiTest, HeUsesEveryAttackNeverStallsAndNeverRepeatsARangedOne) {
@@ -196,6 +204,15 @@ TEST_F(MoLihaiTest, AStruckNoteFliesBackWithHisOwnAttackAndIsHisAgainNextTime) {
   run(2);
   EXPECT_GT(hero_lost(), 0);
   EXPECT_EQ(lost(), before);
+}
+
+TEST_F(MoLihaiTest, ANoteStruckAsItLeavesHisLuteStillHitsHim) {
+  hold_still();
+  fire("音符攻击");
+  run(0.05f);
+  out(池::音符攻击).at(0)->get<音符攻击>()->on_trigger_enter(*hero->object().child("攻击碰撞体"));
+  run(2);
+  EXPECT_GT(lost(), 0);
 }
 
 }  // namespace

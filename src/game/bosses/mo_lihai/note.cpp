@@ -5,6 +5,7 @@
 
 #include "engine/content/describe.h"
 #include "engine/core/random.h"
+#include "engine/physics/collider.h"
 #include "engine/render/sprite.h"
 #include "game/enemies/burst.h"
 #include "game/enemies/enemy.h"
@@ -17,6 +18,8 @@ namespace ink {
 
 void 音符攻击::on_enable() {
   take_side(true);
+  // The hero's hit box switches it off for a moment whenever that is enabled.
+  get<Collider>()->set_enabled(true);
   当前图像->picture = 图像.at(cosmetic_dice().whole(0, 2));
   弧度高度 = static_cast<float>(dice().whole(-1, 2));
 }
