@@ -21,7 +21,7 @@ namespace {
 
 constexpr Vec2 kToastPosition{0, 300};
 constexpr float kSceneSwitchDelay = 0.3f;
-constexpr std::string_view kHudParts[] = {"常规功能", "角色状态显示", "羁绊祝福页面"};
+constexpr std::string_view kHudParts[] = {"常规功能", "角色状态显示"};
 
 void rearm_fate_elegy() {
   角色_祝福* blessings = find_tagged<角色_祝福>(标签::角色);
@@ -65,15 +65,9 @@ void UI界面::on_create() {
   记录新获得祝福列表.clear();
   手游确认按键->set_active(false);
   scene_loaded().subscribe(this, &UI界面::on_scene_loaded);
-  take_in_hud();
+  // Not in the template: the home scene's second manager would bring a second HUD.
+  for (std::string_view part : kHudParts) spawn(Template::named(part), {.parent = 常驻层});
   // TODO(unbuilt): the store build starts GameSDKManager here.
-}
-
-void UI界面::take_in_hud() {
-  for (std::string_view name : kHudParts) {
-    const Template part = Template::find(name);
-    if (part && !常驻层->descendant(name)) spawn(part, {.parent = 常驻层});
-  }
 }
 
 void UI界面::on_start() {

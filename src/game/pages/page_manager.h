@@ -175,7 +175,6 @@ class UI界面 : public Component {
   static void hide(页面 page);
   static void activate(页面 page);
   static void pop(std::string_view name);
-  void take_in_hud();
   void on_scene_loaded(const std::string& scene);
 
   /// Hidden, but on the stack until the next frame.

@@ -2,10 +2,12 @@
 #include "engine/audio/sound.h"
 #include "engine/content/terms.h"
 #include "engine/ui/text.h"
+#include "game/hero/hero_controller.h"
 #include "game/pages/page_manager.h"
 #include "game/pages/page_router.h"
 #include "game/pages/system/leaderboard_page.h"
 #include "game/run/scene_controller.h"
+#include "game/world/claw_machine.h"
 #include "support/game_test.h"
 
 namespace ink {
@@ -142,6 +144,11 @@ TEST_F(RunPagesTest, TheTourPointsAtEachPartOfTheHudInTurnAndCannotBeRushed) {
 
 TEST_F(RunPagesTest, TheClawGameCountsInAndRunsItsMinuteDownToZero) {
   const auto beeps = [] { return std::ranges::count(played_sounds(), "倒计时", &PlayedSound::name); };
+  enter_scene("战斗_1_山门古道");
+  Object& machine = make("{at: [4, 3]}");
+  machine.add<宝藏猎人机器>().角色绑定位置 = machine;
+  角色_通用操作& hero = *find_hero_controller();
+  hero.切换宝藏猎人机器控制(machine);
   UI界面::宝藏猎人页面显示({});
   run(1.5f);
   EXPECT_EQ(text_of("开始倒数"), "2");
@@ -149,7 +156,10 @@ TEST_F(RunPagesTest, TheClawGameCountsInAndRunsItsMinuteDownToZero) {
   EXPECT_EQ(text_of("开始倒数"), "");
   EXPECT_EQ(text_of("剩余时间"), "60");
   EXPECT_EQ(beeps(), 3);
-  run(61);
+  run(59);
+  EXPECT_TRUE(hero.是否切换到宝藏猎人机器控制);
+  run(2);
+  EXPECT_FALSE(hero.是否切换到宝藏猎人机器控制);
   EXPECT_EQ(text_of("剩余时间"), "0");
   EXPECT_EQ(beeps(), 6);
 }
