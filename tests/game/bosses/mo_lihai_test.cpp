@@ -208,6 +208,7 @@ TEST_F(MoLihaiTest, AStruckNoteFliesBackWithHisOwnAttackAndIsHisAgainNextTime) {
 
 TEST_F(MoLihaiTest, ANoteStruckAsItLeavesHisLuteStillHitsHim) {
   hold_still();
+  put_hero(boss->position().x - 1);
   fire("音符攻击");
   run(0.05f);
   out(池::音符攻击).at(0)->get<音符攻击>()->on_trigger_enter(*hero->object().child("攻击碰撞体"));
