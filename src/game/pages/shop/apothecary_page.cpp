@@ -45,6 +45,7 @@ void 药剂师按键::施加效果() const {
     hero.药剂师增加最大生命值 += gain;
     hero.属性_当前生命值 += gain;
     hero.角色生命值赋值();
+    hero.刷新当前生命值();
   } else if (效果名称 == "移动速度") {
     hero.药剂师增加移动速度 += whole_percent_of(加成数值, hero.属性_基础移动速度);
     hero.角色移动速度赋值();

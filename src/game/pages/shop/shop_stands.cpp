@@ -54,6 +54,11 @@ void 商店祝福::收起页面() {
   if (UI界面::是否激活商店祝福页面 && UI界面::传入().触碰商店祝福 == &object()) UI界面::商店祝福页面隐藏();
 }
 
+void 商店祝福生成位置::on_enable() {
+  // The scene's new hero puts the pool together as she starts.
+  after(next_frame(), [this] { 刷新祝福(); });
+}
+
 void 商店祝福生成位置::刷新祝福() {
   祝福对象池->destroy_children();
   const std::vector<祝福*> wares = 抽取祝福(static_cast<int>(生成位置列表.size()));

@@ -45,7 +45,7 @@ class 商店祝福生成位置 : public Component {
   void 刷新祝福();
 
  private:
-  void on_enable() override { 刷新祝福(); }
+  void on_enable() override;
 };
 
 }  // namespace ink
