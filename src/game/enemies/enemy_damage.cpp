@@ -187,10 +187,16 @@ class EnemyDamage {
     set_active(enemy_.敌人通用脚本->火刃掌印记, true);
   }
 
-  bool 记录单体敌人() { return enemy_.记录周围的敌人数量(enemy_.center(), kNeighbourhood).size() < 2; }
+  bool 记录单体敌人() {
+    const bool alone = enemy_.记录周围的敌人数量(enemy_.center(), kNeighbourhood).size() < 2;
+    if (!alone) log_info("看看是不是触发单体");
+    return alone;
+  }
 
   void add_isolation_bonus() {
-    if (hit_.传入是否对单体敌人增加伤害 && 记录单体敌人()) damage_ = share(hit_.传入是否对单体敌人增加伤害倍数);
+    if (!hit_.传入是否对单体敌人增加伤害 || !记录单体敌人()) return;
+    log_info("对单体敌人造成伤害");
+    damage_ = share(hit_.传入是否对单体敌人增加伤害倍数);
   }
 
   void spark_fire_power() {
@@ -232,6 +238,7 @@ class EnemyDamage {
     const bool reached = effects_.触发连击效果(stats_->连击效果达到次数, stats_->连击效果叠加最大层数);
     if (reached && hit_.传入连击效果类型 == "叠加伤害") {
       add(to_int(stats_->连击效果倍数 * (static_cast<float>(damage_) * effects_.连击效果当前层数)));
+      log_info("触发连击效果{}", damage_);
     }
   }
 

@@ -97,18 +97,13 @@ void tell_room(const Enemy& enemy) {
   }
 }
 
-int 生成掉落资源数量(int initial, const Hit& hit) {
-  const int count = initial + (hit.传入角色祝福 ? to_int(hit.传入角色祝福->贪婪之壶效果(initial)) : 0);
-  const int bonus = to_int(hit.传入角色基础属性->属性_当前掉落资源 * count * 0.01f);
-  return 场景控制器::当前难度 * (count + bonus);
-}
-
-void drop_resources(const Enemy& enemy, const Hit& hit) {
-  const auto drop = [&](池 kind, int initial) {
-    release_resources(kind, 生成掉落资源数量(initial, hit), enemy.center());
-  };
+void drop_resources(const Enemy& enemy) {
+  const auto drop = [&](池 kind, int initial) { release_resources(kind, 生成掉落资源数量(initial), enemy.center()); };
   const bool mechanic = 场景控制器::当前角色 == 英雄::机械师;
-  if (dice().chance(场景控制器::天赋额外掉落灵性概率 * 0.01f)) drop(池::资源_灵性, dice().whole(8, 15));
+  if (dice().chance(场景控制器::天赋额外掉落灵性概率 * 0.01f)) {
+    drop(池::资源_灵性, dice().whole(8, 15));
+    log_info("天赋额外掉落");
+  }
   if (dice().chance(kSpiritChance)) drop(池::资源_灵性, dice().whole(1, 5));
   if (dice().chance(kShardChance)) drop(池::资源_血瓶碎片, 1);
   if (dice().chance(kPartChance) && mechanic) drop(池::资源_零件, 1);
@@ -178,7 +173,7 @@ void 敌人_基础属性::die(const 敌人受伤参数& hit) {
   对象池::获得(池::死亡效果, position());
 
   const bool has_hero = hit.传入角色基础属性 != nullptr;
-  if (has_hero) drop_resources(*this, hit);
+  if (has_hero) drop_resources(*this);
   if (是否boss) {
     reward_boss_kill(*this, hit);
     finish_level(*this);

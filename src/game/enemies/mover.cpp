@@ -33,7 +33,9 @@ void 自动移动::on_enable() {
   stop_routines();
   start(协程返回对象池(kUnsentLifetime));
   if (是否自动移动) start(协程移动(kRight));
-  返回对象池计时器.start(is_any_of({池::手榴弹}) ? 返回对象池时间 : 0);
+  if (!is_any_of({池::手榴弹})) return;
+  返回对象池计时器.start(返回对象池时间);
+  log_info("触发返回");
 }
 
 void 自动移动::on_frame() {
@@ -79,7 +81,8 @@ void 自动移动::被弹反() {
 void 自动移动::手榴弹返回对象池() {
   if (!object().active() || !is_any_of({池::手榴弹})) return;
   返回对象池计时器.stop();
-  if (const auto blast = 对象池::获得(池::手榴弹爆炸, position())) blast->get<角色攻击碰撞>()->手动传入技能序号 = 技能序号;
+  if (const auto blast = 对象池::获得(池::手榴弹爆炸, position()))
+    blast->get<角色攻击碰撞>()->手动传入技能序号 = 技能序号;
   对象池::返回(&object());
   场景控制器::相机抖动(0.5f, 0.3f);
 }

@@ -15,22 +15,6 @@ void vanish_on_cue(Component& figure) {
   });
 }
 
-/// The shop's merchant, who makes way for his battle form and comes back after the fight.
-class 商店商人 : public Component {
- public:
-  void 消失动画() { get<Skeleton>()->play(kVanish, this, &商店商人::stand); }
-  void 出现动画() { get<Skeleton>()->play("出现", this, &商店商人::stand); }
-
- private:
-  void on_create() override { vanish_on_cue(*this); }
-
-  void stand() {
-    get<Skeleton>()->loop("idle");
-    get<Skeleton>()->color = {1, 1, 1, 1};
-  }
-};
-COMPONENT(商店商人, 消失动画, 出现动画);
-
 /// Old Huang at home in the Beast Pavilion, muttering.
 class 御兽阁_黄老六 : public Component {
  public:

@@ -39,8 +39,8 @@ void Page::UI移动选择房间按键() {
   int index = 移动y轴序号;
   for (int tries = 0; tries < count; ++tries) {
     const int next = step_from(index, x, y);
-    // A step across the list, or half a push of the stick, must not pick the last entry out of nowhere.
-    if (next == index) return;
+    // A step across the list moves nothing, but picks the last entry if none is selected. Half a push does neither.
+    if (next == index && (index != kNothingSelected || (x == 0 && y == 0))) return;
     index = next < 0 ? count - 1 : next >= count ? 0 : next;
     Object* entry = 按键列表[index];
     if (!entry || !entry->active()) continue;

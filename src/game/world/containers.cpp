@@ -20,24 +20,6 @@
 namespace ink {
 namespace {
 
-Handle<角色_祝福> hero_blessings() {
-  const auto hero = find_hero();
-  return hero ? hero->角色祝福 : nullptr;
-}
-
-int with_greedy_pot(int count) {
-  const auto blessings = hero_blessings();
-  return blessings ? count + to_int(blessings->贪婪之壶效果(count)) : count;
-}
-
-/// With the hero's drop bonus, and times the realm.
-int payout(int count) {
-  const auto hero = find_hero();
-  if (!hero) log_warning("掉落资源时找不到角色");
-  const float percent = hero ? hero->属性_当前掉落资源 : 0;
-  return 场景控制器::当前难度 * (count + to_int(percent * count / 100));
-}
-
 int hard_room_factor() { return 场景控制器::是否难度高地图 ? 2 : 1; }
 
 }  // namespace
@@ -45,8 +27,6 @@ int hard_room_factor() { return 场景控制器::是否难度高地图 ? 2 : 1; 
 class 物品_坛子箱子 : public Component {
  public:
   bool 是否坛子 = false, 是否箱子 = false;
-
-  static int 生成掉落资源数量(int 传入初始掉落数量) { return payout(with_greedy_pot(传入初始掉落数量)); }
 
   void on_trigger_enter(Object& other) override {
     if (!other.has_tag(标签::角色攻击碰撞) || std::exchange(是否已领取, true)) return;
@@ -101,7 +81,7 @@ class 物品_通用 : public Component {
   void on_trigger_enter(Object& other) override {
     if (other.name() != "角色触碰物品" || std::exchange(是否已领取, true)) return;
     if (是否宝箱) get<Animator>()->trigger("打开");
-    if (是否银子宝箱) release_resources(池::资源_银子, payout(draw_count()), position());
+    if (是否银子宝箱) release_resources(池::资源_银子, with_drop_bonus(draw_count()), position());
     if (是否灵性宝箱) pour_spirit();
     if (是否血瓶碎片宝箱) pour_shards();
     if (是否物品) take_item();
@@ -117,14 +97,14 @@ class 物品_通用 : public Component {
   void pour_spirit() {
     对象池::获得(池::掉落灵性, position() + kUp);
     const bool merchant_takes_half = 场景控制器::挑战商人失败次数 >= 2;
-    release_resources(池::资源_灵性, payout(draw_count() / (merchant_takes_half ? 2 : 1)), position());
+    release_resources(池::资源_灵性, with_drop_bonus(draw_count() / (merchant_takes_half ? 2 : 1)), position());
   }
 
   void pour_shards() {
     对象池::获得(池::掉落血瓶碎片, position() + kUp);
-    const auto blessings = hero_blessings();
-    const int count = with_greedy_pot(最大数量 + (blessings ? blessings->回响之声增加数量 : 0));
-    release_resources(池::资源_血瓶碎片, payout(count) * hard_room_factor(), position());
+    const auto hero = find_hero();
+    const int count = 生成掉落资源数量(最大数量 + (hero ? hero->角色祝福->回响之声增加数量 : 0));
+    release_resources(池::资源_血瓶碎片, count * hard_room_factor(), position());
   }
 
   void take_item() {

@@ -4,6 +4,7 @@
 #include "engine/content/terms.h"
 #include "engine/core/random.h"
 #include "engine/physics/body.h"
+#include "game/blessings/hero_blessings.h"
 #include "game/hero/hero_anchors.h"
 #include "game/hero/hero_stats.h"
 #include "game/names.h"
@@ -101,6 +102,19 @@ void 能量特效::collect() {
     text = translate("攻击力") + "+1";
   }
   对象池::获得(池::伤害文本, 角色基础属性->角色通用脚本->头顶位置->position(), {.传入文本 = text});
+}
+
+int with_drop_bonus(int count) {
+  const auto hero = find_hero();
+  if (!hero) log_warning("掉落资源时找不到角色");
+  const int bonus = hero ? to_int(hero->属性_当前掉落资源 * count * 0.01f) : 0;
+  return 场景控制器::当前难度 * (count + bonus);
+}
+
+int 生成掉落资源数量(int 传入初始掉落数量) {
+  const auto hero = find_hero();
+  const int from_pot = hero ? to_int(hero->角色祝福->贪婪之壶效果(传入初始掉落数量)) : 0;
+  return with_drop_bonus(传入初始掉落数量 + from_pot);
 }
 
 void release_resources(池 kind, int count, Vec2 source) {

@@ -66,6 +66,11 @@ class 能量特效 : public FlyingDrop {
   Handle<角色_基础属性> 角色基础属性;
 };
 
+/// A count with the hero's drop bonus, times the realm.
+int with_drop_bonus(int count);
+/// What an enemy or a jar drops for a base count: the Greedy Pot adds to it first.
+int 生成掉落资源数量(int 传入初始掉落数量);
+
 /// So many pickups of a resource kind burst from a unit above the source, and make for the hero.
 void release_resources(池 kind, int count, Vec2 source);
 /// Takes an orb of that kind from the pool, for that hero.

@@ -63,10 +63,11 @@ class 随机移动 : public Component {
   }
 
   void on_frame() override {
-    if (当前停留时间 <= 0 && 到达目标) pick_target();
+    if (std::exchange(到达目标, false)) pick_target();
     set_position(move_towards(position(), 目标位置, 移动速度 * frame_time()));
-    到达目标 = distance(position(), 目标位置) < kArrived;
-    if (到达目标) 当前停留时间 -= frame_time();
+    if (distance(position(), 目标位置) >= kArrived) return;
+    当前停留时间 -= frame_time();
+    到达目标 = 当前停留时间 <= 0;
   }
 
   void pick_target() {

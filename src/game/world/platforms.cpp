@@ -67,9 +67,7 @@ class 破碎地面 : public Component {
   }
   void 出现() { 是否消失 = false; }
 
-  void on_trigger_enter(Object& other) override { on_trigger_stay(other); }
-  // Also for whoever landed on it while it was still coming back.
-  void on_trigger_stay(Object& other) override {
+  void on_trigger_enter(Object& other) override {
     if (是否消失 || (other.name() != "角色脚下触发器" && !other.has_tag(标签::坐骑))) return;
     是否消失 = true;
     get<Animator>()->trigger("消失");

@@ -55,16 +55,8 @@ float by_factor(const float (&table)[kRows]) {
 }  // namespace
 
 void 区域敌人::on_start() {
-  隐藏区域敌人空气墙();
+  WalledArea::on_start();
   if (dice().chance(隐藏概率)) object().set_active(false);
-}
-
-void 区域敌人::显示区域敌人空气墙() {
-  for (Object* wall : 区域敌人空气墙) set_active(wall, true);
-}
-
-void 区域敌人::隐藏区域敌人空气墙() {
-  for (Object* wall : 区域敌人空气墙) set_active(wall, false);
 }
 
 void 区域触发敌人::on_create() { 敌人生成位置列表 = object(); }
@@ -116,7 +108,9 @@ void 区域触发敌人::release_first_group() {
   生成普通敌人(group.ground.least, group.ground.limit);
   生成空中敌人(group.air.least, group.air.limit);
   if (场景控制器::难度系数 < 3) return;
-  const float elite_chance = 场景控制器::关卡_当前 != 1 ? 0.2f : 场景控制器::关卡层数_当前 >= kFirstEliteFloor ? 0.1f : 0;
+  const float elite_chance = 场景控制器::关卡_当前 != 1                      ? 0.2f
+                             : 场景控制器::关卡层数_当前 >= kFirstEliteFloor ? 0.1f
+                                                                             : 0;
   if (dice().chance(elite_chance)) 生成精英敌人(1, 1);
 }
 
@@ -164,7 +158,8 @@ void 区域触发敌人::生成特定地面敌人(int 最小数量, int 最大�
   release({.count = dice().whole(最小数量, 最大数量), .kinds = {传入生成敌人}});
 }
 
-void 区域触发敌人::生成特定地面敌人特定位置(int 最小数量, int 最大数量, const Template& 传入生成敌人, const Object& 传入位置) {
+void 区域触发敌人::生成特定地面敌人特定位置(int 最小数量, int 最大数量, const Template& 传入生成敌人,
+                                            const Object& 传入位置) {
   release({.count = dice().whole(最小数量, 最大数量), .kinds = {传入生成敌人}, .around = 传入位置.position()});
 }
 
@@ -209,7 +204,7 @@ void 区域触发敌人::open_up() {
   if (const auto camera = find_camera_follow()) camera->镜头恢复默认位置();
 }
 
-COMPONENT(区域敌人, 区域敌人空气墙, 区域镜头最小位置, 区域镜头最大位置, 隐藏概率, 显示区域敌人空气墙, 隐藏区域敌人空气墙);
+COMPONENT_OF(区域敌人, WalledArea, 区域镜头最小位置, 区域镜头最大位置, 隐藏概率);
 COMPONENT_OF(区域触发敌人, WaveSpawner, 区域敌人脚本, 区域敌人存放点, 区域奖励生成点, 是否生成固定波次, 固定波次,
              是否只生成地面敌人, 是否只生成空中敌人, 是否已触发敌人, 是否生成精英怪);
 

@@ -1,20 +1,17 @@
 // Encounter fights: the hero walks into a region, its walls close, and they open when its last wave has fallen.
 #pragma once
 
+#include "game/world/walled_area.h"
 #include "game/world/wave_spawner.h"
 
 namespace ink {
 
 /// A fight area's walls and camera bounds. The region hangs below it.
-class 区域敌人 : public Component {
+class 区域敌人 : public WalledArea {
  public:
-  std::vector<Handle<Object>> 区域敌人空气墙;
   Vec2 区域镜头最小位置{}, 区域镜头最大位置{};
   /// The chance that the whole area is absent on a visit.
   float 隐藏概率 = 0;
-
-  void 显示区域敌人空气墙();
-  void 隐藏区域敌人空气墙();
 
  private:
   void on_start() override;

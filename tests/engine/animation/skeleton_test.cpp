@@ -222,6 +222,18 @@ TEST_F(SkeletonTest, AnAttachmentOutlastsClipsAndWrongNames) {
   EXPECT_THAT(take_errors(), ElementsAre("Attachment not found: ladle", "Slot not found: pocket"));
 }
 
+TEST_F(SkeletonTest, APoseLeavesAloneALookThatOnlyKeysSet) {
+  Skeleton& hero = variant(R"({extends: swordswoman, poses: {unseen: {alpha: 0}},
+      clips: {keyed: {0: {pose: stand, alpha: 0}, 0.1: stand}, posed: {0: unseen, 0.1: stand}}})");
+  for (const auto& [clip, seen] : {std::pair{"keyed", false}, {"posed", true}}) {
+    hero.play(clip);
+    run(0.5f);
+    DrawList list;
+    draw_frame(list);
+    EXPECT_EQ(list.triangle_count() > 0, seen) << clip;
+  }
+}
+
 TEST_F(SkeletonTest, TheSlashGlowsOnlyDuringTheStrike) {
   Skeleton& hero = figure("swordswoman");
   const auto glows = [] {

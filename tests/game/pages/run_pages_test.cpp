@@ -1,6 +1,7 @@
 // The pages that interrupt a run or end it.
 #include "engine/audio/sound.h"
 #include "engine/content/terms.h"
+#include "engine/core/platform.h"
 #include "engine/ui/text.h"
 #include "game/hero/hero_controller.h"
 #include "game/pages/page_manager.h"
@@ -43,6 +44,14 @@ TEST_F(RunPagesTest, PausingSavesAndStopsTimeUntilThePageItselfIsLeft) {
   EXPECT_EQ(UI界面::当前场景名称, "1主城");
   EXPECT_EQ(time_scale(), 1);
   EXPECT_THAT(stack, IsEmpty());
+}
+
+TEST_F(RunPagesTest, ASidewaysStepSelectsThePausePagesLastButtonWhichQuits) {
+  UI界面::暂停页面显示();
+  tap("D");
+  EXPECT_FALSE(application().quit_requested);
+  tap("Space");
+  EXPECT_TRUE(application().quit_requested);
 }
 
 TEST_F(RunPagesTest, OnePressOfTheHerosKeyPausesAndTheNextResumes) {

@@ -15,8 +15,10 @@ namespace {
 class CameraTest : public GameTest {
  protected:
   void build(std::string_view more = "") {
-    make(fmt::format("{{extends: [房间, 景色_黄昏], children: {{Camera跟随: {{Camera跟随: {{最小位置: [10, 5], 最大位置: [30, 9], "
-                     "第二镜头最小位置: [50, 6], 第二镜头最大位置: [52, 6]}}}}, {}}}}}", more));
+    make(fmt::format(
+        "{{extends: [房间, 景色_黄昏], children: {{Camera跟随: {{Camera跟随: {{最小位置: [10, 5], 最大位置: [30, 9], "
+        "第二镜头最小位置: [50, 6], 第二镜头最大位置: [52, 6]}}}}, {}}}}}",
+        more));
     run_frames(2);
     follow = find_camera_follow();
     control = find_object<相机控制>("Main Camera");
@@ -69,6 +71,14 @@ TEST_F(CameraTest, LeansIntoAFastFall) {
   faller.get<Body>()->velocity = {};
   run(0.3f);
   EXPECT_EQ(follow->加速度, follow->基础加速度);
+}
+
+TEST_F(CameraTest, FollowsAHeroWhoLacksAFollowPointAndABody) {
+  build();
+  follow->切换角色后重置相机(&make("{at: [20, 7]}"), nullptr);
+  run(4);
+  EXPECT_LT(distance(follow->position(), Vec2(20, 7)), 0.1f);
+  EXPECT_EQ(complaints().warning_count, 1);
 }
 
 TEST_F(CameraTest, AZoomOutHoldsButAZoomInComesBackAndOverrulesIt) {

@@ -1,7 +1,10 @@
 // The enemy tables, trigger regions, the room spawner and the merchant's zone.
+#include <set>
+
 #include "engine/core/strings.h"
 #include "game/enemies/enemy.h"
 #include "game/hero/hero_controller.h"
+#include "game/hub/merchant.h"
 #include "game/names.h"
 #include "game/world/camera_follow.h"
 #include "game/world/enemy_tables.h"
@@ -129,6 +132,44 @@ TEST_F(FightTest, ARegionThatCreatesNobodyStillOpens) {
   EXPECT_EQ(rewards(), 1u);
 }
 
+TEST_F(FightTest, ARegionStillPaysAndOpensWhenTheHeroIsGone) {
+  存储控制器::是否完成新手引导 = false;
+  build_region("是否生成固定波次: true", "");
+  stand_at({10, 0});
+  hero->object().destroy();
+  EXPECT_TRUE(run_until([&] { return !walls->active(); }));
+  EXPECT_EQ(rewards(), 1u);
+  EXPECT_THAT(complaints().warnings, testing::Contains("区域战斗结束时找不到角色"));
+}
+
+TEST_F(FightTest, GroupsGrowWithTheRoomsDifficulty) {
+  场景_敌人::敌人列表_关卡1_精英怪 = {};
+  const struct {
+    int factor;
+    std::set<int> ground, air, waves;
+  } cases[] = {
+      {1, {3, 4, 5}, {0, 1}, {0, 1}}, {2, {4, 5}, {0, 1, 2, 3}, {0, 1, 2}}, {3, {4, 5, 6}, {1, 2, 3, 4}, {1, 2}}};
+  for (const auto& each : cases) {
+    场景控制器::难度系数 = each.factor;
+    std::vector<Handle<区域触发敌人>> regions;
+    for (int i = 0; i < 30; ++i) {
+      build_region("");
+      region->on_trigger_enter(hero->object());
+      regions.push_back(region);
+    }
+    run(3);
+    std::set<int> ground, air, waves;
+    for (区域触发敌人* fought : regions) {
+      const auto flyers =
+          static_cast<int>(std::ranges::count(fought->区域敌人存放点->children(), "布景_祥云", &Object::name));
+      air.insert(flyers);
+      ground.insert(fought->敌人数量 - flyers);
+      waves.insert(fought->敌人生成波次);
+    }
+    EXPECT_EQ(std::tie(ground, air, waves), std::tie(each.ground, each.air, each.waves)) << each.factor;
+  }
+}
+
 TEST_F(FightTest, TheHardestRoomsAlwaysGiveABlessingWithMoreChoiceInHigherRealms) {
   场景控制器::难度系数 = 5;
   for (const int realm : {1, 2}) {
@@ -199,7 +240,7 @@ TEST_F(FightTest, TheMerchantChangesFormAndBack) {
   商人战斗区域& zone =
       *make(
            "{商人战斗区域: {敌人_商店商人: 布景_稻草人, 战斗形态商人生成点: 场, 区域对象池: 场, 商店商人: 商人}, "
-           "children: {场: {at: [9, 0]}, 商人: {active: false}}}")
+           "children: {场: {at: [9, 0]}, 商人: 商店商人}}")
            .get<商人战斗区域>();
   zone.生成商店商人();
   run(1.1f);
@@ -207,9 +248,9 @@ TEST_F(FightTest, TheMerchantChangesFormAndBack) {
   zone.结束商人战斗();
   run(0.5f);
   EXPECT_EQ(zone.区域对象池->child_count(), 0);
-  EXPECT_FALSE(zone.商店商人->active());
+  EXPECT_FALSE(zone.商店商人->object().active());
   run(0.6f);
-  EXPECT_TRUE(zone.商店商人->active());
+  EXPECT_TRUE(zone.商店商人->object().active());
 }
 
 }  // namespace

@@ -64,6 +64,28 @@ TEST_F(LootTest, JarsBreakOnlyToBlowsAndHoldSpiritOnlyInARun) {
   }
 }
 
+TEST_F(LootTest, WithoutAHeroChestsAndJarsStillSpillAndAnOrbGivesNothing) {
+  release_orb(池::天王特效, {0, 0}, nullptr);
+  hero->属性_当前生命值 = 10;
+  EXPECT_TRUE(run_until([&] {
+    if (out(池::天王特效) > 0) hero->set_position(find_all<能量特效>().at(0)->position());
+    return out(池::天王特效) == 0;
+  }));
+  EXPECT_EQ(hero->属性_当前生命值, 10);
+
+  hero->object().destroy();
+  run_frames(1);
+  make("{extends: 血瓶碎片宝箱, at: [9, 0], 物品_通用: {最大数量: 3}}");
+  make("{at: [9, 0.5], BoxCollider: {trigger: true}}").set_name("角色触碰物品");
+  for (int i = 0; i < 80; ++i) spawn(Template::named("坛子"), {6, 0});
+  strike({6, 0.5f});
+  run(1);
+  EXPECT_EQ(out(池::资源_血瓶碎片), 3);
+  EXPECT_GT(out(池::资源_银子), 0);
+  EXPECT_FALSE(find_object("坛子"));
+  EXPECT_THAT(complaints().warnings, testing::Contains("掉落资源时找不到角色"));
+}
+
 TEST_F(LootTest, StatuesGiveTheirOrbsOverFourBlows) {
   const auto smash = [&](const char* statue, 池 orb, float x) {
     spawn(Template::named(statue), {x, 0});

@@ -91,6 +91,11 @@ TEST_F(StatusHudTest, SkillSlotsShowOnlyWithASkillAndDotsFollowTheActiveSlot) {
   EXPECT_THAT(switched_on(hud.当前技能附魔列表), ElementsAre(false, true, false));
   hud.刷新附魔点(0);
   EXPECT_THAT(switched_on(hud.当前技能附魔列表), testing::Each(false));
+
+  背包::附魔背包0().物品列表.assign(hud.当前技能附魔列表.size() + 1, &enchantment);
+  hud.刷新附魔点(0);
+  EXPECT_THAT(switched_on(hud.当前技能附魔列表), testing::Each(true));
+  EXPECT_EQ(complaints().warning_count, 1) << "more enchantments than dots";
 }
 
 TEST_F(StatusHudTest, TheSummonCooldownIsTheLastCharmsAndRunsInGameTime) {

@@ -68,6 +68,14 @@ TEST_F(TouchControlsTest, EachSlotHasItsOwnLayoutAndTheSameDefaults) {
   EXPECT_EQ(hud().攻击位置->position(), attack);
 }
 
+TEST_F(TouchControlsTest, TheStickChangesEvenWithNoHeroToTell) {
+  start_mobile_build();
+  hud().是否跟随摇杆 = true;
+  hud().刷新摇杆(true);
+  EXPECT_TRUE(hud().摇杆_跟随->live());
+  EXPECT_EQ(complaints().warning_count, 1);
+}
+
 TEST_F(TouchControlsTest, TheyMoveTheHeroAndLeaveTheScreenWhenAsked) {
   start_mobile_build();
   touch("攻击位置");
