@@ -21,7 +21,6 @@ namespace {
 
 constexpr Vec2 kToastPosition{0, 300};
 constexpr float kSceneSwitchDelay = 0.3f;
-constexpr std::string_view kHudParts[] = {"常规功能", "角色状态显示"};
 
 void rearm_fate_elegy() {
   角色_祝福* blessings = find_tagged<角色_祝福>(标签::角色);
@@ -66,7 +65,7 @@ void UI界面::on_create() {
   手游确认按键->set_active(false);
   scene_loaded().subscribe(this, &UI界面::on_scene_loaded);
   // Not in the template: the home scene's second manager would bring a second HUD.
-  for (std::string_view part : kHudParts) spawn(Template::named(part), {.parent = 常驻层});
+  spawn(Template::named("常规功能"), {.parent = 常驻层});
   // TODO(unbuilt): the store build starts GameSDKManager here.
 }
 
