@@ -1,0 +1,97 @@
+// What the real game costs: loading each scene, and each frame of a hard fight in it.
+#include <benchmark/benchmark.h>
+
+#include <iostream>
+
+#include "engine/content/library.h"
+#include "engine/core/temporary_folder.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/scene.h"
+#include "frame_timing.h"
+#include "game/assets/bags.h"
+#include "game/game.h"
+#include "game/names.h"
+#include "game/run/scene_controller.h"
+#include "playtest/bot/bot.h"
+#include "playtest/driver.h"
+
+namespace ink {
+namespace {
+
+constexpr int kFightFrames = 40 * 60;
+/// The hardest kind of room in the highest realm.
+constexpr int kHardestRoom = 11;
+
+/// A new game in the run's first room, so that nothing of another scene has been read yet.
+struct Game {
+  Game() {
+    set_log_threshold(LogLevel::warning);
+    start_game();
+    engine.run_frame();
+    Driver(engine, std::cout).run_script("scene 战斗_0_初始房间\nwait 1");
+  }
+
+  TemporaryFolder data;
+  Engine engine{{.content_root = default_content_root(), .data_folder = data.path(), .seed = 1}};
+};
+
+void carry_every_blessing() {
+  for (祝福* blessing : 背包::祝福背包_当前()) {
+    blessing->物品等级 = 1;
+    blessing->物品数值 = blessing->等级数值(1);
+    背包::祝福背包_当前携带().物品列表.push_back(blessing);
+  }
+}
+
+void scene_load(benchmark::State& state, const std::string& scene) {
+  Game game;
+  DrawList list;
+  while (state.KeepRunning()) {
+    load_scene(scene);
+    game.engine.run_frame();
+    draw_frame(list);
+  }
+}
+
+void fight_frame(benchmark::State& state, const std::string& scene) {
+  Game game;
+  carry_every_blessing();
+  场景控制器::当前难度 = 3;
+  场景控制器::难度系数 = kHardestRoom;
+  场景控制器::是否boss战斗房间 = scene.starts_with("boss_");
+  load_scene(scene);
+  Random choices(1);
+  bot::Bot player(choices, bot::Health::sturdy);
+  size_t most_enemies = 0;
+  time_frames(state, game.engine, [&] {
+    player.step();
+    most_enemies = std::max(most_enemies, find_all_tagged(标签::敌人).size());
+  });
+  state.counters["enemies"] = static_cast<double>(most_enemies);
+  state.counters["damage_dealt"] = 场景控制器::当前游戏输出伤害;
+}
+
+std::vector<std::string> scene_names() {
+  const Game game;
+  return entry_names("scenes");
+}
+
+}  // namespace
+}  // namespace ink
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  benchmark::SetDefaultTimeUnit(benchmark::kMillisecond);
+  const std::vector<std::string> scenes = ink::scene_names();
+  for (const std::string& scene : scenes) {
+    benchmark::RegisterBenchmark(("scene_load/" + scene).c_str(), ink::scene_load, scene)->Iterations(1);
+  }
+  for (const std::string& scene : scenes) {
+    if (!scene.starts_with("战斗_1_") && !scene.starts_with("boss_")) continue;
+    benchmark::RegisterBenchmark(("fight_frame/" + scene).c_str(), ink::fight_frame, scene)
+        ->Iterations(ink::kFightFrames)
+        ->UseManualTime();
+  }
+  benchmark::RunSpecifiedBenchmarks();
+}
