@@ -1,0 +1,177 @@
+// The tutorial, the town and the quiet rooms, with the people in them.
+#include "engine/content/terms.h"
+#include "engine/input/devices.h"
+#include "game/assets/bags.h"
+#include "game/hub/displays.h"
+#include "game/hub/guides.h"
+#include "game/hub/talk_test.h"
+#include "game/settings.h"
+
+namespace ink {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class TownTest : public TalkTest {
+ protected:
+  void arrive_at(std::string_view scene) {
+    ASSERT_TRUE(run_until([&] { return UI界面::当前场景名称 == scene && !UI界面::是否正在切换场景; }));
+    run(1);
+  }
+
+  void use(std::string_view name) {
+    go_to(name);
+    tap("R");
+  }
+
+  /// What a hint zone with that switch shows to a hero who stands in it.
+  std::string hint_for(std::string_view lesson) {
+    Object& zone = make(fmt::format("{{extends: 操作提示区, at: [5, 3], 新手引导操作提示: {{{}: true}}}}", lesson));
+    run(0.1f);
+    std::string text;
+    for (Text* each : zone.all_in_children<Text>()) text += each->live() ? each->text() : "";
+    zone.translate({30, 0});
+    run(0.1f);
+    EXPECT_TRUE(std::ranges::none_of(zone.children(), &Object::active)) << "it stays after she has left";
+    return text;
+  }
+};
+
+TEST_F(TownTest, TheGuideSpeaksFirstAndOnlyAVeteranMaySkipHisLessons) {
+  for (const bool veteran : {false, true}) {
+    存储控制器::是否完成新手引导 = false;
+    存储控制器::是否已经完成过新手引导 = veteran;
+    场景控制器::前往新手引导();
+    arrive_at(场景::新手引导_1);
+    press_control("D");
+    ASSERT_TRUE(run_until(talking));
+    release_control("D");
+    const Handle<Object> guide = find_touched_guide()->object();
+    read_to_the_end();
+    ASSERT_EQ(choices().size(), veteran ? 2u : 1u);
+    if (veteran) break;
+    click("弟子遵命");
+    EXPECT_TRUE(run_until([&] { return !guide->active(); }));
+  }
+  click("我已经是个高手了");
+  arrive_at(场景::主城);
+  EXPECT_TRUE(saved<bool>("是否完成新手引导"));
+}
+
+TEST_F(TownTest, AGraduateGetsOneEggAndIsShownToTheGateOnce) {
+  场景控制器::完成引导前往主城();
+  arrive_at(场景::主城);
+  EXPECT_EQ(UI界面::对话序号, 5);
+  read_to_the_end();
+  tap("R");
+  EXPECT_FALSE(talking()) << "he can be asked for another as he fades";
+  EXPECT_TRUE(find_object("神兽蛋_鸡蛋") && find_object("箭头1"));
+
+  use("前往战斗");
+  arrive_at(场景::初始房间);
+  场景控制器::前往主城();
+  arrive_at(场景::主城);
+  EXPECT_FALSE(talking() || find_object("箭头1"));
+  EXPECT_THAT(complaints().warnings, IsEmpty());
+}
+
+TEST_F(TownTest, EveryDoorAndBoardLeadsSomewhereAndBack) {
+  enter_scene(场景::主城);
+  for (const auto& [place, opened] :
+       {std::pair{"声望塔", "声望详情显示页面"}, {"守关人", "难度选择页面"}, {"操作提示", "操作提示页面"}}) {
+    use(place);
+    EXPECT_EQ(UI界面::打开UI页面, opened);
+    tap("Escape");
+  }
+
+  const Vec2 door = find_object("御兽阁入口")->position();
+  use("御兽阁入口");
+  arrive_at(场景::御兽阁);
+  use("御兽阁_黄老六");
+  read_to_the_end();
+  click("了解声望");
+  EXPECT_EQ(text_of("台词"), translate("对话页面_御兽阁_黄老六1_0"));
+  read_to_the_end();
+  use("御兽阁返回主城");
+  arrive_at(场景::主城);
+  EXPECT_EQ(find_hero()->position().x, door.x);
+  EXPECT_THAT(complaints().warnings, IsEmpty());
+}
+
+TEST_F(TownTest, TheWayHomeEndsOnAClearPageThatTheKeysReach) {
+  enter_scene(场景::归途);
+  use("归途_黄老六");
+  // At this speed the clear page's delay is over within a frame.
+  set_time_scale(4);
+  read_to_the_end();
+  set_time_scale(1);
+  EXPECT_THAT(UI界面::打开UI页面列表, ElementsAre("通关页面"));
+  tap("Space");
+  arrive_at(场景::主城);
+}
+
+TEST_F(TownTest, NewHeroesAreAnnouncedOneAtATimeAndOnlyIfTheTownHasThem) {
+  存储控制器::是否开启引导机械师 = 存储控制器::是否开启引导战族少女 = 存储控制器::是否开启引导剑十三 = true;
+  enter_scene(场景::主城);
+  run(1);
+  EXPECT_FALSE(talking());
+
+  Object& guide =
+      make("{主城引导: {引导前往机械师: a, 引导前往战族少女: b, 引导前往剑十三: c}, children: {a: {}, b: {}, c: {}}}");
+  for (const auto& [marker, stage] : {std::pair{"a", 8}, {"b", 9}, {"c", 11}}) {
+    guide.get<主城引导>()->刷新引导();
+    for (Object* each : guide.children()) EXPECT_EQ(each->active(), each->name() == marker);
+    ASSERT_TRUE(run_until(talking));
+    EXPECT_EQ(UI界面::对话序号, stage);
+    read_to_the_end();
+  }
+  EXPECT_FALSE(saved<bool>("是否开启引导剑十三"));
+}
+
+TEST_F(TownTest, TheDisplaysShowRenownAndLearnedTalents) {
+  add_assets("天赋: {天赋_轻功: {天赋当前等级: 1}, 天赋_锻体: {}, 天赋_灵药: {天赋当前等级: 1}}");
+  背包::天赋背包_已解锁().物品列表 = {&asset<天赋>("天赋_轻功"), &asset<天赋>("天赋_锻体")};
+  enter_scene(场景::主城);
+  场景控制器::声望增加(60);
+  const 声望塔& tower = *find_object<声望塔>("声望塔");
+  EXPECT_EQ(tower.声望->text(), "60");
+  EXPECT_EQ(tower.门派称号->text(), translate("门派称号_普通门派"));
+
+  EXPECT_TRUE(find_object("轻功"));
+  EXPECT_EQ(std::ranges::count_if(find_object("天赋房")->children(), &Object::active), 1);
+}
+
+TEST_F(TownTest, AHintNamesTheKeyOfTheDeviceInUse) {
+  enter_scene(场景::初始房间);
+  EXPECT_EQ(hint_for("是否冲刺"), "[K] Dash");
+  UI界面::是否使用手柄操作 = true;
+  EXPECT_EQ(hint_for("是否冲刺"), "[" + translate("键位_Button East") + "] Dash");
+  EXPECT_EQ(hint_for("是否攻击"), "[" + translate("键位_Button West") + "] Attack");
+  settings().是否手游 = true;
+  EXPECT_EQ(hint_for("是否攻击"), translate("手游提示_攻击"));
+  EXPECT_EQ(hint_for("是否爬墙"), translate("提示文本_爬墙"));
+}
+
+TEST_F(TownTest, TheBlackMarketeerNeverRepeatsHimselfAndTheEngineerWaitsForTheMachinist) {
+  enter_scene(场景::初始房间);
+  Object& bubble = *spawn(Template::named("黑市刷新祝福"), Vec2{})->child("对话");
+  std::string last;
+  for (int showing = 0; showing < 30; ++showing) {
+    bubble.set_active(true);
+    const std::string line = bubble.get_in_children<Text>()->text();
+    EXPECT_NE(line, std::exchange(last, line));
+    bubble.set_active(false);
+  }
+
+  for (const char* hero : {英雄::女主, 英雄::机械师}) {
+    场景控制器::当前角色 = hero;
+    const Handle<Object> engineer = spawn(Template::named("机械工程师"), Vec2{});
+    run(0.6f);
+    EXPECT_EQ(engineer->active(), 场景控制器::当前角色 == 英雄::机械师);
+  }
+  EXPECT_THAT(complaints().warnings, IsEmpty());
+}
+
+}  // namespace
+}  // namespace ink
