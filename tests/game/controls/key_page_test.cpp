@@ -1,5 +1,6 @@
 #include "game/controls/key_page.h"
 
+#include "game/controls/rebinding_controller.h"
 #include "game/hero/hero_controller.h"
 #include "game/pages/key_hints.h"
 #include "game/pages/page_manager.h"
@@ -121,6 +122,15 @@ TEST_F(KeyPageTest, AGamepadOpensOnItsOwnTabWhereAKeyIsAConflict) {
   EXPECT_FALSE(warns("手柄按键设置页面/攻击"));
   rebind("手柄按键设置页面/攻击", "U");
   EXPECT_TRUE(warns("手柄按键设置页面/攻击"));
+}
+
+TEST_F(KeyPageTest, ABindingThatDoesNotExistGivesItsButtonBackAtOnce) {
+  int callbacks = 0;
+  for (const auto& [action, index] : {std::pair{"攻击", 99}, {"没有", 0}}) {
+    hero->get<RebingdingController>()->onReBindAction(action, index, [&] { ++callbacks; });
+  }
+  EXPECT_EQ(callbacks, 2);
+  EXPECT_TRUE(hero->输入.GamePlay.攻击.enabled());
 }
 
 TEST_F(KeyPageTest, ClosingDuringARebindingGivesTheActionBack) {

@@ -63,12 +63,14 @@ TEST_F(BoundsTest, NoRoomOrShutRegionHasAGapAndNoTriggerCanBePassedBy) {
     const Rect room = reach_from(start);
     EXPECT_TRUE(kAnyRoom.contains(room.min) && kAnyRoom.contains(room.max));
 
+    float last_wall = 0;
     for (区域触发敌人* region : find_all<区域触发敌人>()) {
       const std::vector<Collider*> triggers = region->object().all_in_children<Collider>();
       const Vec2 entry = triggers.at(0)->position();
       EXPECT_LT(reach_from(start, triggers).max.x, entry.x);
 
       const auto [left, right] = shut(*region->区域敌人脚本);
+      EXPECT_LT(std::exchange(last_wall, right), left) << "regions overlap";
       const Rect inside = reach_from(entry);
       EXPECT_GT(inside.min.x, left);
       EXPECT_LT(inside.max.x, right);
