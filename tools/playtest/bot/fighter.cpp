@@ -2,6 +2,8 @@
 
 #include "engine/physics/body.h"
 #include "engine/physics/queries.h"
+#include "engine/scene/scene.h"
+#include "game/bosses/mo_lihai/table.h"
 #include "game/enemies/enemy.h"
 #include "game/hero/hero_controller.h"
 #include "game/names.h"
@@ -35,6 +37,10 @@ std::vector<Collider*> find_enemies() {
 }
 
 void Fighter::fight(const std::vector<Collider*>& enemies) {
+  if (const auto table = find_object<魔礼海台面>("魔礼海台面"); table && table->可攻击台面) {
+    strike(table->get<Collider>()->bounds());
+    return;
+  }
   if (real_time() >= next_choice_ || std::ranges::count(enemies, target_.get()) == 0) {
     target_ = choose(enemies);
     next_choice_ = real_time() + kAttentionSpan;
