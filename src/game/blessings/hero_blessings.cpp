@@ -14,11 +14,12 @@ namespace ink {
 
 void 角色_祝福::on_create() {
   角色基础属性 = get<角色_基础属性>();
-  锚点 = get<角色通用>();
+  角色通用脚本 = get<角色通用>();
 }
 
 void 角色_祝福::on_start() {
   const auto 羁绊祝福页面脚本 = find_blessing_hud();
+  if (!羁绊祝福页面脚本) log_warning("角色_祝福: 未找到羁绊祝福页面");
   if (场景控制器::是否正在战斗中) {
     存储控制器::读取角色祝福(*this);
     // In a run's first room the slot file still holds the last run's stacks.
@@ -67,11 +68,9 @@ std::optional<int> 角色_祝福::叠加层数(std::string_view 物品名称) co
   return std::nullopt;
 }
 
-float 角色_祝福::缩减后(float 冷却时间) const { return 角色基础属性->缩减后冷却(冷却时间); }
-
 bool 角色_祝福::就绪(bool 是否装备, Countdown& 冷却计时器, float 冷却时间) const {
   if (!是否装备 || 冷却计时器.running()) return false;
-  冷却计时器.start(缩减后(冷却时间));
+  冷却计时器.start(角色基础属性->缩减后冷却(冷却时间));
   return true;
 }
 
@@ -80,9 +79,7 @@ bool 角色_祝福::是否低血量() const {
   return 角色基础属性->属性_当前生命值 * 100 <= 角色基础属性->属性_最大生命值 * kLowHealthPercent;
 }
 
-Vec2 角色_祝福::中点() const { return 角色基础属性->中点(); }
-
-void 角色_祝福::发送光球(Vec2 位置) const { 对象池::获得(池::光球, 位置, {.传入目标位置 = 锚点->中点位置}); }
+void 角色_祝福::发送光球(Vec2 位置) const { 对象池::获得(池::光球, 位置, {.传入目标位置 = 角色通用脚本->中点位置}); }
 
 COMPONENT(角色_祝福, 龙灵生息叠加层数, 灵魂残响获得灵魂碎片, 飞贼层数, 祝福加成刷新);
 

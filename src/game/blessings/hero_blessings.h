@@ -280,17 +280,14 @@ class 角色_祝福 : public Component, public 祝福加成 {
   void 盗吞兽消失();
   void 伴生雷球消失();
 
-  /// A cooldown, shortened by the hero's cooldown reduction.
-  float 缩减后(float 冷却时间) const;
   /// Whether an effect is carried and off cooldown. If so, its shortened cooldown starts.
   bool 就绪(bool 是否装备, Countdown& 冷却计时器, float 冷却时间) const;
   bool 是否低血量() const;
-  Vec2 中点() const;
   /// Shows where a gain came from.
   void 发送光球(Vec2 位置) const;
 
   Handle<角色_基础属性> 角色基础属性;
-  Handle<角色通用> 锚点;
+  Handle<角色通用> 角色通用脚本;
   RoutineHandle 刷新协程;
 
   int 记录重拳出击击中次数 = 0;

@@ -48,7 +48,7 @@ void 角色_通用操作::攻击() {
   连续攻击触发效果();
   是否按下攻击按键 = true;
   角色祝福->战意激增触发效果();
-  角色祝福->攻击时生成效果(aimed(0), 角色通用脚本->身前位置->position(), centre());
+  角色祝福->攻击时生成效果(aimed(0), 角色通用脚本->身前位置->position(), 角色基础属性->中点());
   if (holds_to_fire()) 是否冲刺冷却 = false;
 
   if (std::exchange(是否冲刺后攻击, false)) {
@@ -179,7 +179,7 @@ void 角色_通用操作::剑冲刺攻击(bool 是否普通攻击) {
 
   摇杆方向 = normalized({输入左右按键, 输入上下按键});
   if ((是否普通攻击 && 是否站在地上) || 摇杆方向 == Vec2{}) 摇杆方向 = kRight * facing();
-  const Vec2 place = 摇杆方向.y > kSteepSwordDash ? 角色通用脚本->头顶位置->position() : centre();
+  const Vec2 place = 摇杆方向.y > kSteepSwordDash ? 角色通用脚本->头顶位置->position() : 角色基础属性->中点();
   对象池::获得(池::剑击中刀光, place, {.旋转角度 = angle_of(摇杆方向)});
 }
 
@@ -239,7 +239,7 @@ void 角色_通用操作::攻击碰撞体隐藏() {
   角色攻击碰撞& box = *角色攻击碰撞脚本;
   box.击中特效类型 = 记录击中特效类型;
   box.是否可以击飞敌人 = false;
-  box.击飞敌人方式 = 记录击飞敌人方式;
+  box.击飞敌人方式 = box.记录击飞敌人方式;
   box.是否技能伤害 = 记录是否技能伤害;
   box.是否角色攻击 = 记录是否角色攻击;
   box.object().set_active(false);
@@ -256,7 +256,7 @@ void 角色_通用操作::连续攻击触发效果() {
 Routine 角色_通用操作::release_sword_qi() {
   for (int i = 0; i <= 角色祝福->造物本源之力数量(); ++i) {
     const float x = position().x + facing() * (kFirstWaveDistance + static_cast<float>(i));
-    if (auto wave = 对象池::获得(池::额外剑气, {x, centre().y})) {
+    if (auto wave = 对象池::获得(池::额外剑气, {x, 角色基础属性->中点().y})) {
       // It is drawn facing left.
       wave->set_local_scale(Vec2{-facing(), 1} * wave->local_scale().y);
     }

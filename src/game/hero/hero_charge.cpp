@@ -30,7 +30,7 @@ void 角色_通用操作::charge() {
   if (蓄力回复计时器.tick()) {
     蓄力回复计时器.start(蓄力回复时间);
     角色基础属性->回复能量条(kEnergyPerTick);
-    对象池::获得(池::回复能量, centre());
+    对象池::获得(池::回复能量, 角色基础属性->中点());
   }
 }
 
@@ -39,7 +39,7 @@ void 角色_通用操作::begin_charge() {
   角色停止移动();
   play_looping("attack/蓄力");
   音效控制器::播放蓄力_剑();
-  对象池::获得(池::蓄力, centre());
+  对象池::获得(池::蓄力, 角色基础属性->中点());
   if (is(英雄::战族少女)) set_charge_guard(true);
   if (is(英雄::机械师)) 蓄力回复计时器.start(蓄力回复时间);
 }
@@ -69,7 +69,7 @@ void 角色_通用操作::release_charge() {
     play_once("attack/蓄力攻击");
     shape_hit_box(hit_shapes::kSwordThrust);
     音效控制器::播放剑冲刺(cosmetic_dice().fraction(0.3f, 0.5f));
-    对象池::获得(池::剑击中刀光, centre() + kRight * facing() * kThrustFlashDistance, {.旋转角度 = 0});
+    对象池::获得(池::剑击中刀光, 角色基础属性->中点() + kRight * facing() * kThrustFlashDistance, {.旋转角度 = 0});
   } else if (is(英雄::战族少女)) {
     play_looping("attack/蓄力冲刺中");
     是否蓄力冲刺中 = true;

@@ -43,11 +43,11 @@ void 角色_通用操作::on_create() {
   角色基础属性 = get<角色_基础属性>();
   角色祝福 = get<角色_祝福>();
   角色技能 = get<角色_技能>();
-  skeleton_ = get<Skeleton>();
+  skeletonAnimation = get<Skeleton>();
   刚体 = get<Body>();
 
   bind_input();
-  skeleton_->events.subscribe(this, &角色_通用操作::HandleAnimationEvent);
+  skeletonAnimation->events.subscribe(this, &角色_通用操作::HandleAnimationEvent);
   record_template_values();
   角色攻击碰撞脚本->object().set_active(false);
   攻击上冲冷却计时器.start(kFirstRisingCooldown);
@@ -85,11 +85,10 @@ void 角色_通用操作::record_template_values() {
   记录人物碰撞体偏移 = 人物碰撞体->offset;
   记录人物碰撞体大小 = 人物碰撞体->size;
   记录击中特效类型 = 角色攻击碰撞脚本->击中特效类型;
-  记录击飞敌人方式 = 角色攻击碰撞脚本->击飞敌人方式;
   记录是否技能伤害 = 角色攻击碰撞脚本->是否技能伤害;
   记录是否角色攻击 = 角色攻击碰撞脚本->是否角色攻击;
-  记录层级名称 = skeleton_->sorting_layer;
-  记录层级数量 = skeleton_->order;
+  记录层级名称 = skeletonAnimation->sorting_layer;
+  记录层级数量 = skeletonAnimation->order;
 }
 
 void 角色_通用操作::on_enable() { 激活GamePlay(); }
@@ -106,7 +105,7 @@ void 角色_通用操作::on_frame() {
   if (连续攻击归0计时器.tick()) 连续攻击当前次数 = 0;
   切换回角色计时器.tick();
   if (冲刺后攻击计时器.tick()) 是否冲刺后攻击 = false;
-  if (冲刺防卡住计时器.tick() && skeleton_->current() == "冲刺") end_dash();
+  if (冲刺防卡住计时器.tick() && skeletonAnimation->current() == "冲刺") end_dash();
 
   环境检测();
   animate_in_air();
@@ -129,6 +128,7 @@ void 角色_通用操作::on_step() {
   walk();
   if (是否冲刺中) 刚体->velocity.x = 冲刺方向 * 冲刺位移速度 * kStepLength;
   move_with_attack();
+  grip_floor();
 }
 
 void 角色_通用操作::角色停止移动() {
@@ -150,6 +150,8 @@ void 角色_通用操作::角色停止移动并切换回闲置() {
 
 void 角色_通用操作::halt() {
   if (是否冲刺中) leave_dash();
+  // These loop, and with their flags cleared nothing else would end them.
+  if (skeletonAnimation->current() == "移动" || skeletonAnimation->current() == "蹲下") play_looping("idle");
   是否播放移动动画 = 是否播放跳跃动画 = 是否播放落下动画 = false;
   是否攻击下冲 = 是否攻击斜下冲 = false;
   是否长按攻击中 = false;
@@ -177,9 +179,9 @@ void 角色_通用操作::中止当前动作() {
 }
 
 void 角色_通用操作::结束动画切换到闲置() {
-  skeleton_->color = kWhite;
+  skeletonAnimation->color = kWhite;
   是否攻击状态 = false;
-  skeleton_->loop(角色基础属性->是否死亡 ? "死亡闲置" : "idle");
+  skeletonAnimation->loop(角色基础属性->是否死亡 ? "死亡闲置" : "idle");
 }
 
 void 角色_通用操作::翻转方向(bool 是否正面方向) {
@@ -197,9 +199,9 @@ void 角色_通用操作::刷新摇杆() {
 
 void 角色_通用操作::激活GamePlay() { 输入.GamePlay.Enable(); }
 
-Vec2 角色_通用操作::获取骨骼位置(std::string_view 传入骨骼名称) const { return skeleton_->bone_position(传入骨骼名称); }
-
-Vec2 角色_通用操作::centre() const { return 角色通用脚本->中点位置->position(); }
+Vec2 角色_通用操作::获取骨骼位置(std::string_view 传入骨骼名称) const {
+  return skeletonAnimation->bone_position(传入骨骼名称);
+}
 
 bool 角色_通用操作::input_blocked() const {
   // A timed stop that ends in the middle of a hurt clears the first flag too soon.
@@ -209,12 +211,12 @@ bool 角色_通用操作::input_blocked() const {
 void 角色_通用操作::give_control_back() { 是否停止角色控制 = 角色基础属性->是否死亡 || 是否切换到坐骑控制; }
 
 void 角色_通用操作::play_once(std::string_view clip) {
-  skeleton_->play(clip, this, &角色_通用操作::结束动画切换到闲置);
+  skeletonAnimation->play(clip, this, &角色_通用操作::结束动画切换到闲置);
 }
 
 void 角色_通用操作::play_looping(std::string_view clip) {
-  skeleton_->clear();
-  skeleton_->loop(clip);
+  skeletonAnimation->clear();
+  skeletonAnimation->loop(clip);
 }
 
 }  // namespace ink

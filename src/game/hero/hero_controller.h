@@ -125,6 +125,8 @@ class 角色_通用操作 : public Component {
   void 角色停止移动并切换回闲置();
   /// Ends the running attack, charge, dash or hurt without waiting for its clip's closing events. For a death.
   void 中止当前动作();
+  /// Clears `是否停止角色控制`, unless the hero has died or mounted meanwhile.
+  void give_control_back();
   /// For the end of a clip that plays once.
   void 结束动画切换到闲置();
   void 翻转方向(bool 是否正面方向);
@@ -172,10 +174,7 @@ class 角色_通用操作 : public Component {
   bool is(std::string_view hero) const { return 角色名称 == hero; }
   /// 1 or -1.
   float facing() const { return 是否面向右() ? 1 : -1; }
-  Vec2 centre() const;
   bool input_blocked() const;
-  /// Unless the hero has died or mounted meanwhile.
-  void give_control_back();
   void play_once(std::string_view clip);
   void play_looping(std::string_view clip);
   void halt();
@@ -206,6 +205,7 @@ class 角色_通用操作 : public Component {
   void face_stick();
   void walk();
   void animate_walk();
+  void grip_floor();
   void crouch();
   void stand_up();
   void take_off();
@@ -289,7 +289,7 @@ class 角色_通用操作 : public Component {
   Handle<角色_基础属性> 角色基础属性;
   Handle<角色_祝福> 角色祝福;
   Handle<角色_技能> 角色技能;
-  Handle<Skeleton> skeleton_;
+  Handle<Skeleton> skeletonAnimation;
   Handle<宝藏猎人机器> 宝藏猎人机器脚本;
 
   // As the template had them.
@@ -298,7 +298,7 @@ class 角色_通用操作 : public Component {
   float 记录尺寸 = 1;
   SortingLayer 记录层级名称;
   int 记录层级数量 = 0;
-  std::string 记录击中特效类型, 记录击飞敌人方式;
+  std::string 记录击中特效类型;
   bool 记录是否技能伤害 = false, 记录是否角色攻击 = false;
 
   // What the rays found.

@@ -82,7 +82,7 @@ void 角色_通用操作::shoot_from_dash(bool moving) {
 
 void 角色_通用操作::begin_hold_fire(bool spend_at_once) {
   是否长按攻击中 = true;
-  skeleton_->clear();
+  skeletonAnimation->clear();
   长按攻击扣除子弹计时器.start(长按攻击扣除子弹时间);
   if (spend_at_once) get<操作_机械师>()->扣除子弹();
 }
@@ -102,7 +102,7 @@ void 角色_通用操作::hold_fire() {
   if (是否长按攻击中 && holds_to_fire() && has_bullet()) {
     const float elevation = elevation_for(输入上下按键);
     子弹发射角度 = aimed(elevation);
-    skeleton_->loop(fmt::format("attack/attack_长按_{}度_移动中", to_int(elevation)));
+    skeletonAnimation->loop(fmt::format("attack/attack_长按_{}度_移动中", to_int(elevation)));
   }
   角色基础属性->移动速度减速倍数 = 是否长按攻击中 ? 角色基础属性->移动速度减速倍数记录 : 1;
 }

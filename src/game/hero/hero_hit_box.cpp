@@ -173,15 +173,13 @@ void 角色攻击碰撞::读取连击buff效果() {
 
 void 角色攻击碰撞::读取祝福效果() {
   const 角色_祝福& blessings = *角色基础属性->角色祝福;
-  const std::optional<池> kind = 对象池::种类(object());
-  if (是否祝福攻击 && kind == 池::冰霜剑气) 是否有冰霜冻结效果 |= dice().chance(kFrostQiFreezeChance);
+  if (是否祝福攻击 && 种类() == 池::冰霜剑气) 是否有冰霜冻结效果 |= dice().chance(kFrostQiFreezeChance);
   if (是否骑宠攻击) 是否有灼烧效果 |= percent_chance(blessings.灵火燎原触发概率);
   是否有破甲效果 |= blessings.是否触发重拳出击;
   if (blessings.是否装备羁绊_永恒冰霜) 是否有冰霜冻结效果 |= dice().chance(kEternalFrostFreezeChance);
   if (blessings.是否装备祝福_光明印记) 是否有光明印记效果 |= percent_chance(blessings.光明印记触发概率);
   if (blessings.是否装备羁绊_幽影之光) {
-    // A ghost's hit box is a child of the pooled copy.
-    是否有光明印记效果 |= object().parent() && 对象池::种类(*object().parent()) == 池::幽灵体;
+    是否有光明印记效果 |= 种类() == 池::幽灵体;
     光明印记时间 += kShadowLightExtraMarkTime;
   }
 }

@@ -2,6 +2,8 @@
 // What a pooled copy does once it has hit goes by its pool kind: see hit_box_return.cpp.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +12,7 @@
 
 namespace ink {
 
+enum class 池 : std::uint8_t;
 struct 祝福;
 struct 枪;
 class Collider;
@@ -159,8 +162,14 @@ class 角色攻击碰撞 : public Component, public 角色攻击数值 {
   void 骑宠攻击效果(敌人_基础属性& 敌人);
   void 敌人状态加成(const 敌人_基础属性& 敌人);
   void 暴击(敌人_基础属性& 敌人);
+  void 普通攻击回报();
+  void 弱点加成();
   void 造成伤害(敌人_基础属性& 敌人, Vec2 弱点位置);
   void 增加攻击力(float 百分比);
+
+  // hit_box_return.cpp. The pooled copy is its own object, or one above it; a hero's blade has none.
+  Object* 池中物体() const;
+  std::optional<池> 种类() const;
 
   角色攻击数值 记录数值;
   /// What the attack was worked out from, to notice that the spawner has since said otherwise.

@@ -53,7 +53,7 @@ void 角色_通用操作::begin_knock_up() {
   是否播放击飞动画 = 是否被击飞中 = 是否停止角色控制 = true;
   // A flinch that was running must not end the knock-up, nor outlast it.
   是否播放受伤动画 = false;
-  skeleton_->clear();
+  skeletonAnimation->clear();
   after(next_frame(), [this] {
     if (!是否播放击飞动画) return;
     刚体->velocity = {0, 跳跃速度};
@@ -64,7 +64,7 @@ void 角色_通用操作::begin_knock_up() {
 void 角色_通用操作::animate_knock_up() {
   if (角色基础属性->是否死亡) return;
   if (是否被击飞中) {
-    skeleton_->loop(knock_up_clip(刚体->velocity.y));
+    skeletonAnimation->loop(knock_up_clip(刚体->velocity.y));
     是否播放落地动画 = true;
   } else if (是否播放落地动画 && !rising()) {
     是否播放落地动画 = false;
@@ -87,7 +87,7 @@ void 角色_通用操作::使用血瓶() {
 
   --stats.属性_当前血瓶;
   if (auto hud = find_status_hud()) hud->刷新血瓶剩余瓶数(stats.属性_当前血瓶);
-  对象池::获得(池::回复生命, centre());
+  对象池::获得(池::回复生命, 角色基础属性->中点());
   是否血瓶回复生命值中 = true;
   血瓶回复生命值计时器.start(血瓶回复生命值时间);
   血瓶当前已回复生命值 = 0;
@@ -103,7 +103,7 @@ void 角色_通用操作::tick_potion() {
   const auto full = static_cast<float>(stats.属性_最大生命值);
   血瓶当前已回复生命值 += sip;
   if (stats.属性_当前生命值 < full) {
-    对象池::获得(池::回复生命, centre());
+    对象池::获得(池::回复生命, 角色基础属性->中点());
     stats.属性_当前生命值 = std::min(stats.属性_当前生命值 + sip, full);
   }
   是否血瓶回复生命值中 =

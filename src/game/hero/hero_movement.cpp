@@ -20,6 +20,10 @@ constexpr float kWalkDeadZone = 0.1f;
 /// The stick crouches when it is further down than this, and less far to the side.
 constexpr float kCrouchTilt = 0.6f;
 
+/// Enough to hold the round end of the capsule on a ledge for as long as a foot is over it.
+constexpr float kFootGrip = 2;
+constexpr float kSlowestWalk = 0.1f;
+
 constexpr float kSlowestRise = 0.1f;
 constexpr float kFastestRiseToGrab = 0.3f;
 constexpr float kWallGravityShare = 0.3f;
@@ -83,6 +87,12 @@ void 角色_通用操作::animate_walk() {
   if (moving == 是否播放移动动画 || !是否站在地上 || (moving && 是否在跳跃中)) return;
   是否播放移动动画 = moving;
   play_looping(moving ? "移动" : "idle");
+}
+
+// Friction would slow every move, but without any she would slip off ledges, and slide on under a page.
+void 角色_通用操作::grip_floor() {
+  const bool standing = 是否站在地上 && (std::abs(刚体->velocity.x) < kSlowestWalk || input_blocked());
+  人物碰撞体->friction = standing ? kFootGrip : 0;
 }
 
 void 角色_通用操作::crouch() {
@@ -196,9 +206,7 @@ void 角色_通用操作::leave_dash() {
   恢复重力计时器.start(恢复重力时间);
 }
 
-void 角色_通用操作::刷新冲刺冷却时间() {
-  当前冲刺冷却时间 = 冲刺冷却时间 * (1 - static_cast<float>(角色基础属性->属性_当前冷却缩减) * 0.01f);
-}
+void 角色_通用操作::刷新冲刺冷却时间() { 当前冲刺冷却时间 = 角色基础属性->缩减后冷却(冲刺冷却时间); }
 
 void 角色_通用操作::击中跳跃(float 跳跃倍数) {
   if (是否攻击中受伤不会被击飞跳跃 || 是否冲刺中 || 角色基础属性->是否无敌状态) return;

@@ -42,8 +42,8 @@ void 角色_通用操作::切换坐骑控制(Object& 传入触碰物体) {
   mount->切换到坐骑控制(*角色基础属性, *角色技能, *this, *角色祝福, *get<角色_神兽祝福>());
   object().set_layer(图层::角色_不与跳穿平台触碰);
   是否停止角色控制 = 是否切换到坐骑控制 = true;
-  skeleton_->sorting_layer = SortingLayer::named(mount->记录层级名称);
-  skeleton_->order = mount->当前层级数量 + (mount->记录层级名称 == "骑宠_在角色后面" ? 1 : -1);
+  skeletonAnimation->sorting_layer = SortingLayer::named(mount->记录层级名称);
+  skeletonAnimation->order = mount->当前层级数量 + (mount->记录层级名称 == "骑宠_在角色后面" ? 1 : -1);
   角色技能->剑诀取消效果();
 }
 
@@ -60,8 +60,8 @@ void 角色_通用操作::切换角色控制(Vec2 传入坐骑位置, bool 传�
     log_info("头顶没墙");
   }
   object().set_layer(图层::角色);
-  skeleton_->sorting_layer = 记录层级名称;
-  skeleton_->order = 记录层级数量;
+  skeletonAnimation->sorting_layer = 记录层级名称;
+  skeletonAnimation->order = 记录层级数量;
   记录当前骑宠 = nullptr;
   角色通用脚本->隐藏神兽之盾();
 }
@@ -129,8 +129,7 @@ void 角色_通用操作::get_off() {
 
 Handle<商店祝福页面> 角色_通用操作::pause_for_purchase() {
   if (!UI界面::是否激活商店祝福页面) return {};
-  是否停止角色控制 = true;
-  after(seconds(kPurchasePause), [this] { give_control_back(); });
+  角色基础属性->角色短暂停止操作(kPurchasePause);
   return find_object<商店祝福页面>("商店祝福页面");
 }
 

@@ -1,5 +1,4 @@
 // What the hero's rays find each frame: the ground, walls and targets.
-#include <algorithm>
 #include <limits>
 
 #include "engine/physics/body.h"
@@ -11,16 +10,10 @@
 #include "game/pool/object_pool.h"
 #include "game/run/scene_controller.h"
 #include "game/sound/sound_controller.h"
+#include "game/summons/fan_detection.h"
 #include "game/world/camera_control.h"
 
 namespace ink {
-
-namespace {
-/// The angle of one of `count` rays spread evenly over a fan, from its middle.
-float ray_angle(float fan, int index, int count) {
-  return count > 1 ? fan / static_cast<float>(count - 1) * static_cast<float>(index) - fan / 2 : 0;
-}
-}  // namespace
 
 void 角色_通用操作::环境检测() {
   扇形检测敌人();
@@ -89,12 +82,7 @@ void 角色_通用操作::leave_ground() {
 }
 
 Handle<Object> 角色_通用操作::scan_fan(float angle, float reach, LayerMask layers) const {
-  const Vec2 origin = centre();
-  for (int i = 0; i < 射线数量; ++i) {
-    const Vec2 direction = rotated(kRight * facing(), ray_angle(angle, i, 射线数量));
-    if (const RayHit hit = raycast(origin, direction, reach, layers)) return hit.object();
-  }
-  return {};
+  return 扇形检测{角色基础属性->中点(), facing_of(object()), angle, reach, 射线数量, layers}.第一个敌人();
 }
 
 void 角色_通用操作::扇形检测敌人() {
@@ -111,12 +99,8 @@ void 角色_通用操作::扇形检测近距离前方可破坏物() {
 }
 
 void 角色_通用操作::圆形检测周围敌人() {
-  敌人列表.clear();
-  const Vec2 origin = centre();
-  for (int i = 0; i < 圆形射线数量; ++i) {
-    Object* enemy = raycast(origin, direction_of(ray_angle(360, i, 圆形射线数量)), 圆形半径, 敌人).object();
-    if (enemy && std::find(敌人列表.begin(), 敌人列表.end(), enemy) == 敌人列表.end()) 敌人列表.emplace_back(enemy);
-  }
+  敌人列表 =
+      扇形检测{.起点 = 角色基础属性->中点(), .扇形半径 = 圆形半径, .射线数量 = 圆形射线数量, .敌人 = 敌人}.所有敌人();
 }
 
 Handle<Object> 角色_通用操作::找到最近的敌人() const {

@@ -161,21 +161,12 @@ void 角色攻击碰撞::击中敌人(Object& 部位) {
   敌人状态加成(*enemy);
   if (是否有吸血效果) hero.回复生命值(基础吸血倍数 * static_cast<float>(攻击力));
   if (percent_chance(暴击率)) 暴击(*enemy);
-  if (是否角色自身攻击()) {
-    hero.回复能量条(kEnergyPerHit);
-    场景控制器::相机抖动(0.2f, 0.1f);
-    hero.怒气值增加显示(kRagePerHit);
-    if (hero.是否环效果冷却中) 是否有四环效果 = false;
-  }
-  if (是否攻击敌人弱点) {
-    暴击率 += kWeakPointCriticalRate;
-    增加攻击力(kWeakPointPercent);
-    是否真实伤害 = true;
-  }
+  if (是否角色自身攻击()) 普通攻击回报();
+  if (是否攻击敌人弱点) 弱点加成();
 
   造成伤害(*enemy, 是否攻击敌人弱点 ? 部位.position() : Vec2{});
   击中返回对象池(true, enemy->是否无敌);
-  if (对象池::种类(object()) == 池::火刃掌) hero.角色技能->记录火刃掌标记敌人 = enemy;
+  if (种类() == 池::火刃掌) hero.角色技能->记录火刃掌标记敌人 = enemy;
 }
 
 void 角色攻击碰撞::普通攻击效果(敌人_基础属性& 敌人) {
@@ -245,6 +236,20 @@ void 角色攻击碰撞::暴击(敌人_基础属性& 敌人) {
     灼烧时间 = 基础灼烧时间 + blessings.爆炎灼烧时间;
   }
   blessings.暴击击中敌人生成效果(敌人.center(), 是否骑宠攻击);
+}
+
+void 角色攻击碰撞::普通攻击回报() {
+  角色基础属性->回复能量条(kEnergyPerHit);
+  场景控制器::相机抖动(0.2f, 0.1f);
+  角色基础属性->怒气值增加显示(kRagePerHit);
+  if (角色基础属性->是否环效果冷却中) 是否有四环效果 = false;
+}
+
+/// This hit's roll is over, so the higher rate counts only for later ones.
+void 角色攻击碰撞::弱点加成() {
+  暴击率 += kWeakPointCriticalRate;
+  增加攻击力(kWeakPointPercent);
+  是否真实伤害 = true;
 }
 
 void 角色攻击碰撞::造成伤害(敌人_基础属性& 敌人, Vec2 弱点位置) {

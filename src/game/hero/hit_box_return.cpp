@@ -65,9 +65,20 @@ bool is_spent(Spent rule, bool on_enemy, bool hurt_it, bool pierced_enough) {
 
 }  // namespace
 
+Object* 角色攻击碰撞::池中物体() const {
+  Object* copy = &object();
+  while (copy && !对象池::种类(*copy)) copy = copy->parent();
+  return copy;
+}
+
+std::optional<池> 角色攻击碰撞::种类() const {
+  const Object* copy = 池中物体();
+  return copy ? 对象池::种类(*copy) : std::nullopt;
+}
+
 void 角色攻击碰撞::击中返回对象池(bool 是否击中敌人, bool 是否敌人无敌) {
-  const std::optional<池> kind = 对象池::种类(object());
-  if (!是否击中返回对象池 || !kind || !object().active_self()) return;
+  const std::optional<池> kind = 种类();
+  if (!是否击中返回对象池 || !kind || !object().active()) return;
   const auto projectile = std::ranges::find(kProjectiles, *kind, &Projectile::kind);
   const bool hurt_it = 是否击中敌人 && !是否敌人无敌;
   if (projectile == std::end(kProjectiles)) return;
@@ -80,8 +91,8 @@ void 角色攻击碰撞::击中返回对象池(bool 是否击中敌人, bool 是
   if (hurt_it && 是否触发大炎爆) 对象池::获得(池::炎爆, where, {.尺寸 = kGreatBlastSize});
 
   // It circles as a child of its wheel.
-  if (kind == 池::月轮剑) object().set_parent(&对象池::物体());
-  对象池::返回(&object());
+  if (kind == 池::月轮剑) 池中物体()->set_parent(&对象池::物体());
+  对象池::返回(池中物体());
 }
 
 }  // namespace ink

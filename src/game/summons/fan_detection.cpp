@@ -6,12 +6,13 @@ namespace ink {
 namespace {
 
 Handle<Object> cast(const 扇形检测& fan, int ray) {
-  const Vec2 ahead = fan.召唤物.local_scale().x < 0 ? -fan.召唤物.right() : fan.召唤物.right();
   const float turn = fan.射线数量 > 1 ? fan.扇形角度 / (fan.射线数量 - 1) * ray - fan.扇形角度 / 2 : 0;
-  return raycast(fan.起点, rotated(ahead, turn), fan.扇形半径, fan.敌人).object();
+  return raycast(fan.起点, rotated(fan.朝向, turn), fan.扇形半径, fan.敌人).object();
 }
 
 }  // namespace
+
+Vec2 facing_of(const Object& object) { return object.local_scale().x < 0 ? -object.right() : object.right(); }
 
 Handle<Object> 扇形检测::第一个敌人() const {
   for (int ray = 0; ray < 射线数量; ++ray) {

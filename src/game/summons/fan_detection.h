@@ -1,4 +1,4 @@
-// How summons look for enemies: a fan of rays about the way they face.
+// How the hero and her summons look for enemies: a fan of rays about the way they face.
 #pragma once
 
 #include <vector>
@@ -7,10 +7,12 @@
 
 namespace ink {
 
+/// Its right axis, or the opposite way while it is mirrored.
+Vec2 facing_of(const Object& object);
+
 struct 扇形检测 {
-  /// The rays start here, and fan out about the facing of `召唤物`.
   Vec2 起点{};
-  const Object& 召唤物;
+  Vec2 朝向 = kRight;
   float 扇形角度 = 360;
   float 扇形半径 = 5;
   /// A single ray goes straight ahead.

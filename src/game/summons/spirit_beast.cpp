@@ -40,7 +40,8 @@ void 虚幻灵兽::on_frame() {
 }
 
 Handle<Object> 虚幻灵兽::找到最近的敌人() const {
-  const auto 敌人列表 = 扇形检测{position(), object(), 近距离扇形角度, 近距离扇形半径, 射线数量, 敌人}.所有敌人();
+  const auto 敌人列表 =
+      扇形检测{position(), facing_of(object()), 近距离扇形角度, 近距离扇形半径, 射线数量, 敌人}.所有敌人();
   if (敌人列表.empty()) return {};
   return std::ranges::min(敌人列表, {},
                           [this](Handle<Object> enemy) { return distance(position(), enemy->position()); });

@@ -169,6 +169,24 @@ TEST_F(Blessings, PassingBonusesEnd) {
   EXPECT_FALSE(blessings->是否有双生护体护盾);
 }
 
+TEST_F(Blessings, TheRedFlameBurnsEvenlyHoweverCriticalTheHeroIs) {
+  carry("祝福_赤焰");
+  hero->属性_当前暴击率 = 100;
+  const 敌人_基础属性& enemy = straw(1);
+  hurt(1);
+  run(6);
+  EXPECT_THAT(damage_to(enemy), testing::AllOf(testing::Ge(40), testing::Le(55)));
+}
+
+TEST_F(Blessings, TheyActWithoutTheirHud) {
+  carry("祝福_强化心脏");
+  const int health = hero->属性_最大生命值;
+  find_object("羁绊祝福页面")->destroy();
+  enter_room();
+  EXPECT_EQ(hero->属性_最大生命值, health);
+  EXPECT_THAT(complaints().warnings, testing::ElementsAre(testing::HasSubstr("羁绊祝福页面")));
+}
+
 TEST_F(Blessings, AShortCooldownKeepsOneDevourer) {
   carry("祝福_盗吞兽", 10);
   attack();

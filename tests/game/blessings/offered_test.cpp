@@ -113,6 +113,10 @@ void slay_attacker(BlessingTest& t) {
   enemy.触发对角色造成伤害倒计时();
   t.slay(enemy);
 }
+void slay_the_250th(BlessingTest& t) {
+  t.hero->角色祝福->龙灵生息叠加层数 = 249;
+  slay_one(t);
+}
 void slay_poisoned(BlessingTest& t) {
   敌人_基础属性& enemy = t.straw(6);
   enemy.敌人负面效果脚本->触发毒素效果(5, 2);
@@ -188,6 +192,7 @@ const Case kCases[] = {
     {"祝福_生命链接", healing(times(30, slay_one))},
     {"祝福_灵魂残响", healing(times(5, slay_one) + drink)},
     {"祝福_掠夺之力", stat(&H::属性_当前攻击力, slay_attacker)},
+    {"祝福_龙灵生息", stat(&H::属性_当前攻击力, slay_the_250th)},
     {"祝福_贪婪之触", spirit(slay_one)},
     {"祝福_飞贼", spirit(slay_one)},
     {"祝福_荆棘铠甲", retaliation},

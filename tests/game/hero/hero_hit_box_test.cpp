@@ -210,6 +210,38 @@ TEST_F(HeroHitBoxTest, ProjectilesAreSpentByTheirKindsRule) {
   }
 }
 
+TEST_F(HeroHitBoxTest, AHitBoxOnAChildSpendsTheWholeCopy) {
+  敌人_基础属性& enemy = dummy(5);
+  Object& fireball = make("{}");
+  角色攻击碰撞& box = effect("攻击力: 1, 是否击中返回对象池: true");
+  box.object().set_parent(&fireball);
+  对象池::返回(池::火球术, &fireball);
+  对象池::获得(池::火球术);
+  box.on_trigger_enter(enemy.object());
+  EXPECT_FALSE(fireball.active());
+  EXPECT_TRUE(box.object().active_self());
+}
+
+TEST_F(HeroHitBoxTest, EveryPooledTemplateThatAsksToBeSpentByAHitIs) {
+  敌人_基础属性& enemy = dummy(5);
+  int checked = 0;
+  for (const 池 kind : all_pool_kinds()) {
+    if (!Template::find(name_of(kind))) continue;
+    bool asks = false;
+    examine_template(std::string(name_of(kind)), [&](Object& root) {
+      asks = std::ranges::any_of(root.all_in_children<角色攻击碰撞>(), &角色攻击碰撞::是否击中返回对象池);
+    });
+    if (!asks) continue;
+    const Handle<Object> copy = 对象池::获得(kind);
+    角色攻击碰撞& box = *copy->get_in_children<角色攻击碰撞>();
+    box.是否不对敌人造成伤害 = false;
+    for (int hit = 0; hit < box.最大穿透数量 && copy->active(); ++hit) box.on_trigger_enter(enemy.object());
+    EXPECT_FALSE(copy->active()) << name_of(kind);
+    ++checked;
+  }
+  EXPECT_GT(checked, 0);
+}
+
 TEST_F(HeroHitBoxTest, TheBladeParriesABlowInItsWindow) {
   敌人_基础属性& enemy = dummy(5);
   Object& blow = *enemy.object().child("攻击碰撞");

@@ -118,11 +118,10 @@ TEST_F(HeroStatsTest, TheHitThatEndsTheMerchantFightProtectsUntilTheDialogueClos
   EXPECT_EQ(UI界面::对话人物, "商人");
   EXPECT_EQ(UI界面::对话序号, 9);
 
-  UI界面::打开UI页面列表 = {"对话页面"};
   run(2);
   EXPECT_TRUE(hero->是否无敌状态);
-  UI界面::打开UI页面列表.clear();
-  run_frames(1);
+  UI界面::对话页面隐藏();
+  run_frames(3);
   EXPECT_FALSE(hero->是否无敌状态);
 }
 
@@ -157,9 +156,10 @@ TEST_F(HeroStatsTest, AHeroKilledInMidSwingRevivesAbleToFightAndSpendsTheBondFir
   controller->攻击抬手();
   ASSERT_TRUE(run_until([&] { return blade.active(); }));
   hero->HandleAnimationEvent("弹反状态");
+  hero->角色技能->是否冲刺 = hero->角色技能->是否冥想抵挡伤害 = true;
   hero->角色受伤(blow(500));
   EXPECT_FALSE(blade.active());
-  EXPECT_FALSE(hero->是否弹反状态);
+  EXPECT_FALSE(hero->是否弹反状态 || hero->角色技能->是否冲刺 || hero->角色技能->是否冥想抵挡伤害);
   EXPECT_TRUE(UI界面::命运挽歌冷却计时器.running());
   EXPECT_TRUE(场景控制器::是否拥有天赋复活);
 

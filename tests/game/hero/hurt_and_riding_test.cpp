@@ -1,8 +1,11 @@
 #include "controller_test.h"
 #include "engine/content/terms.h"
+#include "engine/core/random.h"
 #include "engine/ui/image.h"
 #include "game/hero/hero_anchors.h"
+#include "game/hero/hero_hit_box.h"
 #include "game/mounts/mount_controller.h"
+#include "game/names.h"
 #include "game/pages/page_manager.h"
 #include "game/world/claw_machine.h"
 
@@ -69,6 +72,44 @@ TEST_F(HeroHurt, KilledInAnAirAttackSheFallsAndStaysDown) {
   EXPECT_NEAR(height(), 0, 0.05f);
   EXPECT_EQ(clip(), "死亡闲置");
   EXPECT_TRUE(hero->是否停止角色控制);
+}
+
+TEST_F(HeroHurt, NoMuddleOfKeysHitsAndPagesLeavesHerStuck) {
+  const std::vector<const char*> keys{"A", "D", "W", "S", "Space", "J", "J", "K"};
+  const std::vector<std::function<void()>> mishaps{
+      [&] { stats->角色受伤({.传入敌人攻击力 = 1}); },
+      [&] { stats->角色受伤({.传入是否击飞 = true, .传入敌人攻击力 = 1}); },
+      [&] { hero->击中跳跃(1); },
+      [&] { hero->角色停止移动(); },
+      [&] { hero->角色停止移动并切换回闲置(); },
+      [&] { stats->角色短暂停止操作(0.3f); },
+      [&] { UI界面::是否打开UI界面 = !UI界面::是否打开UI界面; },
+  };
+  for (int round = 0; round < 100 && !HasFailure(); ++round) {
+    SCOPED_TRACE(round);
+    hero->set_position({dice().chance(0.5f) ? kWall - 2 : kOnPlatform.x + 2, kFloor});
+    stats->属性_当前生命值 = 100;
+    for (int i = 0; i < 20; ++i) {
+      const char* key = dice().pick(keys);
+      dice().chance(0.5f) ? void(press_control(key)) : void(release_control(key));
+      if (dice().chance(0.25f)) dice().pick(mishaps)();
+      run_frames(dice().chance(0.05f) ? 45 : dice().whole(1, 5));
+    }
+    for (const char* key : keys) release_control(key);
+    run_frames(1);
+    UI界面::是否打开UI界面 = false;
+    run(3.5f);
+
+    // Off the end of the training ground.
+    if (height() < -1) continue;
+    EXPECT_EQ(clip(), "idle");
+    EXPECT_TRUE(hero->是否站在地上);
+    EXPECT_NEAR(velocity().x, 0, 0.01f);
+    EXPECT_GT(hero->刚体->gravity_scale, 1);
+    EXPECT_EQ(hero->object().layer(), Layer::named(图层::角色));
+    EXPECT_FALSE(hero->是否停止角色控制 || hero->是否攻击状态 || hero->是否冲刺冷却);
+    EXPECT_FALSE(stats->是否无敌状态 || stats->是否弹反状态 || hero->角色攻击碰撞脚本->object().active());
+  }
 }
 
 TEST_F(HeroHurt, PotionHealsInSipsUpToItsTotalOrFullHealth) {

@@ -110,6 +110,40 @@ TEST_F(HeroMovement, StandsTallHoweverTheCrouchEnds) {
   EXPECT_EQ(hero->人物碰撞体->size, standing);
 }
 
+TEST_F(HeroMovement, StandsStillOnALedgeForAsLongAsAFootIsOverIt) {
+  const std::pair<Vec2, float> ledges[] = {{{8, kOnPlatform.y}, 1}, {{kWall, 8}, -1}};
+  for (const auto& [edge, outwards] : ledges) {
+    for (const float beyond : {0.05f, 0.18f}) {
+      hero->set_position(edge + kRight * outwards * beyond);
+      run(0.3f);
+      const Vec2 place = hero->position();
+      run(2);
+      EXPECT_LT(distance(hero->position(), place), 0.01f) << edge.x << " " << beyond;
+      EXPECT_NEAR(place.y, edge.y, 0.1f);
+      EXPECT_EQ(clip(), "idle");
+    }
+    hero->set_position(edge + kRight * outwards * 0.235f);
+    run(1.5f);
+    EXPECT_NEAR(height(), 0, 0.05f) << "she hangs on no corner";
+  }
+}
+
+TEST_F(HeroMovement, APageThatOpensInMidStrideLeavesHerStanding) {
+  for (const bool page_stops_her : {false, true}) {
+    press_control("A");
+    run(0.2f);
+    UI界面::是否打开UI界面 = true;
+    if (page_stops_her) hero->角色停止移动();
+    const float from = x();
+    release_control("A");
+    run(1);
+    UI界面::是否打开UI界面 = false;
+    run(0.1f);
+    EXPECT_NEAR(x(), from, 0.5f);
+    EXPECT_EQ(clip(), "idle");
+  }
+}
+
 TEST_F(HeroMovement, HoldsAWallJumpsUpItAndDashesAway) {
   hero->set_position({kWall - 1, kFloor});
   press_control("D");

@@ -15,13 +15,14 @@ TEST_F(Summons, AFanTriesItsRaysByAngleAndListsEachEnemyOnce) {
   Object& behind = straw(-4).object();
   straw(20);
   Object& summon = make_object("召唤物");
-  扇形检测 fan{.起点 = {0, 0.7f}, .召唤物 = summon, .射线数量 = 31, .敌人 = LayerMask::of({"敌人"})};
+  扇形检测 fan{.起点 = {0, 0.7f}, .射线数量 = 31, .敌人 = LayerMask::of({"敌人"})};
 
   EXPECT_EQ(fan.第一个敌人(), &behind);
   EXPECT_THAT(fan.所有敌人(), testing::ElementsAre(&behind, &ahead));
   fan.射线数量 = 1;
   EXPECT_EQ(fan.第一个敌人(), &ahead);
   summon.set_local_scale({-1, 1});
+  fan.朝向 = facing_of(summon);
   EXPECT_EQ(fan.第一个敌人(), &behind);
   fan.射线数量 = 0;
   EXPECT_FALSE(fan.第一个敌人());
