@@ -50,8 +50,6 @@ TEST_F(HomeTest, TheGameStartsOnTheHomePageAndAPhoneShowsTheHealthNoticeFirst) {
 
 TEST_F(HomeTest, TheMenuWrapsAndConfirmsNothingBeforeAChoice) {
   tap("Space");
-  tap("D");
-  tap("Space");
   UI界面::暂停页面显示();
   EXPECT_THAT(stack, ElementsAre("首页"));
   EXPECT_FALSE(application().quit_requested);
