@@ -52,6 +52,13 @@ TEST_F(Playthrough, ANewcomerClearsTheRunAndKeepsWhatItEarned) {
   EXPECT_EQ(场景控制器::声望, reputation);
 }
 
+TEST_F(Playthrough, RandomInputBreaksNothing) {
+  for (const char* scene : {场景::主城, "战斗_1_竹溪", 场景::商店, 场景::boss_魔礼海}) {
+    play(fmt::format("scene {}\nmonkey 30", scene));
+    start_afresh();
+  }
+}
+
 TEST_F(Playthrough, TheSameSeedAndScriptGiveTheSameGame) {
   constexpr std::string_view kScript = "autoplay 1\nmonkey 10\nstate";
   const std::string first = play(kScript);

@@ -16,10 +16,13 @@ namespace {
 // Chances for each frame.
 constexpr float kPressChance = 0.2f;
 constexpr float kClickChance = 0.015f;
+/// Of its presses and clicks, the share that is wild while no page is open. With more it would pause and give up before
+/// it had seen anything of a room.
+constexpr float kWildShareInPlay = 0.06f;
 constexpr int kLongestStayOnPage = 180 * 60;
 
-/// Most keys do nothing, so these get most of the presses.
-const std::vector<std::string> kPlayingKeys{"A", "D", "D", "D", "W", "S", "J", "J", "K", "Space", "Space", "R"};
+const std::vector<std::string> kPlayingKeys{"A", "D",     "D",     "D", "W", "S", "J", "J",
+                                            "K", "Space", "Space", "R", "R", "E", "H"};
 
 }  // namespace
 
@@ -36,12 +39,12 @@ void Monkey::act() {
     if (--each.frames_left == 0) release_control(each.control);
   }
   std::erase_if(held_, [](const Held& each) { return each.frames_left == 0; });
-  if (dice_.chance(kPressChance)) press_something();
-  if (dice_.chance(kClickChance)) click_something();
+  const bool wild = UI界面::是否打开UI界面 || dice_.chance(kWildShareInPlay);
+  if (dice_.chance(kPressChance)) press(dice_.pick(wild && dice_.chance(0.7f) ? controls_ : kPlayingKeys));
+  if (wild && dice_.chance(kClickChance)) click_something();
 }
 
-void Monkey::press_something() {
-  const std::string& control = dice_.pick(dice_.chance(0.6f) ? kPlayingKeys : controls_);
+void Monkey::press(const std::string& control) {
   if (std::ranges::count(held_, control, &Held::control) > 0) return;
   press_control(control);
   const int longest = dice_.chance(0.25f) ? 90 : 6;

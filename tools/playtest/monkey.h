@@ -18,7 +18,7 @@ class Monkey {
   void act();
 
  private:
-  void press_something();
+  void press(const std::string& control);
   void click_something();
   void watch_pages();
 
