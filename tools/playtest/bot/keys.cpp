@@ -6,7 +6,7 @@ namespace ink::bot {
 namespace {
 
 /// In the order of Key.
-constexpr const char* kControls[] = {"A", "D", "W", "S", "Space", "K", "J", "R", "H", "E", "Escape", "Down Arrow"};
+constexpr const char* kControls[] = {"A", "D", "W", "S", "Space", "K", "J", "R", "H", "E", "Escape", "Q", "Down Arrow"};
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 
 #include "game/pages/page.h"
 #include "game/pages/page_manager.h"
+#include "game/pages/page_router.h"
 #include "game/pages/run/room_choice_page.h"
 #include "playtest/bot/reflexes.h"
 
@@ -71,6 +72,8 @@ bool PageReader::read() {
 }
 
 void PageReader::work(const std::string& name) {
+  // Backing out of this prompt only leads to the page that raised it.
+  if (UI界面点击控制::记录打开子页面 == "冲突提示页面") return keys_.tap(Key::discard);
   const auto habit = std::ranges::find(kHabits, name, [](const Habit& each) { return name_of(each.page); });
   if (habit == std::end(kHabits)) return keys_.tap(Key::back);
 
