@@ -116,6 +116,15 @@ TEST_F(FixtureTest, ASlabCrumblesUnderfootAndComesBack) {
   }
 }
 
+TEST_F(FixtureTest, ASlabThatSheJumpsUpThroughIsStillThereWhenSheComesDown) {
+  stand_at({5, 0});
+  run(1.1f);
+  make("{extends: 破碎地面, at: [5, 0.6]}");
+  tap("Space");
+  run(0.7f);
+  EXPECT_NEAR(hero->position().y, 0.6f, 0.05f);
+}
+
 TEST_F(FixtureTest, AnOrbitKeepsItsRadiusAroundAMovingCentre) {
   Object& centre = make("{at: [20, 5]}");
   Object& moon = make("{at: [22, 5], 围绕环绕移动: {}}");
