@@ -23,6 +23,7 @@ constexpr int kLongestStayOnPage = 180 * 60;
 
 const std::vector<std::string> kPlayingKeys{"A", "D",     "D",     "D", "W", "S", "J", "J",
                                             "K", "Space", "Space", "R", "R", "E", "H"};
+const std::vector<std::string> kPageKeys{"W", "S", "S", "A", "D", "Enter", "Enter", "Escape", "Q", "E", "G", "H"};
 
 }  // namespace
 
@@ -40,7 +41,8 @@ void Monkey::act() {
   }
   std::erase_if(held_, [](const Held& each) { return each.frames_left == 0; });
   const bool wild = UI界面::是否打开UI界面 || dice_.chance(kWildShareInPlay);
-  if (dice_.chance(kPressChance)) press(dice_.pick(wild && dice_.chance(0.7f) ? controls_ : kPlayingKeys));
+  const auto& likely_keys = UI界面::是否打开UI界面 ? kPageKeys : kPlayingKeys;
+  if (dice_.chance(kPressChance)) press(dice_.pick(wild && dice_.chance(0.5f) ? controls_ : likely_keys));
   if (wild && dice_.chance(kClickChance)) click_something();
 }
 
