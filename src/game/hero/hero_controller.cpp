@@ -93,7 +93,11 @@ void 角色_通用操作::record_template_values() {
 
 void 角色_通用操作::on_enable() { 激活GamePlay(); }
 
-void 角色_通用操作::on_disable() { 输入.GamePlay.Disable(); }
+void 角色_通用操作::on_disable() {
+  // Disabling lets go of the attack key, which must not loose a charge into the next scene.
+  是否蓄力状态 = false;
+  输入.GamePlay.Disable();
+}
 
 void 角色_通用操作::on_start() {
   是否停止角色控制 = true;

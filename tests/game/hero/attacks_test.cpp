@@ -90,6 +90,13 @@ TEST_F(HeroAttacks, HeldAttackChargesTurnsOnTheSpotAndThrustsOnRelease) {
   EXPECT_LT(x(), from - 3);
 }
 
+TEST_F(HeroAttacks, AHeroWhoLeavesTheSceneDoesNotReleaseHerCharge) {
+  press_control("J");
+  ASSERT_TRUE(run_until([&] { return hero->是否蓄力状态; }));
+  hero->object().set_active(false);
+  EXPECT_NE(clip(), "attack/蓄力攻击");
+}
+
 TEST_F(HeroAttacks, EveryClipClosesWhatItOpens) {
   const Rig rig = Rig::named("女主");
   const std::pair<const char*, const char*> pairs[] = {{"攻击碰撞体激活", "攻击碰撞体隐藏"},
