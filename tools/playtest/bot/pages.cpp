@@ -40,7 +40,7 @@ struct Habit {
 };
 /// She backs out of every other page.
 constexpr Habit kHabits[] = {
-    {页面::首页, first},    {页面::选择存档页面, first}, {页面::对话页面, reply},
+    {页面::首页, first}, {页面::删除存档提示页面, first},    {页面::选择存档页面, first}, {页面::对话页面, reply},
     {页面::选择房间, room}, {页面::祝福页面, any},       {页面::开场动画},
     {页面::引导指示页面},   {页面::羁绊出现页面},        {页面::通关页面},
     {页面::失败页面},
