@@ -47,7 +47,8 @@ class Bot::Room {
     const std::vector<Collider*> enemies = find_enemies();
     note_progress(enemies);
     if (health == Health::mortal && reflexes_.react(enemies)) return walker_.abandon_leap();
-    if (std::ranges::any_of(enemies, [this](const Collider* enemy) { return is_pressing(*enemy); })) return fighter_.fight(enemies);
+    if (std::ranges::any_of(enemies, [this](const Collider* enemy) { return is_pressing(*enemy); }))
+      return fighter_.fight(enemies);
     // Between two waves she gets her breath back.
     if (!场景控制器::是否区域战斗 || !walker_.is_standing()) errands_.run();
   }
@@ -66,7 +67,8 @@ class Bot::Room {
  private:
   /// One that merely stands further on in the room can wait.
   bool is_pressing(const Collider& enemy) const {
-    return 场景控制器::是否区域战斗 || enemy.get<敌人_基础属性>()->是否boss || distance(enemy.position(), hero_->position()) < kAlertRange;
+    return 场景控制器::是否区域战斗 || enemy.get<敌人_基础属性>()->是否boss ||
+           distance(enemy.position(), hero_->position()) < kAlertRange;
   }
 
   void note_progress(const std::vector<Collider*>& enemies) {

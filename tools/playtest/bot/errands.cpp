@@ -22,7 +22,8 @@ constexpr Rect kTouch{{-0.1f, 0.2f}, {0.1f, 1.4f}};
 }  // namespace
 
 void Errands::run() {
-  if (current_ && !(current_->thing && current_->thing->live() && chore_for(current_->thing->object()))) current_.reset();
+  if (current_ && !(current_->thing && current_->thing->live() && chore_for(current_->thing->object())))
+    current_.reset();
   if (!current_ || (real_time() >= next_choice_ && !walker_.is_leaping())) {
     current_ = choose();
     next_choice_ = real_time() + kRethinkInterval;
