@@ -129,6 +129,12 @@ Handle<Widget> widget_at(Vec2 point) {
   return {};
 }
 
+bool mouse_pressed_a_widget() {
+  return std::ranges::any_of(pointer_events(), [](const PointerEvent& event) {
+    return event.kind == PointerEvent::Kind::press && event.pointer == kMousePointer && widget_at(event.position);
+  });
+}
+
 void route_pointers() { per_game<PointerRouter>().route(); }
 
 }  // namespace ink

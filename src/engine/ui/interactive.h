@@ -43,6 +43,9 @@ class Interactive : public Component {
 /// The top-most blocking widget at a point of the screen.
 Handle<Widget> widget_at(Vec2 point);
 
+/// Whether the mouse went down on a blocking widget this frame. The same press also reaches the input actions.
+bool mouse_pressed_a_widget();
+
 /// Hands this frame's presses, moves and wheel turns to the controls. For the frame loop.
 void route_pointers();
 

@@ -6,6 +6,7 @@
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/interactive.h"
 #include "engine/ui/joystick.h"
 #include "game/blessings/hero_blessings.h"
 #include "game/controls/rebinding_controller.h"
@@ -71,7 +72,9 @@ void 角色_通用操作::bind_input() {
   const GamePlayActions& actions = 输入.GamePlay;
   actions.使用血瓶.started.subscribe(this, &角色_通用操作::使用血瓶);
   actions.跳跃.started.subscribe(this, &角色_通用操作::跳跃);
-  actions.攻击.started.subscribe(this, &角色_通用操作::攻击);
+  actions.攻击.started.subscribe(this, [this] {
+    if (!mouse_pressed_a_widget()) 攻击();
+  });
   actions.攻击.cancelled.subscribe(this, &角色_通用操作::攻击抬手);
   actions.位移.started.subscribe(this, &角色_通用操作::冲刺);
   actions.购买_灵性.started.subscribe(this, &角色_通用操作::灵性购买祝福);

@@ -10,6 +10,7 @@
 #include "game/hero/hero_hit_box.h"
 #include "game/hero/hero_stats.h"
 #include "game/hero/talents.h"
+#include "game/pages/hud/floating_text.h"
 #include "game/pages/page_manager.h"
 #include "game/percent.h"
 #include "game/pool/object_pool.h"
@@ -160,7 +161,9 @@ void 角色_基础属性::扣除生命值(int 伤害) {
 
 void 角色_基础属性::受伤反馈(int 伤害) {
   音效控制器::播放刀剑击中();
-  对象池::获得(池::伤害文本, 中点(), {.传入文本 = to_text(伤害)});
+  if (Object* number = 对象池::获得(池::伤害文本, 中点(), {.传入文本 = to_text(伤害)})) {
+    number->get<伤害文本>()->是否角色受伤 = true;
+  }
   对象池::获得(池::剑击中刀光, 中点(), {.旋转角度 = cosmetic_dice().fraction(0, 360)});
   刷新当前白盾();
   刷新当前生命值();

@@ -9,6 +9,13 @@ namespace {
 
 constexpr std::string_view kTour[] = {"银子", "灵性", "血瓶碎片", "头像", "血瓶", "能量", "骑宠图标", "技能"};
 
+Object* find_in_hud(std::string_view name) { return UI界面::UI界面静态实例->常驻层->descendant(name); }
+
+bool is_on_screen(std::string_view name) {
+  const Object* part = find_in_hud(name);
+  return part && part->active();
+}
+
 }  // namespace
 
 COMPONENT_OF(引导指示页面, Page, 引导指示, 点击继续按键, 提示文字, 引导提示冷却时间, 当前引导提示物体,
@@ -22,7 +29,7 @@ void 引导指示页面::on_frame() {
 
 void 引导指示页面::引导提示显示(std::string_view 名称) {
   当前引导提示物体 = 名称;
-  Object* target = UI界面::UI界面静态实例->常驻层->descendant(名称);
+  Object* target = find_in_hud(名称);
   引导指示->object().set_active(target != nullptr);
   if (target) 引导指示->cover(Widget::of(*target));
   点击继续按键->set_active(false);
@@ -33,8 +40,8 @@ void 引导指示页面::引导提示显示(std::string_view 名称) {
 void 引导指示页面::点击继续引导提示() {
   if (引导提示冷却计时器.running()) return;
   const auto* step = std::ranges::find(kTour, 当前引导提示物体);
-  if (std::end(kTour) - step > 1) return 引导提示显示(step[1]);
-  UI界面::引导指示页面隐藏();
+  if (step != std::end(kTour)) step = std::find_if(step + 1, std::end(kTour), is_on_screen);
+  step == std::end(kTour) ? UI界面::引导指示页面隐藏() : 引导提示显示(*step);
 }
 
 }  // namespace ink

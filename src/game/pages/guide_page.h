@@ -1,4 +1,4 @@
-// The tutorial's tour of the HUD: points at one thing after another, and says what each is.
+// The tutorial's tour of the HUD: points at each thing that is on show, and says what it is.
 #pragma once
 
 #include <string>

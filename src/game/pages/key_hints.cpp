@@ -3,11 +3,15 @@
 #include "engine/content/describe.h"
 #include "engine/ui/text.h"
 #include "game/pages/hud/run_hud.h"
+#include "game/pages/page.h"
 #include "game/pages/page_manager.h"
 #include "game/settings.h"
 
 namespace ink {
 namespace {
+
+constexpr float kDimmedHint = 0.45f;
+constexpr double kBlinkPeriod = 1.2;
 
 struct KeyNames {
   std::string_view keyboard, xbox, playstation;
@@ -52,6 +56,13 @@ KeyNames names_of(提示按键 key) {
   return {};
 }
 
+/// On that page, or on a panel inside it.
+bool has_selection(const Object& object) {
+  if (const Page* page = object.get<Page>(); page && page->记录当前选中按键) return true;
+  return std::ranges::any_of(object.child_span(),
+                             [](const Object* child) { return child->active() && has_selection(*child); });
+}
+
 }  // namespace
 
 ENUM(提示按键, 移动, 左右移动, 确认, 空格, 退出键, Q键, E键, G键, H键, J键, Tab键, 暂停键, R键, 角色召唤神兽按键,
@@ -89,6 +100,25 @@ void KeyHints::on_late_frame() {
   const bool covered = top && top->parent() == UI界面::UI界面静态实例->页面层 && !object().is_inside(*top);
   const bool wanted = !covered && !settings().是否手游 && object().child_count() > 0;
   get<Tint>()->color.a = wanted ? 1 : 0;
+  if (wanted) stress_the_next_key();
+}
+
+void KeyHints::stress_the_next_key() {
+  const auto tint_of_hint = [this](提示按键 key) -> Tint* {
+    for (Object* hint : object().child_span()) {
+      if (hint->get_in_children<PC按键提示文字>()->按键 == key) return hint->get<Tint>();
+    }
+    return nullptr;
+  };
+  Tint* select = tint_of_hint(提示按键::移动);
+  Tint* confirm = tint_of_hint(提示按键::确认);
+  const Page* page = object().get_in_parents<Page>();
+  if (!select || !confirm || !page) return;
+
+  const bool waiting = !has_selection(page->object());
+  const auto turns = static_cast<float>(std::fmod(real_time(), kBlinkPeriod) / kBlinkPeriod);
+  select->color.a = waiting ? 0.85f + 0.15f * direction_of(turns * 360).x : 1;
+  confirm->color.a = waiting ? kDimmedHint : 1;
 }
 
 void KeyHints::show(const KeyHintList& list) {

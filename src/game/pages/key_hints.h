@@ -55,6 +55,7 @@ struct KeyHintList {
 };
 
 /// Makes a child for each hint, named after its term. It fades out under another page, and on the mobile build.
+/// While a list has nothing selected its confirm key does nothing, so that hint is dimmed and the arrows' blinks.
 class KeyHints : public Component {
  public:
   KeyHintList hints;
@@ -65,6 +66,7 @@ class KeyHints : public Component {
  private:
   void on_create() override;
   void on_late_frame() override;
+  void stress_the_next_key();
 };
 
 }  // namespace ink

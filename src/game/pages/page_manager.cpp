@@ -54,6 +54,12 @@ class LoadingCover : public Component {
 };
 COMPONENT(LoadingCover, switch_off);
 
+/// For a prompt or a speech bubble, which would compete with an open page. It needs a Tint.
+class HiddenUnderPages : public Component {
+  void on_late_frame() override { get<Tint>()->color.a = UI界面::打开UI页面.empty() ? 1 : 0; }
+};
+COMPONENT(HiddenUnderPages);
+
 COMPONENT(UI界面, 打开UI页面列表, 打开UI页面, 是否打开UI界面, 是否在首页, 对话人物, 对话序号, 是否激活商店祝福页面,
           是否在商店页面中祝福, 是否重新刷新商店页面中祝福, 是否重新刷新房间, 记录提示文本, 当前场景名称,
           是否正在切换场景, 是否使用手柄操作, 是否是PS手柄, 命运挽歌冷却时间, 命运挽歌冷却计时器, 常驻层, 页面层,

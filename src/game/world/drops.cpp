@@ -101,7 +101,7 @@ void 能量特效::collect() {
     角色基础属性->角色攻击力赋值();
     text = translate("攻击力") + "+1";
   }
-  对象池::获得(池::伤害文本, 角色基础属性->角色通用脚本->头顶位置->position(), {.传入文本 = text});
+  if (是否显示文本) 对象池::获得(池::伤害文本, 角色基础属性->角色通用脚本->头顶位置->position(), {.传入文本 = text});
 }
 
 int with_drop_bonus(int count) {
@@ -131,6 +131,6 @@ void release_orb(池 kind, Vec2 where, 角色_基础属性* hero) {
 
 COMPONENT(FlyingDrop, 传入目标位置, 移动速度, 前往目标时间, 跳跃速度, 是否前往目标);
 COMPONENT_OF(资源, FlyingDrop, 资源名称, 是否不刷新文本);
-COMPONENT_OF(能量特效, FlyingDrop, 是否能量特效, 是否修罗特效, 是否天王特效);
+COMPONENT_OF(能量特效, FlyingDrop, 是否能量特效, 是否修罗特效, 是否天王特效, 是否显示文本);
 
 }  // namespace ink

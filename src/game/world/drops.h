@@ -55,6 +55,8 @@ class 资源 : public FlyingDrop {
 class 能量特效 : public FlyingDrop {
  public:
   bool 是否能量特效 = false, 是否修罗特效 = false, 是否天王特效 = false;
+  /// Whether what it gave floats up over the hero.
+  bool 是否显示文本 = true;
 
   能量特效();
   void 传入角色脚本(角色_基础属性* 传入角色基础属性);

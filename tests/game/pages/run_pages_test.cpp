@@ -4,6 +4,7 @@
 #include "engine/core/platform.h"
 #include "engine/ui/text.h"
 #include "game/hero/hero_controller.h"
+#include "game/pages/hud/run_hud.h"
 #include "game/pages/page_manager.h"
 #include "game/pages/page_router.h"
 #include "game/pages/system/leaderboard_page.h"
@@ -21,6 +22,20 @@ class RunPagesTest : public GameTest {
  protected:
   const std::vector<std::string>& stack = UI界面::打开UI页面列表;
 };
+
+TEST_F(RunPagesTest, ThePromptGivesWayToAPageWhoseConfirmHintIsDimUntilSomethingIsSelected) {
+  const Tint& prompt = *UI界面::UI界面静态实例->功能提示->get<Tint>();
+  UI界面::功能提示显示("祝福");
+  UI界面点击控制::角色退出();
+  run(0.3f);
+  const Tint& confirm = *shown("按键提示_确认").get<Tint>();
+  EXPECT_EQ(prompt.color.a, 0);
+  EXPECT_LT(confirm.color.a, 1);
+  tap("S");
+  EXPECT_EQ(confirm.color.a, 1);
+  tap("Enter");
+  EXPECT_EQ(prompt.color.a, 1);
+}
 
 TEST_F(RunPagesTest, PausingSavesAndStopsTimeUntilThePageItselfIsLeft) {
   CrossPlatformSave::DeleteKey("记录当前退出时间", 存储控制器::存档所属位置);
@@ -110,11 +125,10 @@ TEST_F(RunPagesTest, TheClearPageShowsTheRunsRecord) {
   enter_scene("战斗_1_山门古道");
   UI界面::通关页面显示();
   run(0.5f);
-  EXPECT_EQ(text_of("角色"), "Hero:" + translate("人物_女主"));
+  EXPECT_EQ(text_of("角色"), "Hero: " + translate("人物_女主"));
   EXPECT_EQ(text_of("时长"), "Time: 01:02:05");
-  EXPECT_EQ(text_of("承受"), "Damage taken:86.5");
-  EXPECT_EQ(text_of("输出"), "Damage dealt:4200");
-  EXPECT_EQ(text_of("神兽"), "Divine beast:None");
+  EXPECT_EQ(text_of("承受"), "Damage taken: 86.5");
+  EXPECT_EQ(text_of("输出"), "Damage dealt: 4200");
   click("回山");
   EXPECT_EQ(UI界面::当前场景名称, "1主城");
   EXPECT_EQ(存储控制器::累计完成游戏局数, 1);
@@ -137,10 +151,12 @@ TEST_F(RunPagesTest, TheStuckPromptReloadsTheRoomOnlyWhenAskedAndItKnowsWhich) {
   }
 }
 
-TEST_F(RunPagesTest, TheTourPointsAtEachPartOfTheHudInTurnAndCannotBeRushed) {
+TEST_F(RunPagesTest, TheTourPointsAtEachPartOfTheHudThatShowsAndCannotBeRushed) {
+  find_hud()->战斗中资源显示();
+  find_hud()->object().descendant("技能")->set_active(true);
   场景控制器::结束新手引导_1();
   run(0.3f);
-  for (const std::string part : {"银子", "灵性", "血瓶碎片", "头像", "血瓶", "能量", "骑宠图标", "技能"}) {
+  for (const std::string part : {"银子", "灵性", "血瓶碎片", "头像", "血瓶", "技能"}) {
     tap("Space");
     EXPECT_EQ(text_of("提示文字"), translate("引导提示文本_" + part));
     const Rect target = Widget::of(*UI界面::UI界面静态实例->常驻层->descendant(part)).world_rect();

@@ -15,8 +15,12 @@ class 伤害文本 : public Component {
   Handle<Text> 伤害文本显示;
   /// The pool sets it right after the take.
   std::string 文本;
+  /// Set after the take, so that the hero's own wounds stand out from those that she deals.
+  bool 是否角色受伤 = false;
+  Color 颜色, 角色受伤颜色;
 
  private:
+  void on_enable() override { 是否角色受伤 = false; }
   void on_late_frame() override;
 };
 

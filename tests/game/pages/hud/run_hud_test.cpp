@@ -1,14 +1,16 @@
 #include "game/pages/hud/run_hud.h"
-#include "engine/core/strings.h"
-#include "engine/ui/image.h"
-#include "engine/ui/text.h"
 
 #include "engine/content/terms.h"
+#include "engine/core/strings.h"
 #include "engine/input/devices.h"
+#include "engine/input/pointer.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/blessings/hero_blessings.h"
 #include "game/enemies/enemy.h"
+#include "game/hero/hero_controller.h"
+#include "game/hero/hero_stats.h"
 #include "game/names.h"
 #include "game/pages/hud/boss_bar.h"
 #include "game/pages/hud/origin_badge.h"
@@ -89,6 +91,30 @@ TEST_F(RunHudTest, AReusedFloatingNumberShowsItsNewTextFromItsFirstFrame) {
 
   UI界面::获得物体提示({}, 5);
   EXPECT_EQ(find_object("物体提示")->get_in_children<Text>()->text(), "X5");
+}
+
+TEST_F(RunHudTest, OnlyTheHerosOwnWoundIsNumberedInRed) {
+  enter_scene("战斗_休息");
+  run(1.5f);
+  find_hero()->角色受伤({.传入敌人攻击力 = 10});
+  run_frames(1);
+  const Handle<Object> number = find_object("伤害文本");
+  const Color wound = number->get_in_children<Text>()->color;
+  ASSERT_TRUE(run_until([&] { return !number->active(); }, 2));
+  ASSERT_EQ(对象池::获得(池::伤害文本, {}, {.传入文本 = "12"}), number);
+  run_frames(1);
+  EXPECT_LT(wound.g, number->get_in_children<Text>()->color.g);
+}
+
+TEST_F(RunHudTest, AClickSwingsTheSwordUnlessItIsOnAButton) {
+  enter_scene("战斗_休息");
+  for (const bool on_button : {false, true}) {
+    run(1.5f);
+    send_pointer({PointerEvent::Kind::press, kMousePointer, on_button ? *screen_place(shown("暂停按键")) : Vec2{}});
+    run_frames(2);
+    EXPECT_EQ(find_hero_controller()->是否攻击状态, !on_button);
+    release_control("Left Button");
+  }
 }
 
 TEST_F(RunHudTest, KeyNamesAreTranslatedOrTurnedIntoThePadsOwnGlyphs) {
