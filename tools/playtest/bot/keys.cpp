@@ -1,12 +1,35 @@
 #include "playtest/bot/keys.h"
 
 #include "engine/input/devices.h"
+#include "game/hero/hero_controller.h"
+#include "game/pages/page_manager.h"
 
 namespace ink::bot {
 namespace {
 
 /// In the order of Key.
 constexpr const char* kControls[] = {"A", "D", "W", "S", "Space", "K", "J", "R", "H", "E", "Escape", "Q", "Down Arrow"};
+
+/// Only the hero's own actions can be rebound; pages always answer to the defaults.
+std::string control_for(Key key) {
+  const 角色_通用操作* hero = find_hero_controller();
+  if (hero && !UI界面::是否打开UI界面) {
+    const auto& actions = hero->输入.GamePlay;
+    switch (key) {
+      case Key::up: return actions.移动.binding_name(1);
+      case Key::down: return actions.移动.binding_name(2);
+      case Key::left: return actions.移动.binding_name(3);
+      case Key::right: return actions.移动.binding_name(4);
+      case Key::jump: return actions.跳跃.binding_name(0);
+      case Key::dash: return actions.位移.binding_name(0);
+      case Key::attack: return actions.攻击.binding_name(0);
+      case Key::interact: return actions.确认.binding_name(0);
+      case Key::potion: return actions.使用血瓶.binding_name(0);
+      default: break;
+    }
+  }
+  return kControls[static_cast<size_t>(key)];
+}
 
 }  // namespace
 
@@ -26,7 +49,8 @@ void Keys::lean(float direction) {
 void Keys::send() {
   static_assert(std::size(kControls) == kCount);
   for (size_t i = 0; i < kCount; ++i) {
-    if (wanted_[i] != down_[i]) wanted_[i] ? press_control(kControls[i]) : release_control(kControls[i]);
+    if (wanted_[i] && !down_[i]) press_control(pressed_[i] = control_for(static_cast<Key>(i)));
+    if (down_[i] && !wanted_[i]) release_control(pressed_[i]);
   }
   down_ = wanted_;
   wanted_.reset();

@@ -1,7 +1,9 @@
-// The bot's hands on the keyboard, with the default bindings.
+// The bot's hands on the keyboard, following the player's bindings.
 #pragma once
 
+#include <array>
 #include <bitset>
+#include <string>
 
 namespace ink::bot {
 
@@ -29,6 +31,8 @@ class Keys {
   static constexpr size_t kCount = static_cast<size_t>(Key::next_entry) + 1;
 
   std::bitset<kCount> wanted_, down_;
+  /// What each key pressed, which a page may have changed the meaning of since.
+  std::array<std::string, kCount> pressed_;
 };
 
 }  // namespace ink::bot
