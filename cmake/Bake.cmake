@@ -1,6 +1,7 @@
 # inkbeast_bake(<target> <content dir> <baked dir>)
 #
-# Adds a target that bakes every sheet, score and sound table of the content, one command a source.
+# Adds a target that bakes every sheet, score and sound table of the content, one command a source, and
+# leaves the files that it makes in <target>_outputs.
 function(inkbeast_bake target content baked)
   get_filename_component(content "${content}" ABSOLUTE)
   get_filename_component(baked "${baked}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_BINARY_DIR}")
@@ -28,6 +29,7 @@ function(inkbeast_bake target content baked)
     list(APPEND all_outputs ${outputs})
   endforeach()
   add_custom_target(${target} ALL DEPENDS ${all_outputs})
+  set(${target}_outputs ${all_outputs} PARENT_SCOPE)
 
   # Removing a source runs CMake again, and takes away what was baked from it.
   file(MAKE_DIRECTORY "${baked}")

@@ -1,5 +1,5 @@
-# A content root is a folder with "content" and "baked" in it. Programs look for theirs in ../share, seen from
-# their own folder, in the build tree and once installed alike.
+# A content root is a folder with "content", "baked" and "manifest" in it. Programs look for theirs in ../share, seen
+# from their own folder, in the build tree and once installed alike.
 add_subdirectory(tools/bake)
 include(cmake/Bake.cmake)
 
@@ -8,6 +8,16 @@ function(inkbeast_content_root target name source)
   file(MAKE_DIRECTORY ${root}/baked)
   file(CREATE_LINK ${source} ${root}/content SYMBOLIC)
   inkbeast_bake(${target} ${source} ${root}/baked)
+
+  # The game reads most files only when it needs them. By this list it notices a missing one as it starts.
+  file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE ${source} ${source}/*.yaml)
+  list(TRANSFORM files PREPEND content/)
+  foreach(output IN LISTS ${target}_outputs)
+    file(RELATIVE_PATH output ${root} ${output})
+    list(APPEND files ${output})
+  endforeach()
+  list(JOIN files "\n" manifest)
+  file(WRITE ${root}/manifest "${manifest}\n")
 endfunction()
 
 inkbeast_content_root(baked inkbeast ${PROJECT_SOURCE_DIR}/content)
@@ -15,3 +25,4 @@ inkbeast_content_root(baked_fixtures fixtures ${PROJECT_SOURCE_DIR}/tests/fixtur
 
 install(DIRECTORY content DESTINATION share/inkbeast FILES_MATCHING PATTERN "*.yaml")
 install(DIRECTORY ${CMAKE_BINARY_DIR}/share/inkbeast/baked DESTINATION share/inkbeast)
+install(FILES ${CMAKE_BINARY_DIR}/share/inkbeast/manifest DESTINATION share/inkbeast)

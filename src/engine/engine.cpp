@@ -5,13 +5,13 @@
 #include "engine/core/per_game.h"
 #include "engine/core/platform.h"
 #include "engine/core/random.h"
+#include "engine/input/actions.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/scheduler.h"
 #include "engine/scene/shake.h"
 #include "engine/scene/world.h"
-#include "engine/ui/interactive.h"
 #include "engine/storage/saves.h"
-#include "engine/input/actions.h"
+#include "engine/ui/interactive.h"
 
 namespace ink {
 
@@ -19,6 +19,7 @@ Engine::Engine(const EngineOptions& options) {
   complaints() = {};
   try {
     open_content(options.content_root);
+    SortingLayer::named("Default");  // Reads layers.yaml, so that a mistake in it shows at once.
     if (!options.settings_file.empty()) override_settings(Node::load(options.settings_file));
   } catch (...) {
     detail::end_game();
@@ -29,11 +30,15 @@ Engine::Engine(const EngineOptions& options) {
 }
 
 Engine::~Engine() {
-  application().quitting.emit();
-  World::current().destroy_all();
-  flush_saves();
-
+  finish();
   detail::end_game();
+}
+
+bool Engine::finish() {
+  // A game that broke down may be half built, and must not be saved over the last sound one.
+  if (application().breakdown.empty()) application().quitting.emit();
+  World::current().destroy_all();
+  return flush_saves();
 }
 
 void Engine::run_frame() {

@@ -20,13 +20,15 @@ class Engine {
  public:
   /// Throws a ContentError when the content or the settings cannot be read.
   explicit Engine(const EngineOptions& options);
-  /// Announces the quit, destroys every object, flushes the saves and resets all shared state.
+  /// Finishes, and resets all shared state.
   ~Engine();
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
 
   /// Simulates 1/60 s of real time. Drawing is separate.
   void run_frame();
+  /// Announces the quit, destroys every object and flushes the saves. False when some could not be written.
+  bool finish();
 };
 
 }  // namespace ink

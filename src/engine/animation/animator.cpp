@@ -62,10 +62,6 @@ std::vector<std::string> Animator::state_names() const {
   return names;
 }
 
-bool Animator::has_trigger(std::string_view name) const {
-  return std::ranges::any_of(machine().states, [&](const auto& state) { return contains(state.triggers, name); });
-}
-
 float Animator::length(std::string_view state) const {
   const AnimatorState* found = machine().find(state);
   return found ? found->clip.length : 0;

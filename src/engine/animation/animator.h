@@ -52,7 +52,6 @@ class Animator : public Component {
   const std::string& state() const;
 
   std::vector<std::string> state_names() const;
-  bool has_trigger(std::string_view name) const;
   /// In seconds; 0 for a state it lacks.
   float length(std::string_view state) const;
   /// The operations that its clip calls, in order.

@@ -77,8 +77,6 @@ bool Rig::has_event(std::string_view clip, std::string_view event) const {
   return std::ranges::count(events(clip), event, &ClipEvent::name) > 0;
 }
 
-bool Rig::has_bone(std::string_view bone) const { return data().find_bone(bone) >= 0; }
-
 Picture Rig::attachment(std::string_view name) const { return data().find_picture(name); }
 
 void read_field(const Node& node, Rig& rig, const ReadContext&) {

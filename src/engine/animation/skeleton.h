@@ -36,7 +36,6 @@ class Rig {
   /// In the order they fire.
   std::span<const ClipEvent> events(std::string_view clip) const;
   bool has_event(std::string_view clip, std::string_view event) const;
-  bool has_bone(std::string_view bone) const;
   /// The picture of that name on the rig's sheets, or none.
   Picture attachment(std::string_view name) const;
 

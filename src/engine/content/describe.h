@@ -2,7 +2,7 @@
 //
 //   COMPONENT(Lantern, glow, flame, put_out);   public fields, static fields and operations, in any order
 //   COMPONENT_OF(Torch, Lantern, fuel);         the same, on top of what its base class described
-//   ASSET(Potion, price, icon);                 a data asset; ASSET_OF likewise
+//   ASSET(Potion, price, icon);                 a data asset
 //   RECORD(Drop, item, chance);                 a plain struct used in a field; before its first use
 //   ENUM(Side, left, right);                    an enum used in a field; before its first use
 //
@@ -166,7 +166,6 @@ void describe_operation(std::string name, std::function<void(Self&)> operation) 
 #define COMPONENT(Class, ...) INK_DESCRIBE(Class, , __VA_ARGS__)
 #define COMPONENT_OF(Class, Base, ...) INK_DESCRIBE(Class, describer.inherit<Base>(), __VA_ARGS__)
 #define ASSET(Class, ...) INK_DESCRIBE(Class, , __VA_ARGS__)
-#define ASSET_OF(Class, Base, ...) INK_DESCRIBE(Class, describer.inherit<Base>(), __VA_ARGS__)
 
 #define RECORD(Struct, ...)                                                                                            \
   [[maybe_unused]] inline void read_field(const ::ink::Node& node, Struct& value, const ::ink::ReadContext& context) { \

@@ -105,15 +105,16 @@ Shelf& shelf(std::string_view folder) {
   return shelves.emplace(folder, std::move(filled)).first->second;
 }
 
+void require_present(const fs::path& path) {
+  std::error_code error;
+  if (!fs::exists(path, error)) throw ContentError("the game's content is missing: there is no " + path.string());
+}
+
 }  // namespace
 
 void open_content(const fs::path& root) {
-  for (const char* folder : {"content", "baked"}) {
-    std::error_code error;
-    if (!fs::is_directory(root / folder, error)) {
-      throw ContentError(fmt::format("the game's content is missing: there is no {}", (root / folder).string()));
-    }
-  }
+  require_present(root / "manifest");
+  for (const std::string& file : split(read_text_file(root / "manifest"), '\n')) require_present(root / file);
   library() = {.content = fs::canonical(root / "content"), .baked = root / "baked"};
   if (const fs::path file = content_folder() / "settings.yaml"; fs::exists(file)) override_settings(Node::load(file));
 }

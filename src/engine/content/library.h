@@ -10,7 +10,8 @@
 
 namespace ink {
 
-/// `root` holds the folders "content" and "baked". Throws a ContentError when they are not there.
+/// `root` holds the folders "content" and "baked", and a manifest of their files. Throws a ContentError when one of
+/// those is missing.
 void open_content(const std::filesystem::path& root);
 /// The root that was built or installed beside the running program.
 std::filesystem::path default_content_root();

@@ -35,6 +35,15 @@ Number parse_number(const Node& node, std::string_view expected) {
   return value;
 }
 
+/// The parser's own words do not say where on the line it stopped, nor what to do about it.
+std::string explain(const YAML::Exception& error, std::string_view yaml) {
+  std::string_view rest = yaml.substr(std::min<size_t>(error.mark.pos, yaml.size()));
+  rest = trimmed(rest.substr(0, rest.find('\n')));
+  if (rest.empty()) return error.msg;
+  if (rest.starts_with('?')) return R"(a text with a "?" in it needs quotes inside [ ] or { })";
+  return fmt::format("{}, at: {}", error.msg, rest);
+}
+
 }  // namespace
 
 /// Turns the parser's events into nodes.
@@ -119,9 +128,11 @@ Node Node::parse(std::string_view yaml, std::string_view file, int first_line) {
   NodeBuilder builder(file, first_line);
   std::istringstream stream{std::string(yaml)};
   try {
-    YAML::Parser(stream).HandleNextDocument(builder);
+    YAML::Parser parser(stream);
+    parser.HandleNextDocument(builder);
+    if (parser.HandleNextDocument(builder)) builder.result.fail("this belongs to nothing above it");
   } catch (const YAML::Exception& error) {
-    builder.make(Kind::nothing, error.mark).fail(error.msg);
+    builder.make(Kind::nothing, error.mark).fail(explain(error, yaml));
   }
   return std::move(builder.result);
 }

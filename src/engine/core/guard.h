@@ -8,7 +8,8 @@ namespace ink {
 
 void report_failure(const std::exception& failure, const std::type_info& culprit);
 
-/// Runs game code on behalf of the engine. What it throws is logged as an error against `culprit`.
+/// Runs game code on behalf of the engine. What it throws is logged as an error against `culprit`;
+/// a ContentError is a breakdown (platform.h).
 template <class Action>
 void guarded(const std::type_info& culprit, Action&& action) {
   try {

@@ -3,6 +3,7 @@
 #include <SDL_error.h>
 #include <SDL_filesystem.h>
 #include <SDL_misc.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <optional>
@@ -44,12 +45,25 @@ std::filesystem::path user_data_folder(const std::string& game) {
   return folder.get();
 }
 
+void require_writable_folder(const std::filesystem::path& folder) {
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  if (!error && access(folder.c_str(), W_OK | X_OK) != 0) error.assign(errno, std::generic_category());
+  if (error) throw std::system_error(error, "cannot keep saves in " + folder.string());
+}
+
 void open_url(const std::string& url) {
   application().opened_urls.push_back(url);
   if (application().has_window && SDL_OpenURL(url.c_str()) != 0) log_warning("cannot open {}: {}", url, SDL_GetError());
 }
 
 void request_quit() { application().quit_requested = true; }
+
+void break_down(const std::string& reason) {
+  if (!application().has_window) return log_error("{}", reason);
+  if (application().breakdown.empty()) application().breakdown = reason;
+  request_quit();
+}
 
 Application& application() { return per_game<Application>(); }
 

@@ -114,9 +114,7 @@ class ActionSet : public Tracked {
   std::vector<std::unique_ptr<ActionMap>> maps_;
 };
 
-/// A rebinding is waiting for its control.
-bool is_rebinding();
-/// Gives it up without a change, and without calling its `done`.
+/// Gives up a rebinding that is waiting for its control, without a change, and without calling its `done`.
 void cancel_rebinding();
 
 /// For the frame loop: applies what the devices did since the last frame, and fires the actions.

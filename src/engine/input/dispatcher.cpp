@@ -129,8 +129,6 @@ void InputDispatcher::advance_rebinding() {
 
 void dispatch_input() { InputDispatcher::get().dispatch(); }
 
-bool is_rebinding() { return InputDispatcher::get().rebinding.has_value(); }
-
 void cancel_rebinding() { InputDispatcher::get().rebinding.reset(); }
 
 std::span<const PointerEvent> pointer_events() { return InputDispatcher::get().pointer_events(); }

@@ -45,8 +45,8 @@ void Body::plan_step() {
     velocity = (velocity + kGravity * (gravity_scale * kStepLength)) / (1 + drag * kStepLength);
   }
   step_velocity_ = destination_ ? (*destination_ - position()) / kStepLength : velocity;
-  if (!is_finite(step_velocity_)) {
-    log_warning("{} was given a velocity that is not a number", name());
+  if (!in_range(step_velocity_ * kStepLength)) {
+    log_warning("{} was given a velocity that is out of all range", name());
     velocity = step_velocity_ = {};
   }
   if (type == BodyType::fixed) step_velocity_ = {};

@@ -27,7 +27,7 @@ RayHit circle_cast(Vec2 origin, float radius, Vec2 direction, float reach, Layer
   direction = normalized(direction);
   reach = std::clamp(reach, 0.0f, kLongestReach);
   const Vec2 end = origin + direction * reach;
-  if (!is_finite(end)) return {};
+  if (!in_range(origin) || !std::isfinite(end.x + end.y)) return {};
 
   const Presence* nearest = nullptr;
   Shape::Hit best{reach};

@@ -23,12 +23,16 @@ constexpr float kSamePlace = 5e-4f;
 constexpr float kPlatformGrace = 0.12f;
 /// A contact whose normal has at least this much upward part is a floor.
 constexpr float kFloorSlope = 0.5f;
+constexpr float kMostFriction = 1000;
+
+/// NaN gives the least.
+float limited(float value, float least, float most) { return value > least ? std::min(value, most) : least; }
 
 Presence& presence_of(b2Fixture& fixture) { return *reinterpret_cast<Presence*>(fixture.GetUserData().pointer); }
 bool is_dynamic(const b2Fixture& fixture) { return fixture.GetBody()->GetType() == b2_dynamicBody; }
 
 void put_at(b2Body& holder, Vec2 position) {
-  if (is_finite(position) && distance(from_box2d(holder.GetPosition()), position) > kSamePlace) {
+  if (in_range(position) && distance(from_box2d(holder.GetPosition()), position) > kSamePlace) {
     holder.SetTransform(to_box2d(position), 0);
   }
 }
@@ -142,6 +146,7 @@ void Solver::update(Presence& presence) {
   if (presence.collider.trigger || presence.pieces.empty()) return remove(presence);
   Body* body = presence.body;
   const Vec2 place = body ? presence.origin - body->position() : Vec2{};
+  if (!in_range(place)) return remove(presence);
   const bool same_owner =
       presence.holder && presence.holder->GetUserData().pointer == reinterpret_cast<uintptr_t>(body);
   if (!same_owner || !presence.fixtures_current || distance(place, presence.place_on_holder) > kSamePlace) {
@@ -150,6 +155,8 @@ void Solver::update(Presence& presence) {
     presence.place_on_holder = place;
     presence.fixtures_current = true;
     attach_all(presence);
+    // A body finds its colliders by their fixtures, so one that is too thin for any must not keep hold of it.
+    if (presence.fixtures.empty()) return remove(presence);
   }
   if (!body) put_at(*presence.holder, presence.origin);
 }
@@ -157,12 +164,12 @@ void Solver::update(Presence& presence) {
 void Solver::update(DistanceJoint& joint) {
   remove(joint);
   Body* body = joint.get<Body>();
-  if (!joint.anchor || !is_finite(*joint.anchor) || !body || !body->live()) return;
+  if (!joint.anchor || !in_range(*joint.anchor) || !body || !body->live()) return;
   joint.post_ = &make_holder(*joint.anchor);
   b2DistanceJointDef definition;
   definition.bodyA = joint.post_;
   definition.bodyB = &holder_for(*body);
-  definition.length = definition.maxLength = std::max(joint.distance, kThinnestSolid);
+  definition.length = definition.maxLength = limited(joint.distance, kThinnestSolid, kFarthest);
   definition.minLength = joint.rigid ? definition.length : 0;
   if (body->type == BodyType::dynamic) world_.CreateJoint(&definition);
 }
@@ -235,8 +242,9 @@ void Solver::PreSolve(b2Contact* contact, const b2Manifold*) {
   Presence& other = presence_of(*obstacle);
   const bool is_rider = other.collider.object().is_inside(mover.body->object());
   if (is_rider || !blocks(*obstacle, *moving, mover, push)) return contact->SetEnabled(false);
-  contact->SetFriction(push.y >= kFloorSlope ? std::max(mover.collider.friction, other.collider.friction) : 0);
-  contact->SetRestitution(std::max(mover.collider.bounce, other.collider.bounce));
+  const float friction = limited(std::max(mover.collider.friction, other.collider.friction), 0, kMostFriction);
+  contact->SetFriction(push.y >= kFloorSlope ? friction : 0);
+  contact->SetRestitution(limited(std::max(mover.collider.bounce, other.collider.bounce), 0, 1));
   contacts_.add_collision(mover, other);
 }
 

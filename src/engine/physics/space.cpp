@@ -66,7 +66,7 @@ void Space::refresh(Presence& presence) {
   }
 
   const Affine& pose = object.transform();
-  if (!is_finite(pose.point(collider.offset))) return drop_pieces(presence);
+  if (!in_range(pose.origin)) return drop_pieces(presence);
   const Presence::Form form{pose.x, pose.y, collider.offset, collider.dimensions(), collider.one_way};
   const Vec2 shift = pose.origin - std::exchange(presence.origin, pose.origin);
   if (form != presence.form) {
@@ -86,6 +86,7 @@ void Space::make_pieces(Presence& presence) {
   const Affine axes{presence.form->x_axis, presence.form->y_axis};
   new_shapes_.clear();
   presence.collider.add_shapes(axes * Affine{.origin = presence.form->offset}, new_shapes_);
+  if (!std::ranges::all_of(new_shapes_, [](const Shape& shape) { return in_range(shape.bounds()); })) return;
   for (const Shape& shape : new_shapes_) {
     const float thickness = shape.thickness();
     if (thickness >= kThinnestShape && std::isfinite(thickness)) presence.pieces.push_back({&presence, shape});

@@ -29,6 +29,5 @@ Handle<Camera> main_camera();
 Rect view_rect();
 Affine world_to_screen();
 inline Vec2 world_to_screen(Vec2 point) { return world_to_screen().point(point); }
-inline Vec2 screen_to_world(Vec2 point) { return world_to_screen().inverse().point(point); }
 
 }  // namespace ink

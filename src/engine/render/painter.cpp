@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include "engine/core/platform.h"
 #include "engine/scene/scene.h"
 
 namespace ink {
@@ -148,7 +149,7 @@ SdlOwned<SDL_Texture> Painter::create(const Texture& texture) {
                                                texture.width(), texture.height()));
   const SdlOwned<SDL_Surface> image = made && !texture.file().empty() ? read_image(texture) : nullptr;
   if (!made || (!image && !texture.file().empty())) {
-    log_error("cannot load the texture {}: {}", texture.file().string(), SDL_GetError());
+    break_down(fmt::format("cannot load the texture {}: {}", texture.file().string(), SDL_GetError()));
     return nullptr;
   }
   SDL_SetTextureScaleMode(made.get(), SDL_ScaleModeLinear);

@@ -6,7 +6,7 @@
 namespace ink {
 
 ENUM(SpriteMode, stretched, sliced, tiled);
-COMPONENT_OF(Sprite, Renderer, picture, flip_x, flip_y, size, mode);
+COMPONENT_OF(Sprite, Renderer, picture, flip_x, size, mode);
 
 Rect Sprite::rect() const {
   if (!size || !picture) return picture.extent();
@@ -15,7 +15,7 @@ Rect Sprite::rect() const {
 }
 
 Affine Sprite::flipped(const Affine& transform) const {
-  return {flip_x ? -transform.x : transform.x, flip_y ? -transform.y : transform.y, transform.origin};
+  return {flip_x ? -transform.x : transform.x, transform.y, transform.origin};
 }
 
 Rect Sprite::bounds(const Affine& transform) { return flipped(transform).bounds(rect()); }

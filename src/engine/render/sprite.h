@@ -16,7 +16,6 @@ class Sprite : public Renderer {
   Picture picture;
   /// About the pivot.
   bool flip_x = false;
-  bool flip_y = false;
   /// In world units, with the pivot at the same fraction of it. Without one the picture has its own size.
   std::optional<Vec2> size;
   SpriteMode mode = SpriteMode::stretched;

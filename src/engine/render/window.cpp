@@ -179,6 +179,7 @@ void run_in_window(Engine& engine, const WindowOptions& options) {
     for (int i = 0; i < frames && !application().quit_requested; ++i) engine.run_frame();
     window.draw();
   }
+  if (!application().breakdown.empty()) throw std::runtime_error(application().breakdown);
 }
 
 Screenshot take_screenshot() { return per_game<Darkroom>().develop(); }

@@ -16,7 +16,8 @@ struct WindowOptions {
   bool fullscreen = false;
 };
 
-/// Runs the game, with sound, at 60 frames a second until it is asked to quit. Throws when there is no display.
+/// Runs the game, with sound, at 60 frames a second until it is asked to quit.
+/// Throws when there is no display, and after a breakdown.
 void run_in_window(Engine& engine, const WindowOptions& options);
 
 /// What the player would see, at 1280 x 720. It needs no display.

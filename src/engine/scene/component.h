@@ -58,7 +58,7 @@ class Component : public Tracked {
   virtual void on_collision_exit(Object& /*other*/) {}
 
  protected:
-  /// Asks for on_moved, on_rearranged and on_children_changed.
+  /// Asks for on_moved and on_rearranged.
   void watch_object();
 
  private:
@@ -86,8 +86,6 @@ class Component : public Tracked {
   virtual void on_moved() {}
   /// Its layer, or its or an ancestor's parent, has changed.
   virtual void on_rearranged() {}
-  /// A child came, went, moved in the order, was switched or was doomed.
-  virtual void on_children_changed() {}
 
   Object* object_ = nullptr;
   const TypeInfo* type_ = nullptr;

@@ -40,14 +40,12 @@ void Object::set_layer(Layer layer) {
 
 void Object::set_active(bool active) {
   if (std::exchange(active_self_, active) == active) return;
-  if (parent_) parent_->notify_children_changed();
   World::current().refresh_activity(*this);
 }
 
 void Object::destroy() {
   if (std::exchange(doomed_, true)) return;
   World::current().doom(*this);
-  if (parent_) parent_->notify_children_changed();
 }
 
 bool Object::doomed() const { return doomed_ || (parent_ && parent_->doomed()); }
@@ -62,6 +60,7 @@ void Object::set_parent(Object* parent, Keep keep) {
   const Vec2 world_position = position();
   const float world_rotation = rotation();
   const Vec2 world_scale = scale();
+  const bool was_doomed = doomed();
 
   World& world = World::current();
   world.unlink(*this);
@@ -74,6 +73,8 @@ void Object::set_parent(Object* parent, Keep keep) {
   mark_rearranged();
   if (keep == Keep::world) set_position(world_position);
   world.refresh_activity(*this);
+  // Nothing comes to life in a doomed object, so one that is carried to safety may have some catching up to do.
+  if (was_doomed && !doomed()) world.wake(all_in_children<Component>());
 }
 
 bool Object::is_inside(const Object& ancestor) const {
@@ -108,16 +109,11 @@ void Object::destroy_children() {
   for (Object* each : children_) each->destroy();
 }
 
-int Object::sibling_index() const {
-  return parent_ ? static_cast<int>(std::ranges::find(parent_->children_, this) - parent_->children_.begin()) : 0;
-}
-
 void Object::set_sibling_index(int index) {
   if (!parent_) return;
   auto& siblings = parent_->children_;
   std::erase(siblings, this);
   siblings.insert(siblings.begin() + std::clamp(index, 0, parent_->child_count()), this);
-  parent_->notify_children_changed();
 }
 
 Vec2 Object::local_position() const {
@@ -215,10 +211,6 @@ void Object::mark_moved() {
 void Object::mark_rearranged() {
   for (Component* watcher : std::vector(watchers_)) watcher->on_rearranged();
   for (Object* each : children()) each->mark_rearranged();
-}
-
-void Object::notify_children_changed() {
-  for (Component* watcher : watchers_) watcher->on_children_changed();
 }
 
 }  // namespace ink

@@ -73,7 +73,6 @@ class Object final : public Tracked {
   /// The shallowest object of that name anywhere below, active or not.
   Handle<Object> descendant(std::string_view name) const;
   void destroy_children();
-  int sibling_index() const;
   void set_sibling_index(int index);
 
   Vec2 local_position() const;
@@ -170,7 +169,6 @@ class Object final : public Tracked {
   void refresh_pose() const;
   void mark_moved();
   void mark_rearranged();
-  void notify_children_changed();
 
   std::uint64_t id_;
   std::string name_;

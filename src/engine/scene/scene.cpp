@@ -1,6 +1,5 @@
 #include "engine/scene/scene.h"
 
-#include "engine/content/library.h"
 #include "engine/scene/world.h"
 
 namespace ink {
@@ -20,7 +19,6 @@ std::vector<Object*> listed(const World::ObjectSet& set) {
 }  // namespace
 
 void load_scene(std::string_view name) { World::current().requested_scene = name; }
-bool scene_exists(std::string_view name) { return has_entry("scenes", name); }
 const std::string& scene_name() { return World::current().scene; }
 Signal<const std::string&>& scene_loaded() { return World::current().scene_loaded; }
 

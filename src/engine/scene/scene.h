@@ -11,9 +11,8 @@
 namespace ink {
 
 /// At the beginning of the next frame, replaces everything that is not kept across scenes.
-/// A scene that is unknown or faulty is logged as an error, and the present one stays.
+/// A scene that is unknown or faulty is a breakdown (platform.h), and the present one stays.
 void load_scene(std::string_view name);
-bool scene_exists(std::string_view name);
 const std::string& scene_name();
 /// Fires once a new scene's objects are created, before they start.
 Signal<const std::string&>& scene_loaded();

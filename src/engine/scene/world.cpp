@@ -2,6 +2,7 @@
 
 #include "engine/content/type_info.h"
 #include "engine/core/per_game.h"
+#include "engine/core/platform.h"
 #include "engine/scene/blueprint.h"
 
 namespace ink {
@@ -53,7 +54,6 @@ void World::link(Object& object, Object* parent) {
   object.parent_ = parent;
   if (parent) {
     parent->children_.push_back(&object);
-    parent->notify_children_changed();
   } else {
     roots[object.id_] = &object;
   }
@@ -63,7 +63,6 @@ void World::link(Object& object, Object* parent) {
 void World::unlink(Object& object) {
   if (Object* parent = std::exchange(object.parent_, nullptr)) {
     std::erase(parent->children_, &object);
-    parent->notify_children_changed();
   } else {
     roots.erase(object.id_);
   }
@@ -124,7 +123,7 @@ void World::load_requested_scene() {
   try {
     drafts = draft_scene(name);
   } catch (const ContentError& error) {
-    return log_error("{}", error.what());
+    return break_down(error.what());
   }
   destroy_roots([](const Object& root) { return !root.persistent_; });
   scene = name;
@@ -133,17 +132,25 @@ void World::load_requested_scene() {
 }
 
 void World::run_starts() {
+  // These may yet be carried to safety.
+  std::vector<Handle<Component>> doomed;
   while (!unstarted_.empty()) {
     auto batch = std::exchange(unstarted_, {});
     std::erase(batch, nullptr);
-    std::ranges::sort(batch, {}, [](const Component* each) { return std::pair(each->type_->start_priority, each->id_); });
+    std::ranges::sort(batch, {},
+                      [](const Component* each) { return std::pair(each->type_->start_priority, each->id_); });
     for (Component* component : batch) {
-      if (component->started_ || !component->live_ || component->object_->doomed()) continue;
+      if (component->started_ || !component->live_) continue;
+      if (component->object_->doomed()) {
+        doomed.push_back(component);
+        continue;
+      }
       component->started_ = true;
       schedule(*component);
       call(*component, &Component::on_start);
     }
   }
+  unstarted_ = std::move(doomed);
 }
 
 void World::run_step() { run_phase(&Component::wants_step_, &Component::on_step); }
@@ -171,17 +178,24 @@ void World::run_phase(bool Component::*wanted, void (Component::*callback)()) {
 void World::destroy_doomed() {
   while (!doomed_.empty()) {
     for (const Handle<Object>& object : std::exchange(doomed_, {})) {
-      if (!object) continue;
-      object->set_active(false);
-      for (Component* component : object->all_in_children<Component>()) {
-        // An earlier callback may have moved it to safety.
-        const bool going = component->object_->doomed();
-        if (going && std::exchange(component->created_, false)) call(*component, &Component::on_destroy);
-      }
-      object->set_active(false);
-      discard(*object);
+      if (object) destroy(*object);
     }
   }
+}
+
+void World::destroy(Object& object) {
+  // A callback may switch the object on again, move a child to safety or move a newcomer in.
+  for (bool told = true; std::exchange(told, false);) {
+    object.set_active(false);
+    for (Component* component : object.all_in_children<Component>()) {
+      if (!component->created_ || !component->object_->doomed()) continue;
+      component->created_ = false;
+      refresh_life(*component);
+      call(*component, &Component::on_destroy);
+      told = true;
+    }
+  }
+  discard(object);
 }
 
 void World::destroy_all() {

@@ -55,6 +55,7 @@ class World {
   void spread_activity(Object& object, bool active, std::vector<Component*>& affected);
   void schedule(Component& component);
   void run_phase(bool Component::*wanted, void (Component::*callback)());
+  void destroy(Object& object);
   void destroy_roots(const std::function<bool(const Object&)>& chosen);
 
   std::uint64_t next_id_ = 1;

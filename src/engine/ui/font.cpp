@@ -10,6 +10,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/per_game.h"
+#include "engine/core/platform.h"
 #include "engine/core/time.h"
 #include "engine/render/texture.h"
 
@@ -93,7 +94,7 @@ class Face {
       if (font_) {
         TTF_SetFontHinting(font_.get(), TTF_HINTING_NONE);
       } else {
-        log_error("cannot open the font {}: {}", file_, TTF_GetError());
+        break_down(fmt::format("cannot open the font {}: {}", file_, TTF_GetError()));
       }
     }
     if (font_ && size != size_) TTF_SetFontSize(font_.get(), size_ = size);

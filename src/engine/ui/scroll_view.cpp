@@ -17,16 +17,6 @@ void ScrollView::scroll_by(float pixels) {
   if (content) content->set_anchored_y(std::clamp(content->anchored_position().y + pixels, 0.0f, range()));
 }
 
-void ScrollView::reveal(const Widget& entry) {
-  const Rect window = widget().rect();
-  const Rect place = object().transform().inverse().bounds(entry.world_rect());
-  if (place.max.y > window.max.y) {
-    scroll_by(window.max.y - place.max.y);
-  } else if (place.min.y < window.min.y) {
-    scroll_by(window.min.y - place.min.y);
-  }
-}
-
 void ScrollView::on_late_frame() {
   scroll_by(0);
   if (!content || !thumb) return;

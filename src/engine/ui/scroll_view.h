@@ -16,8 +16,6 @@ class ScrollView : public Interactive {
   float wheel_step = 90;
 
   void scroll_by(float pixels);
-  /// Scrolls just far enough to show a widget inside the content.
-  void reveal(const Widget& entry);
 
  private:
   void on_assembled() override;

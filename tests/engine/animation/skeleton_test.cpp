@@ -1,5 +1,6 @@
 #include "engine/animation/skeleton.h"
 
+#include "engine/animation/rig_data.h"
 #include "engine/content/library.h"
 #include "engine/render/draw_list.h"
 #include "support/engine_test.h"
@@ -185,7 +186,7 @@ TEST_F(SkeletonTest, AKindRetimesAnInheritedClipAndHangsEventsOnIt) {
 
 TEST_F(SkeletonTest, ARemovedBoneTakesItsChildrenAndKeysAlong) {
   const Rig rig = variant("{extends: crane, bones: {arm: remove}}").rig;
-  EXPECT_FALSE(rig.has_bone("tip"));
+  EXPECT_EQ(rig.data().find_bone("tip"), -1);
   EXPECT_TRUE(rig.has_clip("lift"));
 }
 

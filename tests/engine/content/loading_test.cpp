@@ -79,7 +79,8 @@ TEST_F(Loading, EveryMistakeNamesItsFileAndLineAndLeavesNothingBehind) {
       {"Probe: {others: [bare]}", "has no Probe"},
       {"Probe: {source: nothing}", "unknown template"},
       {"Probe: {count: 1, count: 2}", "written twice"},
-      {"Probe: {count: 1]", ""},
+      {"Probe: {count: 1]", "at: ],"},
+      {"tag: [Who goes there?]", "needs quotes"},
       {"Probe: &loop [*loop]", "alias"},
       {"extends: nothing", "unknown template"},
       {"extends: SELF", "contains itself"},
@@ -90,9 +91,13 @@ TEST_F(Loading, EveryMistakeNamesItsFileAndLineAndLeavesNothingBehind) {
   int number = 0;
   for (const auto& [line, message] : mistakes) {
     const std::string name = fmt::format("faulty{}", ++number);
-    add_entries("templates", fmt::format("# A comment.\n{}: {{\n  {},\n  children: {{bare: ~}}}}\n", name, replaced(line, "SELF", name)), "bad.yaml");
+    add_entries(
+        "templates",
+        fmt::format("# A comment.\n{}: {{\n  {},\n  children: {{bare: ~}}}}\n", name, replaced(line, "SELF", name)),
+        "bad.yaml");
     EXPECT_THAT([&] { examine_template(name); },
-                ThrowsMessage<ContentError>(AllOf(testing::ContainsRegex("^bad.yaml:[23]: "), HasSubstr(message)))) << line;
+                ThrowsMessage<ContentError>(AllOf(testing::ContainsRegex("^bad.yaml:[23]: "), HasSubstr(message))))
+        << line;
   }
   EXPECT_EQ(object_count(), 0);
   EXPECT_THAT([] { add_entries("templates", "\nfaulty1: {}", "again.yaml"); },

@@ -95,7 +95,7 @@ TEST_F(Drawing, TheViewFollowsTheCameraAsItIsDrawnAndCullsTheRest) {
   camera.set_position({98, 0});
   camera.shake_offset = {0, -1};
   camera.get<Camera>()->size = 2.7f;
-  EXPECT_LT(distance(screen_to_world({400, 200}), {100, 0}), 0.001f);
+  EXPECT_LT(distance(world_to_screen({100, 0}), {400, 200}), 0.1f);
   EXPECT_EQ(color_on_screen(take_screenshot(), {400, 200}), "#fff");
 }
 

@@ -12,7 +12,8 @@ using testing::IsEmpty;
 using LifeCycle = EngineTest;
 
 TEST_F(LifeCycle, CreationRunsInsideTheCallAndStartsLaterByPriority) {
-  Object& root = make("children: {a: {Probe: {}}, hidden: {active: false, Probe: {count: 3}}, eager: {EagerProbe: {}}}");
+  Object& root =
+      make("children: {a: {Probe: {}}, hidden: {active: false, Probe: {count: 3}}, eager: {EagerProbe: {}}}");
   EXPECT_THAT(take_diary(), ElementsAre("eager create", "a create", "eager enable", "a enable"));
   run_frames(2);
   EXPECT_THAT(take_diary(), ElementsAre("a start", "eager start"));
@@ -37,7 +38,8 @@ TEST_F(LifeCycle, AFrameRunsItsPhasesInOrderAndOldestFirst) {
   root.child("b")->destroy();
   take_diary();
   run_frames(1);
-  EXPECT_THAT(take_diary(), ElementsAre("a step", "b step", "a frame", "b frame", "a routine", "a late", "b late", "b destroy"));
+  EXPECT_THAT(take_diary(),
+              ElementsAre("a step", "b step", "a frame", "b frame", "a routine", "a late", "b late", "b destroy"));
 }
 
 TEST_F(LifeCycle, StepsFollowGameTimeAndFramesGoOnWhileItStandsStill) {
@@ -104,7 +106,8 @@ TEST_F(LifeCycle, FindingSeesExactNamesOfActiveObjectsAndPrefersTheOldest) {
 }
 
 TEST_F(LifeCycle, ASceneReplacesAllButKeptRootsAndAFaultyOneReplacesNothing) {
-  add_entries("scenes", "room: {children: {a: {Probe: {target: b}}, b: {}}}\nfaulty: {children: {x: {Probe: {target: y}}}}");
+  add_entries("scenes",
+              "room: {children: {a: {Probe: {target: b}}, b: {}}}\nfaulty: {children: {x: {Probe: {target: y}}}}");
   const Handle<Object> kept = make_object("kept");
   kept->keep_across_scenes();
   const Handle<Object> adopted = make_object("adopted", kept);
@@ -126,6 +129,33 @@ TEST_F(LifeCycle, ASceneReplacesAllButKeptRootsAndAFaultyOneReplacesNothing) {
   EXPECT_THAT(take_errors(), ElementsAre(HasSubstr("no object \"y\"")));
 }
 
+TEST_F(LifeCycle, WhatIsCarriedOutOfADoomedObjectComesToLife) {
+  Object& doomed = make("children: {early: {Probe: {}}, late: {active: false, Probe: {}}}");
+  doomed.destroy();
+  doomed.child("late")->set_active(true);
+  Object& rescuer = make("Probe: {}");
+  rescuer.get<Probe>()->on["frame"] = [doomed = Handle(doomed)] {
+    while (doomed && doomed->child(0)) doomed->child(0)->set_parent(nullptr);
+  };
+  run_frames(2);
+  EXPECT_THAT(take_diary(), testing::IsSupersetOf({"early start", "late create", "late enable", "late start"}));
+}
+
+TEST_F(LifeCycle, EverythingThatGoesIsDisabledAndDestroyedWhateverTheCallbacksDo) {
+  Probe::recorded = {"disable", "destroy"};
+  Object& root = make("children: {a: {Probe: {}}, b: {Probe: {}}}");
+  Object& newcomer = make("Probe: {}");
+  newcomer.set_name("newcomer");
+  Probe& a = *root.child("a")->get<Probe>();
+  a.on["disable"] = [&] { root.set_active(true); };
+  a.on["destroy"] = [&] { newcomer.set_parent(&root); };
+  root.destroy();
+  run_frames(1);
+  EXPECT_THAT(take_diary(),
+              ElementsAre("a disable", "a destroy", "b disable", "b destroy", "newcomer disable", "newcomer destroy"));
+  EXPECT_EQ(object_count(), 0);
+}
+
 TEST_F(LifeCycle, ANewGameStartsFromNothing) {
   make("Probe: {}");
   set_time_scale(0);
@@ -138,7 +168,8 @@ TEST_F(LifeCycle, ANewGameStartsFromNothing) {
 using Transforms = EngineTest;
 
 TEST_F(Transforms, TheWorldPoseCanBeSetAndKeptUnderAnyParent) {
-  for (const char* parent_yaml : {"{at: [3, 1], scale: [-2, 2]}", "{rotation: 40, scale: [-1, 1]}", "{rotation: 200}"}) {
+  for (const char* parent_yaml :
+       {"{at: [3, 1], scale: [-2, 2]}", "{rotation: 40, scale: [-1, 1]}", "{rotation: 200}"}) {
     SCOPED_TRACE(parent_yaml);
     Object& child = make_object("child", &make(parent_yaml));
     child.set_position({5, -2});

@@ -1,5 +1,5 @@
-#include "engine/content/describe.h"
 #include "engine/input/pointer.h"
+#include "engine/content/describe.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/joystick.h"
@@ -96,8 +96,6 @@ TEST_F(WidgetPointerTest, AScrollViewClipsClampsAndTakesOverADrag) {
   EXPECT_EQ(list.anchored_position().y, 200);
   EXPECT_EQ(heard(), "b");
 
-  canvas->child("view")->get<ScrollView>()->reveal(Widget::of(*canvas->child("view/list/a")));
-  EXPECT_EQ(list.anchored_position().y, 0);
   list.set_anchored_y(900);
   run_frames(1);
   EXPECT_EQ(list.anchored_position().y, 200);

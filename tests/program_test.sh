@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# program_test.sh CASE BUILD_DIR CMAKE: installs the game into a temporary prefix, and starts it as a player would.
+set -euo pipefail
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+"$3" --install "$2" --prefix "$work/installed" >/dev/null
+mv "$work/installed" "$work/moved"
+cd "$work"
+
+game=$work/moved/bin/inkbeast
+share=$work/moved/share/inkbeast
+export XDG_DATA_HOME=$work/data SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software
+
+fail() {
+  echo "$*" >&2
+  exit 1
+}
+
+# refuses STATUS PATTERN [ARGUMENT…]: the game ends by itself with that status and one line that matches.
+refuses() {
+  local said status=0
+  said=$(timeout 60 "$game" "${@:3}" 2>&1) || status=$?
+  [[ $status == "$1" && $said =~ ^inkbeast:\ .*$2 && $said != *$'\n'* ]] || fail "expected $1 and '$2', got $status: $said"
+}
+
+# refuses_with FILE TEXT PATTERN: the same while an installed file holds that text, or is missing when there is none.
+refuses_with() {
+  mv "$share/$1" kept
+  [[ -z $2 ]] || echo "$2" >"$share/$1"
+  refuses 1 "$3"
+  mv kept "$share/$1"
+}
+
+case $1 in
+  options)
+    [[ $("$game" --version) == "inkbeast "[0-9]* && $("$game" --help) == *--data-dir* ]] || fail "no version or help"
+    refuses 2 --bogus --bogus
+    refuses 1 'absent.yaml: cannot be read' --settings absent.yaml
+    printf 'platform: pc\nplatfrom: pc\n' >typo.yaml
+    refuses 1 'typo.yaml:2: .*platfrom' --settings typo.yaml
+    ;;
+  display)
+    unset DISPLAY WAYLAND_DISPLAY
+    SDL_VIDEODRIVER=x11 refuses 1 'no display'
+    ;;
+  data)
+    touch file
+    refuses 1 'cannot keep saves in file/saves' --data-dir file/saves
+    ;;
+  content)
+    refuses_with content/terms/sect.yaml '' 'there is no .*sect.yaml'
+    refuses_with content/layers.yaml 'physics: [' 'layers.yaml:2: '
+    refuses_with content/templates/managers.yaml '# Emptied.' 'home.yaml:[0-9]+: unknown template'
+    refuses_with content/templates/pages/startup.yaml '首页: {Imgae: {}}' 'startup.yaml:1: unknown component'
+    rm -r "$share/content"
+    refuses 1 'content is missing'
+    ;;
+  baked)
+    refuses_with baked/art/scenery/summit.png '' 'there is no .*summit.png'
+    refuses_with baked/art/scenery/home.index 'rubbish' 'home.index:1: damaged'
+    refuses_with baked/art/scenery/home.png 'rubbish' 'cannot load the texture .*home.png'
+    ;;
+  install)
+    [[ -z $(find moved -type l) ]] || fail "a link was installed"
+    said=$(timeout --preserve-status 10 "$game" 2>&1) || fail "it ended with $?: $said"
+    [[ -z $said ]] || fail "it complained: $said"
+    ;;
+  *) fail "unknown case $1" ;;
+esac
