@@ -41,6 +41,10 @@ Handle<新手引导_黄老六> find_touched_guide() {
   return trigger && trigger->角色触碰物体 ? trigger->角色触碰物体->get<新手引导_黄老六>() : nullptr;
 }
 
+void dismiss_touched_guide() {
+  if (const auto guide = find_touched_guide()) guide->播放消失动画();
+}
+
 /// Turns a figure toward the hero while she is inside, and has it gesture while they talk.
 class 新手引导_黄老六触发器 : public Component {
  public:

@@ -25,6 +25,8 @@ class 新手引导_黄老六 : public Component {
 
 /// The one at whom the hero stands, if any.
 Handle<新手引导_黄老六> find_touched_guide();
+/// Has that one vanish.
+void dismiss_touched_guide();
 
 /// The hub's markers: toward the gate, and toward a hero who has just joined.
 class 主城引导 : public Component {

@@ -65,7 +65,8 @@ void 场景控制器::刷新银子文本(int 数量) {
 
 void 场景控制器::刷新灵性文本(int 数量) {
   const auto 角色祝福 = find_tagged<角色_祝福>(标签::角色);
-  if (角色祝福 && 数量 >= 0) 数量 += to_int(角色祝福->贪婪之壶效果(数量));
+  // The pot adds at least 1 to anything, and 0 only asks for the figure to be redrawn.
+  if (角色祝福 && 数量 > 0) 数量 += to_int(角色祝福->贪婪之壶效果(数量));
   资源_灵性 += 数量;
   if (const auto hud = find_hud()) hud->刷新灵性文本();
 }

@@ -83,6 +83,8 @@ class 场景控制器 : public Component {
   static inline int 赊账次数 = 0;
   static inline int 赊账灵性金额 = 0;
   static inline int 记录当前赊账次数 = 0;
+  static bool 是否在本房间赊账() { return 记录当前赊账次数 < 赊账次数; }
+  static void 清除赊账() { 赊账次数 = 赊账灵性金额 = 记录当前赊账次数 = 0; }
   /// The debt is due, and the portal stays shut.
   static inline bool 是否开启收账 = false;
   static inline bool 是否商人战斗 = false;

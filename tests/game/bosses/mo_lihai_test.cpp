@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/animation/skeleton.h"
+#include "engine/core/random.h"
 #include "engine/core/strings.h"
 #include "engine/input/devices.h"
 #include "engine/scene/scene.h"
@@ -117,6 +118,21 @@ TEST_F(MoLihaiTest, HeUsesEveryAttackNeverStallsAndNeverRepeatsARangedOne) {
   }
   for (const char* name : {"攻击1", "攻击2", "攻击3", "攻击4", "攻击5_攻击中", "跳_空中", "跳_落地"}) {
     EXPECT_TRUE(seen.contains(name)) << name;
+  }
+}
+
+TEST_F(MoLihaiTest, NoBlowFrostOrParryAtAnyMomentLeavesHimStuck) {
+  enemy->属性_最大生命值 = enemy->属性_生命值 = 10000000;
+  std::string playing;
+  double changed = game_time();
+  for (int i = 0; i < 2000; ++i) {
+    if (i % 10 == 0) put_hero(std::clamp(boss->position().x + dice().fraction(-3, 3), 17.0f, 34.0f));
+    if (dice().chance(0.02f)) {
+      enemy->敌人受伤({.传入攻击力 = 1, .传入是否冰霜冻结效果 = true, .传入冰霜冻结时间 = 1});
+    }
+    dice().chance(0.5f) ? tap("J") : run(0.1f);
+    if (clip() != std::exchange(playing, clip())) changed = game_time();
+    ASSERT_LT(game_time() - changed, 25) << playing;
   }
 }
 

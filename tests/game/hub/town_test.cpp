@@ -99,6 +99,35 @@ TEST_F(TownTest, EveryDoorAndBoardLeadsSomewhereAndBack) {
   EXPECT_THAT(complaints().warnings, IsEmpty());
 }
 
+TEST_F(TownTest, TheKeepersTalkByTheSectsTitleAndSellNothingThatTheGameLacks) {
+  enter_scene(场景::主城);
+  for (const bool renowned : {false, true}) {
+    存储控制器::是否解锁孵化管理员 = 存储控制器::是否解锁购买神兽蛋 = 存储控制器::是否解锁新兴强门称号 = renowned;
+    for (const char* keeper : {"龟丞相", "孵化管理员"}) {
+      use(keeper);
+      EXPECT_EQ(UI界面::对话人物, keeper);
+      EXPECT_EQ(UI界面::对话序号, renowned ? 0 : 1);
+      read_to_the_end();
+      if (!renowned) continue;
+      EXPECT_THAT(choices(), ElementsAre("结束对话"));
+      click("结束对话");
+    }
+  }
+}
+
+TEST_F(TownTest, TheLessonOnTheBeastGoesOnToItsBlessing) {
+  enter_scene(场景::初始房间);
+  run(1);
+  const Handle<Object> guide = make("{extends: 新手引导_黄老六, at: [5, 3], 新手引导_黄老六: {引导序号: 6}}");
+  ASSERT_TRUE(run_until(talking));
+  read_to_the_end();
+  run(0.1f);
+  read_to_the_end();
+  EXPECT_EQ(UI界面::对话序号, 10);
+  EXPECT_TRUE(run_until([&] { return !guide->active(); }));
+  EXPECT_THAT(UI界面::打开UI页面列表, IsEmpty());
+}
+
 TEST_F(TownTest, TheWayHomeEndsOnAClearPageThatTheKeysReach) {
   enter_scene(场景::归途);
   use("归途_黄老六");
@@ -165,11 +194,17 @@ TEST_F(TownTest, TheBlackMarketeerNeverRepeatsHimselfAndTheEngineerWaitsForTheMa
   }
 
   for (const char* hero : {英雄::女主, 英雄::机械师}) {
+    enter_scene(场景::休息);
+    run_frames(2);
     场景控制器::当前角色 = hero;
-    const Handle<Object> engineer = spawn(Template::named("机械工程师"), Vec2{});
-    run(0.6f);
-    EXPECT_EQ(engineer->active(), 场景控制器::当前角色 == 英雄::机械师);
+    run(1);
+    ASSERT_EQ(find_object("机械工程师") != nullptr, 场景控制器::当前角色 == 英雄::机械师);
   }
+  use("机械工程师");
+  read_to_the_end();
+  click("购买零件");
+  run(0.1f);
+  EXPECT_THAT(UI界面::打开UI页面列表, ElementsAre("兑换零件页面"));
   EXPECT_THAT(complaints().warnings, IsEmpty());
 }
 

@@ -5,6 +5,7 @@
 #include "game/names.h"
 #include "game/pages/shop/shop_stands.h"
 #include "game/run/scene_controller.h"
+#include "game/world/pickups.h"
 #include "playtest/bot/reflexes.h"
 
 namespace ink::bot {
@@ -16,6 +17,7 @@ bool is_hurt(const Object&) { return health_share() < 1; }
 bool needs_physician(const Object&) { return health_share() < 0.5f && 场景控制器::资源_灵性 >= kPhysiciansFee; }
 bool lacks_potions(const Object&) { return find_hero()->属性_当前血瓶 < find_hero()->属性_最大血瓶; }
 bool is_affordable(const Object& stand) { return stand.get<商店祝福>()->祝福当前价格 <= 场景控制器::资源_灵性; }
+bool is_free(const Object& pickup) { return !pickup.get<物品_祝福>()->是否商店中祝福; }
 bool is_in_run(const Object&) { return 场景控制器::是否正在战斗中; }
 
 constexpr Chore exit_by(std::string_view key) {
@@ -23,7 +25,7 @@ constexpr Chore exit_by(std::string_view key) {
 }
 
 constexpr Chore kChores[] = {
-    {.key = "祝福", .deed = Deed::interact, .duration = 1},
+    {.key = "祝福", .deed = Deed::interact, .duration = 1, .wanted = is_free},
     {.key = "武器", .deed = Deed::interact, .duration = 1},
     {.key = "物品_通用"},
     {.key = "新手引导_黄老六"},

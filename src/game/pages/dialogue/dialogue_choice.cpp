@@ -14,6 +14,7 @@
 #include "game/pages/dialogue/dialogue_page.h"
 #include "game/pages/dialogue/speakers.h"
 #include "game/pages/page_manager.h"
+#include "game/pages/shop/payment.h"
 #include "game/run/scene_controller.h"
 #include "game/save/save_controller.h"
 
@@ -50,27 +51,12 @@ bool go_to(对话按键& choice) {
   return true;
 }
 
-bool affords_silver(const 对话按键& choice) {
-  if (场景控制器::资源_银子 >= choice.银子数量) return true;
-  UI界面::UI提示_银子不足();
-  return false;
-}
-
-bool pay_spirit(const 对话按键& choice) {
-  if (场景控制器::资源_灵性 < choice.灵性数量) {
-    UI界面::UI提示_灵性不足();
-    return false;
-  }
-  场景控制器::刷新灵性文本(-choice.灵性数量);
-  return true;
-}
-
 // On the road.
 
 bool heal(对话按键& choice) {
   角色_基础属性& hero = *find_hero();
   if (hero.属性_当前生命值 < static_cast<float>(hero.属性_最大生命值)) {
-    if (!pay_spirit(choice)) return close();
+    if (!支付灵性(choice.灵性数量)) return close();
     hero.回复生命值(kFullHeal);
   }
   UI界面::UI提示(translate("UI提示_生命值已满"));
@@ -78,15 +64,14 @@ bool heal(对话按键& choice) {
 }
 
 bool restock(对话按键& choice) {
-  if (pay_spirit(choice)) find_interaction()->刷新祝福();
+  if (支付灵性(choice.灵性数量)) find_interaction()->刷新祝福();
   return close();
 }
 
 template <int& times_bought>
 bool buy_spirit(对话按键& choice) {
-  if (affords_silver(choice)) {
+  if (支付银子(choice.银子数量)) {
     ++times_bought;
-    场景控制器::刷新银子文本(-choice.银子数量);
     场景控制器::刷新灵性文本(kSpiritPerExchange);
   }
   return close();
@@ -97,8 +82,9 @@ bool repay(对话按键& choice) {
     const bool overdue = UI界面::对话序号 == 商人_2次赊账;
     return overdue ? go_to<商人_还账时灵性不足直接战斗>(choice) : go_to<商人_还账时灵性不足>(choice);
   }
-  场景控制器::刷新灵性文本(-std::exchange(场景控制器::赊账灵性金额, 0));
-  场景控制器::赊账次数 = 场景控制器::记录当前赊账次数 = 0;
+  const int debt = 场景控制器::赊账灵性金额;
+  场景控制器::清除赊账();
+  场景控制器::刷新灵性文本(-debt);
   场景控制器::是否开启收账 = false;
   return go_to<商人_把账都还了>(choice);
 }
@@ -112,7 +98,7 @@ void pay_for_building(const 对话按键& choice, std::string_view toast, int am
 }
 
 bool 增加展区最大收入(对话按键& choice) {
-  if (!affords_silver(choice)) return false;
+  if (!银子是否足够(choice.银子数量)) return false;
   孵蛋系统::增加观赏收入 += kIncomeRaise;
   ++孵蛋系统::增加观赏收入次数;
   孵蛋系统::保存增加观赏收入();
@@ -122,7 +108,7 @@ bool 增加展区最大收入(对话按键& choice) {
 
 template <int& slots_bought, int& times_bought>
 bool 增加展区位置(对话按键& choice) {
-  if (!affords_silver(choice)) return false;
+  if (!银子是否足够(choice.银子数量)) return false;
   pay_for_building(choice, "UI提示_神兽放置位置增加", kDisplaySlotsAdded);
   slots_bought += kDisplaySlotsAdded;
   ++times_bought;
@@ -134,7 +120,7 @@ template <int count>
 bool 增加孵化位(对话按键& choice) {
   log_info("{}", choice.银子数量);
   const auto hatchery = find_object<神兽蛋孵化点>("神兽蛋孵化点");
-  if (!hatchery || !affords_silver(choice)) return false;
+  if (!hatchery || !银子是否足够(choice.银子数量)) return false;
   if (孵蛋系统::最大孵蛋位置数量 < 孵蛋系统::当前孵蛋位置数量 + count) {
     UI界面::UI提示(translate("UI提示_已超过孵化点最大数量"));
     return false;
@@ -145,10 +131,6 @@ bool 增加孵化位(对话按键& choice) {
 }
 
 void shorten_hatching() { 孵蛋系统::减少孵化时间(kHatchSecondsSaved); }
-
-void dismiss_guide() {
-  if (const auto guide = find_touched_guide()) guide->播放消失动画();
-}
 
 void log_test_choice() { log_info("测试对话选择"); }
 
@@ -181,7 +163,7 @@ constexpr Choice kChoices[] = {
     {"了解技能附魔", go_to<5>, 页面::附魔页面},
     {"了解基础信息", close_then<场景控制器::结束新手引导_1>},
     {"我已经是个高手了", close_then<场景控制器::完成引导前往主城>},
-    {"弟子遵命", close_then<dismiss_guide>},
+    {"弟子遵命", close_then<dismiss_touched_guide>},
 
     {"增加展区收入上限", 增加展区最大收入, 页面::神兽放置页面},
     {"增加传说展区位置X3", 增加展区位置<孵蛋系统::增加传说展区位置, 孵蛋系统::增加传说展区位置次数>,

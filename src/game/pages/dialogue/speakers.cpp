@@ -100,6 +100,10 @@ void fight_xingtian_again(对话页面&) { begin_fight("boss_痛风刑天_战斗
 
 // The merchant.
 
+void offer_credit_terms(对话页面& page) { offer(page, {kFarewell, "细说赊账"}); }
+void offer_repayment(对话页面& page) { offer(page, {kFarewell, "把账都还了"}); }
+void demand_repayment(对话页面& page) { offer(page, {"我就不还", "把账都还了"}); }
+
 void offer_restock(对话页面& page) {
   offer(page, {kFarewell});
   if (const int bought = 场景控制器::商店兑换银子次数; bought < kMostShopExchanges) {
@@ -108,7 +112,7 @@ void offer_restock(对话页面& page) {
   page.添加对话选择按键("刷新祝福", {.灵性 = 50});
 }
 
-bool 是否刚达到第2次赊账() { return 场景控制器::记录当前赊账次数 < 场景控制器::赊账次数; }
+constexpr auto 是否刚达到第2次赊账 = 场景控制器::是否在本房间赊账;
 
 Handle<商人战斗区域> merchant_zone() { return find_object<商人战斗区域>("商人战斗区域"); }
 
@@ -138,7 +142,8 @@ void 结束商人战斗() {
 }
 
 void merchant_loses(对话页面&) {
-  场景控制器::赊账次数 = 场景控制器::赊账灵性金额 = 场景控制器::记录当前赊账次数 = 场景控制器::挑战商人失败次数 = 0;
+  场景控制器::清除赊账();
+  场景控制器::挑战商人失败次数 = 0;
   场景控制器::刷新灵性文本(0);
   结束商人战斗();
 }
@@ -155,9 +160,7 @@ void offer_first_lesson(对话页面& page) {
   offer(page, {"弟子遵命"});
 }
 
-void guide_vanishes(对话页面&) {
-  if (const auto guide = find_touched_guide()) guide->播放消失动画();
-}
+void guide_vanishes(对话页面&) { dismiss_touched_guide(); }
 
 void tour_the_hud(对话页面& page) {
   guide_vanishes(page);
@@ -233,19 +236,10 @@ constexpr Stage kStages[] = {
     {kGuideSpeaker, 10, "新手引导_黄老六10", guide_vanishes},
     {kGuideSpeaker, 11, "新手引导_黄老六_引导剑十三", hero_introduced<存储控制器::是否开启引导剑十三>},
 
-    {"商人", 商人_0次赊账, "商人_0次赊账",
-     [](对话页面& page) {
-       offer(page, {kFarewell, "细说赊账"});
-     }},
-    {"商人", 商人_1次赊账, "商人_1次赊账",
-     [](对话页面& page) {
-       offer(page, {kFarewell, "把账都还了"});
-     }},
+    {"商人", 商人_0次赊账, "商人_0次赊账", offer_credit_terms},
+    {"商人", 商人_1次赊账, "商人_1次赊账", offer_repayment},
     {"商人", 商人_2次赊账, "商人_2次赊账刚达到", nullptr, 是否刚达到第2次赊账},
-    {"商人", 商人_2次赊账, "商人_2次赊账",
-     [](对话页面& page) {
-       offer(page, {"我就不还", "把账都还了"});
-     }},
+    {"商人", 商人_2次赊账, "商人_2次赊账", demand_repayment},
     {"商人", 商人_细说赊账, "商人_细说赊账"},
     {"商人", 商人_还账时灵性不足, "商人_还账时灵性不足"},
     {"商人", 商人_还账时灵性不足直接战斗, "商人_还账时灵性不足直接战斗", 开始商人战斗},

@@ -56,7 +56,6 @@ void 羁绊祝福页面::移除羁绊(const 祝福& 旧羁绊) {
   if (!remove_icon(*羁绊列表, 旧羁绊)) return;
   if (旧羁绊.物品名称 == "命运挽歌") UI界面::命运挽歌冷却计时器 = {};
   if (旧羁绊.物品名称 == "无情处决" && 角色祝福) 角色祝福->是否触发无情处决 = false;
-  if (std::ranges::all_of(羁绊列表->child_span(), &Object::doomed)) 设置羁绊区域(false);
 }
 
 void 羁绊祝福页面::移除祝福(const 祝福& 旧祝福) { remove_icon(*祝福列表, 旧祝福); }

@@ -5,6 +5,7 @@
 #include "engine/ui/text.h"
 #include "game/hero/hero_stats.h"
 #include "game/pages/page_manager.h"
+#include "game/pages/shop/payment.h"
 #include "game/percent.h"
 #include "game/run/scene_controller.h"
 #include "game/save/save_controller.h"
@@ -24,9 +25,8 @@ void 药剂师按键::点击药剂师按键() {
   药剂师页面& page = *object().get_in_parents<药剂师页面>();
   page.选中(object());
   if (是否已购买) return UI界面::UI提示(translate("UI提示_已购买"));
-  if (场景控制器::资源_银子 < 消耗银子数量) return UI界面::UI提示_银子不足();
+  if (!支付银子(消耗银子数量)) return;
 
-  场景控制器::资源_银子 -= 消耗银子数量;
   施加效果();
   设置已购买(true);
   存储控制器::保存角色药剂师增加属性();

@@ -20,8 +20,6 @@ bool has_credit_talent() {
   return hero && hero->角色天赋->是否天赋解锁赊账;
 }
 
-bool took_credit_in_this_room() { return 场景控制器::记录当前赊账次数 < 场景控制器::赊账次数; }
-
 }  // namespace
 
 COMPONENT(商店祝福页面, 祝福按键, 祝福按键位置, 灵性文本, 赊账购买按键, 点击灵性购买商店祝福, 点击赊账购买商店祝福);
@@ -29,7 +27,7 @@ COMPONENT(商店祝福页面, 祝福按键, 祝福按键位置, 灵性文本, �
 void 商店祝福页面::on_enable() {
   是否可以点击 = false;
   祝福按键位置->destroy_children();
-  赊账购买按键->set_active(has_credit_talent() && !took_credit_in_this_room());
+  赊账购买按键->set_active(has_credit_talent() && !场景控制器::是否在本房间赊账());
   start(协程生成祝福按键());
 }
 
@@ -56,7 +54,7 @@ void 商店祝福页面::点击灵性购买商店祝福() {
 
 void 商店祝福页面::点击赊账购买商店祝福() {
   if (!has_credit_talent()) return;
-  if (took_credit_in_this_room()) return log_info("不可以赊账了");
+  if (场景控制器::是否在本房间赊账()) return log_info("不可以赊账了");
   if (!是否可以点击) return;
   if (场景控制器::赊账次数 >= kMostCredits) return UI界面::UI提示(translate("UI提示_不能再赊账了"));
   ++场景控制器::赊账次数;

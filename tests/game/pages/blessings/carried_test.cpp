@@ -59,9 +59,10 @@ TEST_F(CarriedBlessingsTest, TheWayHomeClearsTheHudAndTheNextRunsBondsShowAgain)
   give({"剑气", "迅影斩击"});
   场景控制器::前往主城();
   run(4);
-  EXPECT_EQ(find_all<羁绊祝福页面>().size(), 1u);
   EXPECT_THAT(hud_icons(), IsEmpty());
   give({"离火", "火焰之力"});
+  场景控制器::是否正在战斗中 = true;
+  new_hero();
   EXPECT_THAT(hud_icons(), ElementsAre("离火", "火焰之力", "爆燃之怒"));
 }
 

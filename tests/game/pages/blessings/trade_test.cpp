@@ -5,6 +5,7 @@
 #include "game/hero/talents.h"
 #include "game/names.h"
 #include "game/pages/blessings/offer_test.h"
+#include "game/pages/shop/payment.h"
 #include "game/pages/shop/shop_stands.h"
 
 namespace ink {
@@ -149,6 +150,37 @@ TEST_F(TradeTest, CreditTakesTheTalentAndIsGivenOnceARoomAndTwiceInAll) {
   EXPECT_THAT(carried(), SizeIs(2));
   EXPECT_EQ(场景控制器::赊账灵性金额, debt);
   EXPECT_EQ(场景控制器::资源_灵性, 0);
+}
+
+TEST_F(TradeTest, TheShopsLotsSellOneOfThreeAndMayBeLeft) {
+  enter(场景::商店);
+  const Handle<Object> lots = find_tagged("祝福");
+  hero->set_position(lots->position());
+  场景控制器::资源_灵性 = 999;
+  run(0.3f);
+  EXPECT_FALSE(UI界面::是否激活商店祝福页面) << "a stand's sale would use the lots up";
+  tap("R");
+  tap("Escape");
+  ASSERT_EQ(UI界面::打开UI页面, "");
+
+  tap("R");
+  run(0.3f);
+  tap("S");
+  tap("Space");
+  ASSERT_THAT(carried(), SizeIs(1));
+  EXPECT_EQ(场景控制器::资源_灵性, 999 - named(carried()[0]).物品价格);
+  EXPECT_FALSE(lots);
+}
+
+TEST_F(TradeTest, TheGreedyPotSwellsGainsAndRefundsNothing) {
+  give({"贪婪之触", "飞贼"});
+  场景控制器::资源_灵性 = 0;
+  场景控制器::刷新灵性文本(100);
+  const int gained = 场景控制器::资源_灵性;
+  EXPECT_GT(gained, 100);
+  场景控制器::刷新灵性文本(0);
+  ASSERT_TRUE(支付灵性(100));
+  EXPECT_EQ(场景控制器::资源_灵性, gained - 100);
 }
 
 TEST_F(TradeTest, PartsCostThirtyEachAndTheirCountWraps) {

@@ -12,8 +12,10 @@
 #include "game/hero/hero_controller.h"
 #include "game/hero/hero_stats.h"
 #include "game/names.h"
+#include "game/pages/hud/blessing_hud.h"
 #include "game/pages/hud/boss_bar.h"
 #include "game/pages/hud/origin_badge.h"
+#include "game/pages/hud/status_hud.h"
 #include "game/pages/key_hints.h"
 #include "game/pages/page_manager.h"
 #include "game/pool/object_pool.h"
@@ -27,6 +29,22 @@ class RunHudTest : public GameTest {
  protected:
   常规功能& hud = *find_hud();
 };
+
+TEST_F(RunHudTest, ThereIsOneOfEachHudWhereverThePlayerHasBeen) {
+  for (const char* scene : {场景::主城, 场景::初始房间, 场景::商店, 场景::首页, 场景::主城}) {
+    enter_scene(scene);
+    run(1);
+    const Object& root = UI界面::UI界面静态实例->object();
+    EXPECT_EQ(root.all_in_children<常规功能>().size(), 1u) << scene;
+    EXPECT_EQ(root.all_in_children<角色状态显示>().size(), 1u) << scene;
+    EXPECT_EQ(root.all_in_children<羁绊祝福页面>().size(), 1u) << scene;
+    EXPECT_EQ(find_all<UI界面>().size(), 1u) << scene;
+  }
+  // Nor any that shows from outside the interface.
+  EXPECT_EQ(find_all<常规功能>().size(), 1u);
+  EXPECT_EQ(find_all<角色状态显示>().size(), 1u);
+  EXPECT_EQ(find_all<羁绊祝福页面>().size(), 1u);
+}
 
 TEST_F(RunHudTest, ARunShowsSpiritWithItsDebtAndPartsOnlyForTheMechanic) {
   场景控制器::资源_灵性 = 120;
