@@ -135,7 +135,9 @@ TEST_F(CarriedBlessingsTest, NothingIsRemovedByAHastyPressARefusalOrTheLastVisit
 
   tap("Escape");
   open_tab();
-  remove_selected();
+  ASSERT_TRUE(page);
+  tap("Space");
+  EXPECT_EQ(UI界面::打开UI页面, "人物页面");
   EXPECT_THAT(carried(), ElementsAre("离火"));
 }
 
