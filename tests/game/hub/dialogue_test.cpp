@@ -169,6 +169,15 @@ TEST_F(DialogueTest, HealingAndRestockingChargeOnlyForWhatTheyGive) {
   }
 }
 
+TEST_F(DialogueTest, CreditIsExplainedOnlyWhereItsTalentCanBeLearned) {
+  talk("商人", 商人_0次赊账);
+  EXPECT_THAT(choices(), ElementsAre("结束对话"));
+  pretend_to_have(页面::天赋页面);
+  talk("商人", 商人_0次赊账);
+  click("细说赊账");
+  EXPECT_EQ(text_of("台词"), translate("对话页面_商人_细说赊账_0"));
+}
+
 TEST_F(DialogueTest, ADebtIsRepaidWithExactlyEnoughAndNotDemandedInTheRoomItFellDue) {
   owe(1, 80);
   场景控制器::资源_灵性 = 79;
