@@ -56,7 +56,8 @@ TEST_F(BotTest, ClimbsLeapsAndCutsItsWayThroughAStrangeRoomUnhurt) {
 
 TEST_F(BotTest, SaysWhereItIsStuck) {
   enter_scene("sealed");
-  EXPECT_THAT([this] { reaches_portal(); }, ThrowsMessage<Stuck>(HasSubstr("in sealed at (3.7, 1.0), making for 战斗传送门")));
+  EXPECT_THAT([this] { reaches_portal(); },
+              ThrowsMessage<Stuck>(HasSubstr("in sealed at (3.7, 1.0), making for 战斗传送门")));
 }
 
 }  // namespace

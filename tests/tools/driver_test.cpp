@@ -43,8 +43,8 @@ TEST_F(Playtest, SetsUpClicksAndReports) {
 }
 
 TEST_F(Playtest, AFailedCommandNamesItsLine) {
-  for (const char* command : {"dance", "wait", "wait soon", "tap Nokey", "click nothing", "scene nowhere", "spawn x 0 0",
-                              "get Probe.count", "until scene elsewhere"}) {
+  for (const char* command : {"dance", "wait", "wait soon", "tap Nokey", "click nothing", "scene nowhere",
+                              "spawn x 0 0", "get Probe.count", "until scene elsewhere"}) {
     EXPECT_THAT([&] { driver.run_script(fmt::format("wait 0\n{}", command)); },
                 ThrowsMessage<ScriptError>(HasSubstr(fmt::format("line 2: {}: ", command))));
   }

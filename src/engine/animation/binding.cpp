@@ -41,19 +41,12 @@ Channels Binding::hold(ChannelSet keyed) {
 
 float Binding::read(Channel channel) {
   switch (channel) {
-    case Channel::width:
-      return Widget::of(*object_).width();
-    case Channel::height:
-      return Widget::of(*object_).height();
-    case Channel::fill:
-      return object_->get<Image>()->fill;
-    case Channel::show:
-      return component_ ? component_->enabled() : object_->active_self();
-    case Channel::collider:
-      return object_->get<Collider>()->enabled();
-    default:
-      rest_picture_ = *picture_field();
-      return kAtRest;
+    case Channel::width: return Widget::of(*object_).width();
+    case Channel::height: return Widget::of(*object_).height();
+    case Channel::fill: return object_->get<Image>()->fill;
+    case Channel::show: return component_ ? component_->enabled() : object_->active_self();
+    case Channel::collider: return object_->get<Collider>()->enabled();
+    default: rest_picture_ = *picture_field(); return kAtRest;
   }
 }
 

@@ -10,20 +10,13 @@ constexpr float kPi = std::numbers::pi_v<float>;
 float eased(Ease ease, float t) {
   const float left = 1 - t;
   switch (ease) {
-    case Ease::in:
-      return t * t;
-    case Ease::out:
-      return 1 - left * left;
-    case Ease::snap:
-      return 1 - left * left * left * left;
-    case Ease::back:
-      return 1 - left * left * (2.7f * left - 1.7f);
-    case Ease::bounce:
-      return 1 - left * left * std::abs(std::cos(t * t * 4.5f * kPi));
-    case Ease::step:
-      return 0;
-    default:
-      return t;
+    case Ease::in: return t * t;
+    case Ease::out: return 1 - left * left;
+    case Ease::snap: return 1 - left * left * left * left;
+    case Ease::back: return 1 - left * left * (2.7f * left - 1.7f);
+    case Ease::bounce: return 1 - left * left * std::abs(std::cos(t * t * 4.5f * kPi));
+    case Ease::step: return 0;
+    default: return t;
   }
 }
 
@@ -48,25 +41,15 @@ float Track::value_at(float time, float start) const {
 void Wave::apply(float time, Channels& channels) const {
   const float swing = std::sin((time / period - lag) * 2 * kPi);
   switch (kind) {
-    case Kind::sway:
-      channels[Channel::turn] += amount * swing;
-      break;
-    case Kind::bob:
-      channels[Channel::y] += amount * swing;
-      break;
-    case Kind::shiver:
-      channels[Channel::x] += amount * swing;
-      break;
+    case Kind::sway: channels[Channel::turn] += amount * swing; break;
+    case Kind::bob: channels[Channel::y] += amount * swing; break;
+    case Kind::shiver: channels[Channel::x] += amount * swing; break;
     case Kind::pulse:
       channels[Channel::scale_x] *= 1 + amount * swing;
       channels[Channel::scale_y] *= 1 + amount * swing;
       break;
-    case Kind::flicker:
-      channels[Channel::alpha] *= 1 - amount * (1 + swing) / 2;
-      break;
-    case Kind::spin:
-      channels[Channel::turn] += std::fmod(amount * time, 360.0f);
-      break;
+    case Kind::flicker: channels[Channel::alpha] *= 1 - amount * (1 + swing) / 2; break;
+    case Kind::spin: channels[Channel::turn] += std::fmod(amount * time, 360.0f); break;
   }
 }
 

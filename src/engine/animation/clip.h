@@ -12,7 +12,23 @@
 namespace ink {
 
 /// The channels before `red` are motion, which goes on top of the rest pose. Those from `show` on switch.
-enum class Channel { turn, x, y, scale_x, scale_y, red, green, blue, alpha, width, height, fill, show, picture, collider };
+enum class Channel {
+  turn,
+  x,
+  y,
+  scale_x,
+  scale_y,
+  red,
+  green,
+  blue,
+  alpha,
+  width,
+  height,
+  fill,
+  show,
+  picture,
+  collider
+};
 inline constexpr int kChannelCount = static_cast<int>(Channel::collider) + 1;
 constexpr bool is_motion(Channel channel) { return channel < Channel::red; }
 constexpr bool is_switch(Channel channel) { return channel >= Channel::show; }

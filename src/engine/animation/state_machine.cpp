@@ -91,7 +91,8 @@ class StateReader final : public ClipReader {
 
   std::vector<int> chain(std::string_view name, const Node& where) override {
     const size_t split = name.find('@');
-    AnimatedPart part{std::string(name.substr(0, split)), std::string(split == name.npos ? "" : name.substr(split + 1))};
+    AnimatedPart part{std::string(name.substr(0, split)),
+                      std::string(split == name.npos ? "" : name.substr(split + 1))};
     if (part.path == ".") part.path.clear();
 
     const auto known = std::ranges::find(machine_.parts, part);

@@ -14,7 +14,8 @@ Object* nearest(std::vector<Object*> level, std::string_view path, const Object*
       if (slash == path.npos) return candidate;
       if (Object* found = candidate->child(path.substr(slash + 1))) return found;
     }
-    if (candidate != searched) level.insert(level.end(), candidate->child_span().begin(), candidate->child_span().end());
+    if (candidate != searched)
+      level.insert(level.end(), candidate->child_span().begin(), candidate->child_span().end());
   }
   return nullptr;
 }

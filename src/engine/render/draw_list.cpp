@@ -120,7 +120,8 @@ void DrawList::add(const Texture* texture, std::span<const Point> points, std::s
 }
 
 DrawList::Batch& DrawList::batch_for(const Texture* texture, const Rect& area) {
-  const Vec2 from = (area.min - kScreenRect.min) / float(kCellSize), to = (area.max - kScreenRect.min) / float(kCellSize);
+  const Vec2 from = (area.min - kScreenRect.min) / float(kCellSize),
+             to = (area.max - kScreenRect.min) / float(kCellSize);
   const int left = int(from.x), right = std::min(int(to.x), kColumns - 1);
   const int bottom = int(from.y), top = std::min(int(to.y), kRows - 1);
   const auto for_each_cell = [&](auto visit) {

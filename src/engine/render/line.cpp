@@ -31,7 +31,8 @@ void Line::draw_piece(DrawList& list, Vec2 from, Vec2 to, const DrawContext& con
   const Vec2 inner = across * (width - fringe) / 2.0f, outer = across * (width + fringe) / 2.0f;
   const Color solid = context.color, clear = solid.with_alpha(0);
   const auto band = [&](Vec2 a, Color a_color, Vec2 b, Color b_color) {
-    list.quad(nullptr, {{{from + a, {}, a_color}, {to + a, {}, a_color}, {to + b, {}, b_color}, {from + b, {}, b_color}}});
+    list.quad(nullptr,
+              {{{from + a, {}, a_color}, {to + a, {}, a_color}, {to + b, {}, b_color}, {from + b, {}, b_color}}});
   };
   band(-outer, clear, -inner, solid);
   band(-inner, solid, inner, solid);

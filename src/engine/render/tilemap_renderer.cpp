@@ -18,9 +18,8 @@ struct Overlay {
 };
 /// Back to front.
 constexpr Overlay kOverlays[] = {
-    {&TileSet::left, {-1, 0}, {-1, 0}},    {&TileSet::right, {1, 0}, {1, 0}},
-    {&TileSet::bottom, {0, -1}, {0, -1}},  {&TileSet::top, {0, 1}, {0, 1}},
-    {&TileSet::top_left, {0, 1}, {-1, 0}}, {&TileSet::top_right, {0, 1}, {1, 0}},
+    {&TileSet::left, {-1, 0}, {-1, 0}}, {&TileSet::right, {1, 0}, {1, 0}},     {&TileSet::bottom, {0, -1}, {0, -1}},
+    {&TileSet::top, {0, 1}, {0, 1}},    {&TileSet::top_left, {0, 1}, {-1, 0}}, {&TileSet::top_right, {0, 1}, {1, 0}},
 };
 
 Cell moved(Cell cell, Cell by) { return {cell.x + by.x, cell.y + by.y}; }
@@ -111,7 +110,8 @@ size_t TilemapRenderer::index_of(Cell cell) const {
 }
 
 int TilemapRenderer::depth(Cell cell) const {
-  return depths_[index_of({std::clamp(cell.x, grid_.min.x, grid_.max.x), std::clamp(cell.y, grid_.min.y, grid_.max.y)})];
+  return depths_[index_of(
+      {std::clamp(cell.x, grid_.min.x, grid_.max.x), std::clamp(cell.y, grid_.min.y, grid_.max.y)})];
 }
 
 Rect TilemapRenderer::bounds(const Affine& transform) {
@@ -146,7 +146,8 @@ void TilemapRenderer::draw_fill(DrawList& list, const DrawContext& context, Cell
   const Picture picture = variant_for(depth(cell) > 1 && !tiles.deep.empty() ? tiles.deep : tiles.fill, cell);
   const auto corner = [&](Cell which) {
     const Cell at = moved(cell, which);
-    const int deep = std::min({depth(at), depth(moved(at, {-1, 0})), depth(moved(at, {0, -1})), depth(moved(at, {-1, -1}))});
+    const int deep =
+        std::min({depth(at), depth(moved(at, {-1, 0})), depth(moved(at, {0, -1})), depth(moved(at, {-1, -1}))});
     const Vec2 place = corner_of(cell) + 0.5f + picture.extent().min + picture.size() * corner_of(which);
     return Vertex{context.transform.point(place), picture.uv_at(corner_of(which)),
                   context.color * blend(kWhite, deep_color, deep / std::max(shade_depth, 1.0f))};

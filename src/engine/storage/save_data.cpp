@@ -95,7 +95,7 @@ void SaveData::set(std::string_view key, const T& value) {
   values_->json[std::string(key)] = encode(value);
 }
 
-#define STORABLE(T)                                                 \
+#define STORABLE(T)                                                \
   template std::optional<T> SaveData::get(std::string_view) const; \
   template void SaveData::set(std::string_view, const T&)
 STORABLE(bool);

@@ -16,8 +16,8 @@ constexpr float kReach = 30;
 constexpr float kTurnRate = 10;
 
 LayerMask what_stops(bool enemy_beam) {
-  const LayerMask airy = LayerMask::of(
-      {图层::默认, 图层::物品, 图层::可跳穿平台, 图层::只跟角色和墙体碰撞, "角色攻击", "敌人攻击"});
+  const LayerMask airy =
+      LayerMask::of({图层::默认, 图层::物品, 图层::可跳穿平台, 图层::只跟角色和墙体碰撞, "角色攻击", "敌人攻击"});
   const LayerMask own_side = enemy_beam
                                  ? LayerMask::of({图层::敌人, 图层::敌人_不与跳穿平台触碰})
                                  : LayerMask::of({图层::角色, 图层::角色_不与跳穿平台触碰, 图层::角色_不与墙壁碰撞});
@@ -106,7 +106,8 @@ void 激光::hurt(Object& target) {
   if (是否敌人攻击) {
     target.get<角色_基础属性>()->角色受伤({.传入敌人攻击力 = 攻击力, .传入敌人护甲穿透 = 护甲穿透});
   } else {
-    target.get<敌人_基础属性>()->敌人受伤({.传入攻击力 = 攻击力, .传入攻击物体位置 = position(), .传入护甲穿透 = 护甲穿透});
+    target.get<敌人_基础属性>()->敌人受伤(
+        {.传入攻击力 = 攻击力, .传入攻击物体位置 = position(), .传入护甲穿透 = 护甲穿透});
   }
 }
 

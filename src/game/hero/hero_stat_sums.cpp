@@ -66,7 +66,8 @@ void 角色_基础属性::刷新状态加成(bool 是否重新生成剑灵) {
 }
 
 void 角色_基础属性::角色生命值赋值() {
-  属性_最大生命值 = whole_sum(属性_基础生命值, 药剂师增加最大生命值, 角色祝福->祝福生命值加成, 角色天赋->天赋生命值加成);
+  属性_最大生命值 =
+      whole_sum(属性_基础生命值, 药剂师增加最大生命值, 角色祝福->祝福生命值加成, 角色天赋->天赋生命值加成);
   if (场景控制器::测试加大量血量和攻击力) 属性_最大生命值 = kTestValue;
   if (场景控制器::是否进入主城) 属性_当前生命值 = static_cast<float>(属性_最大生命值);
   角色祝福->最大生命值赋值时生成效果();
@@ -77,10 +78,9 @@ void 角色_基础属性::角色生命值赋值() {
 
 void 角色_基础属性::角色攻击力赋值() {
   const 角色_祝福& blessings = *角色祝福;
-  const int from_blessings =
-      whole_sum(blessings.祝福攻击力加成, blessings.龙灵生息攻击力加成, blessings.盗吞兽攻击力加成,
-                blessings.血怒咆哮攻击力加成, blessings.战意激增攻击力加成, blessings.掠夺之力攻击力加成,
-                blessings.疾风之心攻击力加成);
+  const int from_blessings = whole_sum(
+      blessings.祝福攻击力加成, blessings.龙灵生息攻击力加成, blessings.盗吞兽攻击力加成, blessings.血怒咆哮攻击力加成,
+      blessings.战意激增攻击力加成, blessings.掠夺之力攻击力加成, blessings.疾风之心攻击力加成);
   const int from_skills =
       whole_sum(角色技能->领悟剑意攻击力加成, 角色技能->法天象地攻击力加成, 角色技能->能量盾增加攻击力);
   属性_当前攻击力 = whole_sum(属性_基础攻击力, from_blessings, from_skills, 修罗雕像增加攻击力, 负面效果->削减攻击力,
@@ -139,9 +139,9 @@ void 角色_基础属性::角色生命回复赋值() {
 }
 
 void 角色_基础属性::角色免伤赋值() {
-  属性_当前免伤 =
-      std::min(kMaxDamageReduction, sum(属性_基础免伤, 角色技能->领悟剑意免伤, 角色通用操作->蓄力免伤加成, 药剂师增加免伤,
-                                        角色天赋->天赋免伤加成, 角色神兽祝福->神兽之盾免伤加成, 剑阵免伤加成));
+  属性_当前免伤 = std::min(kMaxDamageReduction,
+                           sum(属性_基础免伤, 角色技能->领悟剑意免伤, 角色通用操作->蓄力免伤加成, 药剂师增加免伤,
+                               角色天赋->天赋免伤加成, 角色神兽祝福->神兽之盾免伤加成, 剑阵免伤加成));
 }
 
 void 角色_基础属性::角色掉落资源赋值() { 属性_当前掉落资源 = static_cast<float>(药剂师增加掉落资源); }

@@ -15,8 +15,8 @@
 #include "game/run/scene_controller.h"
 #include "game/save/save_controller.h"
 #include "game/skills/skill_offer.h"
-#include "game/world/pickups.h"
 #include "game/world/claw_machine.h"
+#include "game/world/pickups.h"
 
 namespace ink {
 namespace {

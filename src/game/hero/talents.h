@@ -18,7 +18,7 @@ class 角色_天赋 : public Component {
   bool 是否天赋解锁紫金葫 = false;
   float 紫金葫保留最大灵性 = 0;
 
-  void 天赋加成() {}  // TODO(unbuilt)
+  void 天赋加成() {}              // TODO(unbuilt)
   void 受伤重置自动回复时间() {}  // TODO(unbuilt)
 };
 

@@ -11,11 +11,22 @@ namespace ink::Quillon {
 namespace {
 
 const Dictionary<std::string>& languages() {
-  static const Dictionary<std::string> by_code{
-      {"en-US", "English"}, {"en-GB", "English"}, {"ja", "Japanese"}, {"fr", "French"},
-      {"de", "German"}, {"es-419", "Spanish"}, {"es", "Spanish"}, {"it", "Italian"},
-      {"fr-CA", "French"}, {"pt", "Portuguese"}, {"pt-BR", "Portuguese"}, {"ru", "Russian"},
-      {"zh-Hans", "ChineseSimplified"}, {"zh-Hant", "ChineseTraditional"}, {"ko", "Korean"}, {"nl", "Dutch"}};
+  static const Dictionary<std::string> by_code{{"en-US", "English"},
+                                               {"en-GB", "English"},
+                                               {"ja", "Japanese"},
+                                               {"fr", "French"},
+                                               {"de", "German"},
+                                               {"es-419", "Spanish"},
+                                               {"es", "Spanish"},
+                                               {"it", "Italian"},
+                                               {"fr-CA", "French"},
+                                               {"pt", "Portuguese"},
+                                               {"pt-BR", "Portuguese"},
+                                               {"ru", "Russian"},
+                                               {"zh-Hans", "ChineseSimplified"},
+                                               {"zh-Hant", "ChineseTraditional"},
+                                               {"ko", "Korean"},
+                                               {"nl", "Dutch"}};
   return by_code;
 }
 

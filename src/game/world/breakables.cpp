@@ -91,7 +91,10 @@ class 雕像 : public Component {
   void on_frame() override { 攻击冷却计时器.tick(); }
 
   void show_damage() {
-    图片->picture = (雕塑名称 == "修罗" ? 修罗雕像列表 : 雕塑名称 == "能量" ? 能量雕像列表 : 天王雕像列表).at(剩余击中次数);
+    图片->picture = (雕塑名称 == "修罗"   ? 修罗雕像列表
+                     : 雕塑名称 == "能量" ? 能量雕像列表
+                                          : 天王雕像列表)
+                        .at(剩余击中次数);
   }
 
   void give(池 orb, Vec2 offset = {}) { release_orb(orb, 中点位置->position() + offset, find_hero()); }
@@ -106,6 +109,7 @@ class 雕像 : public Component {
 
   Countdown 攻击冷却计时器;
 };
-COMPONENT(雕像, 雕塑名称, 图片, 修罗雕像列表, 能量雕像列表, 天王雕像列表, 中点位置, 剩余击中次数, 攻击冷却时间, 不生成奖励概率);
+COMPONENT(雕像, 雕塑名称, 图片, 修罗雕像列表, 能量雕像列表, 天王雕像列表, 中点位置, 剩余击中次数, 攻击冷却时间,
+          不生成奖励概率);
 
 }  // namespace ink

@@ -85,14 +85,16 @@ class 隐藏点生成奖励 : public Component {
   Template choose() const {
     if (!是否生成特定奖励) return 奖励列表.empty() ? Template() : dice().pick(奖励列表);
     const std::pair<std::string_view, Template> by_name[] = {{"灵性宝箱", 灵性宝箱}, {"血瓶碎片宝箱", 血瓶碎片宝箱},
-        {"技能", 技能}, {"附魔", 附魔}, {"祝福", 祝福}, {"封印石", 封印石}};
+                                                             {"技能", 技能},         {"附魔", 附魔},
+                                                             {"祝福", 祝福},         {"封印石", 封印石}};
     for (const auto& [name, reward] : by_name) {
       if (name == 生成特定奖励名称) return reward;
     }
     return {};
   }
 };
-COMPONENT(隐藏点生成奖励, 生成奖励概率, 奖励列表, 是否生成特定奖励, 生成特定奖励名称, 灵性宝箱, 血瓶碎片宝箱, 技能, 附魔, 祝福, 封印石);
+COMPONENT(隐藏点生成奖励, 生成奖励概率, 奖励列表, 是否生成特定奖励, 生成特定奖励名称, 灵性宝箱, 血瓶碎片宝箱, 技能,
+          附魔, 祝福, 封印石);
 
 /// Heals a hero who stays in it. It sets her HP directly, so no blessing takes it for a heal.
 class 生命池 : public Component {

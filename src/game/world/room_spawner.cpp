@@ -59,10 +59,15 @@ void 敌人生成存放对象池::生成空中敌人(int 最小数量, int 最�
   const int count = dice().whole(最小数量, 最大数量);
   if (count == 0) return;
   敌人生成位置列表 = object();
-  release({.count = count, .kinds = 场景_敌人::刷新当前空中敌人列表(), .delay = seconds(1), .longest_gap = 0.3f, .in_air = true});
+  release({.count = count,
+           .kinds = 场景_敌人::刷新当前空中敌人列表(),
+           .delay = seconds(1),
+           .longest_gap = 0.3f,
+           .in_air = true});
 }
 
-void 敌人生成存放对象池::生成特定地面敌人特定位置(int 最小数量, int 最大数量, const Template& 传入生成敌人, Vec2 传入位置) {
+void 敌人生成存放对象池::生成特定地面敌人特定位置(int 最小数量, int 最大数量, const Template& 传入生成敌人,
+                                                  Vec2 传入位置) {
   release({.count = dice().whole(最小数量, 最大数量), .kinds = {传入生成敌人}, .around = 传入位置});
 }
 
@@ -72,10 +77,18 @@ Handle<Object> 敌人生成存放对象池::create_boss(const Template& boss, Ve
   return {};
 }
 
-Handle<Object> 敌人生成存放对象池::生成boss_亡灵(Vec2 传入生成位置) { return create_boss(场景_敌人::boss_亡灵, 传入生成位置); }
-Handle<Object> 敌人生成存放对象池::生成boss_天王_魔礼海(Vec2 传入生成位置) { return create_boss(场景_敌人::boss_天王_魔礼海, 传入生成位置); }
-Handle<Object> 敌人生成存放对象池::生成boss_痛风刑天(Vec2 传入生成位置) { return create_boss(场景_敌人::boss_痛风刑天, 传入生成位置); }
-Handle<Object> 敌人生成存放对象池::生成boss_炎龙(Vec2 传入生成位置) { return create_boss(场景_敌人::boss_炎龙, 传入生成位置); }
+Handle<Object> 敌人生成存放对象池::生成boss_亡灵(Vec2 传入生成位置) {
+  return create_boss(场景_敌人::boss_亡灵, 传入生成位置);
+}
+Handle<Object> 敌人生成存放对象池::生成boss_天王_魔礼海(Vec2 传入生成位置) {
+  return create_boss(场景_敌人::boss_天王_魔礼海, 传入生成位置);
+}
+Handle<Object> 敌人生成存放对象池::生成boss_痛风刑天(Vec2 传入生成位置) {
+  return create_boss(场景_敌人::boss_痛风刑天, 传入生成位置);
+}
+Handle<Object> 敌人生成存放对象池::生成boss_炎龙(Vec2 传入生成位置) {
+  return create_boss(场景_敌人::boss_炎龙, 传入生成位置);
+}
 
 Handle<敌人生成存放对象池> find_room_spawner() { return find_object<敌人生成存放对象池>("敌人生成存放对象池"); }
 

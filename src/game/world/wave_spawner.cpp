@@ -45,8 +45,8 @@ Routine WaveSpawner::协程生成敌人(Release group) {
   const auto points = markers(group.in_air);
   const bool possible = !group.kinds.empty() && (group.around || !points.empty());
   for (int i = 0; possible && i < group.count; ++i) {
-    const Vec2 place =
-        group.around ? *group.around + kRight * dice().fraction(-kScatter, kScatter) : dice().pick(points)->draw_place();
+    const Vec2 place = group.around ? *group.around + kRight * dice().fraction(-kScatter, kScatter)
+                                    : dice().pick(points)->draw_place();
     const Handle<Object> enemy = spawn(dice().pick(group.kinds), {.parent = &holder(), .position = place});
     // So that two who overlap keep their order.
     enemy->set_z(cosmetic_dice().fraction(0, 0.1f));
@@ -68,6 +68,7 @@ void WaveSpawner::on_frame() {
 }
 
 COMPONENT(敌人生成点, 敌人生成点物体, 左边, 右边, 左下, 右下, 右上);
-COMPONENT(WaveSpawner, 敌人生成波次, 敌人生成当前波次, 敌人数量, 敌人数量减少时间, 重新生成敌人时间, 敌人数量减少, 结束战斗);
+COMPONENT(WaveSpawner, 敌人生成波次, 敌人生成当前波次, 敌人数量, 敌人数量减少时间, 重新生成敌人时间, 敌人数量减少,
+          结束战斗);
 
 }  // namespace ink

@@ -28,8 +28,9 @@ class AnimatorTest : public EngineTest {
 };
 
 TEST_F(AnimatorTest, AnEffectPlaysOnTopOfTheGamesPoseAndStartsAfreshEachTime) {
-  Object& effect = animated("clips: {0: {scale: 0.5, call: bang}, 1: {scale: 2, move: [0, 1], alpha: 0, ease: linear}},"
-                            "finish: put_away")
+  Object& effect = animated(
+                       "clips: {0: {scale: 0.5, call: bang}, 1: {scale: 2, move: [0, 1], alpha: 0, ease: linear}},"
+                       "finish: put_away")
                        .object();
   for (float facing : {-2.0f, 1.0f}) {
     effect.set_active(true);
@@ -49,7 +50,8 @@ TEST_F(AnimatorTest, AnEffectPlaysOnTopOfTheGamesPoseAndStartsAfreshEachTime) {
 }
 
 TEST_F(AnimatorTest, ATriggerIsTakenByTheNextUpdateOrDropped) {
-  Animator& floor = animated("clips: {whole: {}, crumble: {on: go, from: whole, length: 1}, mend: {length: 0.1, next: whole}}");
+  Animator& floor =
+      animated("clips: {whole: {}, crumble: {on: go, from: whole, length: 1}, mend: {length: 0.1, next: whole}}");
   floor.trigger("go");
   EXPECT_EQ(floor.state(), "whole");
   run_frames(1);
@@ -69,7 +71,8 @@ TEST_F(AnimatorTest, ATriggerIsTakenByTheNextUpdateOrDropped) {
 }
 
 TEST_F(AnimatorTest, BoolsChooseStatesWhichStartFromWhereTheObjectIsEvenWhenPaused) {
-  Animator& tab = animated("real_time: true, clips: {plain: {unless: chosen, 1: {scale: 1}}, big: {when: chosen, 1: {scale: 3}}}");
+  Animator& tab =
+      animated("real_time: true, clips: {plain: {unless: chosen, 1: {scale: 1}}, big: {when: chosen, 1: {scale: 3}}}");
   set_time_scale(0);
   tab.set_bool("chosen", true);
   run(0.5f);

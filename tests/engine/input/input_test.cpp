@@ -67,7 +67,8 @@ TEST_F(Input, AnActionIsHeldFromItsFirstControlDownToItsLastUp) {
   EXPECT_EQ(release("Space"), "");
   EXPECT_EQ(release("Button South"), "-jump");
 
-  for (const auto& [amount, expected] : {std::pair{0.4f, ""}, {0.6f, "+move"}, {0.45f, ""}, {0.6f, ""}, {0.1f, "-move"}}) {
+  for (const auto& [amount, expected] :
+       {std::pair{0.4f, ""}, {0.6f, "+move"}, {0.45f, ""}, {0.6f, ""}, {0.1f, "-move"}}) {
     EXPECT_EQ(press("Left Stick/Up", amount), expected) << amount;
   }
 }
@@ -145,7 +146,8 @@ TEST_F(Input, LoadedOverridesReplaceAllOthersAndSurviveNonsense) {
   EXPECT_EQ(other->find("move")->binding_name(1), "Up Arrow");
   EXPECT_EQ(other->find("jump")->binding_name(0), "Space");
 
-  for (const char* json : {"{torn", R"({"play/move/1": "<Harp>/c", "play/move/0": "<Keyboard>/k", "play/move/99": ""})"}) {
+  for (const char* json :
+       {"{torn", R"({"play/move/1": "<Harp>/c", "play/move/0": "<Keyboard>/k", "play/move/99": ""})"}) {
     set->load_overrides(other->save_overrides());
     set->load_overrides(json);
     EXPECT_EQ(set->save_overrides(), "{}") << json;
@@ -176,7 +178,8 @@ TEST_F(Input, KeysTheMouseAndFingersComeFromTheWindow) {
     event.button = {SDL_MOUSEBUTTONDOWN, 0, 0, mouse, SDL_BUTTON_LEFT, SDL_PRESSED, 1, 0, 0, 130};
     handle_device_event(event, tall_window);
   }
-  for (const auto& [type, finger] : {std::pair{SDL_FINGERDOWN, 70}, {SDL_FINGERDOWN, 0}, {SDL_FINGERUP, 70}, {SDL_FINGERMOTION, 0}}) {
+  for (const auto& [type, finger] :
+       {std::pair{SDL_FINGERDOWN, 70}, {SDL_FINGERDOWN, 0}, {SDL_FINGERUP, 70}, {SDL_FINGERMOTION, 0}}) {
     SDL_Event event{};
     event.type = type;
     event.tfinger.fingerId = finger;

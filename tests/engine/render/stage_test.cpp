@@ -28,9 +28,9 @@ TEST_F(Stage, ShowsAJointedFigureOnTilesBeforeBackdropsAndAPanelInBothScripts) {
   find_object<Skeleton>("doll")->play("point");
   run(1);
   const Screenshot shot = take_screenshot();
-  const std::pair<Vec2, const char*> probes[] = {
-      {{0, 5.5}, "#eb9"},     {{2, 4}, "#a89"},       {{2, 1.5}, "#657"},    {{1.5, 0.95}, "#498"},
-      {{7.5, 1.7}, "#445"},   {{2.95, 2.55}, "#fed"}, {hand_at_rest, "#c33"}, {hand_raised, "#fff"}};
+  const std::pair<Vec2, const char*> probes[] = {{{0, 5.5}, "#eb9"},     {{2, 4}, "#a89"},     {{2, 1.5}, "#657"},
+                                                 {{1.5, 0.95}, "#498"},  {{7.5, 1.7}, "#445"}, {{2.95, 2.55}, "#fed"},
+                                                 {hand_at_rest, "#c33"}, {hand_raised, "#fff"}};
   for (const auto& [at, color] : probes) EXPECT_EQ(color_in_world(shot, at), color) << at.x << ", " << at.y;
 
   EXPECT_EQ(color_on_screen(shot, {600, 497}), "#eb4");

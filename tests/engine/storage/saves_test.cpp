@@ -34,9 +34,15 @@ class Saves : public EngineTest {
 };
 
 TEST_F(Saves, EveryTypeComesBackAfterARestartWithDictionariesInOrder) {
-  const std::tuple values{true, -2147483647 - 1, 0.1f, std::string("墨\"兽\n"), std::vector<int>{3, 1},
-                          std::vector<std::string>{"", "剑"}, Dictionary<int>{{"z", 1}, {"a", 2}},
-                          Dictionary<float>{{"z", 1e-6f}}, Dictionary<std::string>{},
+  const std::tuple values{true,
+                          -2147483647 - 1,
+                          0.1f,
+                          std::string("墨\"兽\n"),
+                          std::vector<int>{3, 1},
+                          std::vector<std::string>{"", "剑"},
+                          Dictionary<int>{{"z", 1}, {"a", 2}},
+                          Dictionary<float>{{"z", 1e-6f}},
+                          Dictionary<std::string>{},
                           Dictionary<Vec2>{{"跳", {1.5f, -2}}}};
   const auto for_each_value = [&](auto visit) {
     int key = 0;

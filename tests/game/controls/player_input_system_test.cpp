@@ -20,9 +20,15 @@ TEST_F(PlayerInput, BindingsKeepThePlacesThatSavesAndKeyHintsKnowThemBy) {
   }
   EXPECT_THAT(counts, testing::ElementsAre(67, 73, 25));
 
-  const std::tuple<const char*, int, const char*> places[] = {
-      {"确认", 0, "R"}, {"确认", 1, "Left Shoulder"}, {"技能1", 2, "Right Trigger"}, {"技能2", 1, "Left Trigger"},
-      {"使用血瓶", 0, "H"}, {"移动", 0, ""}, {"移动", 3, "A"}, {"移动", 11, "D-Pad/Up"}, {"移动", 20, ""}};
+  const std::tuple<const char*, int, const char*> places[] = {{"确认", 0, "R"},
+                                                              {"确认", 1, "Left Shoulder"},
+                                                              {"技能1", 2, "Right Trigger"},
+                                                              {"技能2", 1, "Left Trigger"},
+                                                              {"使用血瓶", 0, "H"},
+                                                              {"移动", 0, ""},
+                                                              {"移动", 3, "A"},
+                                                              {"移动", 11, "D-Pad/Up"},
+                                                              {"移动", 20, ""}};
   for (const auto& [action, index, name] : places) EXPECT_EQ(输入.FindAction(action)->binding_name(index), name);
   EXPECT_EQ(输入.GamePlay.移动.first_control_binding(), 1);
 }

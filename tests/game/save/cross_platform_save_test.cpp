@@ -70,8 +70,11 @@ TEST_P(SaveWrapper, WithNoSlotNothingIsKept) {
 
 TEST(SystemLanguage, ComesFromTheUsersLocale) {
   using Quillon::ApplicationEx;
-  for (const auto& [locale, name] : {std::pair{"zh-CN", "ChineseSimplified"}, {"zh-TW", "ChineseTraditional"},
-                                     {"fr-FR", "French"}, {"en-AU", "English"}, {"sv", "English"}}) {
+  for (const auto& [locale, name] : {std::pair{"zh-CN", "ChineseSimplified"},
+                                     {"zh-TW", "ChineseTraditional"},
+                                     {"fr-FR", "French"},
+                                     {"en-AU", "English"},
+                                     {"sv", "English"}}) {
     EXPECT_EQ(ApplicationEx::GetSystemLanguage(ApplicationEx::language_code(locale)), name) << locale;
   }
 }

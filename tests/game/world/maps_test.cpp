@@ -21,7 +21,9 @@ struct Terrain {
   std::set<Cell> solid, planks;
   int left = 0, right = 0;
 
-  bool fits(int x, int y) const { return x >= left && x <= right && !solid.contains({x, y}) && !solid.contains({x, y + 1}); }
+  bool fits(int x, int y) const {
+    return x >= left && x <= right && !solid.contains({x, y}) && !solid.contains({x, y + 1});
+  }
   bool stands(Cell at) const {
     const Cell below{at.x, at.y - 1};
     return fits(at.x, at.y) && (solid.contains(below) || planks.contains(below));
@@ -51,7 +53,8 @@ struct Terrain {
       const Cell here = open.back();
       open.pop_back();
       for (const Cell there : places) {
-        if ((backwards ? leads(there, here) : leads(here, there)) && reached.insert(there).second) open.push_back(there);
+        if ((backwards ? leads(there, here) : leads(here, there)) && reached.insert(there).second)
+          open.push_back(there);
       }
     }
     return reached;
@@ -83,7 +86,8 @@ void expect_fair_fight(Terrain terrain, 区域触发敌人& region) {
     const Cell middle = cell_of(marker->position());
     for (int x = middle.x - 1; x <= middle.x + 1; ++x) {
       const bool flying = marker->object().has_tag(标签::空中敌人生成点);
-      EXPECT_TRUE(flying ? terrain.fits(x, middle.y) : reached.contains({x, middle.y})) << "marker at " << x << ", " << middle.y;
+      EXPECT_TRUE(flying ? terrain.fits(x, middle.y) : reached.contains({x, middle.y}))
+          << "marker at " << x << ", " << middle.y;
     }
   }
 }

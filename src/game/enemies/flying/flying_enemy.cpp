@@ -59,7 +59,8 @@ void 飞行敌人::start_attack() {
   enemy.是否攻击状态 = true;
   attack_open_ = true;
   enemy.play_action("attack_1");
-  if (distance(position(), enemy.检测角色位置->position()) <= 停止飞行的距离) 攻击冷却计时器.start(pause_between_attacks());
+  if (distance(position(), enemy.检测角色位置->position()) <= 停止飞行的距离)
+    攻击冷却计时器.start(pause_between_attacks());
 }
 
 void 飞行敌人::finish_attack() {
@@ -75,7 +76,8 @@ Routine 飞行敌人::MoveAfterAttack() {
   const Vec2 to = from + direction_of(dice().fraction(0, 360)) * kDartLength;
   for (float elapsed = 0; elapsed < kDartTime;) {
     const Vec2 next = blend(from, to, elapsed / kDartTime);
-    if (circle_cast(position(), kDartClearance, next - position(), distance(position(), next), obstacleLayer)) co_return;
+    if (circle_cast(position(), kDartClearance, next - position(), distance(position(), next), obstacleLayer))
+      co_return;
     敌人基础属性->刚体->move_to(next);
     elapsed += frame_time();
     co_await next_frame();

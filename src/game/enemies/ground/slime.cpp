@@ -8,7 +8,10 @@ namespace ink {
 class 敌人_史莱姆 : public 地面敌人 {
  public:
   敌人_史莱姆()
-      : 地面敌人({.respects_block = false, .strides_in_chase = false, .stops_while_waiting = false, .halts_after_block = false}) {}
+      : 地面敌人({.respects_block = false,
+                  .strides_in_chase = false,
+                  .stops_while_waiting = false,
+                  .halts_after_block = false}) {}
 
  private:
   /// The wind-up counts for this much of the pause between attacks.

@@ -39,7 +39,8 @@ class 选择房间 : public Page {
   /// Always in the pool; in it from the fourth floor on; and those of which one may join it.
   std::vector<std::string> 普通房间类型, 普通房间高度度类型, 奇遇房间类型;
   /// The kinds that join by rule. One that is left empty is never offered.
-  std::string 封印石房间 = 房间::封印石, 休息房间 = 房间::休息, 商店房间 = 房间::商店, 黑市房间 = 房间::黑市, boss房间 = 房间::boss;
+  std::string 封印石房间 = 房间::封印石, 休息房间 = 房间::休息, 商店房间 = 房间::商店, 黑市房间 = 房间::黑市,
+              boss房间 = 房间::boss;
   /// The level from which seal stones are common, and the first with a black market.
   int 加入封印石关卡 = 2;
   int 加入黑市房间关卡 = 2;
