@@ -2,6 +2,7 @@
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer)
+find_package(PNG REQUIRED)
 find_package(box2d REQUIRED)
 find_package(glm REQUIRED)
 find_package(fmt REQUIRED)
@@ -12,7 +13,8 @@ find_package(nlohmann_json REQUIRED)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 
-set(engine_libraries PkgConfig::SDL box2d::box2d spdlog::spdlog yaml-cpp nlohmann_json::nlohmann_json Threads::Threads)
+set(engine_libraries
+  PkgConfig::SDL PNG::PNG box2d::box2d spdlog::spdlog yaml-cpp nlohmann_json::nlohmann_json Threads::Threads)
 find_file(INKBEAST_FONT LXGWWenKai-Bold.ttf PATHS /usr/share/fonts PATH_SUFFIXES truetype/lxgw-wenkai TTF REQUIRED)
 find_file(INKBEAST_FALLBACK_FONT NotoSansCJK-Bold.ttc PATHS /usr/share/fonts PATH_SUFFIXES opentype/noto noto-cjk REQUIRED)
 set(engine_definitions)

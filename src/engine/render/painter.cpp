@@ -1,8 +1,13 @@
 #include "engine/render/painter.h"
 
-#include <SDL_image.h>
+#include <future>
+#include <list>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "engine/core/platform.h"
+#include "engine/render/sheet_reader.h"
 #include "engine/scene/scene.h"
 
 namespace ink {
@@ -12,22 +17,75 @@ namespace {
 constexpr size_t kTextureBudget = 40 << 20;
 /// A texture of the present scene is safe for this long after it was painted.
 constexpr std::uint64_t kGraceFrames = 600;
+/// Beyond this, only for a moment.
+constexpr size_t kTextureCeiling = 60 << 20;
+constexpr std::uint64_t kShortGraceFrames = 30;
+constexpr int kBandRows = 128;
 
 /// From the screen's coordinates to pixels from the top left corner.
 Vec2 to_pixels(Vec2 point, Vec2 scale) {
   return Vec2(point.x - kScreenRect.min.x, kScreenRect.max.y - point.y) * scale;
 }
 
-SdlOwned<SDL_Surface> read_image(const Texture& texture) {
-  SdlOwned<SDL_Surface> image(IMG_Load(texture.file().c_str()));
-  if (image && image->format->format != SDL_PIXELFORMAT_RGBA32) {
-    image.reset(SDL_ConvertSurfaceFormat(image.get(), SDL_PIXELFORMAT_RGBA32, 0));
+void report_unloadable(const Texture& texture, std::string_view why) {
+  break_down(fmt::format("cannot load the texture {}: {}", texture.file().string(), why));
+}
+
+/// A baked sheet on its way into a texture. Each band of rows is decoded on another thread.
+class SheetLoad {
+ public:
+  SheetLoad(const Texture& sheet, SdlOwned<SDL_Texture>& target)
+      : sheet_(sheet), target_(target), reader_(sheet), band_(kBandRows * sheet.width()) {
+    decode_next_band();
   }
-  if (image && (image->w != texture.width() || image->h != texture.height())) {
-    SDL_SetError("its size is not that in its index");
-    image.reset();
+
+  /// Waits for one band and hands it over. False when no more will come.
+  bool advance() {
+    if (!decoded_.get()) {
+      report_unloadable(sheet_, reader_.fault());
+      target_.reset();
+      return false;
+    }
+    SDL_UpdateTexture(target_.get(), &area_, band_.data(), area_.w * sizeof(Pixel));
+    if (area_.y + area_.h == sheet_.height()) return false;
+    decode_next_band();
+    return true;
   }
-  return image;
+
+ private:
+  void decode_next_band() {
+    const int top = area_.y + area_.h;
+    area_ = {0, top, sheet_.width(), std::min(kBandRows, sheet_.height() - top)};
+    decoded_ = std::async(std::launch::async, &SheetReader::read, &reader_, std::span(band_).first(area_.w * area_.h));
+  }
+
+  const Texture& sheet_;
+  SdlOwned<SDL_Texture>& target_;
+  SheetReader reader_;
+  std::vector<Pixel> band_;
+  SDL_Rect area_{};
+  std::future<bool> decoded_;
+};
+
+// A software driver keeps its textures on the heap. Fresh pages cost more than decoding does, so those of a dropped
+// sheet are kept for the sheets that come in its place, and only what is then left over goes back to the system.
+#ifdef __GLIBC__
+void keep_freed_pages() {
+  mallopt(M_MMAP_THRESHOLD, 32 << 20);
+  mallopt(M_TRIM_THRESHOLD, 2 * kTextureBudget);
+}
+void return_free_pages() { malloc_trim(0); }
+#else
+void keep_freed_pages() {}
+void return_free_pages() {}
+#endif
+
+/// A driver holds on to a destroyed texture until it has drawn without it. Reading a pixel back waits for that.
+void settle_driver(SDL_Renderer* renderer) {
+  const SDL_Rect corner{0, 0, 1, 1};
+  Pixel unused;
+  SDL_RenderFillRect(renderer, nullptr);
+  SDL_RenderReadPixels(renderer, &corner, SDL_PIXELFORMAT_RGBA32, &unused, sizeof(unused));
 }
 
 /// SDL's software renderer paints every upright rectangle as an unturned picture. This slants, by too little to see,
@@ -45,6 +103,7 @@ Painter::Painter(SdlOwned<SDL_Renderer> renderer) : renderer_(std::move(renderer
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(renderer_.get(), &info);
   software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  keep_freed_pages();
 }
 
 std::runtime_error sdl_failure(const std::string& what) { return std::runtime_error(what + ": " + SDL_GetError()); }
@@ -58,6 +117,7 @@ SDL_Rect letterbox(int width, int height) {
 void Painter::paint(const DrawList& list) {
   note_use(list);
   drop_unused();
+  load_new(list);
 
   int width = 0, height = 0;
   SDL_GetRendererOutputSize(renderer(), &width, &height);
@@ -78,7 +138,7 @@ void Painter::paint(const DrawList& list) {
 }
 
 void Painter::paint(const DrawList::Batch& batch, Vec2 scale) {
-  SDL_Texture* texture = batch.texture ? upload(*batch.texture) : nullptr;
+  SDL_Texture* texture = batch.texture ? up_to_date(*batch.texture) : nullptr;
   if (batch.texture && !texture) return;
   const SDL_BlendMode blending = batch.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
   texture ? SDL_SetTextureBlendMode(texture, blending) : SDL_SetRenderDrawBlendMode(renderer(), blending);
@@ -117,48 +177,57 @@ void Painter::note_use(const DrawList& list) {
 }
 
 void Painter::drop_unused() {
+  const size_t count = resident_.size();
   std::erase_if(resident_, [&](const auto& entry) { return entry.second.scene < scene_ - 1; });
   size_t total = 0;
   for (const auto& [id, resident] : resident_) total += resident.bytes;
   while (total > kTextureBudget) {
     const auto stalest = std::ranges::min_element(resident_, {}, [](const auto& entry) { return entry.second.frame; });
-    if (stalest->second.scene == scene_ && frame_number() - stalest->second.frame < kGraceFrames) break;
+    const std::uint64_t grace = total > kTextureCeiling ? kShortGraceFrames : kGraceFrames;
+    if (stalest->second.scene == scene_ && frame_number() - stalest->second.frame < grace) break;
     total -= stalest->second.bytes;
     resident_.erase(stalest);
   }
+  if (resident_.size() < count) settle_driver(renderer());
 }
 
-SDL_Texture* Painter::upload(const Texture& texture) {
+void Painter::load_new(const DrawList& list) {
+  std::list<SheetLoad> loads;
+  for (const DrawList::Batch& batch : list.batches()) {
+    if (!batch.texture) continue;
+    Resident& resident = resident_.at(batch.texture->id());
+    if (std::exchange(resident.tried, true)) continue;
+    resident.texture = create(*batch.texture);
+    if (resident.texture && !batch.texture->file().empty()) loads.emplace_back(*batch.texture, resident.texture);
+  }
+  if (loads.empty()) return;
+  while (!loads.empty()) loads.remove_if([](SheetLoad& load) { return !load.advance(); });
+  return_free_pages();
+}
+
+SdlOwned<SDL_Texture> Painter::create(const Texture& texture) {
+  SdlOwned<SDL_Texture> made(SDL_CreateTexture(renderer(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                               texture.width(), texture.height()));
+  if (made) {
+    SDL_SetTextureScaleMode(made.get(), SDL_ScaleModeLinear);
+  } else {
+    report_unloadable(texture, SDL_GetError());
+  }
+  return made;
+}
+
+SDL_Texture* Painter::up_to_date(const Texture& texture) {
   if (texture.file().empty() && texture.pixels().empty()) return nullptr;
   Resident& resident = resident_.at(texture.id());
-  if (!resident.revision) {
-    resident.texture = create(texture);
-    resident.revision = texture.revision();
-  } else if (resident.texture && *resident.revision != texture.revision()) {
-    const TexelRect band = texture.changed_since(*resident.revision);
+  if (resident.texture && resident.revision != texture.revision()) {
+    const TexelRect band = resident.revision == 0 ? TexelRect{0, 0, texture.width(), texture.height()}
+                                                  : texture.changed_since(resident.revision);
     const SDL_Rect area{band.x, band.y, band.width, band.height};
     SDL_UpdateTexture(resident.texture.get(), &area, texture.pixels().data() + band.y * texture.width(),
                       texture.width() * sizeof(Pixel));
     resident.revision = texture.revision();
   }
   return resident.texture.get();
-}
-
-SdlOwned<SDL_Texture> Painter::create(const Texture& texture) {
-  SdlOwned<SDL_Texture> made(SDL_CreateTexture(renderer(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                               texture.width(), texture.height()));
-  const SdlOwned<SDL_Surface> image = made && !texture.file().empty() ? read_image(texture) : nullptr;
-  if (!made || (!image && !texture.file().empty())) {
-    break_down(fmt::format("cannot load the texture {}: {}", texture.file().string(), SDL_GetError()));
-    return nullptr;
-  }
-  SDL_SetTextureScaleMode(made.get(), SDL_ScaleModeLinear);
-  if (image) {
-    SDL_UpdateTexture(made.get(), nullptr, image->pixels, image->pitch);
-  } else {
-    SDL_UpdateTexture(made.get(), nullptr, texture.pixels().data(), texture.width() * sizeof(Pixel));
-  }
-  return made;
 }
 
 }  // namespace ink

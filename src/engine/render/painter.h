@@ -43,8 +43,9 @@ class Painter {
     /// Null when it could not be loaded.
     SdlOwned<SDL_Texture> texture;
     size_t bytes = 0;
-    /// None until it has been tried.
-    std::optional<std::uint64_t> revision;
+    bool tried = false;
+    /// Of a texture that the program fills in.
+    std::uint64_t revision = 0;
     /// When it was last painted.
     int scene = 0;
     std::uint64_t frame = 0;
@@ -52,7 +53,9 @@ class Painter {
 
   void note_use(const DrawList& list);
   void drop_unused();
-  SDL_Texture* upload(const Texture& texture);
+  /// Decodes all the sheets that the list is the first to need side by side.
+  void load_new(const DrawList& list);
+  SDL_Texture* up_to_date(const Texture& texture);
   SdlOwned<SDL_Texture> create(const Texture& texture);
   void paint(const DrawList::Batch& batch, Vec2 scale);
 

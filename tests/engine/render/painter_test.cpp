@@ -10,9 +10,9 @@ namespace {
 constexpr Pixel kRed{255, 0, 0, 255}, kBlue{0, 0, 255, 255};
 
 /// The watched texture's file turns from red to blue once it is loaded, so blue shows that it was let go.
-class TextureDropping : public EngineTest {
+class Textures : public EngineTest {
  protected:
-  TextureDropping() {
+  Textures() {
     add_entries("scenes", "one: {}\ntwo: {}");
     save_png(watched.file(), {kRed}, 1);
     paint(watched);
@@ -37,10 +37,10 @@ class TextureDropping : public EngineTest {
   Painter painter{SdlOwned<SDL_Renderer>(SDL_CreateSoftwareRenderer(surface.get()))};
   Texture watched{1, 1, data.path() / "watched.png"};
   /// Over the budget by itself.
-  Texture huge{4096, 4096};
+  Texture huge{3500, 3500};
 };
 
-TEST_F(TextureDropping, ATextureOutlastsOneSceneThatDoesNotUseItButNotTwo) {
+TEST_F(Textures, ATextureOutlastsOneSceneThatDoesNotUseItButNotTwo) {
   visit("one");
   EXPECT_EQ(paint(watched), kRed);
   visit("two");
@@ -48,7 +48,7 @@ TEST_F(TextureDropping, ATextureOutlastsOneSceneThatDoesNotUseItButNotTwo) {
   EXPECT_EQ(paint(watched), kBlue);
 }
 
-TEST_F(TextureDropping, OverTheBudgetOnlyWhatThisSceneHasLatelyPaintedIsSafe) {
+TEST_F(Textures, OverTheBudgetOnlyWhatThisSceneHasLatelyPaintedIsSafe) {
   run_frames(1);
   paint(huge);
   EXPECT_EQ(paint(watched), kRed);
@@ -60,6 +60,20 @@ TEST_F(TextureDropping, OverTheBudgetOnlyWhatThisSceneHasLatelyPaintedIsSafe) {
   visit("one");
   paint(huge);
   EXPECT_EQ(paint(watched), kRed);
+
+  save_png(watched.file(), {kBlue}, 1);
+  run(1);
+  paint(Texture(4096, 4096));
+  EXPECT_EQ(paint(watched), kBlue) << "far over it, a second is long";
+}
+
+TEST_F(Textures, ASheetThatIsCutShortIsReportedOnceAndNotPainted) {
+  const Texture tall(1, 300, data.path() / "tall.png");
+  save_png(tall.file(), std::vector(300, kRed), 1);
+  std::filesystem::resize_file(tall.file(), std::filesystem::file_size(tall.file()) - 20);
+  paint(tall);
+  EXPECT_NE(paint(tall), kRed);
+  EXPECT_THAT(take_errors(), testing::ElementsAre(testing::HasSubstr("tall.png")));
 }
 
 }  // namespace
