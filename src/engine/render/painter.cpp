@@ -67,18 +67,13 @@ class SheetLoad {
   std::future<bool> decoded_;
 };
 
-// A software driver keeps its textures on the heap. Fresh pages cost more than decoding does, so those of a dropped
-// sheet are kept for the sheets that come in its place, and only what is then left over goes back to the system.
+/// A software driver keeps its textures on the heap. This gives large blocks pages of their own, which go back to the
+/// system when they are freed.
+void keep_textures_apart() {
 #ifdef __GLIBC__
-void keep_freed_pages() {
-  mallopt(M_MMAP_THRESHOLD, 32 << 20);
-  mallopt(M_TRIM_THRESHOLD, 2 * kTextureBudget);
-}
-void return_free_pages() { malloc_trim(0); }
-#else
-void keep_freed_pages() {}
-void return_free_pages() {}
+  mallopt(M_MMAP_THRESHOLD, 1 << 20);
 #endif
+}
 
 /// A driver holds on to a destroyed texture until it has drawn without it. Reading a pixel back waits for that.
 void settle_driver(SDL_Renderer* renderer) {
@@ -103,7 +98,7 @@ Painter::Painter(SdlOwned<SDL_Renderer> renderer) : renderer_(std::move(renderer
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(renderer_.get(), &info);
   software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-  keep_freed_pages();
+  keep_textures_apart();
 }
 
 std::runtime_error sdl_failure(const std::string& what) { return std::runtime_error(what + ": " + SDL_GetError()); }
@@ -200,9 +195,7 @@ void Painter::load_new(const DrawList& list) {
     resident.texture = create(*batch.texture);
     if (resident.texture && !batch.texture->file().empty()) loads.emplace_back(*batch.texture, resident.texture);
   }
-  if (loads.empty()) return;
   while (!loads.empty()) loads.remove_if([](SheetLoad& load) { return !load.advance(); });
-  return_free_pages();
 }
 
 SdlOwned<SDL_Texture> Painter::create(const Texture& texture) {
