@@ -88,6 +88,8 @@ class BetweenSlotsTest : public GameTest {
     click("返回首页");
     run(1);
     ASSERT_THAT(UI界面::打开UI页面列表, ElementsAre("首页"));
+    // No hero comes to lift the cover here.
+    ASSERT_FALSE(UI界面::UI界面静态实例->切场页面->active());
   }
 };
 

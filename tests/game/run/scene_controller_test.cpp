@@ -63,6 +63,26 @@ TEST_F(SceneControllerTest, OffersDependOnTheHeroTheMountAndTheTutorial) {
   EXPECT_THAT(offers(英雄::机械师, true), ElementsAre(&first));
 }
 
+TEST_F(SceneControllerTest, WithNoHeroCameraOrHubTheStepsThatNeedThemAreSkippedAndTheRestIsDone) {
+  场景控制器::相机抖动(0.5f, 0.3f);
+  场景控制器::刷新灵性文本(5);
+  EXPECT_EQ(场景控制器::资源_灵性, 5);
+
+  CrossPlatformSave::Save("属性_当前血瓶", 2, 存储控制器::存档所属位置);
+  存储控制器::保存角色属性();
+  存储控制器::保存角色祝福();
+  存储控制器::保存角色技能();
+  存储控制器::保存角色当前武器();
+  存储控制器::保存角色技能附魔重置();
+  EXPECT_EQ(saved<int>("属性_当前血瓶"), 2);
+
+  场景控制器::声望增加(30);
+  EXPECT_EQ(saved<int>("声望"), 30);
+  场景控制器::坐骑列表_普通.clear();
+  场景控制器::生成随机坐骑(品质::普通, {0, 0}, false);
+  EXPECT_EQ(场景控制器::坐骑数量, 0);
+}
+
 class RunFlowTest : public GameTest {
  protected:
   RunFlowTest() {
