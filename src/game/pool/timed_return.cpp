@@ -65,7 +65,8 @@ void 对象返回对象池::on_create() {
 }
 
 void 对象返回对象池::on_enable() {
-  返回对象池计时器.start(返回对象池时间);
+  // A negative time asks for the first step.
+  返回对象池计时器.start(返回对象池时间 < 0 ? kStepLength / 2 : 返回对象池时间);
   if (!播放动画.empty()) object().get_in_children<Skeleton>()->play(播放动画, this, &对象返回对象池::返回对象池);
 }
 

@@ -134,6 +134,18 @@ TEST_F(ObjectPoolTest, TheTimedReturnCountsGameTimeAfreshAtEachTakeAndLeavesRema
   EXPECT_EQ(find_object("子弹爆炸")->position(), Vec2(5, 6));
 }
 
+TEST_F(ObjectPoolTest, ATimeBelowZeroReturnsTheCopyAtTheFirstStepAndZeroNever) {
+  define(池::散弹子弹, "{对象返回对象池: {返回对象池时间: -1}}");
+  define(池::初始子弹, "{对象返回对象池: {返回对象池时间: 0}}");
+  define(池::子弹爆炸);
+  take(池::散弹子弹);
+  take(池::初始子弹);
+  for (float wait : {2 * kStepLength, 5.0f}) {
+    run(wait);
+    EXPECT_THAT(out(), testing::UnorderedElementsAre("初始子弹", "子弹爆炸"));
+  }
+}
+
 TEST_F(ObjectPoolTest, ACopyWithoutARunningCountdownStaysOutUntilAnEventCallsForIt) {
   define(池::初始子弹, "{对象返回对象池: {返回对象池时间: 0.1}}");
   define(池::敌人攻击_喷火, "{对象返回对象池: {}}");
