@@ -4,7 +4,9 @@
 
 #include "combat_test.h"
 #include "engine/audio/sound.h"
+#include "engine/content/library.h"
 #include "engine/physics/body.h"
+#include "engine/physics/collider.h"
 #include "game/assets/bags.h"
 #include "game/enemies/enemy.h"
 #include "game/enemies/enemy_hit_box.h"
@@ -238,6 +240,23 @@ TEST_F(HeroHitBoxTest, EveryPooledTemplateThatAsksToBeSpentByAHitIs) {
     for (int hit = 0; hit < box.最大穿透数量 && copy->active(); ++hit) box.on_trigger_enter(enemy.object());
     EXPECT_FALSE(copy->active()) << name_of(kind);
     ++checked;
+  }
+  EXPECT_GT(checked, 0);
+}
+
+// A bonus that a template leaves at 0 turns a hit from behind, or on a lone enemy, into no damage at all. Parts that
+// other templates mix in, and so touch nothing themselves, take the values of those.
+TEST_F(HeroHitBoxTest, EveryHitBoxInContentCarriesItsPlaceBonuses) {
+  int checked = 0;
+  for (const std::string& name : entry_names("templates")) {
+    examine_template(name, [&](Object& root) {
+      for (const 角色攻击碰撞* box : root.all_in_children<角色攻击碰撞>()) {
+        if (!box->object().get<Collider>()) continue;
+        EXPECT_GT(box->对背后敌人额外伤害倍数, 0) << name;
+        EXPECT_GT(box->对单体敌人增加伤害倍数, 0) << name;
+        ++checked;
+      }
+    });
   }
   EXPECT_GT(checked, 0);
 }

@@ -39,8 +39,13 @@ class 羁绊出现页面 : public Page {
     羁绊图片->picture = 羁绊.物品图片;
     羁绊名字->set_text(祝福名称文本(羁绊));
     羁绊描述->set_text(祝福描述文本(羁绊));
-    羁绊祝福1图片->picture = 羁绊.组合羁绊祝福.at(0)->物品图片;
-    羁绊祝福2图片->picture = 羁绊.组合羁绊祝福.at(1)->物品图片;
+    const std::vector<祝福*>& parts = 羁绊.组合羁绊祝福;
+    if (std::ssize(parts) < 2)
+      log_warning("missing reference: the bond {} is made of fewer than two blessings", 羁绊.物品名称);
+    const Handle<Image>* pictures[] = {&羁绊祝福1图片, &羁绊祝福2图片};
+    for (size_t i = 0; i < std::size(pictures); ++i) {
+      if (i < parts.size() && parts[i]) (*pictures[i])->picture = parts[i]->物品图片;
+    }
   }
 
   int 显示羁绊序号 = 0;

@@ -134,8 +134,11 @@ void 羁绊祝福详情页面::刷新详情描述页面(祝福羁绊详情按键
 
 void 羁绊祝福详情页面::显示羁绊详情(const 祝福& 羁绊) {
   更新高亮框(*选中羁绊框, &羁绊);
-  更新高亮框(*选中连携羁绊1框, 羁绊.组合羁绊祝福.at(0));
-  更新高亮框(*选中连携羁绊2框, 羁绊.组合羁绊祝福.at(1));
+  const std::vector<祝福*>& parts = 羁绊.组合羁绊祝福;
+  if (std::ssize(parts) < 2)
+    log_warning("missing reference: the bond {} is made of fewer than two blessings", 羁绊.物品名称);
+  更新高亮框(*选中连携羁绊1框, parts.empty() ? nullptr : parts[0]);
+  更新高亮框(*选中连携羁绊2框, parts.size() < 2 ? nullptr : parts[1]);
 }
 
 void 羁绊祝福详情页面::显示祝福详情(const 祝福& 物品) {

@@ -95,6 +95,32 @@ TEST_F(CarriedBlessingsTest, FramesMarkPartnersAndBondsThatAreCarried) {
   EXPECT_EQ(text_of("羁绊提示"), "形成羁绊<color=yellow>[幽影之光][虚幻灵兽]</color>");
 }
 
+TEST_F(CarriedBlessingsTest, ABondShortOfABlessingIsStillShownAndClosesAndWarns) {
+  give({"盗吞兽", "幽灵体"});
+  祝福& bond = **背包::羁绊背包_当前携带().begin();
+  const std::vector<祝福*> parts = bond.组合羁绊祝福;
+  ASSERT_EQ(parts.size(), 2u);
+  bond.组合羁绊祝福.pop_back();
+  struct Restore {
+    祝福& bond;
+    const std::vector<祝福*>& parts;
+    ~Restore() { bond.组合羁绊祝福 = parts; }
+  } restore{bond, parts};
+
+  UI界面::羁绊出现页面显示(&bond);
+  run(0.1f);
+  ASSERT_EQ(UI界面::打开UI页面, "羁绊出现页面");
+  EXPECT_EQ(shown("左").get<Image>()->picture, parts[0]->物品图片);
+  run(1);
+  tap("Space");
+  EXPECT_EQ(UI界面::打开UI页面, "");
+
+  open_tab();
+  click("羁绊栏/列表/祝福详情按键");
+  EXPECT_EQ(under(*page->选中连携羁绊1框), parts[0]->物品名称);
+  EXPECT_EQ(complaints().warning_count, 2);
+}
+
 TEST_F(CarriedBlessingsTest, RemovingABlessingTakesItsBondItsIconsItsStacksAndItsEffect) {
   give({"灵魂残响", "生命链接"});
   const std::string bond = bonds().at(0);
