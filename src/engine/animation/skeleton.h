@@ -107,9 +107,12 @@ class Skeleton : public Renderer {
     Picture picture;
   };
 
+  void on_assembled() override;
   void on_create() override;
   void on_enable() override;
   void on_disable() override;
+
+  friend void note_where_clip_is_written(Skeleton& skeleton, const Node& node);
 
   void begin(std::string_view name, bool looping, std::function<void()> on_end);
   void fit_to_rig();
@@ -118,6 +121,8 @@ class Skeleton : public Renderer {
   void update_pose();
   void place_bones();
 
+  /// "file:line" of the content that named `clip`, which is blamed when the rig lacks it.
+  std::string clip_written_at_;
   Playhead playhead_;
   std::function<void()> on_end_;
   /// Drives the waves that run through every clip.
