@@ -78,7 +78,6 @@ class Skeleton : public Renderer {
   void clear();
   /// The clip set last, finished or not; empty when cleared.
   const std::string& current() const;
-  bool has_clip(std::string_view name) const { return rig.has_clip(name); }
 
   /// In the world; nothing for a bone that the rig lacks.
   std::optional<Vec2> find_bone(std::string_view bone);
