@@ -44,6 +44,7 @@ case $1 in
   display)
     unset DISPLAY WAYLAND_DISPLAY
     SDL_VIDEODRIVER=x11 refuses 1 'no display'
+    SDL_VIDEODRIVER= refuses 1 'no display'
     ;;
   data)
     touch file

@@ -13,7 +13,19 @@ namespace ink {
 
 COMPONENT_OF(Skeleton, Renderer, rig, clip, time_scale, real_time);
 
+void note_where_clip_is_written(Skeleton& skeleton, const Node& node) { skeleton.clip_written_at_ = node.where(); }
+
 namespace {
+
+/// The rig may be written after the clip, or by another template, so the clip is checked once both are known.
+[[maybe_unused]] const bool clip_sources_noted = [] {
+  TypeInfo::Field& field = type_info_of(typeid(Skeleton)).fields.at("clip");
+  field.read = [read = field.read](void* self, const Node& node, const ReadContext& context) {
+    read(self, node, context);
+    note_where_clip_is_written(*static_cast<Skeleton*>(self), node);
+  };
+  return true;
+}();
 
 constexpr float kInfinity = std::numeric_limits<float>::infinity();
 
@@ -28,6 +40,12 @@ struct MissingClips {
 
 Skeleton::Skeleton() = default;
 Skeleton::~Skeleton() = default;
+
+void Skeleton::on_assembled() {
+  if (rig && !clip.empty() && !clip_written_at_.empty() && !rig.has_clip(clip)) {
+    throw ContentError(fmt::format("{}: the rig \"{}\" has no clip \"{}\"", clip_written_at_, rig.name(), clip));
+  }
+}
 
 void Skeleton::on_create() {
   if (!clip.empty() && playhead_.serial() == 0) loop(clip);

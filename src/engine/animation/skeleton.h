@@ -78,7 +78,6 @@ class Skeleton : public Renderer {
   void clear();
   /// The clip set last, finished or not; empty when cleared.
   const std::string& current() const;
-  bool has_clip(std::string_view name) const { return rig.has_clip(name); }
 
   /// In the world; nothing for a bone that the rig lacks.
   std::optional<Vec2> find_bone(std::string_view bone);
@@ -107,9 +106,12 @@ class Skeleton : public Renderer {
     Picture picture;
   };
 
+  void on_assembled() override;
   void on_create() override;
   void on_enable() override;
   void on_disable() override;
+
+  friend void note_where_clip_is_written(Skeleton& skeleton, const Node& node);
 
   void begin(std::string_view name, bool looping, std::function<void()> on_end);
   void fit_to_rig();
@@ -118,6 +120,8 @@ class Skeleton : public Renderer {
   void update_pose();
   void place_bones();
 
+  /// "file:line" of the content that named `clip`, which is blamed when the rig lacks it.
+  std::string clip_written_at_;
   Playhead playhead_;
   std::function<void()> on_end_;
   /// Drives the waves that run through every clip.

@@ -10,8 +10,8 @@
 
 namespace ink {
 
-/// Calls its subscribers in the order they subscribed. A subscription ends with its subscriber, and subscribing or
-/// unsubscribing from inside a call is safe.
+/// Calls its subscribers in the order they subscribed. A subscription ends with its subscriber, and subscribing from
+/// inside a call is safe.
 template <class... Args>
 class Signal {
  public:
@@ -24,11 +24,6 @@ class Signal {
     subscribe(subscriber, [subscriber, operation](Args... args) { (subscriber->*operation)(args...); });
   }
 
-  void unsubscribe(const Tracked* subscriber) {
-    for (auto& entry : entries_) {
-      if (entry->subscriber.get() == subscriber) entry->subscriber = nullptr;
-    }
-  }
   void clear() {
     for (auto& entry : entries_) entry->subscriber = nullptr;
     entries_.clear();

@@ -49,7 +49,15 @@ class Video {
   bool started_;
 };
 
+/// Whether SDL_VIDEODRIVER names a driver; an empty one names none.
+bool driver_named() {
+  const char* named = SDL_getenv("SDL_VIDEODRIVER");
+  return named && *named;
+}
+
+/// Null for the driver that was named.
 const char* display_drivers() {
+  if (driver_named()) return nullptr;
 #ifdef __linux__
   // Wayland's library prints a complaint of its own when it is tried in vain.
   if (!SDL_getenv("WAYLAND_DISPLAY")) return "x11,KMSDRM";
@@ -62,7 +70,7 @@ class Window {
   explicit Window(const WindowOptions& options) {
     // SDL would rather draw into nothing than fail. That will do only when it was asked for by name.
     if (!video_.started() ||
-        (is_one_of(SDL_GetCurrentVideoDriver(), {"offscreen", "dummy", "evdev"}) && !SDL_getenv("SDL_VIDEODRIVER"))) {
+        (is_one_of(SDL_GetCurrentVideoDriver(), {"offscreen", "dummy", "evdev"}) && !driver_named())) {
       throw std::runtime_error("there is no display to open a window on");
     }
     // Hidden until it has a renderer, whose making may replace the window.
@@ -111,7 +119,7 @@ class Window {
     if (std::exchange(paused_, paused) != paused) application().paused.emit(paused);
   }
 
-  Video video_{display_drivers(), SDL_HINT_DEFAULT};
+  Video video_{display_drivers(), SDL_HINT_OVERRIDE};
   SdlOwned<SDL_Window> window_;
   std::optional<Painter> painter_;
   DrawList list_;

@@ -212,6 +212,23 @@ TEST_F(SkeletonTest, MistakesInARigNameTheirLine) {
   }
 }
 
+TEST_F(SkeletonTest, AClipThatItsRigLacksIsBlamedOnTheLineThatNamedIt) {
+  add_entries("templates", R"(
+bird: {Skeleton: {rig: crane, clip: rest}}
+stray:
+  extends: bird
+  Skeleton: {clip: dance}
+moved: {extends: bird, Skeleton: {clip: lift}}
+swapped: {extends: bird, Skeleton: {clip: attack, rig: swordswoman}}
+)",
+              "flock.yaml");
+  EXPECT_THAT([] { examine_template("stray"); },
+              testing::ThrowsMessage<ContentError>(
+                  testing::AllOf(testing::StartsWith("flock.yaml:5: "), HasSubstr("no clip \"dance\""))));
+  for (const char* name : {"bird", "moved", "swapped"}) EXPECT_NO_THROW(examine_template(name)) << name;
+  EXPECT_EQ(object_count(), 0);
+}
+
 TEST_F(SkeletonTest, AnAttachmentOutlastsClipsAndWrongNames) {
   Skeleton& hero = figure("swordswoman");
   hero.set_attachment("weapon", "jade_sword");
