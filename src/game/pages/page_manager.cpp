@@ -98,13 +98,15 @@ void UI界面::on_scene_loaded(const std::string& scene) {
   }
 }
 
-void UI界面::UI提示(std::string_view 传入翻译好的提示文本) {
+void UI界面::UI提示(std::string_view 传入翻译好的提示文本) { UI提示(传入翻译好的提示文本, kToastPosition); }
+
+void UI界面::UI提示(std::string_view 传入翻译好的提示文本, Vec2 位置) {
   记录提示文本 = 传入翻译好的提示文本;
   Object* toast = UI界面静态实例 ? 对象池::获得(池::UI提示).get() : nullptr;
   if (!toast) return;
   toast->set_parent(&UI界面静态实例->object(), Keep::local);
   toast->set_local_scale({1, 1});
-  Widget::of(*toast).set_anchored_position(kToastPosition);
+  Widget::of(*toast).set_anchored_position(位置);
 }
 
 void UI界面::UI提示_银子不足() { UI提示(translate("UI提示_银子不足")); }

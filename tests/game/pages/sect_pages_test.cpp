@@ -40,6 +40,29 @@ TEST_F(SectPagesTest, OnlyAnUnlockedRealmOtherThanThePresentOneIsSaved) {
   EXPECT_EQ(shown("当前难度").position(), Widget::of(shown("玄境")).world_rect().center());
 }
 
+TEST_F(SectPagesTest, TheToastsAndTheCurrentTagStayClearOfWhatTheyWouldHide) {
+  const auto toast = [] {
+    for (Object* child : UI界面::UI界面静态实例->object().children()) {
+      if (child->name() == "UI提示" && child->active()) return Widget::of(*child->child("文本")).world_rect();
+    }
+    return Rect{};
+  };
+  for (const Language language : {Language::chinese, Language::english}) {
+    set_language(language);
+    open_realms(1);
+    const Rect title = Widget::of(shown("标题")).world_rect();
+    // The tag lies inside the row, where the frame that covers the row cannot cross it.
+    const Rect row = Widget::of(shown("凡境")).world_rect(), tag = Widget::of(shown("当前难度/标记")).world_rect();
+    EXPECT_TRUE(row.contains(tag.min) && row.contains(tag.max));
+    for (const int presses : {1, 2}) {
+      tap("S", presses);
+      tap("Space");
+      for (int step = 0; step < 10; ++step, run(0.2f)) EXPECT_FALSE(toast().overlaps(title)) << step;
+    }
+    tap("Escape");
+  }
+}
+
 TEST_F(SectPagesTest, ARealmUnlockedInAnotherSlotIsLockedAgain) {
   open_realms(3);
   tap("Escape");
