@@ -49,6 +49,10 @@ TEST_F(CharacterPageTest, ItStopsTimeAndShowsBaseAndPresentStats) {
   EXPECT_EQ(text_of("暴击率/数值"), "<color=#808080>(5%)</color>12%");
   EXPECT_EQ(text_of("生命回复/数值"), "<color=#808080>(1)</color>1.5");
   EXPECT_EQ(text_of("人物栏/名字"), translate("人物_女主"));
+  // The key to those values sits under them, inside the panel's content and off its border.
+  const Rect column = Widget::of(shown("人物栏")).world_rect(), key = Widget::of(shown("人物栏/图例")).world_rect();
+  EXPECT_TRUE(column.contains(key.min) && column.contains(key.max));
+  EXPECT_FALSE(key.overlaps(Widget::of(shown("人物栏/属性")).world_rect()));
 
   tap("Escape");
   EXPECT_EQ(UI界面::打开UI页面, "");
