@@ -78,6 +78,10 @@ TEST_F(SectPagesTest, AToastOnAPageStaysClearOfItsTitleAndWhatItsPlayerActsOn) {
        "S Space",
        {"说明", "银子", "龟甲汤"}},
       {"兑换零件页面", [] { 场景控制器::资源_灵性 = 0, UI界面::兑换零件页面显示(); }, "Space", {"购买", "件数底"}},
+      {"祝福页面",
+       [] { 场景控制器::资源_灵性 = 0, UI界面::祝福页面显示(true, 3); },
+       "S Space",
+       {"物品格子", "羁绊提示"}},
       {"武器详情页面",
        [this] {
          背包::武器背包_当前().add(背包::武器背包_全部().find("霜华剑"));
