@@ -8,8 +8,8 @@
 namespace ink {
 
 ENUM(排列方式, 纵向, 横向, 网格);
-COMPONENT(Page, 按键列表, 排列, 每行数量, 选中框, 拖动栏, 显示行数, 上下移动距离, 移动y轴序号, UI移动选择房间按键,
-          点击确认按键, 点击返回按键);
+COMPONENT(Page, 按键列表, 排列, 每行数量, 选中框, 拖动栏, 显示行数, 上下移动距离, 提示位置, 移动y轴序号,
+          UI移动选择房间按键, 点击确认按键, 点击返回按键);
 
 void Page::on_enable() {
   if (选中框) 选中框->object().set_sibling_index(选中框->object().parent()->child_count() - 1);

@@ -29,6 +29,8 @@ class Page : public Component {
   Handle<Widget> 拖动栏;
   int 显示行数 = 1;
   float 上下移动距离 = 0;
+  /// Optional: where toasts rise from while the page is on top, for one whose title the usual height would cover.
+  Handle<Widget> 提示位置;
 
   /// The selected entry's place in `按键列表`, the entry, and its button if it has one.
   int 移动y轴序号 = kNothingSelected;

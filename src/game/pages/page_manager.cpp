@@ -10,6 +10,7 @@
 #include "game/manager.h"
 #include "game/names.h"
 #include "game/pages/hud/floating_text.h"
+#include "game/pages/page.h"
 #include "game/pages/page_router.h"
 #include "game/pool/object_pool.h"
 #include "game/run/scene_controller.h"
@@ -98,7 +99,11 @@ void UI界面::on_scene_loaded(const std::string& scene) {
   }
 }
 
-void UI界面::UI提示(std::string_view 传入翻译好的提示文本) { UI提示(传入翻译好的提示文本, kToastPosition); }
+void UI界面::UI提示(std::string_view 传入翻译好的提示文本) {
+  const Object* top = 查找显示中页面(打开UI页面);
+  const Page* page = top ? top->get<Page>() : nullptr;
+  UI提示(传入翻译好的提示文本, page && page->提示位置 ? page->提示位置->world_rect().center() : kToastPosition);
+}
 
 void UI界面::UI提示(std::string_view 传入翻译好的提示文本, Vec2 位置) {
   记录提示文本 = 传入翻译好的提示文本;

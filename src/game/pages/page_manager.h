@@ -122,7 +122,7 @@ class UI界面 : public Component {
   static inline std::vector<祝福*> 记录新获得祝福列表;
 
   // Messages: page_manager.cpp.
-  /// Shows a toast, near the top of the screen or where a page wants it, in pixels from the middle.
+  /// Shows a toast, near the top of the screen or where the page on top wants it, in pixels from the middle.
   static void UI提示(std::string_view 传入翻译好的提示文本);
   static void UI提示(std::string_view 传入翻译好的提示文本, Vec2 位置);
   static void UI提示_银子不足();

@@ -1,5 +1,7 @@
 #include "engine/content/terms.h"
+#include "engine/core/strings.h"
 #include "engine/ui/text.h"
+#include "game/assets/bags.h"
 #include "game/pages/page_manager.h"
 #include "game/pages/sect/reputation_pages.h"
 #include "game/run/scene_controller.h"
@@ -40,26 +42,73 @@ TEST_F(SectPagesTest, OnlyAnUnlockedRealmOtherThanThePresentOneIsSaved) {
   EXPECT_EQ(shown("当前难度").position(), Widget::of(shown("玄境")).world_rect().center());
 }
 
-TEST_F(SectPagesTest, TheToastsAndTheCurrentTagStayClearOfWhatTheyWouldHide) {
+TEST_F(SectPagesTest, TheCurrentTagSitsInsideItsRow) {
+  for (const Language language : {Language::chinese, Language::english}) {
+    set_language(language);
+    open_realms(1);
+    // The tag lies inside the row, where the frame that covers the row cannot cross it.
+    const Rect row = Widget::of(shown("凡境")).world_rect(), tag = Widget::of(shown("当前难度/标记")).world_rect();
+    EXPECT_TRUE(row.contains(tag.min) && row.contains(tag.max));
+    tap("Escape");
+  }
+}
+
+TEST_F(SectPagesTest, AToastOnAPageStaysClearOfItsTitleAndWhatItsPlayerActsOn) {
   const auto toast = [] {
     for (Object* child : UI界面::UI界面静态实例->object().children()) {
       if (child->name() == "UI提示" && child->active()) return Widget::of(*child->child("文本")).world_rect();
     }
     return Rect{};
   };
+  make("{at: [0, -1], layer: 地面, tag: 地面, BoxCollider: {size: [100, 2]}}");
+  spawn(Template::named("女主"));
+  run(1);
+  struct Case {
+    const char* page;
+    std::function<void()> open;
+    /// What a player does there that draws a toast.
+    const char* keys;
+    /// Besides the title, what the toast must leave in sight.
+    std::vector<const char*> kept;
+  };
+  const Case cases[] = {
+      {"难度选择页面", [this] { open_realms(1); }, "S Space", {}},
+      {"药剂师页面",
+       [] { 场景控制器::资源_银子 = 0, UI界面::药剂师页面显示(); },
+       "S Space",
+       {"说明", "银子", "龟甲汤"}},
+      {"兑换零件页面", [] { 场景控制器::资源_灵性 = 0, UI界面::兑换零件页面显示(); }, "Space", {"购买", "件数底"}},
+      {"祝福页面",
+       [] { 场景控制器::资源_灵性 = 0, UI界面::祝福页面显示(true, 3); },
+       "S Space",
+       {"物品格子", "羁绊提示"}},
+      {"武器详情页面",
+       [this] {
+         背包::武器背包_当前().add(背包::武器背包_全部().find("霜华剑"));
+         tap("Tab");
+         tap("G");
+       },
+       "S E",
+       {"备用武器/说明", "手中武器/名称"}},
+  };
   for (const Language language : {Language::chinese, Language::english}) {
     set_language(language);
-    open_realms(1);
-    const Rect title = Widget::of(shown("标题")).world_rect();
-    // The tag lies inside the row, where the frame that covers the row cannot cross it.
-    const Rect row = Widget::of(shown("凡境")).world_rect(), tag = Widget::of(shown("当前难度/标记")).world_rect();
-    EXPECT_TRUE(row.contains(tag.min) && row.contains(tag.max));
-    for (const int presses : {1, 2}) {
-      tap("S", presses);
-      tap("Space");
-      for (int step = 0; step < 10; ++step, run(0.2f)) EXPECT_FALSE(toast().overlaps(title)) << step;
+    for (const Case& each : cases) {
+      each.open();
+      run(0.2f);
+      ASSERT_EQ(UI界面::打开UI页面, each.page);
+      std::vector<Rect> kept{Widget::of(shown("标题")).world_rect()};
+      for (const char* name : each.kept) kept.push_back(Widget::of(shown(name)).world_rect());
+      UI界面::记录提示文本.clear();
+      for (const std::string& key : split(each.keys, ' ')) tap(key);
+      ASSERT_FALSE(UI界面::记录提示文本.empty()) << each.page;
+      // Until it starts to fade.
+      for (float time = 0; time < 1.8f; time += 0.2f, run(0.2f)) {
+        for (const Rect& each_kept : kept) EXPECT_FALSE(toast().overlaps(each_kept)) << each.page << " " << time;
+      }
+      run(1);
+      while (!UI界面::打开UI页面列表.empty()) tap("Escape");
     }
-    tap("Escape");
   }
 }
 

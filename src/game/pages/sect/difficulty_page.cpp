@@ -28,7 +28,7 @@ std::string best_time_text(int realm) {
 
 }  // namespace
 
-COMPONENT_OF(难度选择页面, Page, 境界描述, 难度, 难度描述, 选中框_当前难度, 提示位置, 点击关闭难度选择页面);
+COMPONENT_OF(难度选择页面, Page, 境界描述, 难度, 难度描述, 选中框_当前难度, 点击关闭难度选择页面);
 COMPONENT(难度选择按键, 难度, 境界描述, 锁, 点击按键);
 
 void 难度选择页面::刷新() {
@@ -58,16 +58,14 @@ void 难度选择页面::点击难度选择按键(int 传入当前难度, Object
 
 void 难度选择页面::点击确认按键() {
   if (当前选中难度 == 0) return;
-  if (当前选中难度 == 场景控制器::当前难度) return 提示(translate("UI提示_当前难度相同"));
-  if (!当前选中是否已解锁) return 提示(translate("UI提示_当前未解锁"));
+  if (当前选中难度 == 场景控制器::当前难度) return UI界面::UI提示(translate("UI提示_当前难度相同"));
+  if (!当前选中是否已解锁) return UI界面::UI提示(translate("UI提示_当前未解锁"));
   场景控制器::当前难度 = 当前选中难度;
   场景控制器::当前难度名称 = realm_name(当前选中难度);
   刷新();
   存储控制器::保存当前难度();
   UI界面::是否重新刷新房间 = true;
 }
-
-void 难度选择页面::提示(std::string_view text) { UI界面::UI提示(text, 提示位置->world_rect().center()); }
 
 void 难度选择页面::点击关闭难度选择页面() { UI界面::难度选择页面隐藏(); }
 

@@ -14,8 +14,6 @@ class 难度选择页面 : public Page {
   Handle<Text> 难度, 难度描述;
   /// Marks the realm in force.
   Handle<Widget> 选中框_当前难度;
-  /// Where its toasts rise from, clear of the title.
-  Handle<Widget> 提示位置;
 
   void 点击难度选择按键(int 传入当前难度, Object& 传入对象, bool 传入是否已解锁);
   void 点击确认按键() override;
@@ -27,7 +25,6 @@ class 难度选择页面 : public Page {
 
   void 刷新();
   void 刷新当前难度选中框();
-  void 提示(std::string_view text);
 
   /// 0 for none.
   int 当前选中难度 = 0;
