@@ -22,6 +22,9 @@ namespace ink {
 namespace {
 
 constexpr float kPatience = 60;
+/// Longer waits are typing mistakes: a day of play would take minutes even here.
+constexpr float kLongestWait = 24 * 60 * 60;
+constexpr int kMostRuns = 10'000;
 
 int frames_in(float seconds) { return round_to_int(seconds / kFrameLength); }
 
@@ -31,6 +34,22 @@ float number(std::string_view text) {
   } catch (const ContentError&) {
     throw ScriptError(fmt::format("\"{}\" is not a number", text));
   }
+}
+
+/// Game seconds to run for, as frames.
+int frames_of(std::string_view seconds) {
+  const float value = number(seconds);
+  if (!(value >= 0 && value <= kLongestWait))
+    throw ScriptError(fmt::format("{} s is not between 0 and {} s", seconds, kLongestWait));
+  return frames_in(value);
+}
+
+/// How many times to do something: a whole number from 1.
+int count_of(std::string_view text) {
+  const float value = number(text);
+  if (!(value >= 1 && value <= kMostRuns) || value != static_cast<float>(to_int(value)))
+    throw ScriptError(fmt::format("{} is not a whole number from 1 to {}", text, kMostRuns));
+  return to_int(value);
 }
 
 /// Takes the last word off `text`.
@@ -168,7 +187,7 @@ void Driver::run_until(const std::function<bool()>& done) {
   }
 }
 
-void Driver::wait(std::string_view seconds) { run_frames(frames_in(number(seconds))); }
+void Driver::wait(std::string_view seconds) { run_frames(frames_of(seconds)); }
 
 void Driver::tap(std::string_view key) {
   hold(key);
@@ -233,7 +252,7 @@ void Driver::shot(std::string_view file) { save_screenshot(file); }
 
 void Driver::monkey(std::string_view seconds) {
   Monkey monkey(dice_);
-  for (int left = frames_in(number(seconds)); left > 0; --left) {
+  for (int left = frames_of(seconds); left > 0; --left) {
     monkey.act();
     engine_.run_frame();
   }
@@ -243,7 +262,7 @@ void Driver::autoplay(std::string_view arguments) {
   const bool sturdy = arguments.ends_with(" sturdy");
   if (sturdy) pop_word(arguments);
   bot::Bot player(dice_, sturdy ? bot::Health::sturdy : bot::Health::mortal);
-  for (int left = to_int(number(arguments)); left > 0; engine_.run_frame()) {
+  for (int left = count_of(arguments); left > 0; engine_.run_frame()) {
     if (const auto report = player.step()) {
       output_ << report->json() << std::endl;
       --left;

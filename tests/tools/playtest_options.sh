@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# playtest_options.sh PLAYTEST: what playtest refuses before it plays, each with one line and a non-zero status.
+set -euo pipefail
+playtest=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work"
+export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+echo 'wait 0' >script
+
+# refuses PATTERN ARGUMENT…: playtest ends with a status above 0 and one line that matches.
+refuses() {
+  local said status=0
+  said=$(timeout 60 "$playtest" "${@:2}" 2>&1) || status=$?
+  if ((status == 0)) || [[ ! $said =~ $1 || $said == *$'\n'* ]]; then
+    echo "expected a refusal matching '$1' from ${*:2}, got $status: $said" >&2
+    exit 1
+  fi
+}
+
+refuses 'is a folder' .
+refuses 'cannot read' absent
+for seed in -5 99999999999999999999999 1e5 '' 12abc; do
+  refuses "--seed $seed is not a whole number" --seed "$seed" script
+done
+for command in 'wait 1e30' 'wait -1' 'monkey 1e30' 'autoplay -1' 'autoplay 0' 'autoplay 1.5'; do
+  echo "$command" >bad
+  refuses "line 1: $command: " bad
+done
+"$playtest" --seed 18446744073709551615 script >/dev/null 2>&1 || { echo "the largest seed was refused" >&2; exit 1; }
