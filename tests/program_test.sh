@@ -10,8 +10,6 @@ cd "$work"
 game=$work/moved/bin/inkbeast
 share=$work/moved/share/inkbeast
 export XDG_DATA_HOME=$work/data SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
-# No graphics driver is loaded, or the leak checker would blame the game for what that keeps.
-export SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0
 
 fail() {
   echo "$*" >&2

@@ -8,6 +8,7 @@
 #include "engine/audio/sound_device.h"
 #include "engine/core/per_game.h"
 #include "engine/core/platform.h"
+#include "engine/core/sanitizer.h"
 #include "engine/core/strings.h"
 #include "engine/engine.h"
 #include "engine/input/devices.h"
@@ -82,6 +83,7 @@ class Window {
     SdlOwned<SDL_Renderer> renderer(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC));
     if (!renderer) throw sdl_failure("cannot draw in the window");
     painter_.emplace(std::move(renderer));
+    keep_libraries_for_the_leak_check();
     SDL_SetWindowMinimumSize(window_.get(), kWidth / 4, kHeight / 4);
     SDL_ShowWindow(window_.get());
     // Or an input method would take the letter keys for itself.
@@ -137,6 +139,7 @@ class Darkroom {
     }
     if (!renderer) throw sdl_failure("cannot draw a screenshot");
     painter_.emplace(std::move(renderer));
+    keep_libraries_for_the_leak_check();
   }
 
   Screenshot develop() {
