@@ -107,7 +107,7 @@ TEST_F(EnemyTest, IsKnockedAwayFromTheHeroUnlessAWallIsBehind) {
   block({enemy.position().x + 0.95f, 1}, {1, 2});
   run_frames(2);
   enemy.敌人受伤({.传入攻击力 = 1, .传入是否角色攻击 = true});
-  EXPECT_FALSE(enemy.是否击退);
+  EXPECT_FALSE(enemy.是否击退());
 }
 
 TEST_F(EnemyTest, ALaunchRunsThroughItsClipsAndLandsAwayFromTheHero) {
@@ -135,14 +135,14 @@ TEST_F(EnemyTest, ALaunchThatEndsGentlyOrGoesNowhereStillSetsItFree) {
 
 TEST_F(EnemyTest, AParryClosesTheAttackAndBreaksSuperArmour) {
   敌人_基础属性& enemy = enemy_at(0, "是否可以被击飞: false, 是否可以被破掉霸体: true");
-  enemy.是否攻击状态 = true;
+  enemy.开始攻击();
   for (const char* event : {"弹反状态", "击飞", "冲刺位移"}) enemy.skeletonAnimation->events.emit(event);
   const 敌人攻击碰撞& box = *enemy.敌人通用脚本->敌人攻击碰撞脚本;
-  ASSERT_TRUE(box.是否弹反状态 && box.是否可以击飞角色 && enemy.是否冲刺中);
+  ASSERT_TRUE(box.是否弹反状态 && box.是否可以击飞角色 && enemy.是否冲刺中());
 
   enemy.播放弹反动画(true, {});
   EXPECT_THAT(clips_until_idle(enemy), testing::ElementsAre("injured_tanfang", "idle"));
-  EXPECT_FALSE(enemy.是否攻击状态 || enemy.是否弹反状态 || enemy.是否冲刺中 || box.是否弹反状态 ||
+  EXPECT_FALSE(enemy.是否攻击状态() || enemy.是否弹反状态 || enemy.是否冲刺中() || box.是否弹反状态 ||
                box.是否可以击飞角色);
   EXPECT_TRUE(enemy.是否可以被击飞);
 }
