@@ -172,7 +172,9 @@ void 敌人_基础属性::end_entrance() {
   if (!是否痛风刑天boss) 是否无敌 = false;
 }
 
-void 敌人_基础属性::开始攻击() { set_state(敌人状态::攻击); }
+void 敌人_基础属性::开始攻击() {
+  if (state_ != 敌人状态::击飞) set_state(敌人状态::攻击);
+}
 
 void 敌人_基础属性::结束攻击() {
   if (是否攻击状态()) set_state(敌人状态::闲置);

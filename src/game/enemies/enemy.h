@@ -225,7 +225,7 @@ class 敌人_基础属性 : public Component {
   // From one state to the next. None leaves 死亡.
   /// At 出场结束: it idles, and is no longer invincible unless it is Gout Xingtian.
   void end_entrance();
-  /// An attack begins: it is not hurt, winding up or entering any more.
+  /// An attack begins: it is not hurt, winding up or entering any more. Nothing attacks from a launch.
   void 开始攻击();
   /// An attack, or its dash, ends: at attack_over, or when the kind gives it up.
   void 结束攻击();
