@@ -75,14 +75,17 @@ void 地面敌人::patrol() {
   const bool ground_ahead = 是否向左移动 ? enemy.是否左脚在可跳穿平台上 : enemy.是否右脚在可跳穿平台上;
   const bool ground_behind = 是否向左移动 ? enemy.是否右脚在可跳穿平台上 : enemy.是否左脚在可跳穿平台上;
   if (enemy.是否前方有墙壁 || (ground_behind && !ground_ahead)) 是否向左移动 = !是否向左移动;
-  开始移动(static_cast<float>(enemy.属性_移动速度));
-  播放移动动画();
+  advance(static_cast<float>(enemy.属性_移动速度), false);
 }
 
 void 地面敌人::chase() {
   是否向左移动 = 检测角色位置->position().x <= position().x;
-  开始移动(static_cast<float>(敌人基础属性->属性_移动速度 * kChaseFactor));
-  if (habits_.strides_in_chase) 播放移动动画();
+  advance(static_cast<float>(敌人基础属性->属性_移动速度 * kChaseFactor), true);
+}
+
+void 地面敌人::advance(float speed, bool chasing) {
+  开始移动(speed);
+  if (!chasing || habits_.strides_in_chase) 播放移动动画();
 }
 
 void 地面敌人::开始移动(float 传入移动速度) {
