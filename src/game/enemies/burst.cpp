@@ -26,7 +26,6 @@ constexpr Remains kRemains[] = {
     {池::音符攻击, 池::音符爆开},
     {.of = 池::毒液, .effect = 池::毒液击中爆开, .offset = kBelow},
     {.of = 池::沙虫毒液, .effect = 池::黄色毒液击中爆开, .offset = kBelow},
-    {.of = 池::青蛙毒液, .effect = 池::毒液击中爆开, .offset = kBelow},
     {.of = 池::蝎子岩浆, .effect = 池::黄色毒液击中爆开, .offset = kBelow},
     {.of = 池::岩浆, .effect = 池::黄色毒液击中爆开, .offset = kBelow},
     {.of = 池::掉落石头, .effect = 池::石头碎片效果, .sound = &音效控制器::播放击中石头, .size = 2},

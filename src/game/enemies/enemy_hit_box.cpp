@@ -26,7 +26,6 @@ bool is_spent_by(池 kind, Impact impact) {
     case 池::敌人攻击_导弹:
     case 池::毒液:
     case 池::沙虫毒液:
-    case 池::青蛙毒液:
     case 池::蝎子岩浆:
     case 池::岩浆: return impact.hero || impact.hero_attack;
     case 池::掉落石头: return impact.hero || impact.hero_attack || impact.ground;

@@ -78,7 +78,6 @@ struct Kind {
 };
 constexpr Kind kKinds[] = {
     {"Slime", "敌人_史莱姆"},
-    {"Frog", "敌人_青蛙"},
     {"SmallSandworm", "敌人_小沙虫"},
     {"GiantSnake", "敌人_巨蛇"},
     {"DesertSoldier", "敌人_荒漠士兵"},
@@ -156,24 +155,6 @@ TEST_F(BestiaryTest, PatrolSetsOffToTheRightAndTurnsAtWallsAndLedges) {
   EXPECT_NEAR(enemy->position().x, -2.5f, 0.2f);
   EXPECT_NEAR(enemy->position().y, 20, 0.05f);
   EXPECT_EQ(clip(), "move");
-}
-
-TEST_F(BestiaryTest, TheFrogHopsWhereTheOthersWalk) {
-  summon("敌人_青蛙", {12, 0});
-  int hops = 0;
-  bool was_up = false, flew = false;
-  ASSERT_TRUE(run_until(
-      [&] {
-        const bool up = enemy->是否跳跃中();
-        hops += up && !std::exchange(was_up, up);
-        was_up = up;
-        flew |= enemy->是否被击飞中();
-        return hops == 3 && !up;
-      },
-      5));
-  EXPECT_FALSE(flew);
-  EXPECT_GT(enemy->position().x, 13);
-  EXPECT_TRUE(enemy->faces_right());
 }
 
 TEST_F(BestiaryTest, TurnsOnAHeroBehindItAndChasesAtTwiceItsSpeed) {
