@@ -38,19 +38,9 @@ void set_launching(Enemy& enemy, bool launching) {
   if (const auto box = enemy.敌人通用脚本->敌人攻击碰撞脚本) box->是否可以击飞角色 = launching;
 }
 
-void end_entrance(Enemy& enemy) {
-  enemy.是否播放出场动画 = false;
-  if (!enemy.是否痛风刑天boss) enemy.是否无敌 = false;
-}
-
 void regain_super_armour(Enemy& enemy) {
-  enemy.是否攻击状态 = false;
+  enemy.结束攻击();
   enemy.是否可以被击飞 = false;
-}
-
-void end_dash(Enemy& enemy) {
-  enemy.是否冲刺中 = false;
-  enemy.刚体->velocity = {};
 }
 
 /// The events that any enemy's clips may carry.
@@ -58,7 +48,7 @@ constexpr struct {
   std::string_view name;
   void (*handle)(Enemy&);
 } kEvents[] = {
-    {"出场结束", end_entrance},
+    {"出场结束", [](Enemy& e) { e.end_entrance(); }},
     {"无敌", [](Enemy& e) { e.是否无敌 = true; }},
     {"无敌结束", [](Enemy& e) { e.是否无敌 = false; }},
     {"隐藏无敌", [](Enemy& e) { e.是否隐藏无敌 = true; }},
@@ -72,8 +62,8 @@ constexpr struct {
     {"击飞", [](Enemy& e) { set_launching(e, true); }},
     {"collider_over", [](Enemy& e) { set_launching(e, false); }},
     {"翻转", [](Enemy& e) { e.翻转(); }},
-    {"冲刺位移", [](Enemy& e) { e.是否冲刺中 = true; }},
-    {"冲刺位移结束", end_dash},
+    {"冲刺位移", [](Enemy& e) { e.start_dash(); }},
+    {"冲刺位移结束", [](Enemy& e) { e.停止冲刺(); }},
     {"冻结动画", [](Enemy& e) { e.冻结动画(); }},
     {"恢复冻结动画", [](Enemy& e) { e.恢复冻结动画(); }},
     {"预警", [](Enemy& e) { e.敌人通用脚本->预警显示(); }},
@@ -107,7 +97,7 @@ void 敌人_基础属性::on_create() {
 }
 
 void 敌人_基础属性::on_enable() {
-  是否死亡 = false;
+  state_ = 敌人状态::出场;
   是否无敌 = true;
   敌人生命值赋值();
   敌人攻击力赋值();
@@ -116,7 +106,6 @@ void 敌人_基础属性::on_enable() {
   敌人移动速度赋值();
   敌人韧性赋值();
 
-  是否播放出场动画 = true;
   是否格挡 = 是否全身格挡 = false;
   play_action("出场");
   skeletonAnimation->color = kWhite;
@@ -128,7 +117,7 @@ void 敌人_基础属性::on_enable() {
 }
 
 void 敌人_基础属性::on_step() {
-  if (是否冲刺中 && !held()) 刚体->velocity.x = object().local_scale().x * 冲刺中速度 * kStepLength;
+  if (是否冲刺中() && !held()) 刚体->velocity.x = object().local_scale().x * 冲刺中速度 * kStepLength;
 }
 
 void 敌人_基础属性::on_frame() {
@@ -141,27 +130,24 @@ void 敌人_基础属性::on_frame() {
   if (held()) return;
 
   环境检测();
-  if (是否被击飞中) {
+  if (是否被击飞中()) {
     animate_flight();
   } else {
     animate_landing();
   }
   run_countdowns();
-  if (是否击退) 刚体->velocity.x = 击退速度 * -object().local_scale().x;
+  if (是否击退()) 刚体->velocity.x = 击退速度 * -object().local_scale().x;
 }
 
 void 敌人_基础属性::run_countdowns() {
-  if (停止敌人移动计时器.tick()) {
-    是否停止敌人移动 = false;
-    恢复冻结动画();
-  }
+  if (停止敌人移动计时器.tick()) 恢复冻结动画();
   火焰之力效果冷却计时器.tick();
   if (血量隐藏计时器.tick()) 自身血量隐藏();
   if (对角色造成伤害计时器.tick()) {
     是否对角色造成伤害 = false;
     set_active(敌人通用脚本->对角色造成伤害标识, false);
   }
-  if (击退计时器.tick()) 是否击退 = false;
+  击退计时器.tick();
 }
 
 void 敌人_基础属性::HandleAnimationEvent(const std::string& event) {
@@ -175,9 +161,55 @@ bool 敌人_基础属性::held() const {
   return effects.是否冰霜冻结中 || effects.是否眩晕中 || effects.是否禁锢中;
 }
 
-bool 敌人_基础属性::busy() const {
-  return held() || 是否被击飞中 || 是否播放受伤动画 || 是否播放出场动画 || 是否准备攻击状态 || 是否攻击状态 ||
-         是否停止敌人移动;
+bool 敌人_基础属性::busy() const { return held() || state_ != 敌人状态::闲置 || 是否停止敌人移动(); }
+
+void 敌人_基础属性::set_state(敌人状态 state) {
+  if (state_ != 敌人状态::死亡) state_ = state;
+}
+
+void 敌人_基础属性::end_entrance() {
+  if (state_ == 敌人状态::出场) set_state(敌人状态::闲置);
+  if (!是否痛风刑天boss) 是否无敌 = false;
+}
+
+void 敌人_基础属性::开始攻击() {
+  if (state_ != 敌人状态::击飞) set_state(敌人状态::攻击);
+}
+
+void 敌人_基础属性::结束攻击() {
+  if (是否攻击状态()) set_state(敌人状态::闲置);
+}
+
+void 敌人_基础属性::开始准备攻击() { set_state(敌人状态::准备攻击); }
+
+void 敌人_基础属性::flinch() {
+  停止敌人移动(停止敌人移动时间);
+  if (state_ == 敌人状态::击飞) {
+    hurt_in_flight_ = true;
+  } else {
+    set_state(敌人状态::受伤);
+  }
+  play_action("injured");
+}
+
+void 敌人_基础属性::interrupt() {
+  if (是否攻击状态() || state_ == 敌人状态::受伤) set_state(敌人状态::闲置);
+  hurt_in_flight_ = false;
+}
+
+void 敌人_基础属性::start_dash() {
+  if (state_ == 敌人状态::攻击) set_state(敌人状态::冲刺);
+}
+
+void 敌人_基础属性::停止冲刺() {
+  if (state_ == 敌人状态::冲刺) set_state(敌人状态::攻击);
+  刚体->velocity = {};
+}
+
+void 敌人_基础属性::跳跃(Vec2 速度) {
+  if (held() || state_ == 敌人状态::死亡) return;
+  set_state(敌人状态::跳跃);
+  刚体->velocity = 速度;
 }
 
 Vec2 敌人_基础属性::center() const { return 敌人通用脚本->敌人中心位置->position(); }
@@ -193,10 +225,7 @@ void 敌人_基础属性::翻转() {
   if (检测角色位置) face(检测角色位置->position().x > position().x);
 }
 
-void 敌人_基础属性::停止敌人移动(float 时间) {
-  停止敌人移动计时器.start(时间);
-  是否停止敌人移动 = 停止敌人移动计时器.running();
-}
+void 敌人_基础属性::停止敌人移动(float 时间) { 停止敌人移动计时器.start(时间); }
 
 void 敌人_基础属性::冻结动画() { skeletonAnimation->time_scale = 0; }
 void 敌人_基础属性::恢复冻结动画() { skeletonAnimation->time_scale = 1; }
@@ -206,7 +235,8 @@ void 敌人_基础属性::play_action(std::string_view clip) {
 }
 
 void 敌人_基础属性::结束动画切换到闲置() {
-  是否播放移动动画 = 是否播放受伤动画 = false;
+  是否播放移动动画 = hurt_in_flight_ = false;
+  if (state_ == 敌人状态::受伤) set_state(敌人状态::闲置);
   skeletonAnimation->loop("idle");
   skeletonAnimation->color = kWhite;
 }
@@ -214,8 +244,10 @@ void 敌人_基础属性::结束动画切换到闲置() {
 void 敌人_基础属性::被击飞(std::string_view 方式, float 力度) {
   if (held()) return;
   skeletonAnimation->clear();
-  // No clip can end a dash for it: the event that does so would also stop the launch.
-  是否攻击状态 = 是否准备攻击状态 = 是否击退 = 是否冲刺中 = false;
+  // A launch ends an attack, its dash and its wind-up, and a knock-back; a hurt clip it only cuts short.
+  if (state_ != 敌人状态::击飞) hurt_in_flight_ = state_ == 敌人状态::受伤;
+  set_state(敌人状态::击飞);
+  击退计时器.stop();
   set_active(敌人通用脚本->敌人攻击碰撞, false);
 
   if (const auto hero = find_hero_or_warn()) face(position().x <= hero->position().x);
@@ -224,7 +256,6 @@ void 敌人_基础属性::被击飞(std::string_view 方式, float 力度) {
   if (方式 == 击飞方式::垂直) 刚体->velocity.y = 击飞力度_垂直 * 力度;
   if (方式 == 击飞方式::方向) 刚体->velocity = Vec2(击飞力度 * away, 击飞力度_垂直) * 力度;
   是否播放fly_2 = 是否播放fly_3 = false;
-  是否被击飞中 = true;
 }
 
 void 敌人_基础属性::被击退(bool 是否角色攻击, Vec2 攻击物体位置, bool 是否弹反击退) {
@@ -232,14 +263,12 @@ void 敌人_基础属性::被击退(bool 是否角色攻击, Vec2 攻击物体�
   const Handle<Object> hero = 是否角色攻击 ? find_hero_or_warn() : nullptr;
   face(position().x <= (hero ? hero->position() : 攻击物体位置).x);
   刚体->velocity = {};
-  if (是否后方有墙壁) return;
-  是否击退 = true;
-  击退计时器.start(击退时间);
+  if (!是否后方有墙壁) 击退计时器.start(击退时间);
 }
 
 void 敌人_基础属性::播放弹反动画(bool 是否角色攻击, Vec2 攻击物体位置) {
   停止敌人移动(kRecoveryTime);
-  是否攻击状态 = 是否准备攻击状态 = false;
+  if (是否攻击状态() || state_ == 敌人状态::准备攻击) set_state(敌人状态::闲置);
   if (是否可以被破掉霸体) 是否可以被击飞 = true;
   刚体->velocity = {};
   play_action("injured_tanfang");
@@ -266,7 +295,7 @@ void 敌人_基础属性::animate_landing() {
   }
   // A launch that ends gently, or never leaves the ground, has still cut the hurt clip short of its completion.
   const std::string& clip = skeletonAnimation->current();
-  const bool stranded = clip == "fly_1" || clip == "fly_2" || (clip.empty() && 是否播放受伤动画);
+  const bool stranded = clip == "fly_1" || clip == "fly_2" || (clip.empty() && 是否播放受伤动画());
   if (stranded && 刚体->velocity.y <= kRisingSpeed) 结束动画切换到闲置();
 }
 
@@ -318,10 +347,10 @@ COMPONENT(敌人_基础属性, 敌人名字, 是否boss, 是否精英怪, 是否
           是否痛风刑天boss, 是否炎龙boss, 是否免疫火焰攻击, 是否不会播放受伤动画, 是否死后留下毒雾, 是否死亡掉落银子,
           声望, 受伤颜色, 基础生命值, 基础攻击力, 基础护甲, 基础护甲穿透, 基础移动速度, 基础韧性, 护甲每级基础增长,
           护甲每级随机增量Min, 护甲每级随机增量Max, 护甲层数每级加成, 属性_最大生命值, 属性_生命值, 属性_攻击力,
-          停止敌人移动时间, 冲刺中速度, 是否有负面效果, 负面效果名称, 对角色造成伤害时间, 是否无敌, 是否攻击状态,
-          是否会被击退, 击退时间, 击退速度, 是否可以被击飞, 是否可以被破掉霸体, 击飞力度, 击飞力度_垂直, 地面,
-          可跳穿平台, 角色, 墙壁, 检测跟地板位置, 检测脚下距离, 平台偏移量, 检测前方是否有墙壁, 检测后方是否有墙壁,
-          检测后方是否有角色, 检测是否到达近战攻击位置, 检测是否即将到达攻击位置, 扇形半径, 扇形角度, 射线数量,
-          火焰之力效果冷却时间, 火刃掌标记时间, 血量, 血量底, 血量显示, 血量隐藏时间, 是否boss血量, boss血量);
+          停止敌人移动时间, 冲刺中速度, 是否有负面效果, 负面效果名称, 对角色造成伤害时间, 是否无敌, 是否会被击退,
+          击退时间, 击退速度, 是否可以被击飞, 是否可以被破掉霸体, 击飞力度, 击飞力度_垂直, 地面, 可跳穿平台, 角色, 墙壁,
+          检测跟地板位置, 检测脚下距离, 平台偏移量, 检测前方是否有墙壁, 检测后方是否有墙壁, 检测后方是否有角色,
+          检测是否到达近战攻击位置, 检测是否即将到达攻击位置, 扇形半径, 扇形角度, 射线数量, 火焰之力效果冷却时间,
+          火刃掌标记时间, 血量, 血量底, 血量显示, 血量隐藏时间, 是否boss血量, boss血量);
 
 }  // namespace ink

@@ -1,7 +1,8 @@
 // What every enemy and boss has: stats, senses, reactions, damage and death. Its kind's behaviour is a sibling
-// component that reads and writes the flags here. See docs/enemies.md.
+// component that reads its state and senses here, and moves it from one state to the next. See docs/enemies.md.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,27 @@ inline constexpr char 小怪[] = "小怪";
 inline constexpr char 精英怪[] = "精英怪";
 inline constexpr char boss[] = "boss";
 }  // namespace 敌人种类
+
+/// What an enemy is doing: one thing at a time.
+enum class 敌人状态 : std::uint8_t {
+  /// Appearing. It is invincible until its clip says 出场结束.
+  出场,
+  /// Free to act: standing, patrolling, chasing or waiting for its next attack.
+  闲置,
+  /// Winding up an attack.
+  准备攻击,
+  /// From the start of an attack to its attack_over.
+  攻击,
+  /// An attack that carries it forward at 冲刺中速度, from 冲刺位移 to 冲刺位移结束.
+  冲刺,
+  /// Its hurt clip.
+  受伤,
+  /// In the air by a jump of its own, until it lands.
+  跳跃,
+  /// In the air after a launch or a fall, until it lands.
+  击飞,
+  死亡,
+};
 
 class 敌人_基础属性 : public Component {
  public:
@@ -82,16 +104,25 @@ class 敌人_基础属性 : public Component {
   float 剑阵减速移动速度 = 0;
   int 剑阵削减攻击力 = 0;
 
-  // What it is doing.
-  bool 是否死亡 = false;
-  bool 是否播放出场动画 = false;
+  // What it is doing: its state, and the names by which the rules ask after it.
+  敌人状态 状态() const { return state_; }
+  bool 是否死亡() const { return state_ == 敌人状态::死亡; }
+  bool 是否播放出场动画() const { return state_ == 敌人状态::出场; }
+  bool 是否准备攻击状态() const { return state_ == 敌人状态::准备攻击; }
+  bool 是否攻击状态() const { return state_ == 敌人状态::攻击 || state_ == 敌人状态::冲刺; }
+  bool 是否冲刺中() const { return state_ == 敌人状态::冲刺; }
+  /// A launch or a fall may cut its hurt clip short: it is still hurt until it lands.
+  bool 是否播放受伤动画() const { return state_ == 敌人状态::受伤 || (state_ == 敌人状态::击飞 && hurt_in_flight_); }
+  bool 是否跳跃中() const { return state_ == 敌人状态::跳跃; }
+  bool 是否被击飞中() const { return state_ == 敌人状态::击飞; }
+  /// It holds still for a while after a hurt, a landing or a parry, whatever its state.
+  bool 是否停止敌人移动() const { return 停止敌人移动计时器.running(); }
+  /// It slides back, whatever its state.
+  bool 是否击退() const { return 击退计时器.running(); }
+
+  /// Its walking clip loops. That is which clip runs, not a state: a stride may run on into an attack.
   bool 是否播放移动动画 = false;
-  bool 是否播放受伤动画 = false;
-  bool 是否准备攻击状态 = false;
-  bool 是否攻击状态 = false;
-  bool 是否停止敌人移动 = false;
   float 停止敌人移动时间 = 0.5f;
-  bool 是否冲刺中 = false;
   /// Times the step's length: 300 is 6 units a second.
   float 冲刺中速度 = 10;
   /// While set, its hit boxes give the hero that status effect.
@@ -113,7 +144,6 @@ class 敌人_基础属性 : public Component {
 
   // Being pushed about.
   bool 是否会被击退 = false;
-  bool 是否击退 = false;
   float 击退时间 = 0.1f;
   float 击退速度 = 2;
   /// False is super armour, which a parry breaks if `是否可以被破掉霸体`.
@@ -122,8 +152,7 @@ class 敌人_基础属性 : public Component {
   /// Launch speeds, sideways and up, for each unit of force.
   float 击飞力度 = 3;
   float 击飞力度_垂直 = 7;
-  /// In the air after a launch or a fall.
-  bool 是否被击飞中 = false;
+  /// Relaunches in this flight.
   int 空中可以被击飞次数 = 0;
   int 空中可以被击飞最大次数 = 3;
 
@@ -190,8 +219,29 @@ class 敌人_基础属性 : public Component {
   void 翻转();
   /// Frozen, stunned or bound.
   bool held() const;
-  /// Held, in the air, hurt, entering, winding up, attacking or pausing.
+  /// Held, or anything but idle, or pausing.
   bool busy() const;
+
+  // From one state to the next. None leaves 死亡.
+  /// At 出场结束: it idles, and is no longer invincible unless it is Gout Xingtian.
+  void end_entrance();
+  /// An attack begins: it is not hurt, winding up or entering any more. Nothing attacks from a launch.
+  void 开始攻击();
+  /// An attack, or its dash, ends: at attack_over, or when the kind gives it up.
+  void 结束攻击();
+  /// The slime's wind-up.
+  void 开始准备攻击();
+  /// The hurt clip, and the pause after it. In the air it stays in the air.
+  void flinch();
+  /// Drops an attack or a flinch where it stands, as a stun does.
+  void interrupt();
+  /// At 冲刺位移: an attack carries it forward.
+  void start_dash();
+  /// Stops a dash, but not the attack that it belongs to.
+  void 停止冲刺();
+  /// Leaves the ground at this velocity on a jump of its own. The ground sense does not take that for a launch: it
+  /// is 跳跃中 until it lands, and then idles.
+  void 跳跃(Vec2 速度);
   Vec2 center() const;
   void 停止敌人移动(float 时间);
   void 冻结动画();
@@ -233,6 +283,8 @@ class 敌人_基础属性 : public Component {
   Handle<Object> 射线检测(Vec2 offset, Vec2 direction, float reach, LayerMask layers) const;
 
   void HandleAnimationEvent(const std::string& event);
+  void set_state(敌人状态 state);
+  void land();
   void show_boss_bar();
   void update_small_bar();
   void animate_flight();
@@ -248,6 +300,9 @@ class 敌人_基础属性 : public Component {
   Handle<角色_技能> 角色技能;
   int 记录基础攻击力 = 0;
   int 记录基础生命值 = 0;
+  敌人状态 state_ = 敌人状态::出场;
+  /// Its flight began, or was struck, while it was hurt.
+  bool hurt_in_flight_ = false;
   bool 是否播放落地动画 = false;
   bool 是否播放fly_2 = false;
   bool 是否播放fly_3 = false;

@@ -100,7 +100,7 @@ class EnemyDamage {
     enemy_.角色技能 = hit_.传入角色技能;
     if (is_ignored()) return;
     tell_hero_of_attempt();
-    if (meets_parry_window() || is_blocked() || meets_invincibility() || enemy_.是否死亡) return;
+    if (meets_parry_window() || is_blocked() || meets_invincibility() || enemy_.是否死亡()) return;
 
     生成击中特效(hit_.传入击中特效类型, point_of_impact());
     add_behind_bonus();
@@ -119,7 +119,7 @@ class EnemyDamage {
     pierce_armour();
     steal_life();
     // One of the hero's hooks may have killed it by now.
-    if (enemy_.是否死亡) return;
+    if (enemy_.是否死亡()) return;
 
     if (effects_.是否重伤中) add_share(kGrievousWoundBonus);
     show_damage();
@@ -147,8 +147,7 @@ class EnemyDamage {
   /// The parry itself is up to the hero's hit box.
   bool meets_parry_window() {
     if (!hit_.传入是否角色攻击 || !enemy_.是否弹反状态) return false;
-    enemy_.是否冲刺中 = false;
-    enemy_.刚体->velocity = {};
+    enemy_.停止冲刺();
     return true;
   }
 
@@ -206,8 +205,8 @@ class EnemyDamage {
   }
 
   void knock_back() {
-    if (hit_.传入是否负面效果伤害 || enemy_.是否攻击状态) return;
-    const bool juggled = hit_.传入是否角色攻击 && enemy_.是否可以被击飞 && enemy_.是否被击飞中 &&
+    if (hit_.传入是否负面效果伤害 || enemy_.是否攻击状态()) return;
+    const bool juggled = hit_.传入是否角色攻击 && enemy_.是否可以被击飞 && enemy_.是否被击飞中() &&
                          enemy_.空中可以被击飞次数 < enemy_.空中可以被击飞最大次数;
     if (juggled) {
       ++enemy_.空中可以被击飞次数;
@@ -225,7 +224,7 @@ class EnemyDamage {
 
   void launch() {
     if (!hit_.传入是否可以被击飞 || !enemy_.是否可以被击飞) return;
-    if (!enemy_.是否被击飞中) enemy_.空中可以被击飞次数 = 0;
+    if (!enemy_.是否被击飞中()) enemy_.空中可以被击飞次数 = 0;
     enemy_.被击飞(hit_.传入被击飞方式, hit_.传入击飞力度);
   }
 
@@ -352,14 +351,11 @@ class EnemyDamage {
   }
 
   void flinch() {
-    if (hit_.传入是否负面效果伤害 || enemy_.是否攻击状态 || enemy_.是否播放受伤动画 || enemy_.是否不会播放受伤动画 ||
-        enemy_.held()) {
+    if (hit_.传入是否负面效果伤害 || enemy_.是否攻击状态() || enemy_.是否播放受伤动画() ||
+        enemy_.是否不会播放受伤动画 || enemy_.held()) {
       return;
     }
-    enemy_.是否准备攻击状态 = false;
-    enemy_.停止敌人移动(enemy_.停止敌人移动时间);
-    enemy_.是否播放受伤动画 = true;
-    enemy_.play_action("injured");
+    enemy_.flinch();
   }
 
   敌人_基础属性& enemy_;

@@ -159,7 +159,8 @@ void open_arena(const Enemy& boss) {
 
 void 敌人_基础属性::die(const 敌人受伤参数& hit) {
   // First of all, so that whatever the hero's hooks set off cannot kill it a second time.
-  是否死亡 = true;
+  const bool in_flight = 是否被击飞中();
+  set_state(敌人状态::死亡);
   count_kill(*this, hit);
   敌人通用脚本->环上所有子物体返回对象池();
   tell_hero(*this, hit);
@@ -169,7 +170,7 @@ void 敌人_基础属性::die(const 敌人受伤参数& hit) {
   object().set_parent(nullptr);
   属性_生命值 = 0;
   skeletonAnimation->clear();
-  if (!是否被击飞中) 被击退(hit.传入是否角色攻击, hit.传入攻击物体位置);
+  if (!in_flight) 被击退(hit.传入是否角色攻击, hit.传入攻击物体位置);
   对象池::获得(池::死亡效果, position());
 
   const bool has_hero = hit.传入角色基础属性 != nullptr;

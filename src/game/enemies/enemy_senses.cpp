@@ -1,4 +1,5 @@
 // The rays by which an enemy finds the hero, the ground and the walls, every frame.
+#include "engine/physics/body.h"
 #include "engine/physics/queries.h"
 #include "game/enemies/enemy.h"
 
@@ -11,6 +12,8 @@ constexpr Vec2 kMeleeRay{0, 0.3f};
 constexpr Vec2 kMidRangeRay{0, 0.2f};
 constexpr Vec2 kWallAheadRay{0, 0.1f};
 constexpr Vec2 kWallBehindRay{0, 0.15f};
+/// A jump that touches the ground faster than this upwards is only taking off.
+constexpr float kStillRising = 0.5f;
 
 }  // namespace
 
@@ -66,9 +69,22 @@ void 敌人_基础属性::feel_the_ground() {
   是否左脚在可跳穿平台上 = ground_at(-平台偏移量);
   是否右脚在可跳穿平台上 = ground_at(平台偏移量);
   if (是否左脚在可跳穿平台上 || 是否右脚在可跳穿平台上 || ground_at(0)) {
-    if (std::exchange(是否被击飞中, false)) 空中可以被击飞次数 = 0;
-  } else if (是否可以被击飞 && !是否播放出场动画 && !是否攻击状态) {
-    是否被击飞中 = true;
+    land();
+  } else if (是否可以被击飞 && state_ != 敌人状态::出场 && state_ != 敌人状态::跳跃 && !是否攻击状态() &&
+             state_ != 敌人状态::击飞) {
+    // A fall counts as a flight. A jump of its own does not.
+    hurt_in_flight_ = state_ == 敌人状态::受伤;
+    set_state(敌人状态::击飞);
+  }
+}
+
+void 敌人_基础属性::land() {
+  if (state_ == 敌人状态::击飞) {
+    空中可以被击飞次数 = 0;
+    set_state(std::exchange(hurt_in_flight_, false) ? 敌人状态::受伤 : 敌人状态::闲置);
+  } else if (state_ == 敌人状态::跳跃 && 刚体->velocity.y <= kStillRising) {
+    // On the frame it takes off its feet may still touch the ground.
+    set_state(敌人状态::闲置);
   }
 }
 

@@ -70,7 +70,7 @@ Routine 自动移动::协程移动(Vec2 方向) {
 
 Routine 自动移动::协程返回对象池(float 延迟) {
   co_await seconds(延迟);
-  if (is_any_of({池::敌人攻击_箭, 池::敌人攻击_火箭, 池::蝎子岩浆, 池::岩浆})) burst(object());
+  if (ending_of(对象池::种类(object())).bursts_on_expiry) burst(object());
 }
 
 void 自动移动::被弹反() {
@@ -106,8 +106,9 @@ void 自动移动::land() {
     start(协程返回对象池(kStuckLifetime));
   }
   if (!object().active()) return;
-  if (is_any_of({池::毒液, 池::沙虫毒液, 池::岩浆})) 音效控制器::播放粘液(0.5f);
-  if (is_any_of({池::毒液, 池::沙虫毒液, 池::岩浆火焰})) burst(object());
+  const 弹丸结局 ending = ending_of(对象池::种类(object()));
+  if (ending.splats) 音效控制器::播放粘液(0.5f);
+  if (ending.bursts_on_landing) burst(object());
 }
 
 COMPONENT(自动移动, 碰撞体, 速度, 是否自动移动, 是否会插入墙壁后不动物体, 是否会插入墙壁后还有伤害, 返回对象池时间,

@@ -139,7 +139,7 @@ float execution(BlessingTest& t) {
   const Handle<敌人_基础属性> enemy = t.straw(kInReach);
   enemy->属性_生命值 = BlessingTest::kStrawHealth / 10;
   t.attack();
-  return !enemy || enemy->是否死亡;
+  return !enemy || enemy->是否死亡();
 }
 float cleansing(BlessingTest& t) {
   t.hero->负面效果->触发虚弱效果(20);

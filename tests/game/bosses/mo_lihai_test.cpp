@@ -139,13 +139,13 @@ TEST_F(MoLihaiTest, NoBlowFrostOrParryAtAnyMomentLeavesHimStuck) {
 TEST_F(MoLihaiTest, AParriedSwingDoesNoHarmAndHeFightsOn) {
   hold_still();
   put_hero(boss->position().x - 2.5f);
-  enemy->是否攻击状态 = true;
+  enemy->开始攻击();
   enemy->play_action("攻击4");
   boss->set_enabled(true);
   run(0.68f);
   tap("J");
   wait_for_clip("injured_tanfang", 0.3f);
-  wait_for([&] { return enemy->是否攻击状态; }, 3);
+  wait_for([&] { return enemy->是否攻击状态(); }, 3);
   EXPECT_EQ(hero_lost(), 0);
 }
 
@@ -167,7 +167,7 @@ TEST_F(MoLihaiTest, FifteenStrikesOnTheTableKnockHimDownButOnlyWhileHePlays) {
   EXPECT_EQ(table->当前击中次数, 0);
   wait_for_clip("攻击5_掉落", 1);
   wait_for_clip("攻击5_掉落地面", 2);
-  wait_for([&] { return !enemy->是否攻击状态; }, 4);
+  wait_for([&] { return !enemy->是否攻击状态(); }, 4);
   EXPECT_NEAR(boss->position().y, kFloor, 0.1f);
 }
 

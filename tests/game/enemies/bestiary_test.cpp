@@ -39,10 +39,10 @@ class BestiaryTest : public GameTest {
 
   const std::string& clip() const { return enemy->skeletonAnimation->current(); }
   bool attack_begins() {
-    return run_until([&] { return enemy->是否攻击状态; });
+    return run_until([&] { return enemy->是否攻击状态(); });
   }
   bool attack_ends() {
-    return run_until([&] { return !enemy->是否攻击状态; });
+    return run_until([&] { return !enemy->是否攻击状态(); });
   }
   /// The clips of its next attacks.
   std::vector<std::string> attacks(int count) {
@@ -107,7 +107,7 @@ TEST_P(EveryKind, ApproachesHurtsRecoversAndDies) {
     EXPECT_FALSE(enemy->是否弹反状态);
     EXPECT_FALSE(enemy->敌人通用脚本->敌人攻击碰撞->active());
   };
-  const auto in_mid_blow = [&] { return GetParam().flies ? enemy->是否攻击状态 : enemy->是否弹反状态; };
+  const auto in_mid_blow = [&] { return GetParam().flies ? enemy->是否攻击状态() : enemy->是否弹反状态; };
   ASSERT_TRUE(run_until(in_mid_blow, 30));
   enemy->播放弹反动画(true, hero->position());
   run(0.2f);
@@ -193,9 +193,9 @@ TEST_F(BestiaryTest, TheCooldownStandsStillWhileItAttacksOrIsHeld) {
   run(3);
   enemy->敌人负面效果脚本->是否禁锢中 = false;
   run(1.2f);
-  EXPECT_FALSE(enemy->是否攻击状态);
+  EXPECT_FALSE(enemy->是否攻击状态());
   run(0.3f);
-  EXPECT_TRUE(enemy->是否攻击状态);
+  EXPECT_TRUE(enemy->是否攻击状态());
 }
 
 TEST_F(BestiaryTest, VenomFansUpAndForwardOnEitherSide) {
@@ -243,12 +243,12 @@ TEST_F(BestiaryTest, AFlyerWhoseAttackIsCutShortFliesOn) {
   make_hero_a_dummy();
   summon("敌人_骨头鲲", {-1, 1.5f});
   // The hero leaves while it hovers, so that the attack arms no new countdown.
-  ASSERT_TRUE(run_until([&] { return !enemy->是否播放出场动画; }));
+  ASSERT_TRUE(run_until([&] { return !enemy->是否播放出场动画(); }));
   run(0.2f);
   hero->set_position({8, 0});
   ASSERT_TRUE(attack_begins());
   // No closing event comes.
-  enemy->是否攻击状态 = false;
+  enemy->结束攻击();
   enemy->结束动画切换到闲置();
   ASSERT_TRUE(attack_begins());
   EXPECT_GT(enemy->position().x, 2);

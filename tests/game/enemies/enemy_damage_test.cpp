@@ -81,10 +81,10 @@ TEST_F(EnemyDamageTest, DefencesStopOnlyTheHitsTheyAreFor) {
 TEST_F(EnemyDamageTest, NeitherATickNorAHitOnAnAttackerInterrupts) {
   敌人_基础属性& enemy = enemy_at();
   enemy.敌人受伤({.传入攻击力 = 1, .传入是否负面效果伤害 = true});
-  enemy.是否攻击状态 = true;
+  enemy.开始攻击();
   enemy.敌人受伤({.传入攻击力 = 1});
-  EXPECT_FALSE(enemy.是否播放受伤动画 || enemy.是否击退);
-  enemy.是否攻击状态 = false;
+  EXPECT_FALSE(enemy.是否播放受伤动画() || enemy.是否击退());
+  enemy.结束攻击();
   enemy.敌人受伤({.传入攻击力 = 1});
   EXPECT_EQ(enemy.skeletonAnimation->current(), "injured");
 }

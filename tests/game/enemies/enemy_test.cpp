@@ -107,7 +107,7 @@ TEST_F(EnemyTest, IsKnockedAwayFromTheHeroUnlessAWallIsBehind) {
   block({enemy.position().x + 0.95f, 1}, {1, 2});
   run_frames(2);
   enemy.敌人受伤({.传入攻击力 = 1, .传入是否角色攻击 = true});
-  EXPECT_FALSE(enemy.是否击退);
+  EXPECT_FALSE(enemy.是否击退());
 }
 
 TEST_F(EnemyTest, ALaunchRunsThroughItsClipsAndLandsAwayFromTheHero) {
@@ -133,16 +133,52 @@ TEST_F(EnemyTest, ALaunchThatEndsGentlyOrGoesNowhereStillSetsItFree) {
   EXPECT_TRUE(run_until([&] { return !grounded.busy(); }, 2));
 }
 
+TEST_F(EnemyTest, AJumpOfItsOwnIsNoLaunchUnlessItIsStruckInTheAir) {
+  敌人_基础属性& hopper = enemy_at();
+  hopper.跳跃({0, 8});
+  bool took_it_for_a_flight = false;
+  ASSERT_TRUE(run_until([&] {
+    took_it_for_a_flight |= hopper.是否被击飞中() || hopper.skeletonAnimation->current().starts_with("fly_");
+    return !hopper.是否跳跃中();
+  }));
+  EXPECT_FALSE(took_it_for_a_flight);
+  // It lands as it left, without the pause that ends a flight.
+  EXPECT_EQ(hopper.状态(), 敌人状态::闲置);
+  EXPECT_FALSE(hopper.busy());
+
+  hopper.跳跃({0, 8});
+  run(0.2f);
+  hopper.被击飞(击飞方式::垂直, 1);
+  EXPECT_THAT(clips_until_idle(hopper), testing::ElementsAre("fly_1", "fly_2", "fly_3", "fly_4", "idle"));
+}
+
+TEST_F(EnemyTest, AHitInTheAirKeepsItHurtUntilItLandsAndTheDeadStayDead) {
+  敌人_基础属性& enemy = enemy_at();
+  enemy.敌人受伤({.传入攻击力 = 1, .传入是否可以被击飞 = true, .传入被击飞方式 = 击飞方式::垂直, .传入击飞力度 = 1});
+  ASSERT_TRUE(enemy.是否被击飞中() && enemy.是否播放受伤动画());
+  // Nothing attacks from a launch.
+  enemy.开始攻击();
+  EXPECT_TRUE(enemy.是否被击飞中());
+  ASSERT_TRUE(run_until([&] { return !enemy.是否被击飞中(); }, 3));
+  EXPECT_TRUE(enemy.是否播放受伤动画());
+  EXPECT_TRUE(run_until([&] { return !enemy.busy(); }, 2));
+
+  enemy.敌人受伤({.传入攻击力 = enemy.属性_生命值});
+  enemy.开始攻击();
+  enemy.被击飞(击飞方式::垂直, 1);
+  EXPECT_TRUE(enemy.是否死亡());
+}
+
 TEST_F(EnemyTest, AParryClosesTheAttackAndBreaksSuperArmour) {
   敌人_基础属性& enemy = enemy_at(0, "是否可以被击飞: false, 是否可以被破掉霸体: true");
-  enemy.是否攻击状态 = true;
+  enemy.开始攻击();
   for (const char* event : {"弹反状态", "击飞", "冲刺位移"}) enemy.skeletonAnimation->events.emit(event);
   const 敌人攻击碰撞& box = *enemy.敌人通用脚本->敌人攻击碰撞脚本;
-  ASSERT_TRUE(box.是否弹反状态 && box.是否可以击飞角色 && enemy.是否冲刺中);
+  ASSERT_TRUE(box.是否弹反状态 && box.是否可以击飞角色 && enemy.是否冲刺中());
 
   enemy.播放弹反动画(true, {});
   EXPECT_THAT(clips_until_idle(enemy), testing::ElementsAre("injured_tanfang", "idle"));
-  EXPECT_FALSE(enemy.是否攻击状态 || enemy.是否弹反状态 || enemy.是否冲刺中 || box.是否弹反状态 ||
+  EXPECT_FALSE(enemy.是否攻击状态() || enemy.是否弹反状态 || enemy.是否冲刺中() || box.是否弹反状态 ||
                box.是否可以击飞角色);
   EXPECT_TRUE(enemy.是否可以被击飞);
 }

@@ -83,7 +83,7 @@ TEST_F(StatusEffectsTest, AFreezeHoldsTheEnemyAndIsNotRenewed) {
   enemy.敌人受伤({.传入攻击力 = 1, .传入是否可以被击飞 = true, .传入被击飞方式 = 击飞方式::垂直, .传入击飞力度 = 1});
   run(0.9f);
   EXPECT_EQ(enemy.skeletonAnimation->time_scale, 0);
-  EXPECT_FALSE(enemy.是否前方有角色 || enemy.是否被击飞中 || enemy.是否播放受伤动画);
+  EXPECT_FALSE(enemy.是否前方有角色 || enemy.是否被击飞中() || enemy.是否播放受伤动画());
   run(0.2f);
   EXPECT_EQ(enemy.skeletonAnimation->time_scale, 1);
   EXPECT_TRUE(enemy.是否前方有角色);

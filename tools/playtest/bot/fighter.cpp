@@ -31,7 +31,7 @@ std::vector<Collider*> find_enemies() {
   std::vector<Collider*> bodies = colliders_in(kEverywhere, LayerMask::of({图层::敌人, 图层::敌人_不与跳穿平台触碰}));
   std::erase_if(bodies, [](const Collider* body) {
     const auto enemy = body->get<敌人_基础属性>();
-    return !enemy || enemy->是否死亡;
+    return !enemy || enemy->是否死亡();
   });
   return bodies;
 }

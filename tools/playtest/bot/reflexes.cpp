@@ -48,7 +48,7 @@ void Reflexes::watch(const std::vector<Collider*>& enemies) {
 
   for (const Collider* body : enemies) {
     const 敌人_基础属性& enemy = *body->get<敌人_基础属性>();
-    if (!enemy.是否攻击状态) continue;
+    if (!enemy.是否攻击状态()) continue;
     Threat& threat = note(*body);
     const float side = body->position().x - chest.x;
     if (threat.judged || !body->bounds().overlaps(Rect::around(chest, kMeleeZone)) ||

@@ -78,7 +78,7 @@ void boss_天王_魔礼海::on_frame() {
   run_table_timers();
   if (是否被击落 && 刚体->velocity.y <= kFallingSpeed) skeletonAnimation->loop("攻击5_掉落");
   if (跳跃计时器.tick() && 是否播放跳跃空中动画) land();
-  if (!self.是否被击飞中 && !self.是否攻击状态 && !self.是否停止敌人移动) count_down_to_attack();
+  if (!self.是否被击飞中() && !self.是否攻击状态() && !self.是否停止敌人移动()) count_down_to_attack();
 }
 
 void boss_天王_魔礼海::check_ground() {
@@ -111,7 +111,7 @@ void boss_天王_魔礼海::count_down_to_attack() {
 
   攻击计时器.stop();
   刚体->velocity = {};
-  敌人基础属性->是否攻击状态 = true;
+  敌人基础属性->开始攻击();
   敌人基础属性->翻转();
   跳跃计时器.stop();
   是否播放跳跃空中动画 = false;
@@ -138,7 +138,7 @@ void boss_天王_魔礼海::结束动画切换到跳_空中() {
 void boss_天王_魔礼海::land() {
   跳跃计时器.stop();
   是否跳跃中 = 是否播放跳跃空中动画 = false;
-  if (敌人基础属性->是否播放出场动画 || 是否攻击5状态中) return;
+  if (敌人基础属性->是否播放出场动画() || 是否攻击5状态中) return;
   敌人基础属性->翻转();
   skeletonAnimation->play("跳_落地", this, &Boss::结束动画切换到攻击);
   音效控制器::播放跳起后落地();
@@ -241,7 +241,7 @@ void boss_天王_魔礼海::HandleAnimationEvent(const std::string& event) {
 }
 
 void boss_天王_魔礼海::end_attack() {
-  敌人基础属性->是否攻击状态 = false;
+  敌人基础属性->结束攻击();
   攻击计时器.start(攻击冷却时间 + dice().fraction(-kCooldownSpread, 0));
   是否攻击5状态中 = false;
 }

@@ -33,7 +33,7 @@ void 飞行敌人::on_start() {
 }
 
 void 飞行敌人::on_frame() {
-  if (!敌人基础属性->检测角色位置 || 敌人基础属性->是否攻击状态) return;
+  if (!敌人基础属性->检测角色位置 || 敌人基础属性->是否攻击状态()) return;
   // A parry or a launch has cut the attack short: without this it would hover for ever.
   if (std::exchange(attack_open_, false)) isAttacking = false;
   FlyTowardsTarget();
@@ -42,7 +42,7 @@ void 飞行敌人::on_frame() {
 
 void 飞行敌人::FlyTowardsTarget() {
   敌人_基础属性& enemy = *敌人基础属性;
-  if (isAttacking || (enemy.是否播放出场动画 && !habits_.flies_while_entering)) return;
+  if (isAttacking || (enemy.是否播放出场动画() && !habits_.flies_while_entering)) return;
   const Vec2 target = enemy.检测角色位置->position() + kUp * habits_.height;
   if (distance(position(), target) >= 停止追踪的距离) return;
 
@@ -56,7 +56,7 @@ void 飞行敌人::FlyTowardsTarget() {
 void 飞行敌人::start_attack() {
   敌人_基础属性& enemy = *敌人基础属性;
   enemy.翻转();
-  enemy.是否攻击状态 = true;
+  enemy.开始攻击();
   attack_open_ = true;
   enemy.play_action("attack_1");
   if (distance(position(), enemy.检测角色位置->position()) <= 停止飞行的距离)
@@ -64,7 +64,7 @@ void 飞行敌人::start_attack() {
 }
 
 void 飞行敌人::finish_attack() {
-  敌人基础属性->是否攻击状态 = false;
+  敌人基础属性->结束攻击();
   attack_open_ = false;
   isAttacking = false;
   停止飞行的距离 = 记录停止飞行的距离 + static_cast<float>(dice().whole(-1, 1));

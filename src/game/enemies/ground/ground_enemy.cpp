@@ -60,7 +60,7 @@ void 地面敌人::移动() {
   敌人_基础属性& enemy = *敌人基础属性;
   if (habits_.respects_block && enemy.是否格挡) return;
   if (!是否发现角色) return patrol();
-  if (enemy.是否攻击状态) return;
+  if (enemy.是否攻击状态()) return;
 
   if (!enemy.是否到达近战攻击位置 && 检测角色位置) return chase();
   if (habits_.stops_while_waiting && enemy.是否播放移动动画) {
@@ -75,14 +75,17 @@ void 地面敌人::patrol() {
   const bool ground_ahead = 是否向左移动 ? enemy.是否左脚在可跳穿平台上 : enemy.是否右脚在可跳穿平台上;
   const bool ground_behind = 是否向左移动 ? enemy.是否右脚在可跳穿平台上 : enemy.是否左脚在可跳穿平台上;
   if (enemy.是否前方有墙壁 || (ground_behind && !ground_ahead)) 是否向左移动 = !是否向左移动;
-  开始移动(static_cast<float>(enemy.属性_移动速度));
-  播放移动动画();
+  advance(static_cast<float>(enemy.属性_移动速度), false);
 }
 
 void 地面敌人::chase() {
   是否向左移动 = 检测角色位置->position().x <= position().x;
-  开始移动(static_cast<float>(敌人基础属性->属性_移动速度 * kChaseFactor));
-  if (habits_.strides_in_chase) 播放移动动画();
+  advance(static_cast<float>(敌人基础属性->属性_移动速度 * kChaseFactor), true);
+}
+
+void 地面敌人::advance(float speed, bool chasing) {
+  开始移动(speed);
+  if (!chasing || habits_.strides_in_chase) 播放移动动画();
 }
 
 void 地面敌人::开始移动(float 传入移动速度) {
@@ -118,7 +121,7 @@ int 地面敌人::choose_attack(int 攻击序号) {
 int 地面敌人::attacks_in_this_room() { return 场景控制器::难度系数 > kOrdinaryDifficulty ? 3 : 2; }
 
 void 地面敌人::play_attack(std::string_view clip) {
-  敌人基础属性->是否攻击状态 = true;
+  敌人基础属性->开始攻击();
   敌人基础属性->play_action(clip);
 }
 
@@ -131,7 +134,7 @@ void 地面敌人::HandleAnimationEvent(const std::string& event) {
   敌人_基础属性& enemy = *敌人基础属性;
   if (event == "collider") set_active(enemy.敌人通用脚本->敌人攻击碰撞, true);
   if (event == "collider_over") set_active(enemy.敌人通用脚本->敌人攻击碰撞, false);
-  if (event == "attack_over") enemy.是否攻击状态 = false;
+  if (event == "attack_over") enemy.结束攻击();
   if (event == "格挡结束" && habits_.halts_after_block) enemy.刚体->velocity = {};
 }
 

@@ -1,5 +1,6 @@
-// What the walking kinds share: they patrol, chase the hero once they see her, and attack on a countdown when she is in
-// reach. A kind chooses its attacks and answers the events of their clips.
+// What the kinds on the ground share: they patrol, chase the hero once they see her, and attack on a countdown when she
+// is in reach. A kind chooses its attacks and answers the events of their clips; one with a gait of its own (hopping,
+// say) overrides `advance` and keeps the rest.
 #pragma once
 
 #include <string>
@@ -45,7 +46,15 @@ class 地面敌人 : public Component {
 
   void choose_target();
   void 攻击倒计时();
+  /// The walking step: patrol, chase, stand and wait, or attack.
   void 移动();
+  /// Turns at a wall or a ledge, and goes on at its speed.
+  void patrol();
+  /// Turns to the target, and goes after it at twice its speed.
+  void chase();
+  /// Covers ground the way of `是否向左移动`, once the patrol or the chase has chosen it. The walker walks, with its
+  /// walking clip unless it chases without one.
+  virtual void advance(float speed, bool chasing);
   /// Walks, and faces, the way of `是否向左移动`. The speed is multiplied by the step's length.
   void 开始移动(float 传入移动速度);
   void 播放移动动画();
@@ -73,9 +82,6 @@ class 地面敌人 : public Component {
   Handle<Object> 检测角色位置;
 
  private:
-  void patrol();
-  void chase();
-
   Habits habits_;
   int 记录攻击顺序 = 0;
 };

@@ -28,7 +28,7 @@ class 敌人_史莱姆 : public 地面敌人 {
   }
 
   void stop_and_attack() override {
-    敌人基础属性->是否准备攻击状态 = true;
+    敌人基础属性->开始准备攻击();
     地面敌人::stop_and_attack();
   }
 
@@ -37,10 +37,7 @@ class 敌人_史莱姆 : public 地面敌人 {
     攻击计时器.start(攻击冷却时间 - kWindUpAllowance + frame_time());
   }
 
-  void 结束动画切换到攻击() {
-    敌人基础属性->是否准备攻击状态 = false;
-    play_attack("attack_1");
-  }
+  void 结束动画切换到攻击() { play_attack("attack_1"); }
 };
 COMPONENT_OF(敌人_史莱姆, 地面敌人);
 
