@@ -169,6 +169,14 @@ TEST_F(MoLihaiTest, FifteenStrikesOnTheTableKnockHimDownButOnlyWhileHePlays) {
   wait_for_clip("攻击5_掉落地面", 2);
   wait_for([&] { return !enemy->是否攻击状态; }, 4);
   EXPECT_NEAR(boss->position().y, kFloor, 0.1f);
+
+  // The fall ended his time on the table: he goes on to other attacks, and only a new leap ends one there.
+  bool leapt = false;
+  for (double until = game_time() + 16; game_time() < until;) {
+    run_frames(1);
+    leapt = leapt || clip() == "攻击5_起跳";
+    ASSERT_TRUE(leapt || clip() != "攻击5_攻击结束起跳");
+  }
 }
 
 TEST_F(MoLihaiTest, LeftAloneHePlaysForFourteenUnfrozenSecondsAndTheTableForgetsItsStrikes) {
@@ -186,6 +194,22 @@ TEST_F(MoLihaiTest, LeftAloneHePlaysForFourteenUnfrozenSecondsAndTheTableForgets
   wait_for_clip("攻击5_攻击结束落地", 3);
   EXPECT_FALSE(table->可攻击台面);
   EXPECT_EQ(table->当前击中次数, 0);
+}
+
+TEST_F(MoLihaiTest, ANextPhaseIsDueAtItsShareOfHPOnlyWhenTheBossHasOne) {
+  const struct {
+    int phases;
+    float share;
+    bool due;
+  } cases[] = {{1, 0.1f, false}, {2, 0.61f, false}, {2, 0.6f, true}, {2, 0.1f, true}};
+  for (const auto& each : cases) {
+    boss->阶段数 = each.phases;
+    enemy->属性_生命值 = static_cast<int>(std::lround(enemy->属性_最大生命值 * each.share));
+    EXPECT_EQ(boss->该换阶段(), each.due) << each.phases << " phases at " << each.share;
+  }
+  boss->进入下一阶段();
+  EXPECT_EQ(boss->阶段(), 2);
+  EXPECT_FALSE(boss->该换阶段());
 }
 
 TEST_F(MoLihaiTest, EachMissileHurtsAHeroWhoStandsStillAfterTimeToReact) {
