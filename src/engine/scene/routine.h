@@ -12,7 +12,7 @@ namespace detail {
 struct RunningRoutine;
 }
 
-/// What a routine can `co_await`, besides another routine. No wait ends in the frame it began.
+/// What a routine can `co_await`, besides another routine and an `Alarm`. No such wait ends in the frame it began.
 struct Wait {
   enum class Kind { frame, game_seconds, real_seconds };
   Kind kind = Kind::frame;

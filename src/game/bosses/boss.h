@@ -39,7 +39,7 @@ class Boss : public Component {
   void on_create() override;
 
   // What each frame holds, in the order that the kind calls them from its on_frame.
-  /// Frozen, stunned or bound: every boss's frame stops there.
+  /// Frozen, stunned or bound, which stops most bosses' frames.
   bool held() const;
   /// Follows the hero whom the enemy component sees, ahead or behind; across a wall ahead, the one behind.
   void 瞄准();

@@ -1,5 +1,7 @@
 #include "game/bosses/fight_trigger.h"
 
+#include <utility>
+
 #include "engine/animation/skeleton.h"
 #include "engine/content/describe.h"
 #include "engine/scene/scene.h"
@@ -21,6 +23,7 @@ void boss战斗触发::on_trigger_enter(Object& other) {
 }
 
 void boss战斗触发::开始战斗() {
+  if (std::exchange(是否已开战, true)) return;
   const auto spawner = find_room_spawner();
   const Handle<Object> spawned = spawner ? spawner->生成boss(boss, boss生成位置->position()) : nullptr;
   boss_ = spawned ? spawned->get<Boss>() : nullptr;

@@ -29,7 +29,7 @@ class boss战斗触发 : public Component {
   /// A boss is gone the moment it dies, so this stands in for it while it falls.
   Handle<Object> 落败身影;
 
-  /// Spawns the boss, hands it the arena and closes the arena. The hero's first entry calls it.
+  /// Spawns the boss, hands it the arena and closes the arena, once. The hero's first entry calls it.
   void 开始战斗();
   /// At the boss's death: opens the arena.
   void 结束战斗();
@@ -44,6 +44,7 @@ class boss战斗触发 : public Component {
 
   Handle<Boss> boss_;
   bool 是否已触发 = false;
+  bool 是否已开战 = false;
 };
 
 }  // namespace ink

@@ -7,6 +7,7 @@
 #include "engine/core/strings.h"
 #include "engine/input/devices.h"
 #include "engine/scene/scene.h"
+#include "game/bosses/fight_trigger.h"
 #include "game/bosses/mo_lihai/note.h"
 #include "game/bosses/mo_lihai/table.h"
 #include "game/enemies/enemy.h"
@@ -87,6 +88,7 @@ TEST_F(MoLihaiTest, HeComesOnceAndTheArenaHoldsTheHeroUntilHisDeathClearsTheRun)
   run(0.1f);
   press_control("D");
   run(5);
+  find_object<boss战斗触发>("boss_天王魔礼海_战斗触发")->开始战斗();
   EXPECT_EQ(find_all<boss_天王_魔礼海>().size(), 1u);
   EXPECT_LT(hero->position().x, find_object("右结界")->position().x);
 
