@@ -59,6 +59,7 @@ void Boss::行动计时() {
 }
 
 Routine Boss::行动秒数(float seconds) {
+  if (seconds <= 0) co_return;
   acting_wait_.start(seconds);
   co_await acting_wait_over_;
 }

@@ -62,7 +62,7 @@ class Boss : public Component {
   int 抽取攻击(int from, int to);
   /// The hero it aims at, or else the one found by tag.
   Handle<Object> 目标();
-  /// Waits this many game seconds of the frames in which it is not held.
+  /// Waits this many game seconds of the frames in which it is not held; none at all for 0.
   Routine 行动秒数(float seconds);
   /// Ends the attack under way, and goes on with this one in its place.
   void 改招(Routine attack);

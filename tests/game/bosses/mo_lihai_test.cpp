@@ -181,6 +181,12 @@ TEST_F(MoLihaiTest, FifteenStrikesOnTheTableKnockHimDownButOnlyWhileHePlays) {
   }
 }
 
+TEST_F(MoLihaiTest, GivenNoTimeToHangOverTheTableHeLandsOnItAtOnce) {
+  boss->攻击5移动位置时间 = 0;
+  wait_for_clip("攻击5_起跳");
+  EXPECT_LT(wait_for_clip("攻击5_攻击中"), 2);
+}
+
 TEST_F(MoLihaiTest, LeftAloneHePlaysForFourteenUnfrozenSecondsAndTheTableForgetsItsStrikes) {
   wait_for_clip("攻击5_攻击中");
   strike_table(14);
