@@ -41,7 +41,8 @@ class Alarm {
 
   /// A routine waits on it and has not been stopped.
   bool waiting() const;
-  /// Resumes the routine that waits, if there is one. It rings once: a routine that waits again needs a new ring.
+  /// Resumes the routine that waits, if there is one. It rings once: a routine that waits again needs a new ring, and
+  /// a ring before the wait is lost.
   void ring() const;
 
  private:
