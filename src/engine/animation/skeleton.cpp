@@ -245,4 +245,10 @@ void Skeleton::draw(DrawList& list, const DrawContext& context) {
   list.set_additive(additive);
 }
 
+Routine play_through(Handle<Skeleton> skeleton, std::string clip) {
+  const Alarm completed;
+  skeleton->play(clip, [completed] { completed.ring(); });
+  co_await completed;
+}
+
 }  // namespace ink

@@ -139,4 +139,9 @@ class Skeleton : public Renderer {
   bool placed_stale_ = true;
 };
 
+/// Plays a clip once and waits for its completion: `co_await play_through(skeleton, "attack")`. The routine goes on
+/// inside the completion, as a callback would. A clip that another cuts short never completes, so the routine waits
+/// until it is stopped.
+Routine play_through(Handle<Skeleton> skeleton, std::string clip);
+
 }  // namespace ink

@@ -12,7 +12,7 @@ namespace detail {
 struct RunningRoutine;
 }
 
-/// What a routine can `co_await`, besides another routine. No wait ends in the frame it began.
+/// What a routine can `co_await`, besides another routine and an `Alarm`. No such wait ends in the frame it began.
 struct Wait {
   enum class Kind { frame, game_seconds, real_seconds };
   Kind kind = Kind::frame;
@@ -27,6 +27,30 @@ struct Wait {
 inline Wait next_frame() { return {}; }
 inline Wait seconds(float seconds) { return {Wait::Kind::game_seconds, seconds}; }
 inline Wait real_seconds(float seconds) { return {Wait::Kind::real_seconds, seconds}; }
+
+/// A wait that something else ends: `co_await alarm` parks the routine, and `ring` resumes it there and then, inside
+/// whatever rang it (a clip's completion, a signal, a component's frame), even in the frame the wait began. Copies
+/// share the routine that waits.
+class Alarm {
+ public:
+  Alarm();
+
+  bool await_ready() const noexcept { return false; }
+  void await_suspend(std::coroutine_handle<> routine) const;
+  void await_resume() const noexcept {}
+
+  /// A routine waits on it and has not been stopped.
+  bool waiting() const;
+  /// Resumes the routine that waits, if there is one. It rings once: a routine that waits again needs a new ring, and
+  /// a ring before the wait is lost.
+  void ring() const;
+
+ private:
+  struct State {
+    std::weak_ptr<detail::RunningRoutine> routine;
+  };
+  std::shared_ptr<State> state_;
+};
 
 /// The result of a coroutine. It does nothing until Component::start runs it or another routine awaits it.
 /// Take parameters by value, hold objects across waits in handles, and never make a capturing lambda a routine.

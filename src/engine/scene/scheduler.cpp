@@ -15,6 +15,21 @@ double clock_of(Wait::Kind kind) { return kind == Wait::Kind::game_seconds ? gam
 
 void Wait::await_suspend(std::coroutine_handle<> routine) const { Scheduler::current().suspend(*this, routine); }
 
+Alarm::Alarm() : state_(std::make_shared<State>()) {}
+
+void Alarm::await_suspend(std::coroutine_handle<> routine) const {
+  state_->routine = Scheduler::current().park(routine);
+}
+
+bool Alarm::waiting() const {
+  const auto routine = state_->routine.lock();
+  return routine && !routine->ended;
+}
+
+void Alarm::ring() const {
+  if (const auto routine = std::exchange(state_->routine, {}).lock()) Scheduler::current().wake(routine);
+}
+
 bool RoutineHandle::running() const {
   const auto routine = routine_.lock();
   return routine && !routine->ended;
@@ -41,6 +56,15 @@ void Scheduler::suspend(Wait wait, std::coroutine_handle<> resume_at) {
   executing_->resume_at = resume_at;
   auto& sleepers = wait.kind == Wait::Kind::frame ? frame_waits_ : timed_waits_;
   sleepers.push_back({executing_, frame_number(), wait.kind, clock_of(wait.kind) + wait.seconds - kTolerance});
+}
+
+std::weak_ptr<detail::RunningRoutine> Scheduler::park(std::coroutine_handle<> resume_at) {
+  executing_->resume_at = resume_at;
+  return executing_;
+}
+
+void Scheduler::wake(const Running& routine) {
+  if (!routine->ended && !routine->executing) resume(routine);
 }
 
 void Scheduler::resume_due() {

@@ -30,6 +30,9 @@ class Scheduler {
   RoutineHandle start(Component& owner, Routine routine);
   /// Parks the routine that is executing.
   void suspend(Wait wait, std::coroutine_handle<> resume_at);
+  /// Parks it until `wake`, which an alarm calls.
+  std::weak_ptr<detail::RunningRoutine> park(std::coroutine_handle<> resume_at);
+  void wake(const std::shared_ptr<detail::RunningRoutine>& routine);
   /// Frame waits first, then timed waits, each in the order they began.
   void resume_due();
 

@@ -66,9 +66,9 @@ class 敌人_基础属性 : public Component {
   bool 是否boss = false;
   bool 是否精英怪 = false;
   bool 是否商店商人 = false;
-  bool 是否亡灵boss = false;
-  bool 是否天王魔礼海boss = false;
+  /// Stays invincible after its entrance, until its fight begins.
   bool 是否痛风刑天boss = false;
+  /// Is not shaken when hit.
   bool 是否炎龙boss = false;
   bool 是否免疫火焰攻击 = false;
   bool 是否不会播放受伤动画 = false;

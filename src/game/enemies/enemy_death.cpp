@@ -3,6 +3,7 @@
 #include "engine/core/random.h"
 #include "engine/scene/scene.h"
 #include "game/blessings/hero_blessings.h"
+#include "game/bosses/boss.h"
 #include "game/enemies/enemy.h"
 #include "game/enemies/enemy_anchors.h"
 #include "game/enemies/enemy_hit_box.h"
@@ -39,18 +40,6 @@ constexpr int kMerchantBeatenStage = 8;
 /// The Taotie gains a point of attack for every so many kills, up to a limit.
 constexpr int kTaotieKillsPerPoint = 10;
 constexpr int kTaotieMostPoints = 10;
-
-/// Each boss's fight trigger: the scene object, and its described operation that opens the arena.
-constexpr struct {
-  bool Enemy::*is_this_boss;
-  std::string_view object;
-  std::string_view operation;
-} kFightTriggers[] = {
-    {&Enemy::是否亡灵boss, "boss亡灵_战斗触发", "结束亡灵boss战斗"},
-    {&Enemy::是否天王魔礼海boss, "boss_天王魔礼海_战斗触发", "结束天王魔礼海战斗"},
-    {&Enemy::是否痛风刑天boss, "boss_痛风刑天_战斗触发", "结束痛风刑天战斗"},
-    {&Enemy::是否炎龙boss, "boss_炎龙_战斗触发", "结束炎龙战斗"},
-};
 
 void count_mount_kill(const Hit& hit) {
   宗门任务管理器::更新任务进度("神兽之友", 1);
@@ -147,14 +136,6 @@ void finish_level(const Enemy& boss) {
   场景控制器::刷新当前地图列表(场景控制器::关卡_当前, 场景控制器::关卡层数_当前);
 }
 
-void open_arena(const Enemy& boss) {
-  for (const auto& row : kFightTriggers) {
-    if (!(boss.*row.is_this_boss)) continue;
-    const Handle<Object> trigger = find_object(row.object);
-    if (!trigger || !trigger->call(row.operation)) log_warning("{}: 未找到{}", boss.name(), row.object);
-  }
-}
-
 }  // namespace
 
 void 敌人_基础属性::die(const 敌人受伤参数& hit) {
@@ -178,7 +159,8 @@ void 敌人_基础属性::die(const 敌人受伤参数& hit) {
   if (是否boss) {
     reward_boss_kill(*this, hit);
     finish_level(*this);
-    open_arena(*this);
+    // Its fight trigger, if one brought it in, opens the arena.
+    if (const auto boss = get<Boss>()) boss->被击败();
   }
   if (是否商店商人) UI界面::对话页面显示("商人", kMerchantBeatenStage);
   if (是否死后留下毒雾 && dice().chance(kPoisonCloudChance)) leave_poison_cloud(*this);

@@ -45,8 +45,8 @@ class 音效控制器 : public Component {
   static inline Handle<音效控制器> 音乐的静态实例;
 
   static const 乐曲 播放首页, 播放开场动画, 播放背景音乐主城, 播放背景音乐_遭遇战, 播放背景音乐_驯兽师,
-      播放背景音乐_驯兽师1, 播放背景音乐_亡灵, 播放背景音乐_天王魔礼海, 播放背乐_刑天战斗状态1, 播放背乐_刑天战斗状态2,
-      播放背乐_炎龙1, 播放背乐_炎龙;
+      播放背景音乐_驯兽师1, 播放背景音乐_亡灵, 播放背乐_刑天战斗状态1, 播放背乐_刑天战斗状态2, 播放背乐_炎龙1,
+      播放背乐_炎龙;
   /// "战斗1" to "战斗5".
   static void 播放背景音乐_战斗(std::string_view 传入战斗序号);
   /// Fades the music out, then starts the last battle music again.

@@ -21,7 +21,6 @@ class 场景_敌人 : public Component {
       敌人列表_关卡3_精英怪;
   static inline 敌人列表 敌人列表_关卡4_难度1, 敌人列表_关卡4_难度2, 敌人列表_关卡4_难度3, 敌人列表_关卡4_空中怪,
       敌人列表_关卡4_精英怪;
-  static inline Template boss_亡灵, boss_天王_魔礼海, boss_痛风刑天, boss_炎龙;
 
   /// The lists for the present level and room. Outside any level they are the ones chosen last.
   static const 敌人列表& 刷新当前敌人列表();

@@ -71,23 +71,10 @@ void 敌人生成存放对象池::生成特定地面敌人特定位置(int 最�
   release({.count = dice().whole(最小数量, 最大数量), .kinds = {传入生成敌人}, .around = 传入位置});
 }
 
-Handle<Object> 敌人生成存放对象池::create_boss(const Template& boss, Vec2 where) {
-  if (boss) return spawn(boss, {.parent = &object(), .position = where, .rotation = 0});
-  log_warning("场景_敌人 缺少 boss 预制体");
+Handle<Object> 敌人生成存放对象池::生成boss(const Template& 传入boss, Vec2 传入生成位置) {
+  if (传入boss) return spawn(传入boss, {.parent = &object(), .position = 传入生成位置, .rotation = 0});
+  log_warning("{}: 缺少 boss 预制体", name());
   return {};
-}
-
-Handle<Object> 敌人生成存放对象池::生成boss_亡灵(Vec2 传入生成位置) {
-  return create_boss(场景_敌人::boss_亡灵, 传入生成位置);
-}
-Handle<Object> 敌人生成存放对象池::生成boss_天王_魔礼海(Vec2 传入生成位置) {
-  return create_boss(场景_敌人::boss_天王_魔礼海, 传入生成位置);
-}
-Handle<Object> 敌人生成存放对象池::生成boss_痛风刑天(Vec2 传入生成位置) {
-  return create_boss(场景_敌人::boss_痛风刑天, 传入生成位置);
-}
-Handle<Object> 敌人生成存放对象池::生成boss_炎龙(Vec2 传入生成位置) {
-  return create_boss(场景_敌人::boss_炎龙, 传入生成位置);
 }
 
 Handle<敌人生成存放对象池> find_room_spawner() { return find_object<敌人生成存放对象池>("敌人生成存放对象池"); }

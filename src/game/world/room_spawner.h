@@ -18,10 +18,8 @@ class 敌人生成存放对象池 : public WaveSpawner {
   void 敌人数量减少() override;
   void 结束战斗() override;
 
-  Handle<Object> 生成boss_亡灵(Vec2 传入生成位置);
-  Handle<Object> 生成boss_天王_魔礼海(Vec2 传入生成位置);
-  Handle<Object> 生成boss_痛风刑天(Vec2 传入生成位置);
-  Handle<Object> 生成boss_炎龙(Vec2 传入生成位置);
+  /// A boss's fight trigger brings it in through this, as one of the room's enemies.
+  Handle<Object> 生成boss(const Template& 传入boss, Vec2 传入生成位置);
 
   // A count is drawn from `最小数量` up to, but not including, `最大数量`.
   void 生成敌人(int 生成敌人数量);
@@ -35,7 +33,6 @@ class 敌人生成存放对象池 : public WaveSpawner {
   void release_next_wave() override;
 
   void place_reward();
-  Handle<Object> create_boss(const Template& boss, Vec2 where);
 };
 
 /// The scene's; empty when it has none.

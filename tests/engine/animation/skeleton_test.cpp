@@ -48,6 +48,12 @@ class SkeletonTest : public EngineTest {
     return [this, what] { heard.push_back(what); };
   }
 
+  Routine lift_then_rest(Handle<Skeleton> crane) {
+    co_await play_through(crane, "lift");
+    heard.push_back("lifted");
+    crane->play("rest");
+  }
+
   std::vector<std::string> heard;
 };
 
@@ -93,6 +99,21 @@ TEST_F(SkeletonTest, AClipEndedFromItsOwnEventFiresNothingMore) {
     run_frames(3);
     EXPECT_THAT(heard, ElementsAre("begin", "b"));
   }
+}
+
+TEST_F(SkeletonTest, ARoutineGoesOnInsideTheCompletionOfTheClipItWaitsFor) {
+  Skeleton& crane = figure();
+  crane.start(lift_then_rest(&crane));
+  run(3);
+  EXPECT_THAT(heard, ElementsAre("begin", "b", "a", "last", "lifted"));
+  EXPECT_EQ(crane.current(), "rest");
+
+  heard.clear();
+  const RoutineHandle cut = crane.start(lift_then_rest(&crane));
+  crane.play("rest");
+  run(3);
+  EXPECT_THAT(heard, IsEmpty());
+  EXPECT_TRUE(cut.running());
 }
 
 TEST_F(SkeletonTest, CompletionMayChainClipsAndDestroyTheObject) {

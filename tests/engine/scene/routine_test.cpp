@@ -20,6 +20,14 @@ class Routines : public EngineTest {
     co_await count_waits(next_frame(), 100);
   }
 
+  Routine count_alarms(Alarm alarm, int times) {
+    for (int i = 0; i < times; ++i) {
+      ++count;
+      co_await alarm;
+    }
+    ++count;
+  }
+
   Probe& owner = *make("Probe: {}").get<Probe>();
   int count = 0;
 };
@@ -85,6 +93,36 @@ TEST_F(Routines, OutliveDisablingButNeedAnActiveObject) {
   EXPECT_FALSE(owner.start(count_waits(next_frame(), 100)).running());
   run_frames(2);
   EXPECT_EQ(count, 3);
+}
+
+TEST_F(Routines, AnAlarmResumesItsRoutineInsideTheRingOncePerWait) {
+  const Alarm alarm;
+  alarm.ring();
+  const RoutineHandle handle = owner.start(count_alarms(alarm, 2));
+  EXPECT_EQ(count, 1);
+  EXPECT_TRUE(alarm.waiting());
+  run_frames(3);
+  EXPECT_EQ(count, 1);
+  alarm.ring();
+  EXPECT_EQ(count, 2);
+  alarm.ring();
+  EXPECT_EQ(count, 3);
+  EXPECT_FALSE(handle.running());
+  alarm.ring();
+  EXPECT_EQ(count, 3);
+}
+
+TEST_F(Routines, AnAlarmDoesNotWakeAStoppedRoutine) {
+  const Alarm alarm;
+  RoutineHandle handle = owner.start(count_alarms(alarm, 1));
+  handle.stop();
+  EXPECT_FALSE(alarm.waiting());
+  alarm.ring();
+  owner.start(count_alarms(alarm, 1));
+  owner.object().destroy();
+  run_frames(1);
+  alarm.ring();
+  EXPECT_EQ(count, 2);
 }
 
 TEST_F(Routines, OneThatThrowsIsLoggedAndEnds) {

@@ -7,6 +7,7 @@
 #include "engine/core/strings.h"
 #include "engine/input/devices.h"
 #include "engine/scene/scene.h"
+#include "game/bosses/fight_trigger.h"
 #include "game/bosses/mo_lihai/note.h"
 #include "game/bosses/mo_lihai/table.h"
 #include "game/enemies/enemy.h"
@@ -87,6 +88,7 @@ TEST_F(MoLihaiTest, HeComesOnceAndTheArenaHoldsTheHeroUntilHisDeathClearsTheRun)
   run(0.1f);
   press_control("D");
   run(5);
+  find_object<boss战斗触发>("boss_天王魔礼海_战斗触发")->开始战斗();
   EXPECT_EQ(find_all<boss_天王_魔礼海>().size(), 1u);
   EXPECT_LT(hero->position().x, find_object("右结界")->position().x);
 
@@ -169,6 +171,20 @@ TEST_F(MoLihaiTest, FifteenStrikesOnTheTableKnockHimDownButOnlyWhileHePlays) {
   wait_for_clip("攻击5_掉落地面", 2);
   wait_for([&] { return !enemy->是否攻击状态(); }, 4);
   EXPECT_NEAR(boss->position().y, kFloor, 0.1f);
+
+  // The fall ended his time on the table: he goes on to other attacks, and only a new leap ends one there.
+  bool leapt = false;
+  for (double until = game_time() + 16; game_time() < until;) {
+    run_frames(1);
+    leapt = leapt || clip() == "攻击5_起跳";
+    ASSERT_TRUE(leapt || clip() != "攻击5_攻击结束起跳");
+  }
+}
+
+TEST_F(MoLihaiTest, GivenNoTimeToHangOverTheTableHeLandsOnItAtOnce) {
+  boss->攻击5移动位置时间 = 0;
+  wait_for_clip("攻击5_起跳");
+  EXPECT_LT(wait_for_clip("攻击5_攻击中"), 2);
 }
 
 TEST_F(MoLihaiTest, LeftAloneHePlaysForFourteenUnfrozenSecondsAndTheTableForgetsItsStrikes) {
@@ -186,6 +202,22 @@ TEST_F(MoLihaiTest, LeftAloneHePlaysForFourteenUnfrozenSecondsAndTheTableForgets
   wait_for_clip("攻击5_攻击结束落地", 3);
   EXPECT_FALSE(table->可攻击台面);
   EXPECT_EQ(table->当前击中次数, 0);
+}
+
+TEST_F(MoLihaiTest, ANextPhaseIsDueAtItsShareOfHPOnlyWhenTheBossHasOne) {
+  const struct {
+    int phases;
+    float share;
+    bool due;
+  } cases[] = {{1, 0.1f, false}, {2, 0.61f, false}, {2, 0.6f, true}, {2, 0.1f, true}};
+  for (const auto& each : cases) {
+    boss->阶段数 = each.phases;
+    enemy->属性_生命值 = static_cast<int>(std::lround(enemy->属性_最大生命值 * each.share));
+    EXPECT_EQ(boss->该换阶段(), each.due) << each.phases << " phases at " << each.share;
+  }
+  boss->进入下一阶段();
+  EXPECT_EQ(boss->阶段(), 2);
+  EXPECT_FALSE(boss->该换阶段());
 }
 
 TEST_F(MoLihaiTest, EachMissileHurtsAHeroWhoStandsStillAfterTimeToReact) {

@@ -241,7 +241,7 @@ TEST_F(EnemyDeathTest, ABossEndsItsLevelAndTheLastOneTheRun) {
 }
 
 TEST_F(EnemyDeathTest, ItStillDiesWithNoHeroRegionSpawnerOrFightTrigger) {
-  const Handle<敌人_基础属性> boss = enemy_at(0, "是否boss: true, 是否天王魔礼海boss: true, 是否死亡掉落银子: true");
+  const Handle<敌人_基础属性> boss = enemy_at(0, "是否boss: true, 是否死亡掉落银子: true");
   hero->object().destroy();
   run_frames(1);
   场景控制器::当前房间类型 = "boss";

@@ -1,21 +1,17 @@
-// Mo Lihai, the heavenly king with the lute. The code picks his clips, and their events do the rest.
+// Mo Lihai, the heavenly king with the lute. His attacks are routines that play his clips, and their events do the
+// harm.
 #pragma once
 
 #include <string>
 
-#include "engine/scene/component.h"
+#include "game/bosses/boss.h"
 
 namespace ink {
 
-class Body;
-class Skeleton;
-class 敌人_基础属性;
 class 魔礼海台面;
 
-class boss_天王_魔礼海 : public Component {
+class boss_天王_魔礼海 : public Boss {
  public:
-  /// The pause between attacks is up to half a second shorter.
-  float 攻击冷却时间 = 1;
   float 跳跃X速度 = 8;
   float 跳跃Y速度 = 15;
   /// A jump that has not landed after so long is ended anyway.
@@ -27,10 +23,12 @@ class boss_天王_魔礼海 : public Component {
   float 攻击5移动位置时间 = 0.3f;
   float 攻击5落地时间 = 14;
 
-  // From the fight trigger. The stand point must be out of reach of `地面`, or he counts as back on the floor.
-  Handle<Object> 台面位置;
+  // From the arena: the table, and the point above it where he plays. That must be out of reach of `地面`, or he
+  // counts as back on the floor.
   Handle<魔礼海台面> 魔礼海台面脚本;
+  Handle<Object> 台面位置;
 
+  void 进入战场(boss战斗触发& 触发) override;
   /// The table has taken its last strike.
   void 攻击5被击落();
 
@@ -39,47 +37,34 @@ class boss_天王_魔礼海 : public Component {
   void on_start() override;
   void on_frame() override;
 
+  Routine 出招() override;
+  void 回应事件(const std::string& event) override;
+  void 出场结束() override;
+
+  Routine 跳跃();
+  Routine 攻击();
+  Routine 台面攻击();
+  Routine 掉落();
+
   void check_ground();
-  void aim();
-  Handle<Object> target();
-  void count_down_to_attack();
-  void jump();
-  void lift_off();
+  /// Ends a jump, on the floor or in the air; a routine that waits for it goes on.
   void land();
-  void 结束动画切换到跳_空中();
-  void 结束动画切换到攻击();
-  void 攻击();
-  void 远程攻击();
+  Routine until_landed();
+  void lift_off();
 
-  // The table attack, in its order.
-  void leap_to_table();
-  void 结束动画切换攻击5_起跳后空中();
-  void run_table_timers();
-  void 结束动画切换攻击5_攻击中();
-  void 结束动画切换攻击5_攻击结束空中();
-  void land_from_table();
-
-  void HandleAnimationEvent(const std::string& event);
-  void end_attack();
   void play_note();
   Routine play_volley();
   void send_lightning(float angle);
   Routine raise_pillars();
 
-  Handle<敌人_基础属性> 敌人基础属性;
-  Handle<Skeleton> skeletonAnimation;
-  Handle<Body> 刚体;
-  /// The hero, while he sees her.
-  Handle<Object> 检测角色位置;
   float 记录重力 = 0;
   /// The floor, along which his lightning runs.
   float 记录Y轴位置 = 0;
-  int 记录攻击顺序 = 0;
   bool 是否跳跃中 = false;
   bool 是否播放跳跃空中动画 = false;
-  bool 是否攻击5状态中 = false;
   bool 是否被击落 = false;
-  Countdown 攻击计时器, 跳跃计时器, 攻击5移动位置计时器, 攻击5落地计时器;
+  Countdown 跳跃计时器;
+  Alarm landed_;
 };
 
 }  // namespace ink

@@ -1,0 +1,61 @@
+#include "game/bosses/fight_trigger.h"
+
+#include <utility>
+
+#include "engine/animation/skeleton.h"
+#include "engine/content/describe.h"
+#include "engine/scene/scene.h"
+#include "game/bosses/boss.h"
+#include "game/names.h"
+#include "game/skills/hero_skills.h"
+#include "game/sound/sound_controller.h"
+#include "game/world/camera_follow.h"
+#include "game/world/room_spawner.h"
+
+namespace ink {
+
+void boss战斗触发::on_start() { 音效控制器::背景音乐静音(); }
+
+void boss战斗触发::on_trigger_enter(Object& other) {
+  if (!other.has_tag(标签::角色) || std::exchange(是否已触发, true)) return;
+  other.get<角色_技能>()->触碰区域战斗取消的效果();
+  开始战斗();
+}
+
+void boss战斗触发::开始战斗() {
+  if (std::exchange(是否已开战, true)) return;
+  const auto spawner = find_room_spawner();
+  const Handle<Object> spawned = spawner ? spawner->生成boss(boss, boss生成位置->position()) : nullptr;
+  boss_ = spawned ? spawned->get<Boss>() : nullptr;
+  if (!boss_) return log_warning("{}: 没有生成boss", name());
+  boss_->进入战场(*this);
+  close_arena(true);
+  if (const auto music = 音效控制器::音乐的静态实例) music->播放背景音乐(战斗音乐, 战斗音乐音量);
+  if (skeletonAnimation) skeletonAnimation->loop("attack");
+}
+
+void boss战斗触发::结束战斗() {
+  close_arena(false);
+  if (!boss_ || !落败身影) return;
+  落败身影->set_position(boss_->position());
+  落败身影->set_local_scale(boss_->object().local_scale());
+  落败身影->set_active(true);
+}
+
+Handle<Object> boss战斗触发::场地物体(std::string_view name) const {
+  for (const Handle<Object>& piece : 场地) {
+    if (piece && piece->name() == name) return piece;
+  }
+  return nullptr;
+}
+
+void boss战斗触发::close_arena(bool closed) {
+  set_active(战斗中空气墙, closed);
+  find_camera_follow()->是否切换到第二镜头位置 = closed;
+  for (const Handle<Object>& effect : 空气墙特效) set_active(effect, closed);
+}
+
+COMPONENT(boss战斗触发, boss, boss生成位置, 战斗中空气墙, 空气墙特效, 场地, 战斗音乐, 战斗音乐音量, skeletonAnimation,
+          落败身影, 开始战斗, 结束战斗);
+
+}  // namespace ink
