@@ -5,6 +5,7 @@
 #include "game/blessings/hero_blessings.h"
 #include "game/hero/hero_anchors.h"
 #include "game/hero/hero_controller.h"
+#include "game/hero/hero_moves.h"
 #include "game/hero/hero_stats.h"
 #include "game/names.h"
 #include "game/pages/page_manager.h"
@@ -177,7 +178,6 @@ void 角色_通用操作::冲刺() {
   }
   if (是否播放抓墙动画) 翻转();
   冲刺方向 = facing();
-  if (is(英雄::女主)) 跳跃序号 = 0;
 
   是否按下攻击按键 = false;
   hang_in_air();
@@ -186,9 +186,7 @@ void 角色_通用操作::冲刺() {
   角色祝福->冲刺瞬间生成效果(position(), *角色通用脚本->中点位置);
   play_once("冲刺");
   冲刺防卡住计时器.start(冲刺防卡住时间);
-  if (is(英雄::剑十三)) {
-    if (auto smoke = 对象池::获得(池::烟雾出现, position())) smoke->set_local_scale({-facing(), 1});
-  }
+  专属操作->开始冲刺();
 }
 
 void 角色_通用操作::end_dash() {
