@@ -208,8 +208,10 @@ void 角色_通用操作::刷新冲刺冷却时间() { 当前冲刺冷却时间 
 
 void 角色_通用操作::击中跳跃(float 跳跃倍数) {
   if (是否攻击中受伤不会被击飞跳跃 || 是否冲刺中 || 角色基础属性->是否无敌状态) return;
-  // Only a swing is sure to end soon. In a charge or a knock-up so little gravity would carry the hero out of sight.
-  bounce({0, 跳跃倍数}, 是否攻击状态 && !是否蓄力状态 ? kBounceGravity : 记录重力大小);
+  bounce({0, 跳跃倍数}, kBounceGravity);
+  // A swing's end brings gravity back by the ramp. Anything else, a charge or a knock-up above all, may last, and
+  // so little gravity would carry the hero out of sight: the ramp starts at once.
+  if (!是否攻击状态 || 是否蓄力状态) 恢复重力计时器.start(恢复重力时间);
 }
 
 void 角色_通用操作::反向45度跳跃(float 跳跃倍数) {
