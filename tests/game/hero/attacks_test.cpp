@@ -1,6 +1,9 @@
 #include "controller_test.h"
+#include "engine/content/library.h"
+#include "engine/scene/template.h"
 #include "game/assets/assets.h"
 #include "game/hero/hero_hit_box.h"
+#include "game/hero/hero_moves.h"
 #include "game/hero/other_heroes.h"
 #include "game/pool/object_pool.h"
 
@@ -27,6 +30,24 @@ class HeroAttacks : public ControllerTest {
     return target;
   }
 };
+
+// Without its own script a hero could not attack at all, and with two it would be anyone's guess which one answers.
+using HeroTemplates = GameTest;
+
+TEST_F(HeroTemplates, EachHeroCarriesOneScriptOfItsOwn) {
+  int heroes = 0;
+  for (const std::string& name : entry_names("templates")) {
+    examine_template(name, [&](Object& root) {
+      // A body for heroes to extend names none.
+      const auto controller = root.get<角色_通用操作>();
+      if (!controller || controller->角色名称.empty()) return;
+      ++heroes;
+      const auto own = [](Component* part) { return dynamic_cast<角色专属操作*>(part) != nullptr; };
+      EXPECT_EQ(std::ranges::count_if(root.components(), own), 1) << name;
+    });
+  }
+  EXPECT_GT(heroes, 0);
+}
 
 TEST_F(HeroAttacks, GroundComboGoesRoundAndResetsAfterAPause) {
   EXPECT_THAT(strikes(7),
