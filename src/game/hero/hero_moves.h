@@ -14,7 +14,7 @@ class 角色_基础属性;
 class 角色_祝福;
 class 角色_通用操作;
 
-/// The defaults are those of a hero who fights with the melee combo and charges.
+/// The defaults are those of a hero who fights with the melee combo and charges (hero_attacks.cpp).
 class 角色专属操作 : public Component {
  public:
   /// A press of attack, after what every press does, when no dash leads into it.
