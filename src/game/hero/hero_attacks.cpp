@@ -144,7 +144,7 @@ Routine 角色_通用操作::release_sword_qi() {
 
 // The defaults of a hero's own script (hero_moves.h): the melee combo on the ground and in the air.
 
-void 角色专属操作::on_create() {
+void 角色专属操作::on_assembled() {
   角色通用操作 = get<角色_通用操作>();
   角色基础属性 = get<角色_基础属性>();
   角色祝福 = get<角色_祝福>();

@@ -51,7 +51,8 @@ class 角色专属操作 : public Component {
   virtual void 刷新状态加成(bool /*是否重新生成剑灵*/) {}
 
  protected:
-  void on_create() override;
+  /// Finds the rest of the hero.
+  void on_assembled() override;
 
   /// The ground combo and the air combo, as every melee hero has them.
   void 地面攻击();
