@@ -1,5 +1,6 @@
 // The hero's controller: turns input into moves and attacks, and keeps the motion state that others read.
-// All four heroes carry it; `角色名称` selects what differs. The hero faces right while the x scale is positive.
+// All four heroes carry it, and hand what differs to their own script (`角色专属操作`, hero_moves.h).
+// The hero faces right while the x scale is positive.
 #pragma once
 
 #include <string>
@@ -22,6 +23,7 @@ class 宝藏猎人机器;
 class 角色_基础属性;
 class 角色_技能;
 class 角色_祝福;
+class 角色专属操作;
 class 角色攻击碰撞;
 class 角色通用;
 
@@ -58,12 +60,11 @@ class 角色_通用操作 : public Component {
   int 攻击最大序号 = 3, 空中攻击最大序号 = 3;
   float 攻击序号归0时间 = 0.6f;
   float 空中攻击冷却时间 = 2;
-  float 攻击上冲冷却时间 = 2, 攻击上冲时间 = 0.1f, 攻击上冲恢复重力时间 = 0.3f;
+  float 攻击上冲冷却时间 = 2, 攻击上冲恢复重力时间 = 0.3f;
   float 攻击上冲速度 = 1200, 攻击位移速度 = 5, 后退速度 = 200;
   /// By the step.
-  float 攻击下冲速度 = 1200, 攻击斜下冲速度 = 800, 冲刺攻击速度 = 450;
-  float 攻击蓄力最大时间 = 1, 蓄力冲刺中时间 = 0.3f, 蓄力回复时间 = 0.1f;
-  float 长按攻击扣除子弹时间 = 0.5f;
+  float 冲刺攻击速度 = 450;
+  float 攻击蓄力最大时间 = 1;
   /// Handed to the hit box by a launching attack.
   std::string 击中特效类型;
   float 击飞敌人力度 = 1.3f;
@@ -103,13 +104,15 @@ class 角色_通用操作 : public Component {
   bool 是否血瓶回复生命值中 = false;
   bool 是否切换到坐骑控制 = false;
   bool 是否切换到宝藏猎人机器控制 = false;
-  float 子弹发射角度 = 0;
+  /// Damage reduction that a charge gives.
   int 蓄力免伤加成 = 0;
   Handle<Object> 记录当前骑宠;
   /// The enemy in the fan ahead, if any.
   Handle<Object> 检测敌人位置;
   /// Kept here for the trigger regions.
   Handle<Object> 区域敌人存放点;
+  /// The hero's own attacks, from the template.
+  Handle<角色专属操作> 专属操作;
 
   // The input's handlers, which the touch buttons call too.
   void 跳跃();
@@ -152,6 +155,41 @@ class 角色_通用操作 : public Component {
   /// Of those that the circle of rays sees; may be empty.
   Handle<Object> 找到最近的敌人() const;
 
+  // What the heroes' own scripts build their attacks from.
+  /// Moves the ground combo on a step, and gives its number.
+  int 前进地面连击();
+  /// Plays the step of the combo that the counters stand at, with its hit box.
+  void 播放连击(bool 是否空中);
+  void 地面连击();
+  void 空中连击();
+  void shape_hit_box(const HitShape& shape);
+  /// Gravity off: the hero hangs where she is.
+  void hang_in_air();
+  /// The end of a rising attack's climb.
+  void end_rising();
+  /// The weapon in hand fires while attack is held.
+  bool holds_to_fire() const;
+  /// Gives the jump back, as a landing does.
+  void 恢复跳跃() { 跳跃序号 = 0; }
+  void play_once(std::string_view clip);
+  void play_looping(std::string_view clip);
+  /// 1 or -1.
+  float facing() const { return 是否面向右() ? 1 : -1; }
+  Handle<Object> scan_fan(float angle, float reach, LayerMask layers) const;
+  Handle<Skeleton> skeletonAnimation;
+  float 记录重力大小 = 0, 记录重力大小_掉落 = 0;
+  bool 是否播放移动动画 = false;
+  bool 是否前方有敌人 = false, 是否近距离前方有敌人 = false;
+  int 攻击序号 = 0, 空中攻击序号 = 0;
+  /// How long attack has been held.
+  float 攻击蓄力时间 = 0;
+  // The motions that an attack can drive.
+  bool 是否攻击上冲 = false, 是否攻击下冲 = false, 是否攻击斜下冲 = false, 是否冲刺攻击 = false;
+  bool 是否蓄力冲刺中 = false;
+  /// A bounce cannot cut the attack short.
+  bool 是否攻击中受伤不会被击飞跳跃 = false;
+  Countdown 空中攻击冷却计时器, 攻击上冲冷却计时器, 攻击上冲恢复重力计时器;
+
   // Being hit: hero_hurt.cpp.
   void 播放受伤动画(bool 是否被击飞, bool 是否击中造成角色跳跃);
 
@@ -171,12 +209,7 @@ class 角色_通用操作 : public Component {
   void on_disable() override;
   void bind_input();
   void record_template_values();
-  bool is(std::string_view hero) const { return 角色名称 == hero; }
-  /// 1 or -1.
-  float facing() const { return 是否面向右() ? 1 : -1; }
   bool input_blocked() const;
-  void play_once(std::string_view clip);
-  void play_looping(std::string_view clip);
   void halt();
 
   // hero_events.cpp
@@ -191,10 +224,8 @@ class 角色_通用操作 : public Component {
   void touch_ground();
   void land();
   void leave_ground();
-  Handle<Object> scan_fan(float angle, float reach, LayerMask layers) const;
   void 扇形检测敌人();
   void 扇形检测近距离前方敌人();
-  void 扇形检测近距离前方可破坏物();
   void 圆形检测周围敌人();
 
   // hero_movement.cpp
@@ -217,31 +248,14 @@ class 角色_通用操作 : public Component {
   /// However the dash ends.
   void leave_dash();
   void bounce(Vec2 share_of_jump, float gravity);
-  void hang_in_air();
   void cancel_gravity_ramp();
   void ramp_gravity();
   void move_camera();
   void 在空中时拉远镜头倒计时();
 
   // hero_attacks.cpp
-  void attack_from_dash();
-  void slash_from_dash();
-  void attack_on_ground();
-  void attack_in_air();
-  bool try_special_in_air();
-  void ground_combo();
-  void air_combo();
-  void uppercut();
-  void dive(bool& kind);
-  bool wants_sword_dash() const;
-  /// The Heroine's up-slash, which goes wherever the stick points; as a step of the combo it goes straight ahead.
-  void 剑冲刺攻击(bool 是否普通攻击);
-  void end_sword_dash();
-  void end_rising();
   void move_with_attack();
   void end_attack();
-  void shape_hit_box(const HitShape& shape);
-  void shape_hit_box_for_combo();
   void 连续攻击触发效果();
   Routine release_sword_qi();
 
@@ -249,26 +263,6 @@ class 角色_通用操作 : public Component {
   void charge();
   void begin_charge();
   void drop_charge();
-  void release_charge();
-  void end_charge_dash();
-  void set_charge_guard(bool on);
-
-  // hero_gunfire.cpp
-  bool holds_to_fire() const;
-  bool has_bullet() const;
-  bool can_shoot() const;
-  bool has_clear_shot() const;
-  /// The angle in the world of an aim that far above the horizon.
-  float aimed(float elevation) const;
-  void 角色攻速();
-  bool try_shot_upward();
-  bool try_shot_ahead();
-  void shoot_ahead();
-  void shoot_downward(bool straight);
-  void shoot_from_dash(bool moving);
-  void begin_hold_fire(bool spend_at_once);
-  void end_hold_fire();
-  void hold_fire();
 
   // hero_hurt.cpp
   void begin_hurt();
@@ -289,12 +283,10 @@ class 角色_通用操作 : public Component {
   Handle<角色_基础属性> 角色基础属性;
   Handle<角色_祝福> 角色祝福;
   Handle<角色_技能> 角色技能;
-  Handle<Skeleton> skeletonAnimation;
   Handle<宝藏猎人机器> 宝藏猎人机器脚本;
 
   // As the template had them.
   Vec2 记录人物碰撞体偏移{}, 记录人物碰撞体大小{};
-  float 记录重力大小 = 0, 记录重力大小_掉落 = 0;
   float 记录尺寸 = 1;
   SortingLayer 记录层级名称;
   int 记录层级数量 = 0;
@@ -305,7 +297,6 @@ class 角色_通用操作 : public Component {
   bool 是否站在可跳穿平台 = false;
   bool 是否右脚是否在平台 = false;
   bool 是否可抓墙 = false;
-  bool 是否前方有敌人 = false, 是否近距离前方有敌人 = false, 是否近距离前方可破坏物 = false;
   std::vector<Handle<Object>> 敌人列表;
 
   /// -1, 0 or 1.
@@ -315,25 +306,16 @@ class 角色_通用操作 : public Component {
   float 冲刺方向 = 0;
   /// Hanging on a wall now, and having hung on one since the last jump or landing.
   bool 是否播放抓墙动画 = false, 是否抓墙中 = false;
-  bool 是否播放移动动画 = false, 是否播放跳跃动画 = false, 是否播放落下动画 = false;
+  bool 是否播放跳跃动画 = false, 是否播放落下动画 = false;
   bool 是否镜头拉下 = false;
   Countdown 恢复重力计时器, 切换回图层计时器, 切换回角色计时器;
   Countdown 冲刺冷却计时器, 冲刺防卡住计时器, 冲刺后攻击计时器;
   Countdown 在空中时拉远镜头计时器, 下蹲镜头拉下计时器;
 
-  int 攻击序号 = 0, 空中攻击序号 = 0, 连续攻击当前次数 = 0;
+  int 连续攻击当前次数 = 0;
   /// An attack now is a dash attack.
   bool 是否冲刺后攻击 = false;
-  // The motions that an attack can drive.
-  bool 是否攻击上冲 = false, 是否攻击下冲 = false, 是否攻击斜下冲 = false, 是否冲刺攻击 = false;
-  bool 是否蓄力冲刺中 = false;
-  /// Where the Heroine's sword dash goes.
-  Vec2 摇杆方向{};
-  bool 是否攻击中受伤不会被击飞跳跃 = false;
-  float 攻击蓄力时间 = 0;
-  Countdown 攻击序号归0计时器, 空中攻击冷却计时器, 连续攻击归0计时器;
-  Countdown 攻击上冲计时器, 攻击上冲冷却计时器, 攻击上冲恢复重力计时器;
-  Countdown 蓄力冲刺中计时器, 蓄力回复计时器, 攻速计时器, 长按攻击扣除子弹计时器;
+  Countdown 攻击序号归0计时器, 连续攻击归0计时器;
 
   /// In the air after a knock-up; `是否播放击飞动画` lasts until the hero is up again.
   bool 是否被击飞中 = false;

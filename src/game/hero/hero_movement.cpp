@@ -5,6 +5,7 @@
 #include "game/blessings/hero_blessings.h"
 #include "game/hero/hero_anchors.h"
 #include "game/hero/hero_controller.h"
+#include "game/hero/hero_moves.h"
 #include "game/hero/hero_stats.h"
 #include "game/names.h"
 #include "game/pages/page_manager.h"
@@ -177,7 +178,6 @@ void 角色_通用操作::冲刺() {
   }
   if (是否播放抓墙动画) 翻转();
   冲刺方向 = facing();
-  if (is(英雄::女主)) 跳跃序号 = 0;
 
   是否按下攻击按键 = false;
   hang_in_air();
@@ -186,9 +186,7 @@ void 角色_通用操作::冲刺() {
   角色祝福->冲刺瞬间生成效果(position(), *角色通用脚本->中点位置);
   play_once("冲刺");
   冲刺防卡住计时器.start(冲刺防卡住时间);
-  if (is(英雄::剑十三)) {
-    if (auto smoke = 对象池::获得(池::烟雾出现, position())) smoke->set_local_scale({-facing(), 1});
-  }
+  专属操作->开始冲刺();
 }
 
 void 角色_通用操作::end_dash() {
@@ -210,8 +208,10 @@ void 角色_通用操作::刷新冲刺冷却时间() { 当前冲刺冷却时间 
 
 void 角色_通用操作::击中跳跃(float 跳跃倍数) {
   if (是否攻击中受伤不会被击飞跳跃 || 是否冲刺中 || 角色基础属性->是否无敌状态) return;
-  // Only a swing is sure to end soon. In a charge or a knock-up so little gravity would carry the hero out of sight.
-  bounce({0, 跳跃倍数}, 是否攻击状态 && !是否蓄力状态 ? kBounceGravity : 记录重力大小);
+  bounce({0, 跳跃倍数}, kBounceGravity);
+  // A swing's end brings gravity back by the ramp. Anything else, a charge or a knock-up above all, may last, and
+  // so little gravity would carry the hero out of sight: the ramp starts at once.
+  if (!是否攻击状态 || 是否蓄力状态) 恢复重力计时器.start(恢复重力时间);
 }
 
 void 角色_通用操作::反向45度跳跃(float 跳跃倍数) {

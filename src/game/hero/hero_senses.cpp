@@ -5,11 +5,9 @@
 #include "engine/physics/queries.h"
 #include "game/hero/hero_anchors.h"
 #include "game/hero/hero_controller.h"
+#include "game/hero/hero_moves.h"
 #include "game/hero/hero_stats.h"
-#include "game/names.h"
-#include "game/pool/object_pool.h"
 #include "game/run/scene_controller.h"
-#include "game/sound/sound_controller.h"
 #include "game/summons/fan_detection.h"
 #include "game/world/camera_control.h"
 
@@ -18,7 +16,6 @@ namespace ink {
 void 角色_通用操作::环境检测() {
   扇形检测敌人();
   扇形检测近距离前方敌人();
-  扇形检测近距离前方可破坏物();
   圆形检测周围敌人();
 
   const 角色通用& anchors = *角色通用脚本;
@@ -54,10 +51,7 @@ void 角色_通用操作::touch_ground() {
   if (!是否攻击下冲 && !是否攻击斜下冲) return;
   角色停止移动();
   play_once("attack/attack_sky_xiachong_over");
-  if (is(英雄::战族少女)) {
-    音效控制器::播放砸地(0.5f);
-    对象池::获得(池::俯冲砸地效果, position());
-  }
+  专属操作->俯冲落地();
 }
 
 void 角色_通用操作::land() {
@@ -92,10 +86,6 @@ void 角色_通用操作::扇形检测敌人() {
 
 void 角色_通用操作::扇形检测近距离前方敌人() {
   是否近距离前方有敌人 = scan_fan(近距离扇形角度, 近距离扇形半径, 敌人) != nullptr;
-}
-
-void 角色_通用操作::扇形检测近距离前方可破坏物() {
-  if (is(英雄::机械师)) 是否近距离前方可破坏物 = scan_fan(近距离扇形角度, 扇形半径, 物品图层) != nullptr;
 }
 
 void 角色_通用操作::圆形检测周围敌人() {

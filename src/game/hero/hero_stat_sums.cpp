@@ -3,9 +3,10 @@
 #include "game/enemies/status_effects.h"
 #include "game/hero/beast_blessing.h"
 #include "game/hero/hero_controller.h"
+#include "game/hero/hero_moves.h"
 #include "game/hero/hero_stats.h"
-#include "game/hero/other_heroes.h"
 #include "game/hero/talents.h"
+#include "game/hero/war_clan_girl.h"
 #include "game/pages/hud/status_hud.h"
 #include "game/run/scene_controller.h"
 #include "game/skills/hero_skills.h"
@@ -28,6 +29,12 @@ int whole_sum(Terms... terms) {
 template <class... Terms>
 float sum(Terms... terms) {
   return (static_cast<float>(terms) + ...);
+}
+
+/// Only the War-Clan Girl has rage.
+float rage_critical_rate(const 角色_基础属性& hero) {
+  const auto girl = hero.get<操作_战族少女>();
+  return girl ? girl->怒气值增加暴击率 : 0;
 }
 
 }  // namespace
@@ -61,8 +68,7 @@ void 角色_基础属性::刷新状态加成(bool 是否重新生成剑灵) {
   刷新当前白盾();
 
   角色通用操作->刷新冲刺冷却时间();
-  刷新角色子弹数量();
-  if (const auto 剑十三脚本 = get<操作_剑十三>(); 剑十三脚本 && 是否重新生成剑灵) 剑十三脚本->重新生成剑灵();
+  角色通用操作->专属操作->刷新状态加成(是否重新生成剑灵);
 }
 
 void 角色_基础属性::角色生命值赋值() {
@@ -98,7 +104,7 @@ void 角色_基础属性::角色移动速度赋值() {
 void 角色_基础属性::角色暴击率赋值() {
   属性_当前暴击率 =
       whole_sum(属性_基础暴击率, 角色祝福->风之奔袭暴击率加成, 角色祝福->祝福暴击率加成, 角色技能->法天象地暴击率加成,
-                怒气值增加暴击率, 角色天赋->天赋暴击率加成, 角色神兽祝福->神兽之怒暴击率加成);
+                rage_critical_rate(*this), 角色天赋->天赋暴击率加成, 角色神兽祝福->神兽之怒暴击率加成);
 }
 
 void 角色_基础属性::角色暴击伤害赋值() {
@@ -158,7 +164,5 @@ void 角色_基础属性::角色血瓶回复生命值赋值() {
 void 角色_基础属性::角色召唤物赋值() {
   召唤物最大数量 = 召唤物基础数量 + 角色祝福->造物本源之力数量() + 角色祝福->祝福召唤物加成;
 }
-
-void 角色_基础属性::刷新角色子弹数量() { 子弹最大数量 = 基础子弹数量 + 角色祝福->弹夹增加数量; }
 
 }  // namespace ink

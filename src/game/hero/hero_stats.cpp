@@ -10,6 +10,7 @@
 #include "game/hero/hero_anchors.h"
 #include "game/hero/hero_controller.h"
 #include "game/hero/hero_hit_box.h"
+#include "game/hero/hero_moves.h"
 #include "game/hero/interaction.h"
 #include "game/hero/talents.h"
 #include "game/names.h"
@@ -25,9 +26,6 @@ namespace {
 
 /// A hundred points of life steal heal 30 % of the damage.
 constexpr float kHealedPerLifeStealPoint = 0.003f;
-constexpr float kRageLostPerStep = 2;
-/// Each point of rage above this is one of critical rate.
-constexpr float kCalmRage = 50;
 
 std::vector<std::string> names_in(const ink::附魔背包& sockets) {
   std::vector<std::string> names;
@@ -71,7 +69,6 @@ void 角色_基础属性::on_start() {
 void 角色_基础属性::on_frame() {
   更新无敌状态();
   更新武器效果();
-  更新怒气值();
 }
 
 void 角色_基础属性::读取本局状态() {
@@ -114,7 +111,7 @@ void 角色_基础属性::重置角色基础属性() {
 
   当前武器 = 默认武器;
   if (默认武器) {
-    基础子弹数量 = 子弹最大数量 = 当前子弹数量 = 默认武器->枪弹夹数量;
+    角色通用操作->专属操作->换上武器(*默认武器);
     召唤物基础数量 = 默认武器->召唤物数量;
     当前武器名称 = 默认武器->枪名称;
   }
@@ -173,34 +170,6 @@ void 角色_基础属性::回复能量条(float 数值) {
   if (hud) hud->刷新角色当前能量状态显示(属性_当前能量条, 属性_最大能量条);
 }
 
-void 角色_基础属性::怒气值增加显示(float 数值) {
-  if (角色通用操作->角色名称 != 英雄::战族少女) return;
-  属性_当前怒气值 = std::min(属性_最大怒气值, 属性_当前怒气值 + 数值);
-  刷新怒气值暴击率();
-  角色通用脚本->怒气值显示(属性_当前怒气值, 属性_最大怒气值);
-  怒气值减少计时器.stop();
-  怒气值开始减少计时器.start(怒气值开始减少时间);
-}
-
-void 角色_基础属性::更新怒气值() {
-  if (怒气值开始减少计时器.tick()) 怒气值减少计时器.start(怒气值减少时间);
-  if (!怒气值减少计时器.tick()) return;
-
-  属性_当前怒气值 = std::max(0.0f, 属性_当前怒气值 - kRageLostPerStep);
-  if (属性_当前怒气值 > 0) 怒气值减少计时器.start(怒气值减少时间);
-  if (属性_当前怒气值 > 属性_最大怒气值 / 2) {
-    角色通用脚本->怒气值显示(属性_当前怒气值, 属性_最大怒气值);
-  } else if (属性_当前怒气值 > 0) {
-    角色通用脚本->怒气值显示但不启用隐藏计时器(属性_当前怒气值, 属性_最大怒气值);
-  }
-  刷新怒气值暴击率();
-}
-
-void 角色_基础属性::刷新怒气值暴击率() {
-  怒气值增加暴击率 = 属性_当前怒气值 > 属性_最大怒气值 / 2 ? std::trunc(属性_当前怒气值 - kCalmRage) : 0;
-  角色暴击率赋值();
-}
-
 void 角色_基础属性::角色短暂停止操作(float 时长) {
   角色通用操作->是否停止角色控制 = true;
   after(seconds(时长), [this] { 角色通用操作->give_control_back(); });
@@ -210,8 +179,8 @@ COMPONENT(角色_基础属性, 角色名字, 角色描述, 角色立绘, 角色�
           属性_基础移动速度, 属性_基础暴击率, 属性_基础暴击伤害百分比, 属性_基础护甲, 属性_基础护甲穿透,
           属性_基础冷却缩减, 属性_基础血瓶, 属性_基础生命回复, 基础血瓶回复生命值, 属性_基础闪避, 属性_基础能量条,
           属性_基础生命偷取, 属性_基础白盾, 属性_基础韧性, 属性_基础免伤, 空中击飞最大次数, 召唤物基础数量,
-          属性_最大能量, 属性_最大怒气值, 无敌状态时间, 怒气值开始减少时间, 怒气值减少时间, 默认武器, 角色攻击碰撞脚本,
-          角色选择, 负面效果脚本, 属性_最大生命值, 属性_当前生命值, 属性_当前血瓶, 属性_当前攻击力, 属性_当前暴击率,
-          属性_当前能量, 当前武器名称, 是否无敌状态, 是否死亡);
+          属性_最大能量, 无敌状态时间, 默认武器, 角色攻击碰撞脚本, 角色选择, 负面效果脚本, 属性_最大生命值,
+          属性_当前生命值, 属性_当前血瓶, 属性_当前攻击力, 属性_当前暴击率, 属性_当前能量, 当前武器名称, 是否无敌状态,
+          是否死亡);
 
 }  // namespace ink

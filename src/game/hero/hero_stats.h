@@ -60,7 +60,7 @@ class 角色_基础属性 : public Component {
   Picture 角色头像;
   bool 是否显示武器切换 = false;
 
-  // Base values. The weapon replaces attack, critical rate, penetration, life steal, summons and bullets.
+  // Base values. The weapon replaces attack, critical rate, penetration, life steal and summons.
   int 属性_基础生命值 = 100;
   int 属性_基础攻击力 = 25;
   int 属性_基础移动速度 = 300;
@@ -82,7 +82,6 @@ class 角色_基础属性 : public Component {
   /// How often one enemy can be knocked up again before it lands.
   int 空中击飞最大次数 = 3;
   int 召唤物基础数量 = 3;
-  int 基础子弹数量 = 0;
 
   // With all bonuses.
   int 属性_最大生命值 = 0;
@@ -110,8 +109,6 @@ class 角色_基础属性 : public Component {
   float 属性_当前免伤 = 0;
   float 属性_当前掉落资源 = 0;
   int 召唤物最大数量 = 0;
-  int 子弹最大数量 = 4;
-  int 当前子弹数量 = 0;
 
   // Bonuses that last for the run, and those of the sword array that the hero stands in.
   int 修罗雕像增加攻击力 = 0;
@@ -135,19 +132,10 @@ class 角色_基础属性 : public Component {
   /// The holder of the enemy that was hit last.
   Handle<Object> 记录敌人当前对象池;
 
-  // Rage, which only the War-Clan Girl has.
-  float 属性_最大怒气值 = 100;
-  float 属性_当前怒气值 = 0;
-  float 怒气值增加暴击率 = 0;
-  float 怒气值开始减少时间 = 10;
-  float 怒气值减少时间 = 1;
-
   // The weapon, and the settings taken from it.
   枪* 默认武器 = nullptr;
   枪* 当前武器 = nullptr;
   std::string 当前武器名称;
-  float 恢复子弹数量时间 = 1.5f, 记录恢复子弹时间 = 0;
-  float 恢复全部子弹数量时间 = 3, 记录恢复全部子弹时间 = 0;
   /// In force now, and while fire is held.
   float 移动速度减速倍数 = 1, 移动速度减速倍数记录 = 0;
   bool 是否长按攻击时角色无法翻转 = false;
@@ -195,7 +183,6 @@ class 角色_基础属性 : public Component {
   void 回复生命值(float 数值);
   void 角色生命偷取(int 伤害);
   void 回复能量条(float 数值);
-  void 怒气值增加显示(float 数值);
   void 角色短暂停止操作(float 时长);
   /// Each shows its value on the HUD.
   void 刷新当前生命值();
@@ -222,7 +209,6 @@ class 角色_基础属性 : public Component {
   void 角色血瓶赋值();
   void 角色血瓶回复生命值赋值();
   void 角色召唤物赋值();
-  void 刷新角色子弹数量();
 
   // hero_weapon.cpp
   void 切换武器(枪& 武器);
@@ -249,8 +235,6 @@ class 角色_基础属性 : public Component {
 
   void 读取本局状态();
   void 清除药剂师加成();
-  void 更新怒气值();
-  void 刷新怒气值暴击率();
   void 读取武器效果(const 枪& 武器);
   void 更新武器效果();
 
@@ -275,7 +259,6 @@ class 角色_基础属性 : public Component {
 
   /// The countdown has run out, and the flag only waits for a dialogue to close.
   bool 是否等待结束无敌 = false;
-  Countdown 怒气值开始减少计时器, 怒气值减少计时器;
   Countdown 环效果冷却计时器;
   int 累计击中效果当前次数 = 0;
   bool 是否累计击中效果冷却中 = false;

@@ -3,6 +3,7 @@
 #include "game/assets/bags.h"
 #include "game/hero/hero_anchors.h"
 #include "game/hero/hero_controller.h"
+#include "game/hero/hero_moves.h"
 #include "game/hero/hero_stats.h"
 #include "game/save/save_controller.h"
 
@@ -20,7 +21,7 @@ constexpr float kHitCountMemory = 2;
 void 角色_基础属性::刷新武器() {
   if (std::string saved = 存储控制器::读取角色当前武器(*this); !saved.empty()) 当前武器名称 = std::move(saved);
   if (枪* weapon = 背包::武器背包_全部().find(当前武器名称)) 切换武器(*weapon);
-  刷新角色子弹数量();
+  角色通用操作->专属操作->刷新状态加成(false);
 }
 
 void 角色_基础属性::切换武器(枪& 武器) {
@@ -31,16 +32,13 @@ void 角色_基础属性::切换武器(枪& 武器) {
   if (角色名字 == kGunner || skeletonAnimation->rig.attachment(picture)) 切换枪插槽图片(kWeaponSlot, picture);
   if (角色名字 == kGunner) set_active(角色通用脚本->子弹恢复图标, false);
 
-  基础子弹数量 = 武器.枪弹夹数量;
-  恢复全部子弹数量时间 = 记录恢复全部子弹时间 = 武器.枪换弹夹时间;
-  恢复子弹数量时间 = 记录恢复子弹时间 = 武器.枪上子弹时间;
   召唤物基础数量 = 武器.召唤物数量;
   属性_基础攻击力 = 武器.属性_攻击力;
   属性_基础暴击率 = 武器.属性_暴击率;
   属性_基础护甲穿透 = 武器.属性_护甲穿透;
   属性_基础生命偷取 = 武器.属性_生命偷取;
   刷新状态加成(true);
-  当前子弹数量 = 子弹最大数量;
+  角色通用操作->专属操作->换上武器(武器);
 
   读取武器效果(武器);
   存储控制器::保存角色当前武器();
@@ -49,7 +47,6 @@ void 角色_基础属性::切换武器(枪& 武器) {
 void 角色_基础属性::读取武器效果(const 枪& 武器) {
   角色_通用操作& controller = *角色通用操作;
   controller.后退速度 = 武器.后坐力;
-  controller.长按攻击扣除子弹时间 = 武器.长按攻击扣除子弹时间;
   controller.是否连续攻击后有额外效果 = 武器.是否连续攻击后有额外效果;
   controller.连续攻击达到次数 = 武器.连续攻击达到次数;
   controller.连续攻击效果类型 = 武器.连续攻击效果类型;

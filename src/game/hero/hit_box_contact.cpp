@@ -10,6 +10,7 @@
 #include "game/hero/hero_controller.h"
 #include "game/hero/hero_hit_box.h"
 #include "game/hero/hero_stats.h"
+#include "game/hero/war_clan_girl.h"
 #include "game/mounts/mount_controller.h"
 #include "game/names.h"
 #include "game/percent.h"
@@ -224,7 +225,7 @@ void 角色攻击碰撞::敌人状态加成(const 敌人_基础属性& 敌人) {
 
 void 角色攻击碰撞::暴击(敌人_基础属性& 敌人) {
   角色_祝福& blessings = *角色基础属性->角色祝福;
-  角色基础属性->怒气值增加显示(kRagePerCriticalHit);
+  if (const auto rage = 角色基础属性->get<操作_战族少女>()) rage->怒气值增加显示(kRagePerCriticalHit);
   场景控制器::相机抖动(0.4f, 0.5f);
   if (是否附魔暴击 && 是否技能伤害 && !std::exchange(是否触发附魔暴击伤害, true)) {
     暴击伤害百分比 += kEnchantedCriticalDamage;
@@ -241,7 +242,7 @@ void 角色攻击碰撞::暴击(敌人_基础属性& 敌人) {
 void 角色攻击碰撞::普通攻击回报() {
   角色基础属性->回复能量条(kEnergyPerHit);
   场景控制器::相机抖动(0.2f, 0.1f);
-  角色基础属性->怒气值增加显示(kRagePerHit);
+  if (const auto rage = 角色基础属性->get<操作_战族少女>()) rage->怒气值增加显示(kRagePerHit);
   if (角色基础属性->是否环效果冷却中) 是否有四环效果 = false;
 }
 

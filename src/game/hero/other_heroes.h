@@ -2,23 +2,11 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "game/hero/mechanic.h"
+#include "game/hero/sword_thirteen.h"
+#include "game/hero/war_clan_girl.h"
 
 namespace ink {
-
-/// The Mechanic's guns.
-class 操作_机械师 : public Component {
- public:
-  void 扣除子弹() {}      // TODO(unbuilt)
-  void 恢复全部子弹() {}  // TODO(unbuilt)
-};
-
-/// Sword Thirteen's sword spirits.
-class 操作_剑十三 : public Component {
- public:
-  void 剑灵攻击() {}      // TODO(unbuilt)
-  void 重新生成剑灵() {}  // TODO(unbuilt)
-  void 销毁全部剑灵() {}  // TODO(unbuilt)
-};
 
 /// A hero's figure in the hub.
 class 角色选择 : public Component {

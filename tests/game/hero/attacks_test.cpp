@@ -1,6 +1,9 @@
 #include "controller_test.h"
+#include "engine/content/library.h"
+#include "engine/scene/template.h"
 #include "game/assets/assets.h"
 #include "game/hero/hero_hit_box.h"
+#include "game/hero/hero_moves.h"
 #include "game/hero/other_heroes.h"
 #include "game/pool/object_pool.h"
 
@@ -16,9 +19,10 @@ class HeroAttacks : public ControllerTest {
     for (int i = 0; i < count; ++i) played.push_back(strike().substr(std::string_view("attack/").size()));
     return played;
   }
-  /// Another hero's rules on the Heroine's body, where that hero's own clips end at once.
+  /// Another hero's own script on the Heroine's body, where that hero's own clips end at once.
   void enter_as(std::string_view name) {
-    enter(fmt::format("{{extends: 女主, at: [20, 1], 角色_通用操作: {{角色名称: {}}}}}", name));
+    enter(fmt::format(
+        "{{extends: 女主, at: [20, 1], 操作_女主: remove, 操作_{0}: {{}}, 角色_通用操作: {{角色名称: {0}}}}}", name));
   }
   Object& target_at(Vec2 offset) {
     Object& target = make("{layer: 敌人, BoxCollider: {trigger: true}}");
@@ -26,6 +30,24 @@ class HeroAttacks : public ControllerTest {
     return target;
   }
 };
+
+// Without its own script a hero could not attack at all, and with two it would be anyone's guess which one answers.
+using HeroTemplates = GameTest;
+
+TEST_F(HeroTemplates, EachHeroCarriesOneScriptOfItsOwn) {
+  int heroes = 0;
+  for (const std::string& name : entry_names("templates")) {
+    examine_template(name, [&](Object& root) {
+      // A body for heroes to extend names none.
+      const auto controller = root.get<角色_通用操作>();
+      if (!controller || controller->角色名称.empty()) return;
+      ++heroes;
+      const auto own = [](Component* part) { return dynamic_cast<角色专属操作*>(part) != nullptr; };
+      EXPECT_EQ(std::ranges::count_if(root.components(), own), 1) << name;
+    });
+  }
+  EXPECT_GT(heroes, 0);
+}
 
 TEST_F(HeroAttacks, GroundComboGoesRoundAndResetsAfterAPause) {
   EXPECT_THAT(strikes(7),
@@ -138,7 +160,8 @@ TEST_F(HeroAttacks, ScansSeeAheadAndFindTheNearestAllRound) {
 
 TEST_F(HeroAttacks, MechanicAimsByTheStickAndClubsWhatIsClose) {
   enter_as("机械师");
-  stats->当前子弹数量 = 9;
+  操作_机械师& guns = *hero->get<操作_机械师>();
+  guns.当前子弹数量 = 9;
   hero->翻转方向(false);
   struct Shot {
     std::vector<const char*> keys;
@@ -155,7 +178,7 @@ TEST_F(HeroAttacks, MechanicAimsByTheStickAndClubsWhatIsClose) {
     for (const char* key : shot.keys) press_control(key);
     press("J");
     for (const char* key : shot.keys) release_control(key);
-    EXPECT_EQ(hero->子弹发射角度, shot.angle);
+    EXPECT_EQ(guns.子弹发射角度, shot.angle);
     hero->中止当前动作();
     run(1);
   }
@@ -166,11 +189,11 @@ TEST_F(HeroAttacks, MechanicAimsByTheStickAndClubsWhatIsClose) {
 
 TEST_F(HeroAttacks, HoldFireSlowsTheWalkUntilTheLastBullet) {
   enter_as("机械师");
-  hero->object().add<操作_机械师>();
+  操作_机械师& guns = *hero->get<操作_机械师>();
   枪 gun;
   gun.是否长按攻击 = true;
   stats->当前武器 = &gun;
-  stats->当前子弹数量 = 9;
+  guns.当前子弹数量 = 9;
   stats->移动速度减速倍数记录 = 0.5f;
   press_control("J");
   press_control("D");
@@ -178,7 +201,7 @@ TEST_F(HeroAttacks, HoldFireSlowsTheWalkUntilTheLastBullet) {
   EXPECT_TRUE(hero->是否长按攻击中);
   EXPECT_NEAR(velocity().x, 3.25f, 0.01f);
 
-  stats->当前子弹数量 = 0;
+  guns.当前子弹数量 = 0;
   run(0.6f);
   EXPECT_FALSE(hero->是否长按攻击中);
   EXPECT_NEAR(velocity().x, 6.5f, 0.01f);

@@ -5,6 +5,7 @@
 #include "game/hero/beast_blessing.h"
 #include "game/hero/hero_hit_box.h"
 #include "game/hero/talents.h"
+#include "game/hero/war_clan_girl.h"
 #include "game/names.h"
 #include "game/skills/hero_skills.h"
 
@@ -255,17 +256,14 @@ TEST_F(HeroStatsTest, AFullEnergyBarBecomesAPip) {
 
 TEST_F(HeroStatsTest, RageAboveHalfIsCriticalRateUntilItDecays) {
   const int calm = hero->属性_当前暴击率;
-  hero->怒气值增加显示(60);
-  EXPECT_EQ(hero->属性_当前怒气值, 0);
-
-  controller->角色名称 = 英雄::战族少女;
-  hero->怒气值增加显示(60);
+  操作_战族少女& rage = hero->object().add<操作_战族少女>();
+  rage.怒气值增加显示(60);
   run(10.5f);
   EXPECT_EQ(hero->属性_当前暴击率, calm + 10);
   run(2);
   EXPECT_EQ(hero->属性_当前暴击率, calm + 6);
   run(30);
-  EXPECT_EQ(hero->属性_当前怒气值, 0);
+  EXPECT_EQ(rage.属性_当前怒气值, 0);
   EXPECT_EQ(hero->属性_当前暴击率, calm);
 }
 

@@ -81,6 +81,30 @@ TEST_F(HeroMovement, JumpOutOfADashIsAWholeJumpOnEveryFrame) {
   }
 }
 
+// A hop off spikes lightens gravity for her, whatever she is doing; while she charges only the ramp brings it back.
+TEST_F(HeroMovement, AHopLightensGravityUntilTheRampBringsItBack) {
+  const float& gravity = hero->刚体->gravity_scale;
+  for (const bool charging : {false, true}) {
+    SCOPED_TRACE(charging);
+    if (charging) {
+      press_control("J");
+      ASSERT_TRUE(run_until([&] { return hero->是否蓄力状态; }));
+    }
+    Object& spikes = make("{extends: 尖刺}");
+    spikes.set_position(hero->position());
+    ASSERT_TRUE(run_until([&] { return gravity == 0.5f; }, 0.5f));
+    spikes.destroy();
+    EXPECT_TRUE(run_until([&] { return gravity >= hero->记录重力大小_掉落; }, 0.3f));
+    EXPECT_TRUE(run_until([&] { return hero->是否站在地上 && !hero->是否在跳跃中; }, 2));
+    if (charging) {
+      EXPECT_TRUE(hero->是否蓄力状态);
+      release_control("J");
+    }
+    settle();
+    run(1);
+  }
+}
+
 TEST_F(HeroMovement, DropsThroughOnePlatformAndLandsCrouched) {
   hero->set_position(kOnPlatform);
   press_control("S");

@@ -1,0 +1,49 @@
+// 操作_战族少女: the War-Clan Girl's own attacks and her rage. She fights with her fists: a rising blow, dives from
+// the air, and a charge that ends in a dash and a punch.
+#pragma once
+
+#include "game/hero/hero_moves.h"
+
+namespace ink {
+
+class 操作_战族少女 : public 角色专属操作 {
+ public:
+  /// By the step.
+  float 攻击下冲速度 = 1200, 攻击斜下冲速度 = 800;
+  /// The charge's dash; it lasts longer the longer attack was held, up to a limit.
+  float 蓄力冲刺中时间 = 0.3f;
+
+  // Rage, which her hits fill and which gives critical rate above half.
+  float 属性_最大怒气值 = 100;
+  float 属性_当前怒气值 = 0;
+  float 怒气值增加暴击率 = 0;
+  /// Rage starts to fall this long after the last gain, and falls a little at each interval.
+  float 怒气值开始减少时间 = 10;
+  float 怒气值减少时间 = 1;
+
+  void 攻击() override;
+  HitShape 连击攻击形状(int 序号, bool 是否空中) const override;
+  std::optional<HitShape> 冲刺攻击形状(bool 向前) const override;
+  void 开始蓄力() override { set_charge_guard(true); }
+  void 释放蓄力() override;
+  void 攻击移动() override;
+  void 俯冲落地() override;
+  void 中止() override;
+
+  void 怒气值增加显示(float 数值);
+
+ private:
+  void on_frame() override;
+  bool try_special_in_air();
+  void uppercut();
+  void dive(bool& kind);
+  void end_charge_dash();
+  void set_charge_guard(bool on);
+  void 更新怒气值();
+  void 刷新怒气值暴击率();
+
+  Countdown 蓄力冲刺中计时器;
+  Countdown 怒气值开始减少计时器, 怒气值减少计时器;
+};
+
+}  // namespace ink
