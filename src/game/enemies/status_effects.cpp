@@ -143,8 +143,8 @@ void 敌人_负面效果::deal_tick(int damage, bool fire) {
     敌人基础属性->敌人受伤({.传入攻击力 = damage,
                             .传入攻击物体位置 = position(),
                             .传入是否负面效果伤害 = true,
-                            .传入是否真实伤害 = true,
-                            .传入是否火焰攻击 = fire});
+                            .传入是否火焰攻击 = fire,
+                            .传入效果 = {.是否真实伤害 = true}});
   } else {
     角色基础属性->角色受伤({.传入敌人攻击力 = damage,
                             .传入是否负面效果造成伤害 = true,
