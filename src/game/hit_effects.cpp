@@ -5,17 +5,18 @@
 namespace ink {
 
 void 命中效果::加上(const 命中效果& 其他) {
-#define LASTING(name, seconds, operation, kind) 是否有##name##效果 |= 其他.是否有##name##效果;
-#define TICKING(name, seconds, damage, kind) LASTING(name, seconds, , kind)
+#define LASTING(flag, time, base, seconds, operation, kind) flag |= 其他.flag;
+#define TICKING(flag, time, base, seconds, damage, base_damage, amount, kind) flag |= 其他.flag;
 #define FLAG(field, kind) field |= 其他.field;
 #include "game/hit_effects.inc"
 }
 
 bool 命中效果::触发(std::string_view 类型) {
   if (类型.empty()) return false;
-#define LASTING(name, seconds, operation, kind) \
-  if (类型 == kind) return 是否有##name##效果 = true;
-#define TICKING(name, seconds, damage, kind) LASTING(name, seconds, , kind)
+#define LASTING(flag, time, base, seconds, operation, kind) \
+  if (类型 == kind) return flag = true;
+#define TICKING(flag, time, base, seconds, damage, base_damage, amount, kind) \
+  if (类型 == kind) return flag = true;
 #define FLAG(field, kind) \
   if (类型 == kind) return field = true;
 #include "game/hit_effects.inc"
@@ -27,8 +28,8 @@ bool 命中效果::触发(std::string_view 类型) {
 [[maybe_unused]] static const bool described = [] {
   using Self = 命中效果;
   detail::Describer<Self> describer("命中效果");
-#define LASTING(name, seconds, operation, kind) describer.member("是否有" #name "效果", &Self::是否有##name##效果);
-#define TICKING(name, seconds, damage, kind) LASTING(name, seconds, , kind)
+#define LASTING(flag, time, base, seconds, operation, kind) describer.member(#flag, &Self::flag);
+#define TICKING(flag, time, base, seconds, damage, base_damage, amount, kind) describer.member(#flag, &Self::flag);
 #define FLAG(field, kind) describer.member(#field, &Self::field);
 #include "game/hit_effects.inc"
   INK_EACH(INK_MEMBER, 对背后敌人额外伤害倍数, 对单体敌人增加伤害倍数, 是否有四环效果, 环效果类型, 环效果最大数量,

@@ -9,12 +9,12 @@
 namespace ink {
 
 struct 命中效果 {
-#define LASTING(name, seconds, operation, kind) \
-  bool 是否有##name##效果 = false;              \
-  float name##时间 = seconds;
-#define TICKING(name, seconds, damage, kind) \
-  LASTING(name, seconds, , kind)             \
-  int name##伤害 = damage;
+#define LASTING(flag, time, base, seconds, operation, kind) \
+  bool flag = false;                                        \
+  float time = seconds;
+#define TICKING(flag, time, base, seconds, damage, base_damage, amount, kind) \
+  LASTING(flag, time, base, seconds, , kind)                                  \
+  int damage = amount;
 #define FLAG(field, kind) bool field = false;
 #include "game/hit_effects.inc"
 
@@ -34,7 +34,7 @@ struct 命中效果 {
   std::string 连击效果类型;
 
   // What the casting skill's enchantments have added.
-#define ENCHANTMENT(enchantment, name, raises) bool 是否附魔##name = false;
+#define ENCHANTMENT(enchantment, flag, raises) bool flag = false;
 #include "game/hit_effects.inc"
 
   /// Sets each status effect and flag that the other has.

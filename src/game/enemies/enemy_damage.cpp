@@ -271,8 +271,8 @@ class EnemyDamage {
 
   void apply_status_effects() {
     const 命中效果& effects = hit_.传入效果;
-#define LASTING(name, seconds, operation, kind) \
-  if (effects.是否有##name##效果) effects_.operation(effects.name##时间);
+#define LASTING(flag, time, base, seconds, operation, kind) \
+  if (effects.flag) effects_.operation(effects.time);
 #include "game/hit_effects.inc"
     if (effects.是否有灼烧效果) {
       const int tick = effects.是否附魔灼烧 ? to_int(enemy_.属性_最大生命值 * kEnchantedBurn) : effects.灼烧伤害;

@@ -26,10 +26,10 @@ constexpr float kShadowLightExtraMarkTime = 1;
 
 template <class Describer>
 void describe_base_times(Describer& describer) {
-#define LASTING(name, seconds, operation, kind) describer.member("基础" #name "时间", &角色攻击碰撞::基础##name##时间);
-#define TICKING(name, seconds, damage, kind) \
-  LASTING(name, seconds, , kind)             \
-  describer.member("基础" #name "伤害", &角色攻击碰撞::基础##name##伤害);
+#define LASTING(flag, time, base, seconds, operation, kind) describer.member(#base, &角色攻击碰撞::base);
+#define TICKING(flag, time, base, seconds, damage, base_damage, amount, kind) \
+  describer.member(#base, &角色攻击碰撞::base);                               \
+  describer.member(#base_damage, &角色攻击碰撞::base_damage);
 #include "game/hit_effects.inc"
 }
 
@@ -66,10 +66,10 @@ void 角色攻击碰撞::on_disable() {
 }
 
 void 角色攻击碰撞::恢复效果时间() {
-#define LASTING(name, seconds, operation, kind) name##时间 = 基础##name##时间;
-#define TICKING(name, seconds, damage, kind) \
-  LASTING(name, seconds, , kind)             \
-  name##伤害 = 基础##name##伤害;
+#define LASTING(flag, time, base, seconds, operation, kind) time = base;
+#define TICKING(flag, time, base, seconds, damage, base_damage, amount, kind) \
+  time = base;                                                                \
+  damage = base_damage;
 #include "game/hit_effects.inc"
 }
 

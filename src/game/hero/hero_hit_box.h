@@ -73,10 +73,10 @@ class 角色攻击碰撞 : public Component, public 角色攻击数值 {
   std::string 记录击飞敌人方式;
   float 击飞敌人力度 = 1;
   /// What each activation's effects last, and how hard burn and poison tick.
-#define LASTING(name, seconds, operation, kind) float 基础##name##时间 = seconds;
-#define TICKING(name, seconds, damage, kind) \
-  LASTING(name, seconds, , kind)             \
-  int 基础##name##伤害 = damage;
+#define LASTING(flag, time, base, seconds, operation, kind) float base = seconds;
+#define TICKING(flag, time, base, seconds, damage, base_damage, amount, kind) \
+  float base = seconds;                                                       \
+  int base_damage = amount;
 #include "game/hit_effects.inc"
   float 基础吸血倍数 = 0.1f;
 

@@ -51,7 +51,7 @@ struct Enchantment {
   bool raises;
 };
 constexpr Enchantment kEnchantments[] = {
-#define ENCHANTMENT(enchantment, name, raises) {#enchantment, &角色攻击数值::是否附魔##name, raises},
+#define ENCHANTMENT(enchantment, flag, raises) {enchantment, &角色攻击数值::flag, raises},
 #include "game/hit_effects.inc"
 };
 constexpr float kPercentPerEnchantmentLevel = 20;
