@@ -11,6 +11,7 @@
 #include "engine/content/asset.h"
 #include "engine/render/picture.h"
 #include "engine/scene/template.h"
+#include "game/hit_effects.h"
 
 namespace ink {
 
@@ -124,8 +125,8 @@ struct 天赋 : Asset {
   float 等级数值(int 等级) const;
 };
 
-/// Any hero's weapon, swords included.
-struct 枪 : Asset {
+/// Any hero's weapon, swords included, and the effects of its hits.
+struct 枪 : Asset, 命中效果 {
   std::string 枪名称;
   Picture 枪图片;
 
@@ -135,32 +136,9 @@ struct 枪 : Asset {
   int 属性_护甲穿透 = 0;
   float 属性_生命偷取 = 0;
 
-  // What a hit does besides its damage.
+  // What a hit does besides its damage is in 命中效果; these go with it.
   float 负面效果持续时间 = 5;
-  bool 是否有灼烧效果 = false;
-  bool 是否有中毒效果 = false;
-  bool 是否有重伤效果 = false;
-  bool 是否有虚弱效果 = false;
-  bool 是否有吸血效果 = false;
-  bool 是否有震晕效果 = false;
-  bool 是否有破甲效果 = false;
-  bool 是否真实伤害 = false;
-  bool 是否有冰霜减速效果 = false;
-  bool 是否有冰霜冻结效果 = false;
-  bool 是否对背后敌人额外伤害 = false;
-  bool 是否有处决效果 = false;
-  bool 是否对单体敌人增加伤害 = false;
-
-  // Hits build rings on an enemy, and a full set goes off.
-  bool 是否有四环效果 = false;
-  std::string 环效果类型;
-  int 环效果最大数量 = 4;
-  bool 是否有环特效在敌人身上出现 = false;
-  bool 是否环效果有冷却 = false;
   float 环效果冷却时间 = 5;
-
-  // An effect every so many hits.
-  bool 是否有累计击中效果 = false;
   std::string 累计击中效果类型;
   int 累计击中效果最大次数 = 4;
   bool 是否累计击中效果有冷却 = false;
@@ -172,8 +150,6 @@ struct 枪 : Asset {
   int 连续攻击达到次数 = 0;
 
   // A combo stacks a multiplier.
-  bool 是否有连击效果 = false;
-  std::string 连击效果类型;
   int 连击效果达到次数 = 4;
   int 连击效果叠加最大层数 = 3;
   float 连击效果倍数 = 0.5f;

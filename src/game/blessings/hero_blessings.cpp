@@ -12,6 +12,37 @@
 
 namespace ink {
 
+/// What the blessings add to the hero's stats.
+void 角色_祝福::on_assembled() {
+  const auto stats = get<角色_基础属性>();
+  if (!stats) return;
+#define BONUS(stat, field) ADD_BONUS(stats->加成(角色属性::stat), *this, field)
+  BONUS(生命值, 祝福生命值加成);
+  BONUS(攻击力, 祝福攻击力加成);
+  BONUS(攻击力, 龙灵生息攻击力加成);
+  BONUS(攻击力, 盗吞兽攻击力加成);
+  BONUS(攻击力, 血怒咆哮攻击力加成);
+  BONUS(攻击力, 战意激增攻击力加成);
+  BONUS(攻击力, 掠夺之力攻击力加成);
+  BONUS(攻击力, 疾风之心攻击力加成);
+  BONUS(移动速度, 祝福速度加成);
+  BONUS(移动速度, 风之奔袭速度加成);
+  BONUS(移动速度, 疾行庇佑速度加成);
+  BONUS(移动速度, 再生移动速度加成);
+  BONUS(暴击率, 风之奔袭暴击率加成);
+  BONUS(暴击率, 祝福暴击率加成);
+  BONUS(护甲, 坚韧护甲加成);
+  BONUS(生命偷取, 祝福生命偷取加成);
+  BONUS(生命偷取, 保命技巧生命偷取加成);
+  BONUS(白盾, 祝福白盾加成);
+  BONUS(冷却缩减, 祝福冷却缩减加成);
+  BONUS(生命回复, 祝福生命回复加成);
+  BONUS(血瓶回复生命值, 生命恩赐生命回复加成);
+  BONUS(召唤物, 造物本源之力数量);
+  BONUS(召唤物, 祝福召唤物加成);
+#undef BONUS
+}
+
 void 角色_祝福::on_create() {
   角色基础属性 = get<角色_基础属性>();
   角色通用脚本 = get<角色通用>();
@@ -34,6 +65,7 @@ void 角色_祝福::on_start() {
 void 角色_祝福::on_destroy() {
   对象池::返回(池::盗吞兽, 记录盗吞兽);
   伴生雷球消失();
+  if (const auto stats = get<角色_基础属性>()) stats->移除加成(*this);
 }
 
 const 本源之力* 角色_祝福::本源之力状态(std::string_view 标签名称) const {

@@ -191,6 +191,7 @@ class 角色_祝福 : public Component, public 祝福加成 {
   static constexpr float 剑气冷却时间 = 1.5f;
   static constexpr float 虚幻灵兽冷却时间 = 20;
 
+  void on_assembled() override;
   void on_create() override;
   void on_start() override;
   void on_frame() override;

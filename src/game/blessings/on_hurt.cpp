@@ -100,7 +100,7 @@ void 角色_祝福::冰霜领域效果() {
 void 角色_祝福::荆棘铠甲效果(敌人_基础属性* 敌人, int 伤害) {
   if (!敌人) return;
   敌人受伤参数 thorns = retaliation(伤害, position());
-  thorns.传入是否真实伤害 = true;
+  thorns.传入效果.是否真实伤害 = true;
   敌人->敌人受伤(thorns);
 }
 
@@ -157,9 +157,9 @@ void 角色_祝福::风之奔袭效果() {
 void 角色_祝福::复仇火焰效果(敌人_基础属性& 敌人, float 伤害) {
   if (!就绪(是否装备祝福_复仇火焰, 复仇火焰冷却计时器, 复仇火焰冷却时间)) return;
   敌人受伤参数 flame = retaliation(whole_percent_of(kVengeancePercent, 伤害), position());
-  flame.传入是否有灼烧效果 = true;
-  flame.传入灼烧时间 = kVengeanceBurnTime;
-  flame.传入灼烧伤害 = flame.传入攻击力;
+  flame.传入效果.是否有灼烧效果 = true;
+  flame.传入效果.灼烧时间 = kVengeanceBurnTime;
+  flame.传入效果.灼烧伤害 = flame.传入攻击力;
   敌人.敌人受伤(flame);
 }
 

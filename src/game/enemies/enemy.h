@@ -2,6 +2,7 @@
 // component that reads its state and senses here, and moves it from one state to the next. See docs/enemies.md.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -10,6 +11,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
 #include "game/enemies/enemy_hit.h"
+#include "game/stat_bonuses.h"
 
 namespace ink {
 
@@ -49,6 +51,16 @@ enum class 敌人状态 : std::uint8_t {
   死亡,
 };
 
+/// An enemy's stats, by name.
+enum class 敌人属性 : std::uint8_t {
+#define STAT(name, base, initial, present) name,
+#include "game/enemies/enemy_stats.inc"
+};
+inline constexpr 敌人属性 kEnemyStats[] = {
+#define STAT(name, base, initial, present) 敌人属性::name,
+#include "game/enemies/enemy_stats.inc"
+};
+
 class 敌人_基础属性 : public Component {
  public:
   // Its siblings, found at creation.
@@ -79,26 +91,19 @@ class 敌人_基础属性 : public Component {
   /// Its flash when hit. A boss is hit all the time, and needs a paler one for its wind-ups to stay readable.
   Color 受伤颜色{1, 0, 0, 1};
 
-  // Stats at level 1 of the first realm. HP and attack are overwritten by the scaling.
-  int 基础生命值 = 100;
-  int 基础攻击力 = 20;
-  int 基础护甲 = 30;
-  int 基础护甲穿透 = 10;
-  int 基础移动速度 = 300;
-  int 基础韧性 = 10;
+  // Stats at level 1 of the first realm, and as they are now. HP and attack grow with the level and the realm, and the
+  // base is then overwritten. The rows are in enemy_stats.inc.
+#define STAT(name, base, initial, present) int base = initial;
+#include "game/enemies/enemy_stats.inc"
+#define STAT(name, base, initial, present) int present = 0;
+#include "game/enemies/enemy_stats.inc"
+  /// What is left.
+  int 属性_生命值 = 0;
   int 护甲每级基础增长 = 5;
   int 护甲每级随机增量Min = 1;
   int 护甲每级随机增量Max = 3;
   float 护甲层数每级加成 = 0.15f;
 
-  // Stats as they are now.
-  int 属性_最大生命值 = 0;
-  int 属性_生命值 = 0;
-  int 属性_攻击力 = 0;
-  int 属性_护甲 = 0;
-  int 属性_护甲穿透 = 0;
-  int 属性_移动速度 = 0;
-  int 属性_韧性 = 0;
   /// Written by the hero's fields, which then call the stat's setter.
   int 感电减速移动速度 = 0;
   float 剑阵减速移动速度 = 0;
@@ -260,6 +265,9 @@ class 敌人_基础属性 : public Component {
   /// The positions of the enemies in its holder, itself included, that are nearer to a point than `距离`.
   std::vector<Vec2> 记录周围的敌人数量(Vec2 位置, float 距离);
 
+  /// The named bonuses that the stat adds up. Each source adds its own.
+  加成列表& 加成(敌人属性 属性) { return 属性加成[static_cast<std::size_t>(属性)]; }
+
   /// The one way to damage an enemy. The hero's blessings may call it again from inside.
   void 敌人受伤(const 敌人受伤参数& 参数);
 
@@ -267,6 +275,7 @@ class 敌人_基础属性 : public Component {
   /// One hit on its way through the rules: enemy_damage.cpp.
   friend class EnemyDamage;
 
+  void on_assembled() override;
   void on_create() override;
   void on_enable() override;
   void on_step() override;
@@ -298,6 +307,7 @@ class 敌人_基础属性 : public Component {
   /// The holder whose children are the room's enemies.
   Handle<Object> holder_;
   Handle<角色_技能> 角色技能;
+  std::array<加成列表, std::size(kEnemyStats)> 属性加成;
   int 记录基础攻击力 = 0;
   int 记录基础生命值 = 0;
   敌人状态 state_ = 敌人状态::出场;

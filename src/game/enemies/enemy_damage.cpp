@@ -48,13 +48,6 @@ constexpr float kEnchantedBurn = 0.02f;
 constexpr float kEnchantedSlowChance = 0.5f;
 constexpr float kEnchantedFreezeChance = 0.1f;
 
-/// The built-up effects that only give the hit something it could have brought with it.
-constexpr std::pair<std::string_view, bool Hit::*> kFlagEffects[] = {
-    {"真实伤害", &Hit::传入是否真实伤害}, {"中毒", &Hit::传入是否中毒效果},   {"冰冻", &Hit::传入是否冰霜冻结效果},
-    {"冰霜", &Hit::传入是否冰霜减速效果}, {"灼烧", &Hit::传入是否有灼烧效果}, {"破甲", &Hit::传入是否破甲效果},
-    {"重伤", &Hit::传入是否重伤效果},     {"虚弱", &Hit::传入是否虚弱效果},
-};
-
 void 生成击中特效(std::string_view kind, Vec2 where) {
   if (kind == "剑击中刀光") {
     音效控制器::播放刀剑击中();
@@ -159,7 +152,7 @@ class EnemyDamage {
   }
 
   bool is_blocked() {
-    if (hit_.传入是否有破除防御效果) return false;
+    if (hit_.传入效果.是否有破除防御效果) return false;
     if (!enemy_.是否全身格挡 && !(enemy_.是否格挡 && comes_from_the_front())) return false;
     if (enemy_.是否全身格挡) enemy_.刚体->velocity = {};
     场景控制器::播放弹反特效和音效(enemy_.敌人通用脚本->格挡特效位置->position());
@@ -174,9 +167,9 @@ class EnemyDamage {
   // Where the enemy stands, and where it is sent.
 
   void add_behind_bonus() {
-    if (!hit_.传入是否对背后敌人造成额外伤害 || !stats_) return;
+    if (!hit_.传入效果.是否对背后敌人额外伤害 || !stats_) return;
     const float offset = enemy_.position().x - stats_->position().x;
-    if (stats_->是否人物翻转() ? offset >= 0 : offset <= 0) damage_ = share(hit_.传入对背后敌人造成额外伤害倍数);
+    if (stats_->是否人物翻转() ? offset >= 0 : offset <= 0) damage_ = share(hit_.传入效果.对背后敌人额外伤害倍数);
   }
 
   void leave_fire_palm_mark() {
@@ -193,9 +186,9 @@ class EnemyDamage {
   }
 
   void add_isolation_bonus() {
-    if (!hit_.传入是否对单体敌人增加伤害 || !记录单体敌人()) return;
+    if (!hit_.传入效果.是否对单体敌人增加伤害 || !记录单体敌人()) return;
     log_info("对单体敌人造成伤害");
-    damage_ = share(hit_.传入是否对单体敌人增加伤害倍数);
+    damage_ = share(hit_.传入效果.对单体敌人增加伤害倍数);
   }
 
   void spark_fire_power() {
@@ -233,34 +226,33 @@ class EnemyDamage {
   void count_combo() {
     if (!stats_) return;
     stats_->触发连击buff效果();
-    if (!hit_.传入是否有连击效果) return;
+    if (!hit_.传入效果.是否有连击效果) return;
     const bool reached = effects_.触发连击效果(stats_->连击效果达到次数, stats_->连击效果叠加最大层数);
-    if (reached && hit_.传入连击效果类型 == "叠加伤害") {
+    if (reached && hit_.传入效果.连击效果类型 == "叠加伤害") {
       add(to_int(stats_->连击效果倍数 * (static_cast<float>(damage_) * effects_.连击效果当前层数)));
       log_info("触发连击效果{}", damage_);
     }
   }
 
   void count_ring() {
-    if (!hit_.传入是否有四环效果) return;
-    effects_.多环效果最大数量 = hit_.传入环效果最大数量;
-    if (!effects_.触发多环效果(hit_.传入是否有环特效在敌人身上出现)) return;
-    release(hit_.传入环效果类型);
+    if (!hit_.传入效果.是否有四环效果) return;
+    effects_.多环效果最大数量 = hit_.传入效果.环效果最大数量;
+    if (!effects_.触发多环效果(hit_.传入效果.是否有环特效在敌人身上出现)) return;
+    release(hit_.传入效果.环效果类型);
     if (blessings_) {
       if (blessings_->是否装备祝福_四环剑心) add_share(kFourRingBonus);
       blessings_->四环击破生成效果(enemy_.center(), enemy_.object());
     }
-    if (hit_.传入是否环效果有冷却 && stats_) stats_->触发环效果冷却();
+    if (hit_.传入效果.是否环效果有冷却 && stats_) stats_->触发环效果冷却();
   }
 
   void count_accumulated_hit() {
-    if (hit_.传入是否有累计击中效果 && stats_ && stats_->触发累计击中效果()) release(stats_->累计击中效果类型);
+    if (hit_.传入效果.是否有累计击中效果 && stats_ && stats_->触发累计击中效果()) release(stats_->累计击中效果类型);
   }
 
+  /// What a full set of rings or a counted hit gives: an effect of the hit's own, or one of these.
   void release(std::string_view kind) {
-    for (const auto& [name, flag] : kFlagEffects) {
-      if (name == kind) hit_.*flag = true;
-    }
+    hit_.传入效果.触发(kind);
     if (kind == "暴击") {
       damage_ = share(3);
     } else if (kind == "吸血" && stats_) {
@@ -277,34 +269,31 @@ class EnemyDamage {
   // What lingers.
 
   void apply_status_effects() {
-    if (hit_.传入是否有光明印记效果) effects_.触发光明印记(hit_.传入光明印记时间);
-    if (hit_.传入是否有感电效果) effects_.触发感电效果(hit_.传入感电时间);
-    if (hit_.传入是否破甲效果) effects_.触发破甲效果(hit_.传入破甲时间);
-    if (hit_.传入是否重伤效果) effects_.触发重伤效果(hit_.传入重伤时间);
-    if (hit_.传入是否冰霜冻结效果) effects_.触发冰霜冻结效果(hit_.传入冰霜冻结时间);
-    if (hit_.传入是否虚弱效果) effects_.触发虚弱效果(hit_.传入虚弱时间);
-    if (hit_.传入是否冰霜减速效果) effects_.触发冰霜减速效果(hit_.传入冰霜减速时间);
-    if (hit_.传入是否有灼烧效果) {
-      const int tick = hit_.传入是否附魔灼烧 ? to_int(enemy_.属性_最大生命值 * kEnchantedBurn) : hit_.传入灼烧伤害;
-      effects_.触发灼烧效果(hit_.传入灼烧时间, tick);
+    const 命中效果& effects = hit_.传入效果;
+#define LASTING(flag, time, base, seconds, operation, kind) \
+  if (effects.flag) effects_.operation(effects.time);
+#include "game/hit_effects.inc"
+    if (effects.是否有灼烧效果) {
+      const int tick = effects.是否附魔灼烧 ? to_int(enemy_.属性_最大生命值 * kEnchantedBurn) : effects.灼烧伤害;
+      effects_.触发灼烧效果(effects.灼烧时间, tick);
     }
   }
 
   void apply_enchantments() {
-    if (hit_.传入是否附魔毒素) {
+    if (hit_.传入效果.是否附魔毒素) {
       const int poison = share(kEnchantedPoison);
       add(poison);
       effects_.触发毒素效果(kEnchantedPoisonTime, poison);
     }
-    if (hit_.传入是否中毒效果) effects_.触发毒素效果(hit_.传入中毒时间, hit_.传入中毒伤害);
-    if (hit_.传入是否附魔冰霜) {
-      if (dice().chance(kEnchantedSlowChance)) effects_.触发冰霜减速效果(hit_.传入冰霜减速时间);
-      if (dice().chance(kEnchantedFreezeChance)) effects_.触发冰霜冻结效果(hit_.传入冰霜冻结时间);
+    if (hit_.传入效果.是否有中毒效果) effects_.触发毒素效果(hit_.传入效果.中毒时间, hit_.传入效果.中毒伤害);
+    if (hit_.传入效果.是否附魔冰霜) {
+      if (dice().chance(kEnchantedSlowChance)) effects_.触发冰霜减速效果(hit_.传入效果.冰霜减速时间);
+      if (dice().chance(kEnchantedFreezeChance)) effects_.触发冰霜冻结效果(hit_.传入效果.冰霜冻结时间);
     }
-    if (hit_.传入是否附魔破甲) effects_.触发破甲效果(hit_.传入破甲时间);
-    if (hit_.传入是否附魔虚弱) effects_.触发虚弱效果(hit_.传入虚弱时间);
-    if (hit_.传入是否附魔重伤) effects_.触发重伤效果(hit_.传入重伤时间);
-    if (hit_.传入是否附魔感电) enemy_.start(enemy_.协程附魔闪电(share(kEnchantedLightning)));
+    if (hit_.传入效果.是否附魔破甲) effects_.触发破甲效果(hit_.传入效果.破甲时间);
+    if (hit_.传入效果.是否附魔虚弱) effects_.触发虚弱效果(hit_.传入效果.虚弱时间);
+    if (hit_.传入效果.是否附魔重伤) effects_.触发重伤效果(hit_.传入效果.重伤时间);
+    if (hit_.传入效果.是否附魔感电) enemy_.start(enemy_.协程附魔闪电(share(kEnchantedLightning)));
   }
 
   // The final damage.
@@ -316,14 +305,14 @@ class EnemyDamage {
   }
 
   void pierce_armour() {
-    if (hit_.传入是否真实伤害) return;
+    if (hit_.传入效果.是否真实伤害) return;
     const int armour = std::max(0, enemy_.属性_护甲 - hit_.传入护甲穿透);
     damage_ = std::max(1, share(100.0f / (100 + armour)));
   }
 
   void steal_life() {
     if (!stats_) return;
-    if (hit_.传入是否附魔吸血) stats_->角色生命偷取(share(kEnchantedLifeSteal));
+    if (hit_.传入效果.是否附魔吸血) stats_->角色生命偷取(share(kEnchantedLifeSteal));
     if (hit_.传入是否角色攻击) stats_->角色生命偷取(damage_);
   }
 
@@ -334,7 +323,7 @@ class EnemyDamage {
 
   void execute() {
     const float threshold = enemy_.属性_最大生命值 * (enemy_.是否boss ? kBossExecutionShare : kExecutionShare);
-    if (!hit_.传入是否有处决效果 || enemy_.属性_生命值 > threshold) return;
+    if (!hit_.传入效果.是否有处决效果 || enemy_.属性_生命值 > threshold) return;
     if (blessings_) blessings_->羁绊无情处决效果();
     damage_ = enemy_.属性_生命值;
     log_info("处决{}", damage_);

@@ -32,6 +32,13 @@ float by_realm(float second, float third) {
 
 }  // namespace
 
+/// What the enemy keeps here: the shock and the sword array. Its status effects add their own.
+void 敌人_基础属性::on_assembled() {
+  ADD_BONUS(加成(敌人属性::攻击力), *this, 剑阵削减攻击力);
+  ADD_BONUS(加成(敌人属性::移动速度), *this, 感电减速移动速度);
+  ADD_BONUS(加成(敌人属性::移动速度), *this, 剑阵减速移动速度);
+}
+
 float 敌人_基础属性::获取难度倍率() { return by_realm(1.5f, 2.5f); }
 float 敌人_基础属性::获取血量难度倍率() { return by_realm(1.3f, 1.6f); }
 
@@ -50,7 +57,7 @@ void 敌人_基础属性::敌人生命值赋值() {
 
 void 敌人_基础属性::敌人攻击力赋值() {
   刷新基础攻击力();
-  属性_攻击力 = 基础攻击力 + 剑阵削减攻击力 + to_int(敌人负面效果脚本->削减攻击力);
+  属性_攻击力 = 基础攻击力 + 加成(敌人属性::攻击力).整数合计();
 }
 
 void 敌人_基础属性::敌人护甲赋值() {
@@ -58,18 +65,17 @@ void 敌人_基础属性::敌人护甲赋值() {
   const int level_part = per_level * std::max(0, 场景控制器::关卡_当前 - 1);
   const float floor_factor = 护甲层数每级加成 * std::max(0, 场景控制器::关卡层数_当前 - 1) + 1;
   const int growth = round_to_int(floor_factor * level_part);
-  属性_护甲 = std::max(0, round_to_int(获取难度倍率() * (to_int(敌人负面效果脚本->削减护甲) + growth + 基础护甲)));
+  属性_护甲 = std::max(0, round_to_int(获取难度倍率() * (加成(敌人属性::护甲).整数合计() + growth + 基础护甲)));
 }
 
 void 敌人_基础属性::敌人护甲穿透赋值() { 属性_护甲穿透 = to_int(获取难度倍率() * 基础护甲穿透); }
 
 void 敌人_基础属性::敌人移动速度赋值() {
-  const int slowing = 感电减速移动速度 + to_int(敌人负面效果脚本->冰霜减速) + to_int(剑阵减速移动速度);
-  属性_移动速度 = std::max(0, 基础移动速度 + dice().whole(-10, 10) + slowing);
+  属性_移动速度 = std::max(0, 基础移动速度 + dice().whole(-10, 10) + 加成(敌人属性::移动速度).整数合计());
 }
 
 void 敌人_基础属性::敌人韧性赋值() {
-  属性_韧性 = to_int(获取难度倍率() * (基础韧性 + to_int(敌人负面效果脚本->削减韧性)));
+  属性_韧性 = to_int(获取难度倍率() * (基础韧性 + 加成(敌人属性::韧性).整数合计()));
 }
 
 }  // namespace ink

@@ -39,6 +39,27 @@ void 负面效果::隐藏环列表() {
   for (Object* ring : 环列表) set_active(ring, false);
 }
 
+/// What the effects take away from their owner's stats.
+void 敌人_负面效果::on_assembled() {
+  if (const auto hero = get<角色_基础属性>(); hero && 是否角色负面效果) {
+    ADD_BONUS(hero->加成(角色属性::攻击力), *this, 削减攻击力);
+    ADD_BONUS(hero->加成(角色属性::韧性), *this, 削减韧性);
+  } else if (const auto enemy = get<敌人_基础属性>()) {
+    ADD_BONUS(enemy->加成(敌人属性::攻击力), *this, 削减攻击力);
+    ADD_BONUS(enemy->加成(敌人属性::护甲), *this, 削减护甲);
+    ADD_BONUS(enemy->加成(敌人属性::移动速度), *this, 冰霜减速);
+    ADD_BONUS(enemy->加成(敌人属性::韧性), *this, 削减韧性);
+  }
+}
+
+void 敌人_负面效果::on_destroy() {
+  if (const auto hero = get<角色_基础属性>(); hero && 是否角色负面效果) {
+    hero->移除加成(*this);
+  } else if (const auto enemy = get<敌人_基础属性>()) {
+    for (敌人属性 stat : kEnemyStats) enemy->加成(stat).移除(*this);
+  }
+}
+
 void 敌人_负面效果::on_create() {
   if (是否角色负面效果) {
     角色基础属性 = get<角色_基础属性>();
@@ -143,8 +164,8 @@ void 敌人_负面效果::deal_tick(int damage, bool fire) {
     敌人基础属性->敌人受伤({.传入攻击力 = damage,
                             .传入攻击物体位置 = position(),
                             .传入是否负面效果伤害 = true,
-                            .传入是否真实伤害 = true,
-                            .传入是否火焰攻击 = fire});
+                            .传入是否火焰攻击 = fire,
+                            .传入效果 = {.是否真实伤害 = true}});
   } else {
     角色基础属性->角色受伤({.传入敌人攻击力 = damage,
                             .传入是否负面效果造成伤害 = true,

@@ -54,7 +54,7 @@ class 敌人_负面效果 : public Component {
   int 基础毒素伤害 = 3, 毒素伤害 = 2;
   float 毒素伤害时间 = 1;
 
-  /// What the owner's stat setters add; none is above 0.
+  /// What the owner's stats add, each under its own name; none is above 0.
   float 削减韧性 = 0, 冰霜减速 = 0, 削减攻击力 = 0, 削减护甲 = 0;
 
   int 四环效果数量 = 0;
@@ -108,9 +108,11 @@ class 敌人_负面效果 : public Component {
  private:
   using Look = Handle<Object> 负面效果::*;
 
+  void on_assembled() override;
   void on_create() override;
   void on_enable() override;
   void on_frame() override;
+  void on_destroy() override;
 
   void set(bool& flag, Look look, bool on);
   void begin(bool& flag, Look look, Countdown& countdown, float seconds);

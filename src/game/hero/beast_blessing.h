@@ -21,6 +21,10 @@ class 角色_神兽祝福 : public Component {
   /// Whether this attack burns, and whether it freezes.
   bool 触发神兽之炎效果() { return false; }
   bool 触发神兽之瞳效果() { return false; }
+
+ private:
+  void on_assembled() override;
+  void on_destroy() override;
 };
 
 }  // namespace ink

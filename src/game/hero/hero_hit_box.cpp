@@ -20,33 +20,18 @@
 namespace ink {
 namespace {
 
-using Effect = bool 角色攻击数值::*;
-
-constexpr std::pair<bool 枪::*, Effect> kWeaponEffects[] = {
-    {&枪::是否有灼烧效果, &角色攻击数值::是否有灼烧效果},
-    {&枪::是否有中毒效果, &角色攻击数值::是否有中毒效果},
-    {&枪::是否有重伤效果, &角色攻击数值::是否有重伤效果},
-    {&枪::是否有虚弱效果, &角色攻击数值::是否有虚弱效果},
-    {&枪::是否有吸血效果, &角色攻击数值::是否有吸血效果},
-    {&枪::是否有破甲效果, &角色攻击数值::是否有破甲效果},
-    {&枪::是否真实伤害, &角色攻击数值::是否真实伤害},
-    {&枪::是否有冰霜减速效果, &角色攻击数值::是否有冰霜减速效果},
-    {&枪::是否有冰霜冻结效果, &角色攻击数值::是否有冰霜冻结效果},
-    {&枪::是否对背后敌人额外伤害, &角色攻击数值::是否对背后敌人额外伤害},
-    {&枪::是否有处决效果, &角色攻击数值::是否有处决效果},
-    {&枪::是否对单体敌人增加伤害, &角色攻击数值::是否对单体敌人增加伤害},
-};
-
-constexpr std::pair<std::string_view, Effect> kComboBuffs[] = {
-    {"灼烧", &角色攻击数值::是否有灼烧效果},   {"中毒", &角色攻击数值::是否有中毒效果},
-    {"重伤", &角色攻击数值::是否有重伤效果},   {"虚弱", &角色攻击数值::是否有虚弱效果},
-    {"破甲", &角色攻击数值::是否有破甲效果},   {"吸血", &角色攻击数值::是否有吸血效果},
-    {"真实伤害", &角色攻击数值::是否真实伤害}, {"冰霜", &角色攻击数值::是否有冰霜减速效果},
-};
-
 constexpr float kFrostQiFreezeChance = 0.1f;
 constexpr float kEternalFrostFreezeChance = 0.2f;
 constexpr float kShadowLightExtraMarkTime = 1;
+
+template <class Describer>
+void describe_base_times(Describer& describer) {
+#define LASTING(flag, time, base, seconds, operation, kind) describer.member(#base, &角色攻击碰撞::base);
+#define TICKING(flag, time, base, seconds, damage, base_damage, amount, kind) \
+  describer.member(#base, &角色攻击碰撞::base);                               \
+  describer.member(#base_damage, &角色攻击碰撞::base_damage);
+#include "game/hit_effects.inc"
+}
 
 }  // namespace
 
@@ -58,8 +43,7 @@ void 角色攻击碰撞::on_assembled() {
 
 void 角色攻击碰撞::on_enable() {
   static_cast<角色攻击数值&>(*this) = 记录数值;
-  灼烧时间 = 基础灼烧时间;
-  光明印记时间 = 基础光明印记时间;
+  恢复效果时间();
   启动碰撞体计时();
   if (!读取角色脚本()) return;
 
@@ -79,6 +63,14 @@ void 角色攻击碰撞::on_frame() {
 void 角色攻击碰撞::on_disable() {
   // A swing that is cut short never reaches the event that closes its parry window.
   if (std::exchange(是否弹反状态, false) && 角色基础属性) 角色基础属性->是否弹反状态 = false;
+}
+
+void 角色攻击碰撞::恢复效果时间() {
+#define LASTING(flag, time, base, seconds, operation, kind) time = base;
+#define TICKING(flag, time, base, seconds, damage, base_damage, amount, kind) \
+  time = base;                                                                \
+  damage = base_damage;
+#include "game/hit_effects.inc"
 }
 
 void 角色攻击碰撞::启动碰撞体计时() {
@@ -157,7 +149,7 @@ void 角色攻击碰撞::读取武器效果() {
 
   const 枪* weapon = hero.当前武器;
   if (!weapon) return;
-  for (const auto& [has, effect] : kWeaponEffects) this->*effect |= weapon->*has;
+  加上(*weapon);
   if (weapon->是否有四环效果) {
     是否有四环效果 = true;
     环效果类型 = weapon->环效果类型;
@@ -167,9 +159,7 @@ void 角色攻击碰撞::读取武器效果() {
   }
 }
 
-void 角色攻击碰撞::读取连击buff效果() {
-  for (const auto& [kind, effect] : kComboBuffs) this->*effect |= 角色基础属性->连击buff效果类型 == kind;
-}
+void 角色攻击碰撞::读取连击buff效果() { 触发(角色基础属性->连击buff效果类型); }
 
 void 角色攻击碰撞::读取祝福效果() {
   const 角色_祝福& blessings = *角色基础属性->角色祝福;
@@ -191,17 +181,12 @@ void 角色攻击碰撞::触发炎爆(std::string 传入触发炎爆) {
   });
 }
 
-COMPONENT(角色攻击碰撞, 攻击力, 护甲穿透, 暴击率, 暴击伤害百分比, 是否有灼烧效果, 是否有中毒效果, 是否有重伤效果,
-          是否有虚弱效果, 是否有吸血效果, 是否有破甲效果, 是否真实伤害, 是否有冰霜减速效果, 是否有冰霜冻结效果,
-          是否有光明印记效果, 是否对背后敌人额外伤害, 是否有处决效果, 是否对单体敌人增加伤害, 是否有感电效果,
-          是否有破除防御效果, 是否有四环效果, 环效果类型, 环效果最大数量, 是否有环特效在敌人身上出现, 是否环效果有冷却,
-          是否有累计击中效果, 是否有连击效果, 连击效果类型, 是否角色攻击, 是否角色远程攻击, 是否近战伤害, 是否祝福攻击,
-          是否祝福百分比攻击, 是否读取角色攻击力特效, 攻击力特效倍数, 攻击力特效增加倍数, 是否传入攻击力, 是否技能伤害,
-          是否手动传入技能序号, 是否骑宠攻击, 当前祝福, 传入攻击力, 手动传入技能序号, 坐骑通用脚本,
-          是否不对敌人造成伤害, 是否摧毁可破坏层, 是否火刃掌标记, 击中特效类型, 是否可以击飞敌人, 击飞敌人方式,
-          击飞敌人力度, 对背后敌人额外伤害倍数, 对单体敌人增加伤害倍数, 基础灼烧时间, 基础中毒时间, 基础冰霜减速时间,
-          基础虚弱时间, 基础冰霜冻结时间, 基础重伤时间, 基础破甲时间, 基础感电时间, 基础光明印记时间, 基础灼烧伤害,
-          基础中毒伤害, 基础吸血倍数, 是否会造成持续伤害, 造成持续伤害时间, 是否会自动隐藏碰撞体, 隐藏碰撞体时间,
-          是否延迟显示碰撞盒, 延迟显示碰撞盒时间, 是否击中返回对象池, 最大穿透数量, 弹反生成位置);
+INK_DESCRIBE(角色攻击碰撞, describer.inherit<命中效果>();
+             describe_base_times(describer), 攻击力, 护甲穿透, 暴击率, 暴击伤害百分比, 是否角色攻击, 是否角色远程攻击,
+             是否近战伤害, 是否祝福攻击, 是否祝福百分比攻击, 是否读取角色攻击力特效, 攻击力特效倍数, 攻击力特效增加倍数,
+             是否传入攻击力, 是否技能伤害, 是否手动传入技能序号, 是否骑宠攻击, 当前祝福, 传入攻击力, 手动传入技能序号,
+             坐骑通用脚本, 是否不对敌人造成伤害, 是否摧毁可破坏层, 是否火刃掌标记, 击中特效类型, 是否可以击飞敌人,
+             击飞敌人方式, 击飞敌人力度, 基础吸血倍数, 是否会造成持续伤害, 造成持续伤害时间, 是否会自动隐藏碰撞体,
+             隐藏碰撞体时间, 是否延迟显示碰撞盒, 延迟显示碰撞盒时间, 是否击中返回对象池, 最大穿透数量, 弹反生成位置);
 
 }  // namespace ink

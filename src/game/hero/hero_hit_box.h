@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "game/hit_effects.h"
 
 namespace ink {
 
@@ -21,41 +22,12 @@ class 敌人_基础属性;
 class 角色_基础属性;
 
 /// What a hit carries. Each activation starts from the template's values; each contact builds on the one before it.
-struct 角色攻击数值 {
+struct 角色攻击数值 : 命中效果 {
   int 攻击力 = 0;
   int 护甲穿透 = 0;
   int 暴击率 = 0;
   /// Added on a critical hit: 170 deals 2.7 times the attack.
   int 暴击伤害百分比 = 0;
-
-  bool 是否有灼烧效果 = false;
-  bool 是否有中毒效果 = false;
-  bool 是否有重伤效果 = false;
-  bool 是否有虚弱效果 = false;
-  bool 是否有吸血效果 = false;
-  bool 是否有破甲效果 = false;
-  bool 是否真实伤害 = false;
-  bool 是否有冰霜减速效果 = false;
-  bool 是否有冰霜冻结效果 = false;
-  bool 是否有光明印记效果 = false;
-  bool 是否对背后敌人额外伤害 = false;
-  bool 是否有处决效果 = false;
-  bool 是否对单体敌人增加伤害 = false;
-  bool 是否有感电效果 = false;
-  bool 是否有破除防御效果 = false;
-
-  bool 是否有四环效果 = false;
-  std::string 环效果类型;
-  int 环效果最大数量 = 4;
-  bool 是否有环特效在敌人身上出现 = false;
-  bool 是否环效果有冷却 = false;
-  bool 是否有累计击中效果 = false;
-  bool 是否有连击效果 = false;
-  std::string 连击效果类型;
-
-  // What the casting skill's enchantments have added.
-  bool 是否附魔灼烧 = false, 是否附魔冰霜 = false, 是否附魔感电 = false, 是否附魔毒素 = false, 是否附魔暴击 = false,
-       是否附魔吸血 = false, 是否附魔震荡 = false, 是否附魔虚弱 = false, 是否附魔重伤 = false, 是否附魔破甲 = false;
   bool 是否触发附魔暴击率 = false, 是否触发附魔暴击伤害 = false;
 
   // What it has touched.
@@ -100,11 +72,12 @@ class 角色攻击碰撞 : public Component, public 角色攻击数值 {
   std::string 击飞敌人方式 = "垂直击飞";
   std::string 记录击飞敌人方式;
   float 击飞敌人力度 = 1;
-  float 对背后敌人额外伤害倍数 = 0;
-  float 对单体敌人增加伤害倍数 = 0;
-  float 基础灼烧时间 = 5, 基础中毒时间 = 5, 基础冰霜减速时间 = 5, 基础虚弱时间 = 5, 基础冰霜冻结时间 = 2,
-        基础重伤时间 = 5, 基础破甲时间 = 5, 基础感电时间 = 5, 基础光明印记时间 = 5;
-  int 基础灼烧伤害 = 2, 基础中毒伤害 = 2;
+  /// What each activation's effects last, and how hard burn and poison tick.
+#define LASTING(flag, time, base, seconds, operation, kind) float base = seconds;
+#define TICKING(flag, time, base, seconds, damage, base_damage, amount, kind) \
+  float base = seconds;                                                       \
+  int base_damage = amount;
+#include "game/hit_effects.inc"
   float 基础吸血倍数 = 0.1f;
 
   // When its collider is on.
@@ -151,6 +124,7 @@ class 角色攻击碰撞 : public Component, public 角色攻击数值 {
   void 读取武器效果();
   void 读取连击buff效果();
   void 读取祝福效果();
+  void 恢复效果时间();
   void 启动碰撞体计时();
 
   // Landing it: hit_box_contact.cpp.
@@ -176,7 +150,6 @@ class 角色攻击碰撞 : public Component, public 角色攻击数值 {
   int 记录传入攻击力 = 0;
   祝福* 记录当前祝福 = nullptr;
   int 传入角色技能序号 = 0;
-  float 灼烧时间 = 0, 光明印记时间 = 0;
   std::string 坐骑名称;
   Countdown 隐藏碰撞体计时器, 延迟显示碰撞盒计时器, 造成持续伤害计时器;
 };

@@ -49,6 +49,27 @@ void 角色_基础属性::on_assembled() {
   负面效果 = get<敌人_负面效果>();
   skeletonAnimation = object().get_in_children<Skeleton>();
   if (角色通用脚本) 角色中点位置 = 角色通用脚本->中点位置;
+  添加自身加成();
+}
+
+/// The bonuses that the hero keeps here: what the run has bought and found, the sword array and the charge.
+void 角色_基础属性::添加自身加成() {
+#define BONUS(stat, source, field) ADD_BONUS(加成(角色属性::stat), source, field)
+  BONUS(生命值, *this, 药剂师增加最大生命值);
+  BONUS(攻击力, *this, 修罗雕像增加攻击力);
+  BONUS(攻击力, *this, 剑阵增加攻击力);
+  BONUS(移动速度, *this, 药剂师增加移动速度);
+  BONUS(移动速度, *this, 剑阵移动速度加成);
+  BONUS(闪避, *this, 剑阵闪避加成);
+  if (角色通用操作) BONUS(免伤, *角色通用操作, 蓄力免伤加成);
+  BONUS(免伤, *this, 药剂师增加免伤);
+  BONUS(免伤, *this, 剑阵免伤加成);
+  BONUS(掉落资源, *this, 药剂师增加掉落资源);
+#undef BONUS
+}
+
+void 角色_基础属性::移除加成(const Component& 来源) {
+  for (加成列表& bonuses : 属性加成) bonuses.移除(来源);
 }
 
 void 角色_基础属性::on_create() {
@@ -81,27 +102,13 @@ void 角色_基础属性::读取本局状态() {
 }
 
 void 角色_基础属性::重置角色基础属性() {
-  属性_最大生命值 = 属性_基础生命值;
+#define STAT(name, type, base, initial, sum, cap) sum = base;
+#include "game/hero/hero_stats.inc"
   属性_当前生命值 = static_cast<float>(属性_基础生命值);
-  属性_最大血瓶 = 属性_当前血瓶 = 属性_基础血瓶;
-  当前血瓶回复生命值 = 基础血瓶回复生命值;
-  属性_当前攻击力 = 属性_基础攻击力;
-  属性_当前移动速度 = 属性_基础移动速度;
-  属性_当前暴击率 = 属性_基础暴击率;
-  属性_当前暴击伤害百分比 = 属性_基础暴击伤害百分比;
-  属性_当前护甲 = 属性_基础护甲;
-  属性_当前护甲穿透 = 属性_基础护甲穿透;
-  属性_当前冷却缩减 = 属性_基础冷却缩减;
-  属性_当前生命回复 = 属性_基础生命回复;
-  属性_当前闪避 = 属性_基础闪避;
-  属性_当前生命偷取 = 属性_基础生命偷取;
-  属性_当前白盾 = 属性_基础白盾;
-  属性_当前韧性 = 属性_基础韧性;
-  属性_当前免伤 = 属性_基础免伤;
+  属性_当前血瓶 = 属性_基础血瓶;
   属性_最大能量条 = 属性_基础能量条;
   属性_当前能量条 = 0;
   属性_当前能量 = 属性_最大能量;
-  召唤物最大数量 = 召唤物基础数量;
   修罗雕像增加攻击力 = 0;
 
   角色通用操作->刷新冲刺冷却时间();

@@ -2,12 +2,15 @@
 // Percentages are whole numbers: 25 is a quarter.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/render/picture.h"
 #include "engine/scene/component.h"
+#include "game/stat_bonuses.h"
 
 namespace ink {
 
@@ -49,6 +52,18 @@ struct 角色受伤参数 {
   bool 传入是否毒素攻击 = false;
 };
 
+/// The stats that are sums, by name.
+enum class 角色属性 : std::uint8_t {
+#define STAT(name, type, base, initial, sum, cap) name,
+#define TOTAL(name, type, sum, cap) name,
+#include "game/hero/hero_stats.inc"
+};
+inline constexpr 角色属性 kHeroStats[] = {
+#define STAT(name, type, base, initial, sum, cap) 角色属性::name,
+#define TOTAL(name, type, sum, cap) 角色属性::name,
+#include "game/hero/hero_stats.inc"
+};
+
 class 角色_基础属性 : public Component {
  public:
   /// Its siblings are ready by the time it sums their bonuses.
@@ -60,55 +75,25 @@ class 角色_基础属性 : public Component {
   Picture 角色头像;
   bool 是否显示武器切换 = false;
 
-  // Base values. The weapon replaces attack, critical rate, penetration, life steal and summons.
-  int 属性_基础生命值 = 100;
-  int 属性_基础攻击力 = 25;
-  int 属性_基础移动速度 = 300;
-  int 属性_基础暴击率 = 5;
-  int 属性_基础暴击伤害百分比 = 170;
-  int 属性_基础护甲 = 5;
-  int 属性_基础护甲穿透 = 5;
-  int 属性_基础冷却缩减 = 0;
-  int 属性_基础血瓶 = 3;
-  /// HP in each tick of a potion, and in the whole potion.
-  float 属性_基础生命回复 = 1;
-  int 基础血瓶回复生命值 = 50;
-  int 属性_基础闪避 = 0;
+  // Each stat that is a sum has a base, from the template (the weapon replaces attack, critical rate, penetration,
+  // life steal and summons), and the sum of that base and every part of 加成(its name). The rows are in hero_stats.inc.
+#define STAT(name, type, base, initial, sum, cap) type base = initial;
+#include "game/hero/hero_stats.inc"
+#define STAT(name, type, base, initial, sum, cap) type sum = 0;
+#define TOTAL(name, type, sum, cap) type sum = 0;
+#include "game/hero/hero_stats.inc"
   float 属性_基础能量条 = 30;
-  float 属性_基础生命偷取 = 0;
-  float 属性_基础白盾 = 0;
-  int 属性_基础韧性 = 10;
-  float 属性_基础免伤 = 0;
   /// How often one enemy can be knocked up again before it lands.
   int 空中击飞最大次数 = 3;
-  int 召唤物基础数量 = 3;
 
-  // With all bonuses.
-  int 属性_最大生命值 = 0;
+  // What is left of them.
   float 属性_当前生命值 = 0;
-  int 属性_最大血瓶 = 0;
   int 属性_当前血瓶 = 0;
-  float 属性_当前生命回复 = 0;
-  int 当前血瓶回复生命值 = 0;
   /// A full bar becomes one pip of 能量.
   float 属性_最大能量条 = 0;
   float 属性_当前能量条 = 0;
   int 属性_最大能量 = 4;
   int 属性_当前能量 = 0;
-  int 属性_当前攻击力 = 0;
-  int 属性_当前移动速度 = 0;
-  int 属性_当前暴击率 = 0;
-  int 属性_当前暴击伤害百分比 = 0;
-  int 属性_当前护甲 = 0;
-  int 属性_当前护甲穿透 = 0;
-  int 属性_当前冷却缩减 = 0;
-  int 属性_当前闪避 = 0;
-  float 属性_当前生命偷取 = 0;
-  float 属性_当前白盾 = 0;
-  int 属性_当前韧性 = 0;
-  float 属性_当前免伤 = 0;
-  float 属性_当前掉落资源 = 0;
-  int 召唤物最大数量 = 0;
 
   // Bonuses that last for the run, and those of the sword array that the hero stands in.
   int 修罗雕像增加攻击力 = 0;
@@ -174,6 +159,10 @@ class 角色_基础属性 : public Component {
   bool 是否人物翻转() const { return object().local_scale().x < 0; }
   /// Where the middle of the body is.
   Vec2 中点() const { return 角色中点位置 ? 角色中点位置->position() : position(); }
+  /// The named bonuses that the stat adds up. Each source adds its own.
+  加成列表& 加成(角色属性 属性) { return 属性加成[static_cast<std::size_t>(属性)]; }
+  /// Takes away every bonus of that source.
+  void 移除加成(const Component& 来源);
   /// A cooldown, shortened by the hero's cooldown reduction.
   float 缩减后冷却(float 冷却时间) const { return 冷却时间 * (1 - 属性_当前冷却缩减 * 0.01f); }
 
@@ -233,6 +222,7 @@ class 角色_基础属性 : public Component {
   void on_start() override;
   void on_frame() override;
 
+  void 添加自身加成();
   void 读取本局状态();
   void 清除药剂师加成();
   void 读取武器效果(const 枪& 武器);
@@ -257,6 +247,10 @@ class 角色_基础属性 : public Component {
   Routine 协程无敌闪烁(float 时长);
   Routine 协程受伤闪红();
 
+  /// The stat's base and bonuses, within its cap, into its field.
+  void 合计(角色属性 属性);
+
+  std::array<加成列表, std::size(kHeroStats)> 属性加成;
   /// The countdown has run out, and the flag only waits for a dialogue to close.
   bool 是否等待结束无敌 = false;
   Countdown 环效果冷却计时器;

@@ -44,11 +44,16 @@ constexpr BlessedEdge kBlessedEdges[] = {
     {&角色_祝福::是否装备祝福_破甲刃, &角色_祝福::破甲刃触发概率, &角色攻击数值::是否有破甲效果},
 };
 
-/// The enchantments that raise the attack with each level after the first.
-constexpr std::pair<std::string_view, Effect> kDamageEnchantments[] = {
-    {"火焰", &角色攻击数值::是否附魔灼烧}, {"毒素", &角色攻击数值::是否附魔毒素}, {"破甲", &角色攻击数值::是否附魔破甲},
-    {"虚弱", &角色攻击数值::是否附魔虚弱}, {"重伤", &角色攻击数值::是否附魔重伤}, {"震荡", &角色攻击数值::是否附魔震荡},
-    {"冰霜", &角色攻击数值::是否附魔冰霜}, {"感电", &角色攻击数值::是否附魔感电},
+/// A skill's enchantment, by the name that its bag holds.
+struct Enchantment {
+  std::string_view name;
+  Effect flag;
+  /// Each level after the first adds to the attack.
+  bool raises;
+};
+constexpr Enchantment kEnchantments[] = {
+#define ENCHANTMENT(enchantment, flag, raises) {enchantment, &角色攻击数值::flag, raises},
+#include "game/hit_effects.inc"
 };
 constexpr float kPercentPerEnchantmentLevel = 20;
 constexpr float kFireEnchantmentPercent = 10;
@@ -195,9 +200,9 @@ void 角色攻击碰撞::附魔效果() {
       暴击率 += kCriticalRatePerLevel * level;
       是否附魔暴击 = true;
     }
-    for (const auto& [enchantment, flag] : kDamageEnchantments) {
-      if (name != enchantment) continue;
-      this->*flag = true;
+    for (const Enchantment& enchantment : kEnchantments) {
+      if (name != enchantment.name || !enchantment.raises) continue;
+      this->*enchantment.flag = true;
       增加攻击力(kPercentPerEnchantmentLevel * static_cast<float>(level - 1));
     }
   }
@@ -265,56 +270,14 @@ void 角色攻击碰撞::造成伤害(敌人_基础属性& 敌人, Vec2 弱点�
       .传入被击飞方式 = 击飞敌人方式,
       .传入击飞力度 = 击飞敌人力度,
       .传入攻击物体位置 = position(),
-      .传入是否有灼烧效果 = 是否有灼烧效果,
-      .传入灼烧时间 = 灼烧时间,
       .传入护甲穿透 = 护甲穿透,
-      .传入是否真实伤害 = 是否真实伤害,
-      .传入是否附魔灼烧 = 是否附魔灼烧,
-      .传入灼烧伤害 = 基础灼烧伤害,
-      .传入是否附魔吸血 = 是否附魔吸血,
-      .传入是否附魔冰霜 = 是否附魔冰霜,
-      .传入是否附魔破甲 = 是否附魔破甲,
-      .传入是否附魔虚弱 = 是否附魔虚弱,
-      .传入是否附魔重伤 = 是否附魔重伤,
-      .传入是否附魔感电 = 是否附魔感电,
-      .传入是否附魔毒素 = 是否附魔毒素,
-      .传入中毒伤害 = 基础中毒伤害,
-      .传入是否中毒效果 = 是否有中毒效果,
-      .传入中毒时间 = 基础中毒时间,
-      .传入是否冰霜减速效果 = 是否有冰霜减速效果,
-      .传入冰霜减速时间 = 基础冰霜减速时间,
-      .传入是否虚弱效果 = 是否有虚弱效果,
-      .传入虚弱时间 = 基础虚弱时间,
-      .传入是否冰霜冻结效果 = 是否有冰霜冻结效果,
-      .传入冰霜冻结时间 = 基础冰霜冻结时间,
-      .传入是否重伤效果 = 是否有重伤效果,
-      .传入重伤时间 = 基础重伤时间,
-      .传入是否破甲效果 = 是否有破甲效果,
-      .传入破甲时间 = 基础破甲时间,
-      .传入是否对背后敌人造成额外伤害 = 是否对背后敌人额外伤害,
-      .传入对背后敌人造成额外伤害倍数 = 对背后敌人额外伤害倍数,
-      .传入是否有处决效果 = 是否有处决效果,
-      .传入是否对单体敌人增加伤害 = 是否对单体敌人增加伤害,
-      .传入是否对单体敌人增加伤害倍数 = 对单体敌人增加伤害倍数,
       .传入是否火刃掌标记 = 是否火刃掌标记,
-      .传入是否有感电效果 = 是否有感电效果,
-      .传入感电时间 = 基础感电时间,
-      .传入是否有破除防御效果 = 是否有破除防御效果,
-      .传入是否有光明印记效果 = 是否有光明印记效果,
-      .传入光明印记时间 = 光明印记时间,
       .传入是否攻击敌人弱点 = 是否攻击敌人弱点,
       .传入敌人弱点位置 = 弱点位置,
-      .传入是否有四环效果 = 是否有四环效果,
-      .传入环效果类型 = 环效果类型,
-      .传入环效果最大数量 = 环效果最大数量,
-      .传入是否有环特效在敌人身上出现 = 是否有环特效在敌人身上出现,
-      .传入是否环效果有冷却 = 是否环效果有冷却,
-      .传入是否有累计击中效果 = 是否有累计击中效果,
-      .传入是否有连击效果 = 是否有连击效果,
-      .传入连击效果类型 = 连击效果类型,
       .传入是否骑宠攻击 = 是否骑宠攻击,
       .传入骑宠名称 = 坐骑名称,
       .坐骑控制脚本 = 坐骑通用脚本 ? 坐骑通用脚本->get<坐骑_控制>() : nullptr,
+      .传入效果 = *this,
   });
 }
 

@@ -20,6 +20,10 @@ class 角色_天赋 : public Component {
 
   void 天赋加成() {}              // TODO(unbuilt)
   void 受伤重置自动回复时间() {}  // TODO(unbuilt)
+
+ private:
+  void on_assembled() override;
+  void on_destroy() override;
 };
 
 }  // namespace ink

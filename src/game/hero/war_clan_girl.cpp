@@ -7,6 +7,7 @@
 #include "game/hero/hero_stats.h"
 #include "game/pool/object_pool.h"
 #include "game/sound/sound_controller.h"
+#include "game/stat_bonuses.h"
 
 namespace ink {
 
@@ -28,6 +29,15 @@ constexpr float kCalmRage = 50;
 
 COMPONENT(操作_战族少女, 攻击下冲速度, 攻击斜下冲速度, 蓄力冲刺中时间, 属性_最大怒气值, 怒气值开始减少时间,
           怒气值减少时间);
+
+void 操作_战族少女::on_assembled() {
+  角色专属操作::on_assembled();
+  if (角色基础属性) ADD_BONUS(角色基础属性->加成(角色属性::暴击率), *this, 怒气值增加暴击率);
+}
+
+void 操作_战族少女::on_destroy() {
+  if (角色基础属性) 角色基础属性->移除加成(*this);
+}
 
 void 操作_战族少女::on_frame() { 更新怒气值(); }
 

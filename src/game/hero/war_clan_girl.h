@@ -33,6 +33,9 @@ class 操作_战族少女 : public 角色专属操作 {
   void 怒气值增加显示(float 数值);
 
  private:
+  /// Rage's critical rate is a bonus of her own.
+  void on_assembled() override;
+  void on_destroy() override;
   void on_frame() override;
   bool try_special_in_air();
   void uppercut();

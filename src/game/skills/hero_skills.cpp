@@ -48,6 +48,33 @@ int 角色_技能::当前附魔等级(int 技能序号, std::string_view 附魔�
   return 0;
 }
 
+/// What running skills add to the hero's stats: the sword intent, the energy shield, the sword art, the ghost step and
+/// the giant form.
+void 角色_技能::on_assembled() {
+  const auto stats = get<角色_基础属性>();
+  if (!stats) return;
+#define BONUS(stat, field) ADD_BONUS(stats->加成(角色属性::stat), *this, field)
+  BONUS(攻击力, 领悟剑意攻击力加成);
+  BONUS(攻击力, 法天象地攻击力加成);
+  BONUS(攻击力, 能量盾增加攻击力);
+  BONUS(移动速度, 法天象地移动速度加成);
+  BONUS(移动速度, 剑诀移动速度加成);
+  BONUS(暴击率, 法天象地暴击率加成);
+  BONUS(暴击伤害, 法天象地暴击伤害加成);
+  BONUS(护甲穿透, 法天象地护甲穿透加成);
+  BONUS(护甲, 法天象地护甲加成);
+  BONUS(生命偷取, 法天象地生命偷取加成);
+  BONUS(生命偷取, 鬼影步生命偷取加成);
+  BONUS(生命偷取, 剑诀生命偷取加成);
+  BONUS(韧性, 法天象地韧性加成);
+  BONUS(免伤, 领悟剑意免伤);
+#undef BONUS
+}
+
+void 角色_技能::on_destroy() {
+  if (const auto stats = get<角色_基础属性>()) stats->移除加成(*this);
+}
+
 COMPONENT(角色_技能);
 
 }  // namespace ink

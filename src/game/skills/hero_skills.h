@@ -52,7 +52,9 @@ class 角色_技能 : public Component {
   void 剑诀取消效果() {}
 
  private:
+  void on_assembled() override;
   void on_start() override;
+  void on_destroy() override;
 };
 
 }  // namespace ink

@@ -93,7 +93,7 @@ float BlessingTest::hurt(int damage, 敌人_基础属性* attacker) {
 }
 
 void BlessingTest::slay(敌人_基础属性& enemy) {
-  enemy.敌人受伤({.传入攻击力 = enemy.属性_生命值, .传入是否真实伤害 = true});
+  enemy.敌人受伤({.传入攻击力 = enemy.属性_生命值, .传入效果 = {.是否真实伤害 = true}});
 }
 
 std::vector<Object*> BlessingTest::copies_of(池 kind) {

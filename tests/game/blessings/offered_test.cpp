@@ -125,7 +125,7 @@ void slay_poisoned(BlessingTest& t) {
 void break_rings(BlessingTest& t) {
   敌人_基础属性& enemy = t.straw(3);
   for (int hit = 0; hit < 5; ++hit)
-    enemy.敌人受伤({.传入攻击力 = 1, .传入是否有四环效果 = true, .传入环效果最大数量 = 4});
+    enemy.敌人受伤({.传入攻击力 = 1, .传入效果 = {.是否有四环效果 = true, .环效果最大数量 = 4}});
   t.run(0.5f);
 }
 float shards_in_a_chest(BlessingTest& t) {

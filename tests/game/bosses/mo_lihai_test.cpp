@@ -130,7 +130,7 @@ TEST_F(MoLihaiTest, NoBlowFrostOrParryAtAnyMomentLeavesHimStuck) {
   for (int i = 0; i < 2000; ++i) {
     if (i % 10 == 0) put_hero(std::clamp(boss->position().x + dice().fraction(-3, 3), 17.0f, 34.0f));
     if (dice().chance(0.02f)) {
-      enemy->敌人受伤({.传入攻击力 = 1, .传入是否冰霜冻结效果 = true, .传入冰霜冻结时间 = 1});
+      enemy->敌人受伤({.传入攻击力 = 1, .传入效果 = {.是否有冰霜冻结效果 = true, .冰霜冻结时间 = 1}});
     }
     dice().chance(0.5f) ? tap("J") : run(0.1f);
     if (clip() != std::exchange(playing, clip())) changed = game_time();
@@ -190,7 +190,7 @@ TEST_F(MoLihaiTest, GivenNoTimeToHangOverTheTableHeLandsOnItAtOnce) {
 TEST_F(MoLihaiTest, LeftAloneHePlaysForFourteenUnfrozenSecondsAndTheTableForgetsItsStrikes) {
   wait_for_clip("攻击5_攻击中");
   strike_table(14);
-  enemy->敌人受伤({.传入攻击力 = 1, .传入是否冰霜冻结效果 = true, .传入冰霜冻结时间 = 4});
+  enemy->敌人受伤({.传入攻击力 = 1, .传入效果 = {.是否有冰霜冻结效果 = true, .冰霜冻结时间 = 4}});
   EXPECT_GT(wait_for([&] { return !enemy->held(); }), 1);
 
   const double thawed = game_time();

@@ -21,11 +21,11 @@ TEST_F(EnemyDamageTest, BonusesAndArmourDecideTheDamage) {
       {"at least 1", {.传入攻击力 = 0}, 1},
       {"penetration", {.传入攻击力 = 100, .传入护甲穿透 = 75}, 80},
       {"penetration to spare", {.传入攻击力 = 100, .传入护甲穿透 = 500}, 100},
-      {"true damage", {.传入攻击力 = 100, .传入是否真实伤害 = true}, 100},
-      {"poison enchantment", {.传入攻击力 = 100, .传入是否附魔毒素 = true}, 55},
-      {"its own wound", {.传入攻击力 = 100, .传入是否重伤效果 = true, .传入重伤时间 = 1}, 65},
-      {"its own light mark", {.传入攻击力 = 100, .传入是否有光明印记效果 = true, .传入光明印记时间 = 1}, 55},
-      {"its own armour break", {.传入攻击力 = 100, .传入是否破甲效果 = true, .传入破甲时间 = 1}, 55},
+      {"true damage", {.传入攻击力 = 100, .传入效果 = {.是否真实伤害 = true}}, 100},
+      {"poison enchantment", {.传入攻击力 = 100, .传入效果 = {.是否附魔毒素 = true}}, 55},
+      {"its own wound", {.传入攻击力 = 100, .传入效果 = {.是否有重伤效果 = true, .重伤时间 = 1}}, 65},
+      {"its own light mark", {.传入攻击力 = 100, .传入效果 = {.是否有光明印记效果 = true, .光明印记时间 = 1}}, 55},
+      {"its own armour break", {.传入攻击力 = 100, .传入效果 = {.是否有破甲效果 = true, .破甲时间 = 1}}, 55},
   };
   for (const auto& each : cases) {
     敌人_基础属性& enemy = enemy_at(0, "基础护甲: 100");
@@ -36,9 +36,9 @@ TEST_F(EnemyDamageTest, BonusesAndArmourDecideTheDamage) {
 }
 
 TEST_F(EnemyDamageTest, PlaceDecidesTheBehindAndIsolationBonuses) {
-  const 敌人受伤参数 backstab{
-      .传入攻击力 = 10, .传入是否对背后敌人造成额外伤害 = true, .传入对背后敌人造成额外伤害倍数 = 2};
-  const 敌人受伤参数 duel{.传入攻击力 = 10, .传入是否对单体敌人增加伤害 = true, .传入是否对单体敌人增加伤害倍数 = 3};
+  const 敌人受伤参数 backstab{.传入攻击力 = 10,
+                              .传入效果 = {.是否对背后敌人额外伤害 = true, .对背后敌人额外伤害倍数 = 2}};
+  const 敌人受伤参数 duel{.传入攻击力 = 10, .传入效果 = {.是否对单体敌人增加伤害 = true, .对单体敌人增加伤害倍数 = 3}};
   敌人_基础属性& ahead = enemy_at(0);
   敌人_基础属性& behind = enemy_at(-30);
   EXPECT_EQ(damage(ahead, backstab), 10);
@@ -52,7 +52,7 @@ TEST_F(EnemyDamageTest, DefencesStopOnlyTheHitsTheyAreFor) {
   using E = 敌人_基础属性;
   const 敌人受伤参数 sword{.传入攻击力 = 10, .传入是否角色攻击 = true};
   const 敌人受伤参数 from_right{.传入攻击力 = 10, .传入攻击物体位置 = {5, 0}};
-  const 敌人受伤参数 crushing{.传入攻击力 = 10, .传入是否角色攻击 = true, .传入是否有破除防御效果 = true};
+  const 敌人受伤参数 crushing{.传入攻击力 = 10, .传入是否角色攻击 = true, .传入效果 = {.是否有破除防御效果 = true}};
   const 敌人受伤参数 fire{.传入攻击力 = 10, .传入是否火焰攻击 = true};
   const 敌人受伤参数 tick{.传入攻击力 = 10, .传入是否负面效果伤害 = true};
   // The hero is on the left.
@@ -104,18 +104,18 @@ TEST_F(EnemyDamageTest, AnAirborneEnemyIsKeptUpOnlySoOften) {
 TEST_F(EnemyDamageTest, RingsGatherOnTheEnemyAndTheNextHitSetsThemOff) {
   敌人_基础属性& enemy = enemy_at();
   敌人受伤参数 hit{.传入攻击力 = 10,
-                   .传入灼烧时间 = 3,
-                   .传入是否有四环效果 = true,
-                   .传入环效果类型 = "暴击",
-                   .传入环效果最大数量 = 4,
-                   .传入是否有环特效在敌人身上出现 = true};
+                   .传入效果 = {.灼烧时间 = 3,
+                                .是否有四环效果 = true,
+                                .环效果类型 = "暴击",
+                                .环效果最大数量 = 4,
+                                .是否有环特效在敌人身上出现 = true}};
   const Object& rings = *enemy.敌人通用脚本->环_多个对象池;
   for (int i = 0; i < 4; ++i) EXPECT_EQ(damage(enemy, hit), 10);
   EXPECT_EQ(rings.child_count(), 4);
   EXPECT_EQ(damage(enemy, hit), 30);
   EXPECT_EQ(rings.child_count(), 0);
 
-  hit.传入环效果类型 = "灼烧";
+  hit.传入效果.环效果类型 = "灼烧";
   for (int i = 0; i < 4; ++i) enemy.敌人受伤(hit);
   run(2.1f);
   for (int i = 0; i < 4; ++i) enemy.敌人受伤(hit);
@@ -129,14 +129,15 @@ TEST_F(EnemyDamageTest, AComboStacksUpToItsLimit) {
   hero->连击效果叠加最大层数 = 2;
   敌人_基础属性& enemy = enemy_at();
   for (const int expected : {10, 15, 20, 20}) {
-    EXPECT_EQ(damage(enemy, {.传入攻击力 = 10, .传入是否有连击效果 = true, .传入连击效果类型 = "叠加伤害"}), expected);
+    EXPECT_EQ(damage(enemy, {.传入攻击力 = 10, .传入效果 = {.是否有连击效果 = true, .连击效果类型 = "叠加伤害"}}),
+              expected);
   }
 }
 
 TEST_F(EnemyDamageTest, EnchantedLightningStrikesTwiceForHalf) {
   敌人_基础属性& enemy = enemy_at(0, "是否会被击退: false");
   hero->属性_当前暴击率 = 0;
-  enemy.敌人受伤({.传入攻击力 = 100, .传入是否附魔感电 = true});
+  enemy.敌人受伤({.传入攻击力 = 100, .传入效果 = {.是否附魔感电 = true}});
   run(1);
   EXPECT_EQ(enemy.属性_生命值, 800);
 }
@@ -150,7 +151,7 @@ TEST_F(EnemyDamageTest, ExecutionTakesWhatIsLeftOfTheNearlyDead) {
     敌人_基础属性& enemy = enemy_at();
     enemy.是否boss = each.boss;
     enemy.属性_生命值 = each.health;
-    EXPECT_EQ(damage(enemy, {.传入攻击力 = 1, .传入是否有处决效果 = true}), each.taken);
+    EXPECT_EQ(damage(enemy, {.传入攻击力 = 1, .传入效果 = {.是否有处决效果 = true}}), each.taken);
   }
 }
 

@@ -172,6 +172,35 @@ TEST_F(HeroHitBoxTest, WeaponsAndBlessingsLendTheirEffectsOnlyWhileHeld) {
   EXPECT_TRUE(second.敌人负面效果脚本->是否冰霜减速中) << "the first hit began the buff";
 }
 
+TEST_F(HeroHitBoxTest, EveryEffectThatAWeaponCarriesReachesTheEnemy) {
+  const struct {
+    bool 命中效果::*carried;
+    bool 敌人_负面效果::*shown;
+  } effects[] = {
+      {&命中效果::是否有光明印记效果, &敌人_负面效果::是否光明印记中},
+      {&命中效果::是否有感电效果, &敌人_负面效果::是否感电中},
+      {&命中效果::是否有破甲效果, &敌人_负面效果::是否破甲中},
+      {&命中效果::是否有重伤效果, &敌人_负面效果::是否重伤中},
+      {&命中效果::是否有冰霜冻结效果, &敌人_负面效果::是否冰霜冻结中},
+      {&命中效果::是否有虚弱效果, &敌人_负面效果::是否虚弱中},
+      {&命中效果::是否有冰霜减速效果, &敌人_负面效果::是否冰霜减速中},
+      {&命中效果::是否有灼烧效果, &敌人_负面效果::是否灼烧中},
+      {&命中效果::是否有中毒效果, &敌人_负面效果::是否毒素中},
+  };
+  枪& weapon = asset<枪>("青锋剑");
+  for (std::size_t row = 0; row < std::size(effects); ++row) {
+    const auto [carried, shown] = effects[row];
+    敌人_基础属性& enemy = dummy(5);
+    weapon.*carried = true;
+    hero->切换武器(weapon);
+    strike(blade(), {&enemy.object()});
+    weapon.*carried = false;
+    EXPECT_TRUE((*enemy.敌人负面效果脚本).*shown) << "row " << row;
+    enemy.object().destroy();
+    run_frames(1);
+  }
+}
+
 TEST_F(HeroHitBoxTest, ALingeringEffectWaitsAndThenHitsAgainAndAgain) {
   敌人_基础属性& enemy = dummy(5);
   effect("攻击力: 10, 是否延迟显示碰撞盒: true, 是否会造成持续伤害: true").set_position(enemy.center());

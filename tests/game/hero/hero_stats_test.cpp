@@ -194,6 +194,93 @@ TEST_F(HeroStatsTest, BonusesDropTheirOwnFractionsAndStopAtTheCaps) {
   EXPECT_EQ(hero->属性_当前生命值, 100);
 }
 
+/// Every bonus that the stat table names, added by its own source.
+TEST_F(HeroStatsTest, EachStatAddsUpEveryBonusThatItsTableNames) {
+  const struct {
+    const char* bonus;
+    std::function<void(int)> set;
+    std::function<float()> stat;
+  } bonuses[] = {
+#define BONUS(source, field, stat)                                                                     \
+  {                                                                                                    \
+#field, [&](int value) { (source).field = value; }, [&] { return static_cast<float>(hero->stat); } \
+  }
+      BONUS(*blessings, 祝福生命值加成, 属性_最大生命值),
+      BONUS(*hero, 药剂师增加最大生命值, 属性_最大生命值),
+      BONUS(*hero->角色天赋, 天赋生命值加成, 属性_最大生命值),
+      BONUS(*blessings, 祝福攻击力加成, 属性_当前攻击力),
+      BONUS(*blessings, 龙灵生息攻击力加成, 属性_当前攻击力),
+      BONUS(*blessings, 盗吞兽攻击力加成, 属性_当前攻击力),
+      BONUS(*blessings, 血怒咆哮攻击力加成, 属性_当前攻击力),
+      BONUS(*blessings, 战意激增攻击力加成, 属性_当前攻击力),
+      BONUS(*blessings, 掠夺之力攻击力加成, 属性_当前攻击力),
+      BONUS(*blessings, 疾风之心攻击力加成, 属性_当前攻击力),
+      BONUS(*hero->角色技能, 领悟剑意攻击力加成, 属性_当前攻击力),
+      BONUS(*hero->角色技能, 法天象地攻击力加成, 属性_当前攻击力),
+      BONUS(*hero->角色技能, 能量盾增加攻击力, 属性_当前攻击力),
+      BONUS(*hero, 修罗雕像增加攻击力, 属性_当前攻击力),
+      BONUS(*hero->负面效果, 削减攻击力, 属性_当前攻击力),
+      BONUS(*hero->角色天赋, 天赋攻击力加成, 属性_当前攻击力),
+      BONUS(*hero->角色神兽祝福, 神兽之力攻击力加成, 属性_当前攻击力),
+      BONUS(*hero, 剑阵增加攻击力, 属性_当前攻击力),
+      BONUS(*blessings, 祝福速度加成, 属性_当前移动速度),
+      BONUS(*blessings, 风之奔袭速度加成, 属性_当前移动速度),
+      BONUS(*blessings, 疾行庇佑速度加成, 属性_当前移动速度),
+      BONUS(*blessings, 再生移动速度加成, 属性_当前移动速度),
+      BONUS(*hero, 药剂师增加移动速度, 属性_当前移动速度),
+      BONUS(*hero->角色技能, 法天象地移动速度加成, 属性_当前移动速度),
+      BONUS(*hero->角色天赋, 天赋移动速度加成, 属性_当前移动速度),
+      BONUS(*hero->角色技能, 剑诀移动速度加成, 属性_当前移动速度),
+      BONUS(*hero, 剑阵移动速度加成, 属性_当前移动速度),
+      BONUS(*blessings, 风之奔袭暴击率加成, 属性_当前暴击率),
+      BONUS(*hero->角色技能, 法天象地暴击率加成, 属性_当前暴击率),
+      BONUS(*blessings, 祝福暴击率加成, 属性_当前暴击率),
+      BONUS(*hero->角色天赋, 天赋暴击率加成, 属性_当前暴击率),
+      BONUS(*hero->角色神兽祝福, 神兽之怒暴击率加成, 属性_当前暴击率),
+      BONUS(*hero->角色技能, 法天象地暴击伤害加成, 属性_当前暴击伤害百分比),
+      BONUS(*hero->角色技能, 法天象地护甲穿透加成, 属性_当前护甲穿透),
+      BONUS(*hero->角色天赋, 天赋护甲穿透加成, 属性_当前护甲穿透),
+      BONUS(*blessings, 坚韧护甲加成, 属性_当前护甲),
+      BONUS(*hero->角色技能, 法天象地护甲加成, 属性_当前护甲),
+      BONUS(*hero->角色天赋, 天赋护甲加成, 属性_当前护甲),
+      BONUS(*blessings, 祝福生命偷取加成, 属性_当前生命偷取),
+      BONUS(*blessings, 保命技巧生命偷取加成, 属性_当前生命偷取),
+      BONUS(*hero->角色技能, 法天象地生命偷取加成, 属性_当前生命偷取),
+      BONUS(*hero->角色技能, 鬼影步生命偷取加成, 属性_当前生命偷取),
+      BONUS(*hero->角色技能, 剑诀生命偷取加成, 属性_当前生命偷取),
+      BONUS(*hero->角色天赋, 天赋生命偷取加成, 属性_当前生命偷取),
+      BONUS(*hero->角色神兽祝福, 神兽之战生命偷取加成, 属性_当前生命偷取),
+      BONUS(*hero->角色技能, 法天象地韧性加成, 属性_当前韧性),
+      BONUS(*hero->负面效果, 削减韧性, 属性_当前韧性),
+      BONUS(*hero->角色天赋, 天赋闪避加成, 属性_当前闪避),
+      BONUS(*hero, 剑阵闪避加成, 属性_当前闪避),
+      BONUS(*blessings, 祝福白盾加成, 属性_当前白盾),
+      BONUS(*hero->角色天赋, 天赋白盾加成, 属性_当前白盾),
+      BONUS(*blessings, 祝福冷却缩减加成, 属性_当前冷却缩减),
+      BONUS(*blessings, 祝福生命回复加成, 属性_当前生命回复),
+      BONUS(*hero->角色天赋, 天赋生命回复加成, 属性_当前生命回复),
+      BONUS(*hero->角色技能, 领悟剑意免伤, 属性_当前免伤),
+      BONUS(*controller, 蓄力免伤加成, 属性_当前免伤),
+      BONUS(*hero, 药剂师增加免伤, 属性_当前免伤),
+      BONUS(*hero->角色天赋, 天赋免伤加成, 属性_当前免伤),
+      BONUS(*hero->角色神兽祝福, 神兽之盾免伤加成, 属性_当前免伤),
+      BONUS(*hero, 剑阵免伤加成, 属性_当前免伤),
+      BONUS(*hero, 药剂师增加掉落资源, 属性_当前掉落资源),
+      BONUS(*hero->角色天赋, 天赋血瓶加成, 属性_最大血瓶),
+      BONUS(*blessings, 生命恩赐生命回复加成, 当前血瓶回复生命值),
+      BONUS(*blessings, 祝福召唤物加成, 召唤物最大数量),
+#undef BONUS
+  };
+  for (const auto& [bonus, set, stat] : bonuses) {
+    hero->刷新状态加成(false);
+    const float before = stat();
+    set(7);
+    hero->刷新状态加成(false);
+    EXPECT_EQ(stat(), before + 7) << bonus;
+    set(0);
+  }
+}
+
 TEST_F(HeroStatsTest, TheNextRoomsHeroCarriesOnAndTheHubRestoresHer) {
   场景控制器::是否正在战斗中 = true;
   hero->切换武器(asset<枪>("断岳剑"));
