@@ -12,6 +12,9 @@ namespace {
 
 constexpr float kDimmedHint = 0.45f;
 constexpr double kBlinkPeriod = 1.2;
+/// After a confirm with nothing selected, the arrows swell and settle again in this many real seconds.
+constexpr double kPulseTime = 0.45;
+constexpr float kPulseSwell = 0.35f;
 
 struct KeyNames {
   std::string_view keyboard, xbox, playstation;
@@ -61,6 +64,16 @@ bool has_selection(const Object& object) {
   if (const Page* page = object.get<Page>(); page && page->记录当前选中按键) return true;
   return std::ranges::any_of(object.child_span(),
                              [](const Object* child) { return child->active() && has_selection(*child); });
+}
+
+/// When the page, or a panel inside it, last asked for a selection.
+double latest_prompt(const Object& object) {
+  double latest = -1;
+  if (const Page* page = object.get<Page>()) latest = page->提示选择时间();
+  for (const Object* child : object.child_span()) {
+    if (child->active()) latest = std::max(latest, latest_prompt(*child));
+  }
+  return latest;
 }
 
 }  // namespace
@@ -119,6 +132,12 @@ void KeyHints::stress_the_next_key() {
   const auto turns = static_cast<float>(std::fmod(real_time(), kBlinkPeriod) / kBlinkPeriod);
   select->color.a = waiting ? 0.85f + 0.15f * direction_of(turns * 360).x : 1;
   confirm->color.a = waiting ? kDimmedHint : 1;
+
+  const double since = real_time() - latest_prompt(page->object());
+  const bool pulsing = waiting && since >= 0 && since < kPulseTime;
+  const auto swell = pulsing ? kPulseSwell * direction_of(static_cast<float>(since / kPulseTime) * 180).y : 0;
+  if (pulsing) select->color.a = 1;
+  select->object().set_local_scale(Vec2(1 + swell));
 }
 
 void KeyHints::show(const KeyHintList& list) {

@@ -3,6 +3,9 @@
 #include <optional>
 #include <span>
 
+#include "engine/content/node.h"
+#include "engine/scene/template.h"
+#include "game/pages/page.h"
 #include "game/pages/page_manager.h"
 #include "game/pages/page_router.h"
 
@@ -132,17 +135,93 @@ std::string usual_operation(PageKey key, std::string_view target) {
   return key == PageKey::输入UI上下左右移动 ? "UI移动选择房间按键" : "点击确认按键";
 }
 
+/// The open inner panel, if it is a page of its own; otherwise the page.
+Object& panel_or_page(Object& page, const std::string& panel) {
+  Object* inner = panel.empty() ? nullptr : UI界面::查找显示中页面(panel).get();
+  return inner && inner->is_inside(page) && inner->get<Page>() ? *inner : page;
+}
+
+/// For a page that no case of the key names.
+void answer_by_default(PageKey key, std::string_view name, const std::string& panel) {
+  Object* page = UI界面::查找显示中页面(name);
+  if (!page) return;
+  switch (key) {
+    case PageKey::输入UI上下左右移动:
+    case PageKey::点击Enter确认按键: panel_or_page(*page, panel).call(usual_operation(key, name)); return;
+    case PageKey::退出按键:
+      if (const std::string close = usual_operation(key, name); page->has_operation(close)) {
+        page->call(close);
+      } else {
+        page->call("点击关闭页面");
+      }
+      return;
+    default: return;
+  }
+}
+
 }  // namespace
 
 void route(PageKey key) {
   const std::string panel = UI界面点击控制::记录打开子页面;
+  const std::string top = UI界面::打开UI页面;
+  bool named = false;
   for (const Case& each : kCases[static_cast<size_t>(key)]) {
     if (each.page != UI界面::打开UI页面 || (each.panel && *each.panel != panel)) continue;
+    named = named || each.page == top;
     const std::string_view name = each.target.empty() ? each.page : each.target;
     Object* target = UI界面::查找显示中页面(name);
     const std::string operation = each.operation.empty() ? usual_operation(key, name) : std::string(each.operation);
     if (target && !target->call(operation)) log_warning("the page \"{}\" has no operation {}", name, operation);
   }
+  if (!named && !top.empty()) answer_by_default(key, top, panel);
+}
+
+void check_page_routes() {
+  std::vector<std::string> faults;
+  const auto examine = [](std::string_view name, const std::function<void(Object&)>& inspect) {
+    if (Template::find(name)) examine_template(name, inspect);
+  };
+  const auto expect = [&faults](const Object& object, std::string_view operation, std::string_view page) {
+    if (!object.has_operation(operation)) {
+      faults.push_back(fmt::format("{} has no operation {}, which a key of {} calls", object.name(), operation, page));
+    }
+  };
+  std::vector<std::string_view> panels;
+  for (size_t key = 0; key < std::size(kCases); ++key) {
+    for (const Case& each : kCases[key]) {
+      const std::string_view name = each.target.empty() ? each.page : each.target;
+      const std::string operation =
+          each.operation.empty() ? usual_operation(static_cast<PageKey>(key), name) : std::string(each.operation);
+      if (each.target.empty()) {
+        examine(each.page, [&](Object& root) { expect(root, operation, each.page); });
+      } else if (!each.panel) {
+        // A prompt: its owner answers for it.
+        examine(each.target, [&](Object& root) { expect(root, operation, each.page); });
+      } else {
+        // A panel: inside the page, or a template of its own that the page puts in at run time.
+        panels.push_back(each.target);
+        bool inside = false;
+        examine(each.page, [&](Object& root) {
+          if (const Object* panel = root.descendant(each.target)) expect(*panel, operation, each.page), inside = true;
+        });
+        if (!inside) examine(each.target, [&](Object& root) { expect(root, operation, each.page); });
+      }
+    }
+  }
+  // Every other page answers the three keys that every page does.
+  for (const 页面 page : all_pages()) {
+    const std::string_view name = name_of(page);
+    if (!is_stacked(page) || std::ranges::count(panels, name) > 0) continue;
+    examine(name, [&](Object& root) {
+      expect(root, usual_operation(PageKey::输入UI上下左右移动, name), name);
+      expect(root, usual_operation(PageKey::点击Enter确认按键, name), name);
+      if (!root.get<Page>()) expect(root, usual_operation(PageKey::退出按键, name), name);
+    });
+  }
+  if (faults.empty()) return;
+  std::string message = "page routes:";
+  for (const std::string& fault : faults) message += "\n  " + fault;
+  throw ContentError(message);
 }
 
 }  // namespace ink

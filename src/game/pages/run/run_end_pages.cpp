@@ -34,6 +34,8 @@ std::string carried_beast() {
 /// The record of a cleared run.
 class 通关页面 : public Page {
  public:
+  通关页面() { 是否可以返回 = false; }
+
   Handle<Text> 通关时长, 通关角色, 携带神兽, 承受伤害, 输出伤害;
   Handle<Image> 立绘;
 
@@ -59,6 +61,8 @@ COMPONENT_OF(通关页面, Page, 通关时长, 通关角色, 携带神兽, 承�
 /// Defeat. It waits a moment, so that the last press of the fight does not dismiss it.
 class 失败页面 : public Page {
  public:
+  失败页面() { 是否可以返回 = false; }
+
   void 关闭页面() {
     if (!是否可以点击继续) return;
     UI界面::失败页面隐藏();

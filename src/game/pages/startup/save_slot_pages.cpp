@@ -58,6 +58,8 @@ COMPONENT_OF(选择存档页面, Page, 点击删除存档按键, 点击关闭选
 /// Its first button, which is preselected, keeps the slot.
 class 删除存档提示页面 : public Page {
  public:
+  删除存档提示页面() { 是否可以返回 = false; }
+
   /// The confirm key's name, which stands by the selected button.
   Handle<Object> PC提示;
   Handle<选择存档按键> 记录存档按键;
