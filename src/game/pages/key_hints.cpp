@@ -1,6 +1,7 @@
 #include "game/pages/key_hints.h"
 
 #include "engine/content/describe.h"
+#include "engine/content/terms.h"
 #include "engine/ui/text.h"
 #include "game/pages/hud/run_hud.h"
 #include "game/pages/page.h"
@@ -49,8 +50,8 @@ KeyNames names_of(提示按键 key) {
     case 提示按键::G键: return {"G", "LT", "L2"};
     case 提示按键::H键: return {"H", "RT", "R2"};
     case 提示按键::J键: return {"J", "X", "口"};
-    case 提示按键::Tab键: return {"Tab", "BACK", "|||"};
-    case 提示按键::暂停键: return {"Esc", "START", "三"};
+    case 提示按键::Tab键: return {"Tab", "键位_Select", "键位_Select_PS"};
+    case 提示按键::暂停键: return {"Esc", "键位_Start", "键位_Start_PS"};
     case 提示按键::R键: return bound_names(&常规功能::交互);
     case 提示按键::角色召唤神兽按键: return bound_names(&常规功能::键位召唤神兽);
     case 提示按键::角色技能按键: return bound_names(&常规功能::键位技能);
@@ -93,8 +94,11 @@ COMPONENT(KeyHints, hints);
 
 std::string 按键名称(提示按键 按键) {
   const KeyNames names = names_of(按键);
-  if (!UI界面::是否使用手柄操作) return std::string(names.keyboard);
-  return std::string(UI界面::是否是PS手柄 ? names.playstation : names.xbox);
+  const std::string_view name = !UI界面::是否使用手柄操作 ? names.keyboard
+                                : UI界面::是否是PS手柄    ? names.playstation
+                                                          : names.xbox;
+  // The buttons that bear no letter are called by a term, in the player's language.
+  return has_term(name) ? translate(name) : std::string(name);
 }
 
 void PC按键提示文字::on_create() {

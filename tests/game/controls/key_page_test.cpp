@@ -53,7 +53,8 @@ TEST_F(KeyPageTest, KeysAloneChangeTheBindingShownAndLaterHeroesAndHintsGetIt) {
   EXPECT_EQ(text_of("上/键位"), "T");
   EXPECT_EQ(text_of("下/键位"), "S");
 
-  tap("W");
+  // Up twice from the first row: the talk key's, above the buy key's at the end.
+  tap("W", 2);
   tap("Space");
   tap("F");
   tap("Escape");
@@ -117,8 +118,8 @@ TEST_F(KeyPageTest, AGamepadOpensOnItsOwnTabWhereAKeyIsAConflict) {
   open();
   tap("D-Pad/Down");
   tap("Button South");
-  tap("Right Shoulder");
-  EXPECT_EQ(text_of("手柄按键设置页面/攻击/键位"), "RB");
+  tap("Left Trigger");
+  EXPECT_EQ(text_of("手柄按键设置页面/攻击/键位"), "LT");
   EXPECT_FALSE(warns("手柄按键设置页面/攻击"));
   rebind("手柄按键设置页面/攻击", "U");
   EXPECT_TRUE(warns("手柄按键设置页面/攻击"));

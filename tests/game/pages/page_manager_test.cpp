@@ -7,6 +7,7 @@
 #include "engine/ui/text.h"
 #include "game/blessings/hero_blessings.h"
 #include "game/names.h"
+#include "game/pages/key_hints.h"
 #include "game/pages/page.h"
 #include "game/pages/page_router.h"
 #include "game/pool/object_pool.h"
@@ -255,6 +256,17 @@ TEST_F(PageManagerTest, HintsAndRumbleFollowTheDeviceUsedLast) {
   tap("Z");
   EXPECT_EQ(text_of("按键提示_返回/键"), "Esc");
   EXPECT_EQ(rumble(), Rumble{});
+}
+
+TEST_F(PageManagerTest, ButtonsThatBearNoLetterAreCalledAsPlayersKnowThem) {
+  tap("Button North");
+  EXPECT_EQ(按键名称(提示按键::暂停键), "Menu");
+  EXPECT_EQ(按键名称(提示按键::Tab键), "View");
+  connect_scripted_pad(PadFamily::playstation);
+  run_frames(2);
+  EXPECT_EQ(按键名称(提示按键::暂停键), "Options");
+  set_language(Language::chinese);
+  EXPECT_EQ(按键名称(提示按键::Tab键), "分享键");
 }
 
 TEST_F(PageManagerTest, TheFateElegysCooldownOutlastsTheRoomAndRearmsTheNextHero) {
