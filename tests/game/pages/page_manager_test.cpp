@@ -282,6 +282,43 @@ TEST_F(PageManagerTest, TheFateElegysCooldownOutlastsTheRoomAndRearmsTheNextHero
   EXPECT_TRUE(blessings.是否触发命运挽歌复活效果);
 }
 
+/// Builds a column from data, as the offer, choice and upgrade pages do, of three entries named by when they came.
+class ColumnPage : public Page {
+ public:
+  void build(bool top_down) {
+    Object& column = *object().child("列");
+    清空按键(column);
+    for (const char* name : {"0", "1", "2"}) 添加列按键(Template::named("列项"), column).set_name(name);
+    if (top_down) 按键列表自上而下();
+  }
+};
+COMPONENT_OF(ColumnPage, Page);
+
+TEST_F(PageManagerTest, AColumnBuiltFromDataRisesFromItsFirstEntryAndTheKeysMoveAsTheEyeDoes) {
+  add_entries("templates", "列项: {Widget: {size: [100, 40]}, Button: {}}");
+  for (const bool top_down : {true, false}) {
+    ColumnPage& page = *make(fmt::format("{{ColumnPage: {{排列: {}}}, children: {{列: {{Column: {{}}}}}}}}",
+                                         top_down ? "纵向" : "自下而上"))
+                            .get<ColumnPage>();
+    page.build(top_down);
+    run_frames(1);
+    const auto height = [&](const char* name) { return Widget::of(*page.object().descendant(name)).position().y; };
+    EXPECT_LT(height("0"), height("1"));
+    EXPECT_LT(height("1"), height("2"));
+
+    // Down from nothing picks the top entry, and down again the one below it; up from the top wraps to the bottom.
+    const auto step = [&](int y) {
+      UI界面点击控制::UI输入移动y = y;
+      page.UI移动选择房间按键();
+      return page.记录当前选中按键->name();
+    };
+    EXPECT_EQ(step(-1), "2") << top_down;
+    EXPECT_EQ(step(-1), "1") << top_down;
+    EXPECT_EQ(step(1), "2") << top_down;
+    EXPECT_EQ(step(1), "0") << top_down;
+  }
+}
+
 TEST_F(PageManagerTest, AGridWrapsAndKeepsTheSelectedRowInView) {
   Page& page = *make("{Page: {排列: 网格, 每行数量: 13, 显示行数: 3, 上下移动距离: 100, 拖动栏: .}}").get<Page>();
   for (int i = 0; i < 60; ++i) page.按键列表.push_back(make_object("格", &page.object()));

@@ -33,11 +33,12 @@ void 祝福页面::刷新祝福() {
   清空按键(*物品格子);
   const int 祝福数量 = 存储控制器::是否完成新手引导 ? UI界面::传入().祝福数量 : kOrdinaryOffers;
   for (祝福* blessing : 抽取祝福(祝福数量)) {
-    祝福按键& card = *添加按键(物品按键, *物品格子).get<祝福按键>();
+    祝福按键& card = *添加列按键(物品按键, *物品格子).get<祝福按键>();
     card.祝福物品 = blessing;
     card.是否灵性直接购买祝福 = UI界面::是否在商店页面中祝福;
     card.是否普通祝福 = 祝福数量 == kOrdinaryOffers;
   }
+  按键列表自上而下();
 }
 
 void 祝福页面::on_navigated(Object& entry) { 刷新点击物体(*entry.get<祝福按键>()); }
