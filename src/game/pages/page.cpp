@@ -103,13 +103,17 @@ void Page::清空按键(Object& 容器) {
   隐藏当前选中();
 }
 
-Object& Page::添加按键(const Template& 模板, Object& 容器, std::function<void()> 动作) {
+Object& Page::添加按键(const Template& 模板, Object& 容器, 按键动作 动作) {
   Object& entry = *按键列表.emplace_back(spawn(模板, {.parent = &容器}));
-  if (Button* button = 动作 ? entry.get<Button>().get() : nullptr) button->clicked.subscribe(this, std::move(动作));
+  if (Button* button = 动作 ? entry.get<Button>().get() : nullptr) {
+    button->clicked.subscribe(this, [动作 = std::move(动作), entry = Handle<Object>(&entry)] {
+      if (entry) 动作(*entry);
+    });
+  }
   return entry;
 }
 
-Object& Page::添加列按键(const Template& 模板, Object& 容器, std::function<void()> 动作) {
+Object& Page::添加列按键(const Template& 模板, Object& 容器, 按键动作 动作) {
   Object& entry = 添加按键(模板, 容器, std::move(动作));
   entry.set_sibling_index(0);
   return entry;

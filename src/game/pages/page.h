@@ -72,13 +72,15 @@ class Page : public Component {
 
   /// Destroys the container's children, and empties `按键列表` and the selection.
   void 清空按键(Object& 容器);
+  /// What an entry's click does, given the entry.
+  using 按键动作 = std::function<void(Object& 按键)>;
   /// Makes an entry under the container, whose layout places it, and appends it to `按键列表`. A given action is
   /// what its button's click does, besides any click that its template names.
-  Object& 添加按键(const Template& 模板, Object& 容器, std::function<void()> 动作 = {});
+  Object& 添加按键(const Template& 模板, Object& 容器, 按键动作 动作 = {});
   /// For a column built from data: each entry goes above those made before, so the first one made is at the bottom.
   /// A page whose keys take such a column from the top turns `按键列表` round once it is built, with
   /// `按键列表自上而下`.
-  Object& 添加列按键(const Template& 模板, Object& 容器, std::function<void()> 动作 = {});
+  Object& 添加列按键(const Template& 模板, Object& 容器, 按键动作 动作 = {});
   void 按键列表自上而下();
   /// Keeps the selected row in view: as the bottom one, once it is past the first screenful.
   void 滚动到选中();

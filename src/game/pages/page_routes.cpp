@@ -130,9 +130,11 @@ constexpr std::span<const Case> kCases[] = {kNavigate,      kConfirm,     kBack,
                                             kRightShoulder, kLeftTrigger, kRightTrigger, kRightTriggerReleased,
                                             kSelect};
 
-std::string usual_operation(PageKey key, std::string_view target) {
-  if (key == PageKey::退出按键) return fmt::format("点击关闭{}", target);
-  return key == PageKey::输入UI上下左右移动 ? "UI移动选择房间按键" : "点击确认按键";
+/// Back closes a page with its own close operation if it has one, and with `Page`'s otherwise.
+std::string usual_operation(PageKey key, const Object& target) {
+  if (key != PageKey::退出按键) return key == PageKey::输入UI上下左右移动 ? "UI移动选择房间按键" : "点击确认按键";
+  const std::string own = fmt::format("点击关闭{}", target.name());
+  return target.has_operation(own) ? own : "点击关闭页面";
 }
 
 /// The open inner panel, if it is a page of its own; otherwise the page.
@@ -147,14 +149,12 @@ void answer_by_default(PageKey key, std::string_view name, const std::string& pa
   if (!page) return;
   switch (key) {
     case PageKey::输入UI上下左右移动:
-    case PageKey::点击Enter确认按键: panel_or_page(*page, panel).call(usual_operation(key, name)); return;
-    case PageKey::退出按键:
-      if (const std::string close = usual_operation(key, name); page->has_operation(close)) {
-        page->call(close);
-      } else {
-        page->call("点击关闭页面");
-      }
+    case PageKey::点击Enter确认按键: {
+      Object& target = panel_or_page(*page, panel);
+      target.call(usual_operation(key, target));
       return;
+    }
+    case PageKey::退出按键: page->call(usual_operation(key, *page)); return;
     default: return;
   }
 }
@@ -170,8 +170,9 @@ void route(PageKey key) {
     named = named || each.page == top;
     const std::string_view name = each.target.empty() ? each.page : each.target;
     Object* target = UI界面::查找显示中页面(name);
-    const std::string operation = each.operation.empty() ? usual_operation(key, name) : std::string(each.operation);
-    if (target && !target->call(operation)) log_warning("the page \"{}\" has no operation {}", name, operation);
+    if (!target) continue;
+    const std::string operation = each.operation.empty() ? usual_operation(key, *target) : std::string(each.operation);
+    if (!target->call(operation)) log_warning("the page \"{}\" has no operation {}", name, operation);
   }
   if (!named && !top.empty()) answer_by_default(key, top, panel);
 }
@@ -186,25 +187,29 @@ void check_page_routes() {
       faults.push_back(fmt::format("{} has no operation {}, which a key of {} calls", object.name(), operation, page));
     }
   };
+  const auto expect_usual = [&](PageKey key, const Object& object, std::string_view page) {
+    expect(object, usual_operation(key, object), page);
+  };
   std::vector<std::string_view> panels;
   for (size_t key = 0; key < std::size(kCases); ++key) {
     for (const Case& each : kCases[key]) {
-      const std::string_view name = each.target.empty() ? each.page : each.target;
-      const std::string operation =
-          each.operation.empty() ? usual_operation(static_cast<PageKey>(key), name) : std::string(each.operation);
+      const auto check = [&](const Object& target) {
+        if (each.operation.empty()) return expect_usual(static_cast<PageKey>(key), target, each.page);
+        expect(target, each.operation, each.page);
+      };
       if (each.target.empty()) {
-        examine(each.page, [&](Object& root) { expect(root, operation, each.page); });
+        examine(each.page, check);
       } else if (!each.panel) {
         // A prompt: its owner answers for it.
-        examine(each.target, [&](Object& root) { expect(root, operation, each.page); });
+        examine(each.target, check);
       } else {
         // A panel: inside the page, or a template of its own that the page puts in at run time.
         panels.push_back(each.target);
         bool inside = false;
         examine(each.page, [&](Object& root) {
-          if (const Object* panel = root.descendant(each.target)) expect(*panel, operation, each.page), inside = true;
+          if (const Object* panel = root.descendant(each.target)) check(*panel), inside = true;
         });
-        if (!inside) examine(each.target, [&](Object& root) { expect(root, operation, each.page); });
+        if (!inside) examine(each.target, check);
       }
     }
   }
@@ -213,9 +218,9 @@ void check_page_routes() {
     const std::string_view name = name_of(page);
     if (!is_stacked(page) || std::ranges::count(panels, name) > 0) continue;
     examine(name, [&](Object& root) {
-      expect(root, usual_operation(PageKey::输入UI上下左右移动, name), name);
-      expect(root, usual_operation(PageKey::点击Enter确认按键, name), name);
-      if (!root.get<Page>()) expect(root, usual_operation(PageKey::退出按键, name), name);
+      for (const PageKey key : {PageKey::输入UI上下左右移动, PageKey::点击Enter确认按键, PageKey::退出按键}) {
+        expect_usual(key, root, name);
+      }
     });
   }
   if (faults.empty()) return;

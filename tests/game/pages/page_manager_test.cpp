@@ -288,9 +288,12 @@ class ColumnPage : public Page {
   void build(bool top_down) {
     Object& column = *object().child("列");
     清空按键(column);
-    for (const char* name : {"0", "1", "2"}) 添加列按键(Template::named("列项"), column).set_name(name);
+    for (const char* name : {"0", "1", "2"}) {
+      添加列按键(Template::named("列项"), column, [this](Object& entry) { chosen = entry.name(); }).set_name(name);
+    }
     if (top_down) 按键列表自上而下();
   }
+  std::string chosen;
 };
 COMPONENT_OF(ColumnPage, Page);
 
@@ -316,6 +319,10 @@ TEST_F(PageManagerTest, AColumnBuiltFromDataRisesFromItsFirstEntryAndTheKeysMove
     EXPECT_EQ(step(-1), "1") << top_down;
     EXPECT_EQ(step(1), "2") << top_down;
     EXPECT_EQ(step(1), "0") << top_down;
+
+    // Each entry carries its action.
+    page.点击确认按键();
+    EXPECT_EQ(page.chosen, "0");
   }
 }
 

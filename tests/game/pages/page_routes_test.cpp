@@ -70,7 +70,7 @@ TEST_F(PageRoutesTest, ARouteToAnOperationThatThePageLacksIsAnErrorAtLoad) {
   if (UI界面::页面是否存在(页面::天赋页面)) GTEST_SKIP() << "the talent page has a template now";
   add_entries("templates", "天赋页面: {Widget: {}}");
   EXPECT_THAT([] { check_page_routes(); },
-              testing::ThrowsMessage<ContentError>(HasSubstr("天赋页面 has no operation 点击关闭天赋页面")));
+              testing::ThrowsMessage<ContentError>(HasSubstr("天赋页面 has no operation UI移动选择房间按键")));
 }
 
 /// Shows each page that takes the keys, as its callers do, and plays it as a player who wants out would.
