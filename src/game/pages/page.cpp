@@ -57,7 +57,8 @@ void Page::UI移动选择房间按键() {
 void Page::点击确认按键() {
   if (记录按键) return 记录按键->click();
   if (有可选按键()) return 提示选择();
-  点击关闭页面();
+  // A page with nothing to choose is left as back would leave it, guards and all; an inner panel is not.
+  if (object().name() == UI界面::打开UI页面) 点击返回按键();
 }
 
 void Page::点击返回按键() { UI界面点击控制::返回(); }

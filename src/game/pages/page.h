@@ -45,7 +45,7 @@ class Page : public Component {
   /// Takes the router's step, wrapping at the ends; scrolls; and plays the move sound.
   virtual void UI移动选择房间按键();
   /// Clicks the selected button. With nothing selected it shows which key selects; on a page that has nothing to
-  /// select it closes the page, as the back key would.
+  /// select it does what the back key would.
   virtual void 点击确认按键();
   /// For a close button: does what the back key would.
   void 点击返回按键();

@@ -71,6 +71,14 @@ TEST_F(HomeTest, TheAgeNoticeCannotBeClosedAtOnce) {
   run(0.3f);
   click("关闭");
   EXPECT_EQ(UI界面::打开UI页面, "首页");
+
+  // Confirm has nothing to choose there, so it does what back does, and waits as long.
+  click("适龄提示");
+  tap("Space");
+  EXPECT_EQ(UI界面::打开UI页面, "适龄提示页面");
+  run(0.3f);
+  tap("Space");
+  EXPECT_EQ(UI界面::打开UI页面, "首页");
 }
 
 TEST_F(HomeTest, OnlyLinksWithAnAddressShow) {
