@@ -154,7 +154,11 @@ void answer_by_default(PageKey key, std::string_view name, const std::string& pa
       target.call(usual_operation(key, target));
       return;
     }
-    case PageKey::退出按键: page->call(usual_operation(key, *page)); return;
+    case PageKey::退出按键: {
+      const Page* answered = page->get<Page>();
+      if (!answered || answered->是否可以返回) page->call(usual_operation(key, *page));
+      return;
+    }
     default: return;
   }
 }
