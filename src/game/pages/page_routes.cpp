@@ -1,5 +1,6 @@
 #include "game/pages/page_routes.h"
 
+#include <map>
 #include <optional>
 #include <span>
 
@@ -183,9 +184,6 @@ void route(PageKey key) {
 
 void check_page_routes() {
   std::vector<std::string> faults;
-  const auto examine = [](std::string_view name, const std::function<void(Object&)>& inspect) {
-    if (Template::find(name)) examine_template(name, inspect);
-  };
   const auto expect = [&faults](const Object& object, std::string_view operation, std::string_view page) {
     if (!object.has_operation(operation)) {
       faults.push_back(fmt::format("{} has no operation {}, which a key of {} calls", object.name(), operation, page));
@@ -194,26 +192,29 @@ void check_page_routes() {
   const auto expect_usual = [&](PageKey key, const Object& object, std::string_view page) {
     expect(object, usual_operation(key, object), page);
   };
+  // What to ask of each template, so that each is built once.
+  std::map<std::string_view, std::vector<std::function<void(Object&)>>> checks;
   std::vector<std::string_view> panels;
   for (size_t key = 0; key < std::size(kCases); ++key) {
     for (const Case& each : kCases[key]) {
-      const auto check = [&](const Object& target) {
+      const auto check = [&, key](const Object& target) {
         if (each.operation.empty()) return expect_usual(static_cast<PageKey>(key), target, each.page);
         expect(target, each.operation, each.page);
       };
       if (each.target.empty()) {
-        examine(each.page, check);
+        checks[each.page].push_back(check);
       } else if (!each.panel) {
         // A prompt: its owner answers for it.
-        examine(each.target, check);
-      } else {
-        // A panel: inside the page, or a template of its own that the page puts in at run time.
+        checks[each.target].push_back(check);
+      } else if (Template::find(each.target)) {
+        // A panel that the page puts in at run time, from a template of its own.
         panels.push_back(each.target);
-        bool inside = false;
-        examine(each.page, [&](Object& root) {
-          if (const Object* panel = root.descendant(each.target)) check(*panel), inside = true;
+        checks[each.target].push_back(check);
+      } else {
+        panels.push_back(each.target);
+        checks[each.page].push_back([&, check](const Object& root) {
+          if (const Object* panel = root.descendant(each.target)) check(*panel);
         });
-        if (!inside) examine(each.target, check);
       }
     }
   }
@@ -221,10 +222,16 @@ void check_page_routes() {
   for (const 页面 page : all_pages()) {
     const std::string_view name = name_of(page);
     if (!is_stacked(page) || std::ranges::count(panels, name) > 0) continue;
-    examine(name, [&](Object& root) {
+    checks[name].push_back([&, name](const Object& root) {
       for (const PageKey key : {PageKey::输入UI上下左右移动, PageKey::点击Enter确认按键, PageKey::退出按键}) {
         expect_usual(key, root, name);
       }
+    });
+  }
+  for (const auto& [name, asked] : checks) {
+    if (!Template::find(name)) continue;
+    examine_template(name, [&](Object& root) {
+      for (const auto& check : asked) check(root);
     });
   }
   if (faults.empty()) return;
