@@ -69,6 +69,17 @@ TEST_F(KeyPageTest, KeysAloneChangeTheBindingShownAndLaterHeroesAndHintsGetIt) {
   EXPECT_EQ(按键名称(提示按键::R键), "F");
 }
 
+TEST_F(KeyPageTest, TheBuyKeyIsTheLastRowAndTheShopsHintFollowsIt) {
+  EXPECT_EQ(按键名称(提示按键::购买按键), "E");
+  open();
+  tap("W");
+  tap("Space");
+  tap("U");
+  tap("Escape", 2);
+  EXPECT_EQ(UI界面::打开UI页面, "");
+  EXPECT_EQ(按键名称(提示按键::购买按键), "U");
+}
+
 TEST_F(KeyPageTest, AConflictIsMarkedAndEveryWayOutShowsThePromptInstead) {
   open();
   rebind("攻击", "K");

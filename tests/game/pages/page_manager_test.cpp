@@ -7,6 +7,7 @@
 #include "engine/ui/text.h"
 #include "game/blessings/hero_blessings.h"
 #include "game/names.h"
+#include "game/pages/hud/run_hud.h"
 #include "game/pages/key_hints.h"
 #include "game/pages/page.h"
 #include "game/pages/page_router.h"
@@ -265,6 +266,7 @@ TEST_F(PageManagerTest, ButtonsThatBearNoLetterAreCalledAsPlayersKnowThem) {
   connect_scripted_pad(PadFamily::playstation);
   run_frames(2);
   EXPECT_EQ(按键名称(提示按键::暂停键), "Options");
+  EXPECT_EQ(常规功能::按键文本显示("Select"), "Share");
   set_language(Language::chinese);
   EXPECT_EQ(按键名称(提示按键::Tab键), "分享键");
 }
