@@ -4,6 +4,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
 #include "game/names.h"
+#include "game/pages/page_routes.h"
 #include "game/settings.h"
 
 namespace ink {
@@ -13,6 +14,7 @@ void start_game() {
   load_assets();
   // Without its first scene the game would be a black window, so that is found out here.
   examine_scene(场景::加载);
+  check_page_routes();
   load_scene(场景::加载);
 }
 

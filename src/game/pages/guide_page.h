@@ -12,6 +12,8 @@ class Text;
 
 class 引导指示页面 : public Page {
  public:
+  引导指示页面() { 是否可以返回 = false; }
+
   Handle<Widget> 引导指示;
   Handle<Object> 点击继续按键;
   Handle<Text> 提示文字;

@@ -1,6 +1,7 @@
 #include "game/pages/key_hints.h"
 
 #include "engine/content/describe.h"
+#include "engine/content/terms.h"
 #include "engine/ui/text.h"
 #include "game/pages/hud/run_hud.h"
 #include "game/pages/page.h"
@@ -12,6 +13,9 @@ namespace {
 
 constexpr float kDimmedHint = 0.45f;
 constexpr double kBlinkPeriod = 1.2;
+/// After a confirm with nothing selected, the arrows swell and settle again in this many real seconds.
+constexpr double kPulseTime = 0.45;
+constexpr float kPulseSwell = 0.35f;
 
 struct KeyNames {
   std::string_view keyboard, xbox, playstation;
@@ -31,7 +35,8 @@ KeyNames bound_names(常规功能::KeyTexts 常规功能::*key) {
   const 常规功能* hud = find_hud();
   if (!hud) return {};
   const auto& [keyboard, gamepad] = hud->*key;
-  return {keyboard, gamepad, key == &常规功能::交互 ? on_playstation(gamepad) : gamepad};
+  const bool noted_early = key == &常规功能::交互 || key == &常规功能::键位购买;
+  return {keyboard, gamepad, noted_early ? on_playstation(gamepad) : gamepad};
 }
 
 KeyNames names_of(提示按键 key) {
@@ -46,12 +51,13 @@ KeyNames names_of(提示按键 key) {
     case 提示按键::G键: return {"G", "LT", "L2"};
     case 提示按键::H键: return {"H", "RT", "R2"};
     case 提示按键::J键: return {"J", "X", "口"};
-    case 提示按键::Tab键: return {"Tab", "BACK", "|||"};
-    case 提示按键::暂停键: return {"Esc", "START", "三"};
+    case 提示按键::Tab键: return {"Tab", "键位_Select", "键位_Select_PS"};
+    case 提示按键::暂停键: return {"Esc", "键位_Start", "键位_Start_PS"};
     case 提示按键::R键: return bound_names(&常规功能::交互);
     case 提示按键::角色召唤神兽按键: return bound_names(&常规功能::键位召唤神兽);
     case 提示按键::角色技能按键: return bound_names(&常规功能::键位技能);
     case 提示按键::使用血瓶按键: return bound_names(&常规功能::键位使用血瓶);
+    case 提示按键::购买按键: return bound_names(&常规功能::键位购买);
   }
   return {};
 }
@@ -63,10 +69,20 @@ bool has_selection(const Object& object) {
                              [](const Object* child) { return child->active() && has_selection(*child); });
 }
 
+/// When the page, or a panel inside it, last asked for a selection.
+double latest_prompt(const Object& object) {
+  double latest = -1;
+  if (const Page* page = object.get<Page>()) latest = page->提示选择时间();
+  for (const Object* child : object.child_span()) {
+    if (child->active()) latest = std::max(latest, latest_prompt(*child));
+  }
+  return latest;
+}
+
 }  // namespace
 
 ENUM(提示按键, 移动, 左右移动, 确认, 空格, 退出键, Q键, E键, G键, H键, J键, Tab键, 暂停键, R键, 角色召唤神兽按键,
-     角色技能按键, 使用血瓶按键);
+     角色技能按键, 使用血瓶按键, 购买按键);
 
 void read_field(const Node& node, KeyHintList& list, const ReadContext&) {
   list.items.clear();
@@ -80,8 +96,11 @@ COMPONENT(KeyHints, hints);
 
 std::string 按键名称(提示按键 按键) {
   const KeyNames names = names_of(按键);
-  if (!UI界面::是否使用手柄操作) return std::string(names.keyboard);
-  return std::string(UI界面::是否是PS手柄 ? names.playstation : names.xbox);
+  const std::string_view name = !UI界面::是否使用手柄操作 ? names.keyboard
+                                : UI界面::是否是PS手柄    ? names.playstation
+                                                          : names.xbox;
+  // The buttons that bear no letter are called by a term, in the player's language.
+  return has_term(name) ? translate(name) : std::string(name);
 }
 
 void PC按键提示文字::on_create() {
@@ -119,6 +138,12 @@ void KeyHints::stress_the_next_key() {
   const auto turns = static_cast<float>(std::fmod(real_time(), kBlinkPeriod) / kBlinkPeriod);
   select->color.a = waiting ? 0.85f + 0.15f * direction_of(turns * 360).x : 1;
   confirm->color.a = waiting ? kDimmedHint : 1;
+
+  const double since = real_time() - latest_prompt(page->object());
+  const bool pulsing = waiting && since >= 0 && since < kPulseTime;
+  const auto swell = pulsing ? kPulseSwell * direction_of(static_cast<float>(since / kPulseTime) * 180).y : 0;
+  if (pulsing) select->color.a = 1;
+  select->object().set_local_scale(Vec2(1 + swell));
 }
 
 void KeyHints::show(const KeyHintList& list) {

@@ -11,7 +11,7 @@ namespace ink {
 
 class Text;
 
-/// The last four follow the hero's own bindings: R键 is her interact key.
+/// The last five follow the hero's own bindings: R键 is her interact key.
 enum class 提示按键 {
   移动,
   左右移动,
@@ -28,7 +28,8 @@ enum class 提示按键 {
   R键,
   角色召唤神兽按键,
   角色技能按键,
-  使用血瓶按键
+  使用血瓶按键,
+  购买按键
 };
 
 /// What that key is called on the keyboard or the gamepad, whichever was used last.

@@ -2,16 +2,18 @@
 
 #include "engine/content/describe.h"
 #include "engine/ui/button.h"
+#include "game/pages/page_manager.h"
 #include "game/pages/page_router.h"
 #include "game/sound/sound_controller.h"
 
 namespace ink {
 
-ENUM(排列方式, 纵向, 横向, 网格);
-COMPONENT(Page, 按键列表, 排列, 每行数量, 选中框, 拖动栏, 显示行数, 上下移动距离, 提示位置, 移动y轴序号,
-          UI移动选择房间按键, 点击确认按键, 点击返回按键);
+ENUM(排列方式, 纵向, 横向, 网格, 自下而上);
+COMPONENT(Page, 按键列表, 排列, 每行数量, 选中框, 拖动栏, 显示行数, 上下移动距离, 提示位置, 是否可以返回, 移动y轴序号,
+          UI移动选择房间按键, 点击确认按键, 点击返回按键, 点击关闭页面);
 
 void Page::on_enable() {
+  显示帧 = frame_number();
   if (选中框) 选中框->object().set_sibling_index(选中框->object().parent()->child_count() - 1);
   隐藏当前选中();
   滚动到选中();
@@ -27,6 +29,7 @@ void Page::on_late_frame() {
 int Page::step_from(int index, int x, int y) const {
   switch (排列) {
     case 排列方式::纵向: return index - y;
+    case 排列方式::自下而上: return index + y;
     case 排列方式::横向: return index + x;
     case 排列方式::网格: return index == kNothingSelected ? 0 : index + x - y * 每行数量;
   }
@@ -52,10 +55,28 @@ void Page::UI移动选择房间按键() {
 }
 
 void Page::点击确认按键() {
-  if (记录按键) 记录按键->click();
+  if (记录按键) return 记录按键->click();
+  if (有可选按键()) return 提示选择();
+  // A page with nothing to choose is left as back would leave it, guards and all; an inner panel is not.
+  if (object().name() == UI界面::打开UI页面) 点击返回按键();
 }
 
 void Page::点击返回按键() { UI界面点击控制::返回(); }
+
+void Page::点击关闭页面() {
+  if (是否可以返回) UI界面::隐藏页面(object().name());
+}
+
+void Page::提示选择() {
+  // The press that opened the page was meant for the one beneath.
+  if (显示帧 == frame_number()) return;
+  提示选择时刻 = real_time();
+  音效控制器::播放UI移动();
+}
+
+bool Page::有可选按键() const {
+  return std::ranges::any_of(按键列表, [](const Handle<Object>& entry) { return entry && entry->active(); });
+}
 
 void Page::选中(int 序号) {
   const bool listed = 序号 >= 0 && 序号 < static_cast<int>(按键列表.size()) && 按键列表[序号];
@@ -83,8 +104,25 @@ void Page::清空按键(Object& 容器) {
   隐藏当前选中();
 }
 
-Object& Page::添加按键(const Template& 模板, Object& 容器) {
-  return *按键列表.emplace_back(spawn(模板, {.parent = &容器}));
+Object& Page::添加按键(const Template& 模板, Object& 容器, 按键动作 动作) {
+  Object& entry = *按键列表.emplace_back(spawn(模板, {.parent = &容器}));
+  if (Button* button = 动作 ? entry.get<Button>().get() : nullptr) {
+    button->clicked.subscribe(this, [动作 = std::move(动作), entry = Handle<Object>(&entry)] {
+      if (entry) 动作(*entry);
+    });
+  }
+  return entry;
+}
+
+Object& Page::添加列按键(const Template& 模板, Object& 容器, 按键动作 动作) {
+  Object& entry = 添加按键(模板, 容器, std::move(动作));
+  entry.set_sibling_index(0);
+  return entry;
+}
+
+void Page::按键列表自上而下() {
+  std::ranges::reverse(按键列表);
+  隐藏当前选中();
 }
 
 void Page::滚动到选中() {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +29,10 @@ enum class 页面 : std::uint8_t {
 };
 /// Its name on the stack, which its object and its template bear too.
 std::string_view name_of(页面 page);
+/// Every page, in the order of pages.inc.
+std::span<const 页面> all_pages();
+/// Whether it goes on the stack and takes the input, as all but the overlays do.
+bool is_stacked(页面 page);
 
 /// What the show operations were given. A page may read its own as soon as it is shown.
 struct 页面参数 {
@@ -108,6 +113,10 @@ class UI界面 : public Component {
   static void 宝藏猎人页面显示(Handle<宝藏猎人机器> 传入脚本);
   static void 宝藏猎人页面隐藏() { hide(页面::宝藏猎人页面); }
   static void taptap未成年人不可登录页面显示() { show(页面::taptap未成年人不可登录页面); }
+  static void taptap未成年人不可登录页面隐藏() { hide(页面::taptap未成年人不可登录页面); }
+
+  /// The page of that name, through its own hide operation; for a name that is no page's, nothing.
+  static void 隐藏页面(std::string_view 名称);
 
   // What pages share with their callers and with each other.
   static 页面参数& 传入();

@@ -1,8 +1,12 @@
 #include "game/pages/page_routes.h"
 
+#include <map>
 #include <optional>
 #include <span>
 
+#include "engine/content/node.h"
+#include "engine/scene/template.h"
+#include "game/pages/page.h"
 #include "game/pages/page_manager.h"
 #include "game/pages/page_router.h"
 
@@ -127,22 +131,113 @@ constexpr std::span<const Case> kCases[] = {kNavigate,      kConfirm,     kBack,
                                             kRightShoulder, kLeftTrigger, kRightTrigger, kRightTriggerReleased,
                                             kSelect};
 
-std::string usual_operation(PageKey key, std::string_view target) {
-  if (key == PageKey::退出按键) return fmt::format("点击关闭{}", target);
-  return key == PageKey::输入UI上下左右移动 ? "UI移动选择房间按键" : "点击确认按键";
+/// Back closes a page with its own close operation if it has one, and with `Page`'s otherwise.
+std::string usual_operation(PageKey key, const Object& target) {
+  if (key != PageKey::退出按键) return key == PageKey::输入UI上下左右移动 ? "UI移动选择房间按键" : "点击确认按键";
+  const std::string own = fmt::format("点击关闭{}", target.name());
+  return target.has_operation(own) ? own : "点击关闭页面";
+}
+
+/// The open inner panel, if it is a page of its own; otherwise the page.
+Object& panel_or_page(Object& page, const std::string& panel) {
+  Object* inner = panel.empty() ? nullptr : UI界面::查找显示中页面(panel).get();
+  return inner && inner->is_inside(page) && inner->get<Page>() ? *inner : page;
+}
+
+/// For a page that no case of the key names.
+void answer_by_default(PageKey key, std::string_view name, const std::string& panel) {
+  Object* page = UI界面::查找显示中页面(name);
+  if (!page) return;
+  switch (key) {
+    case PageKey::输入UI上下左右移动:
+    case PageKey::点击Enter确认按键: {
+      Object& target = panel_or_page(*page, panel);
+      target.call(usual_operation(key, target));
+      return;
+    }
+    case PageKey::退出按键: {
+      const Page* answered = page->get<Page>();
+      if (!answered || answered->是否可以返回) page->call(usual_operation(key, *page));
+      return;
+    }
+    default: return;
+  }
 }
 
 }  // namespace
 
 void route(PageKey key) {
   const std::string panel = UI界面点击控制::记录打开子页面;
+  const std::string top = UI界面::打开UI页面;
+  bool named = false;
   for (const Case& each : kCases[static_cast<size_t>(key)]) {
     if (each.page != UI界面::打开UI页面 || (each.panel && *each.panel != panel)) continue;
+    named = named || each.page == top;
     const std::string_view name = each.target.empty() ? each.page : each.target;
     Object* target = UI界面::查找显示中页面(name);
-    const std::string operation = each.operation.empty() ? usual_operation(key, name) : std::string(each.operation);
-    if (target && !target->call(operation)) log_warning("the page \"{}\" has no operation {}", name, operation);
+    if (!target) continue;
+    const std::string operation = each.operation.empty() ? usual_operation(key, *target) : std::string(each.operation);
+    if (!target->call(operation)) log_warning("the page \"{}\" has no operation {}", name, operation);
   }
+  if (!named && !top.empty()) answer_by_default(key, top, panel);
+}
+
+void check_page_routes() {
+  std::vector<std::string> faults;
+  const auto expect = [&faults](const Object& object, std::string_view operation, std::string_view page) {
+    if (!object.has_operation(operation)) {
+      faults.push_back(fmt::format("{} has no operation {}, which a key of {} calls", object.name(), operation, page));
+    }
+  };
+  const auto expect_usual = [&](PageKey key, const Object& object, std::string_view page) {
+    expect(object, usual_operation(key, object), page);
+  };
+  // What to ask of each template, so that each is built once.
+  std::map<std::string_view, std::vector<std::function<void(Object&)>>> checks;
+  std::vector<std::string_view> panels;
+  for (size_t key = 0; key < std::size(kCases); ++key) {
+    for (const Case& each : kCases[key]) {
+      const auto check = [&, key](const Object& target) {
+        if (each.operation.empty()) return expect_usual(static_cast<PageKey>(key), target, each.page);
+        expect(target, each.operation, each.page);
+      };
+      if (each.target.empty()) {
+        checks[each.page].push_back(check);
+      } else if (!each.panel) {
+        // A prompt: its owner answers for it.
+        checks[each.target].push_back(check);
+      } else if (Template::find(each.target)) {
+        // A panel that the page puts in at run time, from a template of its own.
+        panels.push_back(each.target);
+        checks[each.target].push_back(check);
+      } else {
+        panels.push_back(each.target);
+        checks[each.page].push_back([&, check](const Object& root) {
+          if (const Object* panel = root.descendant(each.target)) check(*panel);
+        });
+      }
+    }
+  }
+  // Every other page answers the three keys that every page does.
+  for (const 页面 page : all_pages()) {
+    const std::string_view name = name_of(page);
+    if (!is_stacked(page) || std::ranges::count(panels, name) > 0) continue;
+    checks[name].push_back([&, name](const Object& root) {
+      for (const PageKey key : {PageKey::输入UI上下左右移动, PageKey::点击Enter确认按键, PageKey::退出按键}) {
+        expect_usual(key, root, name);
+      }
+    });
+  }
+  for (const auto& [name, asked] : checks) {
+    if (!Template::find(name)) continue;
+    examine_template(name, [&](Object& root) {
+      for (const auto& check : asked) check(root);
+    });
+  }
+  if (faults.empty()) return;
+  std::string message = "page routes:";
+  for (const std::string& fault : faults) message += "\n  " + fault;
+  throw ContentError(message);
 }
 
 }  // namespace ink

@@ -19,4 +19,9 @@ enum class PageKey {
 /// opened, but only the inner panel that was open when the press began.
 void route(PageKey key);
 
+/// A page that no case names answers navigation, confirm and back with its usual operations (`Page`'s). This
+/// checks every page's template against the cases: each must have the operation that a case names, and each page
+/// that goes on the stack must be a `Page`. Throws a ContentError that names what is missing.
+void check_page_routes();
+
 }  // namespace ink

@@ -31,6 +31,8 @@ const PageRow& row_of(页面 page) {
 #define PAGE(name, manner) {#name + std::string(manner.name_suffix), manner},
 #define SPECIAL_PAGE PAGE
 #include "game/pages/pages.inc"
+#undef SPECIAL_PAGE
+#undef PAGE
   };
   return rows[static_cast<size_t>(page)];
 }
@@ -63,6 +65,32 @@ Object* find_showing(const Object& parent, std::string_view name) {
 }  // namespace
 
 std::string_view name_of(页面 page) { return row_of(page).name; }
+
+std::span<const 页面> all_pages() {
+  static constexpr 页面 pages[] = {
+#define PAGE(name, manner) 页面::name,
+#define SPECIAL_PAGE PAGE
+#include "game/pages/pages.inc"
+#undef SPECIAL_PAGE
+#undef PAGE
+  };
+  return pages;
+}
+
+bool is_stacked(页面 page) { return row_of(page).manner.stacked; }
+
+void UI界面::隐藏页面(std::string_view 名称) {
+  static const std::pair<页面, void (*)()> hides[] = {
+#define PAGE(name, manner) {页面::name, &UI界面::name##隐藏},
+#define SPECIAL_PAGE PAGE
+#include "game/pages/pages.inc"
+#undef SPECIAL_PAGE
+#undef PAGE
+  };
+  for (const auto& [page, hide] : hides) {
+    if (name_of(page) == 名称) return hide();
+  }
+}
 
 Handle<Object> UI界面::页面物体(页面 page) {
   return UI界面静态实例 ? UI界面静态实例->页面层->child(name_of(page)) : Handle<Object>();

@@ -53,7 +53,8 @@ TEST_F(KeyPageTest, KeysAloneChangeTheBindingShownAndLaterHeroesAndHintsGetIt) {
   EXPECT_EQ(text_of("上/键位"), "T");
   EXPECT_EQ(text_of("下/键位"), "S");
 
-  tap("W");
+  // Up twice from the first row: the talk key's, above the buy key's at the end.
+  tap("W", 2);
   tap("Space");
   tap("F");
   tap("Escape");
@@ -66,6 +67,17 @@ TEST_F(KeyPageTest, KeysAloneChangeTheBindingShownAndLaterHeroesAndHintsGetIt) {
   new_hero();
   EXPECT_EQ(hero->输入.GamePlay.移动.binding_name(1), "T");
   EXPECT_EQ(按键名称(提示按键::R键), "F");
+}
+
+TEST_F(KeyPageTest, TheBuyKeyIsTheLastRowAndTheShopsHintFollowsIt) {
+  EXPECT_EQ(按键名称(提示按键::购买按键), "E");
+  open();
+  tap("W");
+  tap("Space");
+  tap("U");
+  tap("Escape", 2);
+  EXPECT_EQ(UI界面::打开UI页面, "");
+  EXPECT_EQ(按键名称(提示按键::购买按键), "U");
 }
 
 TEST_F(KeyPageTest, AConflictIsMarkedAndEveryWayOutShowsThePromptInstead) {
@@ -117,8 +129,8 @@ TEST_F(KeyPageTest, AGamepadOpensOnItsOwnTabWhereAKeyIsAConflict) {
   open();
   tap("D-Pad/Down");
   tap("Button South");
-  tap("Right Shoulder");
-  EXPECT_EQ(text_of("手柄按键设置页面/攻击/键位"), "RB");
+  tap("Left Trigger");
+  EXPECT_EQ(text_of("手柄按键设置页面/攻击/键位"), "LT");
   EXPECT_FALSE(warns("手柄按键设置页面/攻击"));
   rebind("手柄按键设置页面/攻击", "U");
   EXPECT_TRUE(warns("手柄按键设置页面/攻击"));

@@ -1,6 +1,7 @@
 #include "engine/content/terms.h"
 #include "engine/input/devices.h"
 #include "engine/ui/text.h"
+#include "game/assets/assets.h"
 #include "game/assets/bags.h"
 #include "game/hero/hero_stats.h"
 #include "game/pages/character/bag_tab.h"
@@ -115,6 +116,27 @@ TEST_F(CharacterPageTest, TheBagPutsPlainEggsFirstAndDescribesTheSelectedItem) {
   tap("D");
   EXPECT_EQ(text_of("物品名称"), translate("物品_初级神兽蛋"));
   EXPECT_EQ(bag.物品描述->term, "物品_初级神兽蛋描述");
+}
+
+TEST_F(CharacterPageTest, EmptyPanelsSayWhatWillFillThemUntilSomethingDoes) {
+  const auto note_shows = [this](std::string_view note) { return shown(note).get<Tint>()->color.a == 1; };
+  tap("Tab");
+  click("羁绊祝福按键");
+  EXPECT_EQ(text_of("祝福栏/空"), translate("祝福详情_没有祝福"));
+  EXPECT_TRUE(note_shows("祝福栏/空") && note_shows("羁绊栏/空"));
+  tap("Escape");
+  背包::祝福背包_当前携带().add(&asset<祝福>("祝福_剑气"));
+  tap("Tab");
+  click("羁绊祝福按键");
+  EXPECT_FALSE(note_shows("祝福栏/空"));
+  EXPECT_TRUE(note_shows("羁绊栏/空"));
+  tap("Escape");
+
+  // The bag's lower half says what it is for until an item is selected.
+  open_bag(2);
+  EXPECT_TRUE(note_shows("描述空"));
+  tap("D");
+  EXPECT_FALSE(note_shows("描述空"));
 }
 
 TEST_F(CharacterPageTest, TheBagKeepsTheSelectedCellInView) {

@@ -71,6 +71,14 @@ TEST_F(HomeTest, TheAgeNoticeCannotBeClosedAtOnce) {
   run(0.3f);
   click("关闭");
   EXPECT_EQ(UI界面::打开UI页面, "首页");
+
+  // Confirm has nothing to choose there, so it does what back does, and waits as long.
+  click("适龄提示");
+  tap("Space");
+  EXPECT_EQ(UI界面::打开UI页面, "适龄提示页面");
+  run(0.3f);
+  tap("Space");
+  EXPECT_EQ(UI界面::打开UI页面, "首页");
 }
 
 TEST_F(HomeTest, OnlyLinksWithAnAddressShow) {
@@ -128,6 +136,17 @@ TEST_F(HomeTest, AnOpeningLeftToRunTypesAllEightCaptionsAndEndsByItself) {
   EXPECT_EQ(UI界面::当前场景名称, "新手引导_1");
 }
 
+TEST_F(HomeTest, AnEmptySlotReadsAsANewGameAndAUsedOneByItsSect) {
+  put(1, "是否不是首次进入游戏", true);
+  restart();
+  boot();
+  click("开始");
+  EXPECT_EQ(text_of("存档1/说明/门派"), "New game");
+  EXPECT_FALSE(UI界面::查找显示中页面("选择存档页面")->descendant("存档1")->descendant("宗门")->active());
+  EXPECT_TRUE(shown("存档2/说明/宗门").active());
+  EXPECT_THAT(text_of("存档2/说明/门派"), testing::EndsWith("(0)"));
+}
+
 TEST_F(HomeTest, AUsedSlotGoesOnFromWhereItWasLeft) {
   const std::pair<const char*, const char*> cases[] = {
       {"是否不是首次进入游戏", "新手引导_1"}, {"是否完成新手引导场景1", "新手引导_2"}, {"是否完成新手引导", "1主城"}};
@@ -151,9 +170,9 @@ TEST_F(HomeTest, TheSlotShownAsSelectedIsTheOneDeletedAndOnlyAfterASecondThought
   put(1, "声望", 160);
   put(2, "声望", 999);
   click("开始");
-  EXPECT_EQ(text_of("存档1/门派"), translate("门派称号_落魄门派") + "(0)");
-  EXPECT_EQ(text_of("存档2/门派"), translate("门派称号_新兴强门") + "(160)");
-  EXPECT_EQ(text_of("存档3/门派"), translate("无"));
+  EXPECT_EQ(text_of("存档1/说明/门派"), translate("门派称号_落魄门派") + "(0)");
+  EXPECT_EQ(text_of("存档2/说明/门派"), translate("门派称号_新兴强门") + "(160)");
+  EXPECT_EQ(text_of("存档3/说明/门派"), translate("存档_新游戏"));
 
   tap("S");
   click("存档2");
@@ -166,7 +185,7 @@ TEST_F(HomeTest, TheSlotShownAsSelectedIsTheOneDeletedAndOnlyAfterASecondThought
   tap("A");
   tap("Space");
   EXPECT_THAT(stack, ElementsAre("首页", "选择存档页面"));
-  EXPECT_EQ(text_of("存档2/门派"), translate("无"));
+  EXPECT_EQ(text_of("存档2/说明/门派"), translate("存档_新游戏"));
   EXPECT_FALSE(slot_exists(1));
   EXPECT_TRUE(slot_exists(0));
 }

@@ -7,6 +7,8 @@
 #include "engine/ui/text.h"
 #include "game/blessings/hero_blessings.h"
 #include "game/names.h"
+#include "game/pages/hud/run_hud.h"
+#include "game/pages/key_hints.h"
 #include "game/pages/page.h"
 #include "game/pages/page_router.h"
 #include "game/pool/object_pool.h"
@@ -257,6 +259,18 @@ TEST_F(PageManagerTest, HintsAndRumbleFollowTheDeviceUsedLast) {
   EXPECT_EQ(rumble(), Rumble{});
 }
 
+TEST_F(PageManagerTest, ButtonsThatBearNoLetterAreCalledAsPlayersKnowThem) {
+  tap("Button North");
+  EXPECT_EQ(按键名称(提示按键::暂停键), "Menu");
+  EXPECT_EQ(按键名称(提示按键::Tab键), "View");
+  connect_scripted_pad(PadFamily::playstation);
+  run_frames(2);
+  EXPECT_EQ(按键名称(提示按键::暂停键), "Options");
+  EXPECT_EQ(常规功能::按键文本显示("Select"), "Share");
+  set_language(Language::chinese);
+  EXPECT_EQ(按键名称(提示按键::Tab键), "分享键");
+}
+
 TEST_F(PageManagerTest, TheFateElegysCooldownOutlastsTheRoomAndRearmsTheNextHero) {
   UI界面::命运挽歌冷却时间 = 1;
   UI界面::命运挽歌倒计时();
@@ -268,6 +282,50 @@ TEST_F(PageManagerTest, TheFateElegysCooldownOutlastsTheRoomAndRearmsTheNextHero
   EXPECT_FALSE(blessings.是否触发命运挽歌复活效果);
   run(0.4f);
   EXPECT_TRUE(blessings.是否触发命运挽歌复活效果);
+}
+
+/// Builds a column from data, as the offer, choice and upgrade pages do, of three entries named by when they came.
+class ColumnPage : public Page {
+ public:
+  void build(bool top_down) {
+    Object& column = *object().child("列");
+    清空按键(column);
+    for (const char* name : {"0", "1", "2"}) {
+      添加列按键(Template::named("列项"), column, [this](Object& entry) { chosen = entry.name(); }).set_name(name);
+    }
+    if (top_down) 按键列表自上而下();
+  }
+  std::string chosen;
+};
+COMPONENT_OF(ColumnPage, Page);
+
+TEST_F(PageManagerTest, AColumnBuiltFromDataRisesFromItsFirstEntryAndTheKeysMoveAsTheEyeDoes) {
+  add_entries("templates", "列项: {Widget: {size: [100, 40]}, Button: {}}");
+  for (const bool top_down : {true, false}) {
+    ColumnPage& page = *make(fmt::format("{{ColumnPage: {{排列: {}}}, children: {{列: {{Column: {{}}}}}}}}",
+                                         top_down ? "纵向" : "自下而上"))
+                            .get<ColumnPage>();
+    page.build(top_down);
+    run_frames(1);
+    const auto height = [&](const char* name) { return Widget::of(*page.object().descendant(name)).position().y; };
+    EXPECT_LT(height("0"), height("1"));
+    EXPECT_LT(height("1"), height("2"));
+
+    // Down from nothing picks the top entry, and down again the one below it; up from the top wraps to the bottom.
+    const auto step = [&](int y) {
+      UI界面点击控制::UI输入移动y = y;
+      page.UI移动选择房间按键();
+      return page.记录当前选中按键->name();
+    };
+    EXPECT_EQ(step(-1), "2") << top_down;
+    EXPECT_EQ(step(-1), "1") << top_down;
+    EXPECT_EQ(step(1), "2") << top_down;
+    EXPECT_EQ(step(1), "0") << top_down;
+
+    // Each entry carries its action.
+    page.点击确认按键();
+    EXPECT_EQ(page.chosen, "0");
+  }
 }
 
 TEST_F(PageManagerTest, AGridWrapsAndKeepsTheSelectedRowInView) {

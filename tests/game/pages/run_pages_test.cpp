@@ -2,6 +2,7 @@
 #include "engine/audio/sound.h"
 #include "engine/content/terms.h"
 #include "engine/core/platform.h"
+#include "engine/core/strings.h"
 #include "engine/ui/text.h"
 #include "game/hero/hero_controller.h"
 #include "game/pages/hud/run_hud.h"
@@ -125,10 +126,10 @@ TEST_F(RunPagesTest, TheClearPageShowsTheRunsRecord) {
   enter_scene("战斗_1_山门古道");
   UI界面::通关页面显示();
   run(0.5f);
-  EXPECT_EQ(text_of("角色"), "Hero: " + translate("人物_女主"));
+  EXPECT_EQ(text_of("角色"), "Hero:" + translate("人物_女主"));
   EXPECT_EQ(text_of("时长"), "Time: 01:02:05");
-  EXPECT_EQ(text_of("承受"), "Damage taken: 86.5");
-  EXPECT_EQ(text_of("输出"), "Damage dealt: 4200");
+  EXPECT_EQ(text_of("承受"), "Damage taken:86.5");
+  EXPECT_EQ(text_of("输出"), "Damage dealt:4200");
   click("回山");
   EXPECT_EQ(UI界面::当前场景名称, "1主城");
   EXPECT_EQ(存储控制器::累计完成游戏局数, 1);
@@ -156,7 +157,7 @@ TEST_F(RunPagesTest, TheTourPointsAtEachPartOfTheHudThatShowsAndCannotBeRushed) 
   find_hud()->object().descendant("技能")->set_active(true);
   场景控制器::结束新手引导_1();
   run(0.3f);
-  for (const std::string part : {"银子", "灵性", "血瓶碎片", "头像", "血瓶", "技能"}) {
+  for (const std::string part : {"银子", "灵性", "血瓶碎片", "头像", "血瓶", "骑宠图标", "技能"}) {
     tap("Space");
     EXPECT_EQ(text_of("提示文字"), translate("引导提示文本_" + part));
     const Rect target = Widget::of(*UI界面::UI界面静态实例->常驻层->descendant(part)).world_rect();
@@ -181,7 +182,15 @@ TEST_F(RunPagesTest, TheClawGameCountsInAndRunsItsMinuteDownToZero) {
   EXPECT_EQ(text_of("开始倒数"), "");
   EXPECT_EQ(text_of("剩余时间"), "60");
   EXPECT_EQ(beeps(), 3);
-  run(59);
+  // One beep a whole second, the first as the minute is down to 3.
+  run(55.8f);
+  EXPECT_EQ(text_of("剩余时间"), "4");
+  EXPECT_EQ(beeps(), 3);
+  for (const long beep : {4, 5, 6}) {
+    run(1);
+    EXPECT_EQ(beeps(), beep);
+    EXPECT_EQ(text_of("剩余时间"), to_text(static_cast<int>(7 - beep)));
+  }
   EXPECT_TRUE(hero.是否切换到宝藏猎人机器控制);
   run(2);
   EXPECT_FALSE(hero.是否切换到宝藏猎人机器控制);

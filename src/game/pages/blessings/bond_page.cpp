@@ -13,6 +13,8 @@ namespace ink {
 
 class 羁绊出现页面 : public Page {
  public:
+  羁绊出现页面() { 是否可以返回 = false; }
+
   Handle<Image> 羁绊祝福1图片, 羁绊祝福2图片, 羁绊图片;
   Handle<Text> 羁绊名字, 羁绊描述;
   float 可以点击关闭时间 = 1;

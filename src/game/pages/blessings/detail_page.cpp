@@ -11,6 +11,7 @@
 #include "game/pages/blessings/blessing_tag.h"
 #include "game/pages/blessings/blessing_texts.h"
 #include "game/pages/hud/blessing_hud.h"
+#include "game/pages/page.h"
 #include "game/pages/page_manager.h"
 #include "game/pages/page_router.h"
 #include "game/save/save_controller.h"
@@ -165,7 +166,11 @@ void 羁绊祝福详情页面::更新高亮框(Widget& 框, const 祝福* 物品
 }
 
 void 羁绊祝福详情页面::点击确认按键() {
-  if (记录选中祝福) UI界面::羁绊祝福详情提示页面显示();
+  if (记录选中祝福) return UI界面::羁绊祝福详情提示页面显示();
+  // With nothing selected, the character page points at the arrows; a bond cannot be removed.
+  const bool has_icons = !记录羁绊按键列表.empty() || !记录祝福按键列表.empty();
+  Page* page = object().get_in_parents<Page>();
+  if (page && has_icons && 移动y轴序号 == kNothingSelected) page->提示选择();
 }
 
 void 羁绊祝福详情页面::确认移除祝福() {

@@ -105,9 +105,8 @@ void 对话页面::结束对话() {
 
 void 对话页面::添加对话选择按键(std::string_view 文本, 对话价格 价格) {
   if (!ink::对话按键::是否可以提供(文本)) return;
-  Object& entry = 添加按键(对话按键, *对话按键列表格子);
+  Object& entry = 添加列按键(对话按键, *对话按键列表格子);
   entry.set_name(文本);
-  entry.set_sibling_index(0);
   ink::对话按键& choice = *entry.get<ink::对话按键>();
   choice.显示(文本);
   if (价格.银子 > 0) choice.银子显示(价格.银子);
@@ -115,8 +114,7 @@ void 对话页面::添加对话选择按键(std::string_view 文本, 对话价�
 }
 
 void 对话页面::出现对话按键() {
-  隐藏当前选中();
-  std::ranges::reverse(按键列表);
+  按键列表自上而下();
   after(seconds(kChoiceDelay), [this] { 是否出现对话按键 = !按键列表.empty(); });
 }
 

@@ -23,6 +23,8 @@ struct 对话价格 {
 /// Who speaks, and at which stage, are `UI界面::对话人物` and `UI界面::对话序号`.
 class 对话页面 : public Page {
  public:
+  对话页面() { 是否可以返回 = false; }
+
   Handle<Text> 对话人物名字文本, 对话文本;
   /// Shows the picture of `folk/speakers` that bears the speaker's name, if there is one.
   Handle<Image> 头像;

@@ -10,6 +10,7 @@ namespace {
 
 struct PadControl {
   std::string_view name;
+  /// What the PlayStation pad prints on it, or the term that names it there.
   std::string_view playstation_glyph = {};
 };
 
@@ -18,7 +19,7 @@ constexpr PadControl 全部手柄按键[] = {
     {"Button South", "X"}, {"Button East", "O"}, {"Button West", "口"}, {"Button North", "|>"},
     {"Left Shoulder", "L1"}, {"Right Shoulder", "R1"},
     {"Left Trigger", "L2"}, {"Right Trigger", "R2"}, {"leftTriggerButton", "L2"}, {"rightTriggerButton", "R2"},
-    {"Start", "三"}, {"Select", "|||"},
+    {"Start", "键位_Start_PS"}, {"Select", "键位_Select_PS"},
     {"D-Pad/Up"}, {"D-Pad/Down"}, {"D-Pad/Left"}, {"D-Pad/Right"},
     {"Left Stick"}, {"Left Stick Button"}, {"Left Stick/X"}, {"Left Stick/Y"},
     {"Left Stick/Up"}, {"Left Stick/Down"}, {"Left Stick/Left"}, {"Left Stick/Right"},
@@ -43,12 +44,20 @@ bool 常规功能::是否手柄按键(std::string_view 键名) { return find_pad
 
 std::string 常规功能::按键文本显示(std::string_view 键名) {
   const PadControl* pad = find_pad_control(键名);
-  if (pad && UI界面::是否是PS手柄 && !pad->playstation_glyph.empty()) return std::string(pad->playstation_glyph);
+  if (pad && UI界面::是否是PS手柄 && !pad->playstation_glyph.empty()) {
+    const std::string_view glyph = pad->playstation_glyph;
+    return has_term(glyph) ? translate(glyph) : std::string(glyph);
+  }
   return pad || is_translated_key(键名) ? translate(fmt::format("键位_{}", 键名)) : std::string(键名);
 }
 
 void 常规功能::传递脚本(const RebingdingController& 控制器) {
-  交互 = {按键文本显示(控制器.OnGetBindNameOfAction("确认", 0)), 按键文本显示(控制器.OnGetBindNameOfAction("确认", 1))};
+  const auto named = [&控制器](std::string_view action) -> KeyTexts {
+    return {按键文本显示(控制器.OnGetBindNameOfAction(action, 0)),
+            按键文本显示(控制器.OnGetBindNameOfAction(action, 1))};
+  };
+  交互 = named("确认");
+  键位购买 = named("购买_灵性");
 }
 
 void 常规功能::刷新角色键位(KeyTexts 技能键, KeyTexts 召唤神兽键, KeyTexts 使用血瓶键) {

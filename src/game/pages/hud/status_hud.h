@@ -35,7 +35,8 @@ class 角色状态显示 : public Component {
   Handle<Text> 骑宠能量消耗显示;
   std::vector<Handle<Object>> 骑宠能量消耗列表;
   Picture 默认骑宠图标;
-  /// Shown only while there is something in them: the two fixed skills, the carried slots, and the mount.
+  /// Shown only while there is something in them: the two fixed skills, the carried slots, and the mount's touch
+  /// button (its icon shows the paw without a charm).
   std::vector<Handle<Object>> 固定技能栏, 技能栏, 骑宠栏;
 
   /// Written by the hero's skills.

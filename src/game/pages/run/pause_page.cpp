@@ -68,6 +68,8 @@ COMPONENT_OF(新手引导中返回主城提示页面, Page, 点击关闭新手�
 /// Offers the room again to a hero who is stuck in a wall.
 class 检测卡墙重启页面 : public Page {
  public:
+  检测卡墙重启页面() { 是否可以返回 = false; }
+
   void 点击重开本关按键() {
     点击继续游戏按键();
     if (!UI界面::当前场景名称.empty()) UI界面::切换场景(UI界面::当前场景名称);

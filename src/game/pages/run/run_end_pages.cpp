@@ -19,8 +19,9 @@ namespace {
 
 void count_finished_run() { 存储控制器::保存累计数值("累计完成游戏局数"); }
 
-void show_line(Text& line, std::string_view label, std::string_view value) {
-  line.set_text(fmt::format("{}{}{}", translate(label), translate("标点_冒号"), value));
+/// The time alone has a space after its colon.
+void show_line(Text& line, std::string_view label, std::string_view value, std::string_view colon = ":") {
+  line.set_text(fmt::format("{}{}{}", translate(label), colon, value));
 }
 
 std::string carried_beast() {
@@ -34,6 +35,8 @@ std::string carried_beast() {
 /// The record of a cleared run.
 class 通关页面 : public Page {
  public:
+  通关页面() { 是否可以返回 = false; }
+
   Handle<Text> 通关时长, 通关角色, 携带神兽, 承受伤害, 输出伤害;
   Handle<Image> 立绘;
 
@@ -46,7 +49,7 @@ class 通关页面 : public Page {
   void on_show() override {
     count_finished_run();
     const 角色_基础属性* hero = find_tagged<角色_基础属性>(标签::角色);
-    show_line(*通关时长, "通关时间", clock_text(场景控制器::当前游戏时间 % kSecondsInDay));
+    show_line(*通关时长, "通关时间", clock_text(场景控制器::当前游戏时间 % kSecondsInDay), ": ");
     show_line(*通关角色, "通关角色", translate(hero ? "人物_" + hero->角色名字 : "无"));
     show_line(*承受伤害, "承受伤害", to_text(场景控制器::当前游戏承受伤害));
     show_line(*输出伤害, "输出伤害", to_text(场景控制器::当前游戏输出伤害));
@@ -59,6 +62,8 @@ COMPONENT_OF(通关页面, Page, 通关时长, 通关角色, 携带神兽, 承�
 /// Defeat. It waits a moment, so that the last press of the fight does not dismiss it.
 class 失败页面 : public Page {
  public:
+  失败页面() { 是否可以返回 = false; }
+
   void 关闭页面() {
     if (!是否可以点击继续) return;
     UI界面::失败页面隐藏();

@@ -57,7 +57,7 @@ void 难度选择页面::点击难度选择按键(int 传入当前难度, Object
 }
 
 void 难度选择页面::点击确认按键() {
-  if (当前选中难度 == 0) return;
+  if (当前选中难度 == 0) return 提示选择();
   if (当前选中难度 == 场景控制器::当前难度) return UI界面::UI提示(translate("UI提示_当前难度相同"));
   if (!当前选中是否已解锁) return UI界面::UI提示(translate("UI提示_当前未解锁"));
   场景控制器::当前难度 = 当前选中难度;

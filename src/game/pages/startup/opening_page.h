@@ -11,6 +11,8 @@ class Text;
 
 class 开场动画 : public Page {
  public:
+  开场动画() { 是否可以返回 = false; }
+
   Handle<Object> 跳过按键;
   Handle<Text> 对话文本;
   float 跳过开场动画时间 = 5;

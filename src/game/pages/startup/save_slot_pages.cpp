@@ -19,6 +19,8 @@ class 选择存档按键 : public Component {
  public:
   int 存档序号 = 0;
   Handle<Text> 存档文本, 首次进入游戏;
+  /// The word over the sect's name, which an empty slot has not got.
+  Handle<Object> 门派说明;
   std::vector<Handle<Object>> 按键列表;
 
   void 点击选择存档按键();
@@ -34,7 +36,8 @@ class 选择存档按键 : public Component {
   void refresh();
   std::string 存档所属位置() const { return 存储控制器::GetSaveFileName(存档序号); }
 };
-COMPONENT(选择存档按键, 存档序号, 存档文本, 首次进入游戏, 按键列表, 点击选择存档按键, 点击进入游戏, 点击删除存档);
+COMPONENT(选择存档按键, 存档序号, 存档文本, 首次进入游戏, 门派说明, 按键列表, 点击选择存档按键, 点击进入游戏,
+          点击删除存档);
 
 class 选择存档页面 : public Page {
  public:
@@ -43,7 +46,8 @@ class 选择存档页面 : public Page {
     for (Object* slot : 按键列表) slot->get<选择存档按键>()->显示按键列表(slot == &存档按键);
   }
   void 点击确认按键() override {
-    if (记录当前选中按键) 记录当前选中按键->get<选择存档按键>()->点击进入游戏();
+    if (!记录当前选中按键) return 提示选择();
+    记录当前选中按键->get<选择存档按键>()->点击进入游戏();
   }
   void 点击删除存档按键() {
     if (记录当前选中按键) 记录当前选中按键->get<选择存档按键>()->点击删除存档();
@@ -58,6 +62,8 @@ COMPONENT_OF(选择存档页面, Page, 点击删除存档按键, 点击关闭选
 /// Its first button, which is preselected, keeps the slot.
 class 删除存档提示页面 : public Page {
  public:
+  删除存档提示页面() { 是否可以返回 = false; }
+
   /// The confirm key's name, which stands by the selected button.
   Handle<Object> PC提示;
   Handle<选择存档按键> 记录存档按键;
@@ -107,7 +113,10 @@ void resume_slot() {
 void 选择存档按键::refresh() {
   显示按键列表(false);
   存档文本->set_text(to_text(存档序号 + 1));
-  if (!CrossPlatformSave::KeyExists("是否不是首次进入游戏", 存档所属位置())) return 首次进入游戏->set_term("无");
+  // A slot that has not been played reads as a new game.
+  const bool played = CrossPlatformSave::KeyExists("是否不是首次进入游戏", 存档所属位置());
+  set_active(门派说明, played);
+  if (!played) return 首次进入游戏->set_term("存档_新游戏");
   const int 声望 = CrossPlatformSave::Load("声望", 存档所属位置(), 0);
   首次进入游戏->set_text(fmt::format("{}({})", 声望称号文本(声望), 声望));
 }

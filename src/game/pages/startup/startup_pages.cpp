@@ -55,6 +55,8 @@ COMPONENT(隐私协议页面, 点击同意并继续, 点击关闭隐私协议页
 /// The home page.
 class 首页 : public Page {
  public:
+  首页() { 是否可以返回 = false; }
+
   Handle<Object> 按键;
 
   void 点击开始游戏() { UI界面::选择存档页面显示(); }

@@ -107,6 +107,9 @@ TEST_F(StatusHudTest, TheSummonCooldownIsTheLastCharmsAndRunsInGameTime) {
   EXPECT_THAT(switched_on(hud.骑宠能量消耗列表), ElementsAre(true, true, false));
 
   hud.刷新角色骑宠显示(nullptr);
+  EXPECT_TRUE(hud.骑宠图标显示->object().active()) << "the paw stands in for a charm";
+  EXPECT_EQ(hud.骑宠图标显示->picture, hud.默认骑宠图标);
+  EXPECT_EQ(hud.骑宠能量消耗显示->text(), "");
   hud.刷新骑宠图标冷却当前时间(40);
   set_time_scale(0);
   run(1);
