@@ -17,12 +17,12 @@ constexpr float kShotWarning = 0.25f;
 constexpr float kLatestDodge = 0.3f;
 
 // A newcomer's habits.
-constexpr float kNoviceDodgeChance = 0.5f;
+constexpr float kNoviceDodgeChance = 0.4f;
 constexpr float kMistimedDodge = 0.4f;
 constexpr float kLeastMistimed = 0.2f, kMostMistimed = 0.35f;
 /// Hurt with more than this left, she may still reach for a potion.
-constexpr float kWastedPotionBelow = 0.85f;
-constexpr float kWastedPotionChance = 0.3f;
+constexpr float kWastedPotionBelow = 0.9f;
+constexpr float kWastedPotionChance = 0.5f;
 
 constexpr Vec2 kMeleeZone{6, 3}, kShotZone{16, 12};
 constexpr float kNearMiss = 1;
