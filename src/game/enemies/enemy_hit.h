@@ -104,6 +104,9 @@ struct 敌人受伤参数 {
   bool 传入是否骑宠攻击 = false;
   std::string 传入骑宠名称 = {};
   Handle<坐骑_控制> 坐骑控制脚本 = {};
+
+  /// A critical hit, whose number stands out.
+  bool 传入是否暴击 = false;
 };
 
 }  // namespace ink
