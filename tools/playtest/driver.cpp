@@ -134,7 +134,9 @@ const std::vector<Driver::Command>& Driver::commands() {
       {"shot", "FILE.png", "saves what the player would see", &Driver::shot},
       {"state", "", "prints one line of JSON", &Driver::state},
       {"monkey", "SECONDS", "presses and clicks at random", &Driver::monkey},
-      {"autoplay", "N [sturdy]", "plays until N runs have ended; sturdy keeps the HP full", &Driver::autoplay},
+      {"autoplay", "N [MANNER]",
+       "plays until N runs have ended; sturdy keeps the HP full, and novice plays as a newcomer does",
+       &Driver::autoplay},
   };
   return table;
 }
@@ -259,9 +261,19 @@ void Driver::monkey(std::string_view seconds) {
 }
 
 void Driver::autoplay(std::string_view arguments) {
-  const bool sturdy = arguments.ends_with(" sturdy");
-  if (sturdy) pop_word(arguments);
-  bot::Bot player(dice_, sturdy ? bot::Health::sturdy : bot::Health::mortal);
+  bool sturdy = false, novice = false;
+  while (arguments.find(' ') != arguments.npos) {
+    const std::string_view word = pop_word(arguments);
+    if (word == "sturdy") {
+      sturdy = true;
+    } else if (word == "novice") {
+      novice = true;
+    } else {
+      throw ScriptError(fmt::format("unknown manner of play \"{}\"", word));
+    }
+  }
+  bot::Bot player(dice_, sturdy ? bot::Health::sturdy : bot::Health::mortal,
+                  novice ? bot::Skill::novice : bot::Skill::fair);
   for (int left = count_of(arguments); left > 0; engine_.run_frame()) {
     if (const auto report = player.step()) {
       output_ << report->json() << std::endl;

@@ -15,6 +15,7 @@
 #include "game/hero/hero_stats.h"
 #include "game/names.h"
 #include "game/pages/hud/boss_bar.h"
+#include "game/pages/hud/floating_text.h"
 #include "game/pool/object_pool.h"
 #include "game/run/scene_controller.h"
 #include "game/skills/hero_skills.h"
@@ -255,6 +256,7 @@ class EnemyDamage {
     hit_.传入效果.触发(kind);
     if (kind == "暴击") {
       damage_ = share(3);
+      hit_.传入是否暴击 = true;
     } else if (kind == "吸血" && stats_) {
       stats_->回复生命值(damage_ * kRingHealing);
     } else if (kind == "雷霆" && stats_) {
@@ -318,7 +320,8 @@ class EnemyDamage {
 
   void show_damage() {
     enemy_.start(enemy_.受伤闪红());
-    对象池::获得(池::伤害文本, point_of_impact(), {.传入文本 = to_text(damage_)});
+    Object* number = 对象池::获得(池::伤害文本, point_of_impact(), {.传入文本 = to_text(damage_)});
+    if (number && hit_.传入是否暴击) number->get<伤害文本>()->是否暴击 = true;
   }
 
   void execute() {

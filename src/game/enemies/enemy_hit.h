@@ -55,6 +55,8 @@ struct 敌人受伤参数 {
   /// What it does besides the damage. With 是否附魔灼烧, a burn ticks for a share of the enemy's maximum HP instead of
   /// 灼烧伤害; the other enchantments take their times from the status effects.
   命中效果 传入效果 = {};
+  /// A critical hit, whose number stands out.
+  bool 传入是否暴击 = false;
 };
 
 }  // namespace ink

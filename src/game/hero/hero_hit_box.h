@@ -32,6 +32,8 @@ struct 角色攻击数值 : 命中效果 {
 
   // What it has touched.
   bool 是否攻击敌人 = false, 是否攻击敌人弱点 = false;
+  /// The last contact's roll came up critical, and its number shows it.
+  bool 是否暴击 = false;
   int 当前穿透数量 = 0;
   bool 是否触发炎爆 = false, 是否触发大炎爆 = false;
 };

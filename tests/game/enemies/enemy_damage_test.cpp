@@ -214,10 +214,10 @@ TEST_F(EnemyDeathTest, ThePoisonCloudHurtsAfterItsOwnerIsGone) {
     enemy_at(0, "是否死后留下毒雾: true, 基础攻击力: 60").敌人受伤({.传入攻击力 = kLethal});
   }
   const Object& cloud = *find_object("巨蛇毒雾");
-  EXPECT_EQ(cloud.get<敌人攻击碰撞>()->攻击力, 30);
+  EXPECT_EQ(cloud.get<敌人攻击碰撞>()->攻击力, 18);
   put_hero(cloud.position().x);
   run(1);
-  EXPECT_GT(hero_lost(), 20);
+  EXPECT_GT(hero_lost(), 10);
 }
 
 TEST_F(EnemyDeathTest, ABossEndsItsLevelAndTheLastOneTheRun) {

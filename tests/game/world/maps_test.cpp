@@ -115,5 +115,18 @@ TEST_F(Maps, CanBeFinishedWithPlainJumpsAndHoldNoTraps) {
   }
 }
 
+TEST_F(Maps, TheFirstRoomsTeachWithOneGroupAFightAndNothingInTheAir) {
+  for (const std::string& map : 场景控制器::战斗地图1列表_前3层) {
+    SCOPED_TRACE(map);
+    enter_scene(map);
+    for (区域触发敌人* region : find_all<区域触发敌人>()) {
+      EXPECT_TRUE(region->是否生成固定波次 && region->固定波次 == 0);
+      for (const 敌人生成点* marker : region->object().all_in_children<敌人生成点>()) {
+        EXPECT_FALSE(marker->object().has_tag(标签::空中敌人生成点)) << "at " << marker->position().x;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace ink

@@ -33,11 +33,11 @@ std::string place_of(const Object& object) {
 /// What the bot knows of one room. Every scene makes its own hero, so this lasts as long as she does.
 class Bot::Room {
  public:
-  Room(角色_通用操作& hero, Keys& keys, Random& dice)
+  Room(角色_通用操作& hero, Keys& keys, Random& dice, Skill skill)
       : hero_(hero),
         walker_(hero, keys),
-        fighter_(hero, keys, walker_, dice),
-        reflexes_(hero, keys, dice),
+        fighter_(hero, keys, walker_, dice, skill),
+        reflexes_(hero, keys, dice, skill),
         errands_(hero, keys, walker_, fighter_) {}
 
   bool is_over() const { return !hero_; }
@@ -94,13 +94,14 @@ class Bot::Room {
   std::map<std::uint64_t, int> lowest_health_;
 };
 
-Bot::Bot(Random& dice, Health health) : dice_(dice), health_(health), progress_time_(real_time()) {}
+Bot::Bot(Random& dice, Health health, Skill skill)
+    : dice_(dice), health_(health), skill_(skill), progress_time_(real_time()) {}
 Bot::~Bot() = default;
 
 std::optional<RunReport> Bot::step() {
   if (room_ && room_->is_over()) room_.reset();
   const auto newcomer = room_ ? nullptr : find_hero_controller();
-  if (newcomer) room_ = std::make_unique<Room>(*newcomer, keys_, dice_);
+  if (newcomer) room_ = std::make_unique<Room>(*newcomer, keys_, dice_, skill_);
 
   if (health_ == Health::sturdy) keep_healthy();
   if (!pages_.read() && room_ && !UI界面::是否正在切换场景) room_->play(health_);

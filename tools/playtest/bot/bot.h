@@ -6,6 +6,7 @@
 
 #include "playtest/bot/pages.h"
 #include "playtest/bot/run_log.h"
+#include "playtest/bot/skill.h"
 
 namespace ink::bot {
 
@@ -20,7 +21,7 @@ enum class Health { mortal, sturdy };
 class Bot {
  public:
   /// Every choice is drawn from `dice`, never from the game's.
-  Bot(Random& dice, Health health);
+  Bot(Random& dice, Health health, Skill skill = Skill::fair);
   ~Bot();
 
   /// Call it before each frame. Gives a run's report once the hero is home from it, and throws Stuck after two minutes
@@ -34,6 +35,7 @@ class Bot {
 
   Random& dice_;
   Health health_;
+  Skill skill_;
   Keys keys_;
   PageReader pages_{keys_, dice_};
   RunLog log_;

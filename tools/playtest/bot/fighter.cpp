@@ -17,6 +17,8 @@ constexpr float kChestHeight = 0.8f;
 /// She jumps at what is overhead from this far to the side.
 constexpr float kJumpInWidth = 2.5f;
 constexpr float kHighestJump = 4.6f;
+/// Around her, what her blows may meet.
+constexpr Vec2 kParryZone{5, 4};
 
 // In seconds.
 constexpr float kShortestPause = 0.12f, kLongestPause = 0.24f;
@@ -45,7 +47,15 @@ void Fighter::fight(const std::vector<Collider*>& enemies) {
     target_ = choose(enemies);
     next_choice_ = real_time() + kAttentionSpan;
   }
+  if (skill_ == Skill::novice && would_parry(enemies)) return;
   strike(target_->bounds());
+}
+
+bool Fighter::would_parry(const std::vector<Collider*>& enemies) const {
+  const Rect reach = Rect::around(hero_.position(), kParryZone);
+  return std::ranges::any_of(enemies, [&](const Collider* body) {
+    return body->get<敌人_基础属性>()->是否弹反状态 && body->bounds().overlaps(reach);
+  });
 }
 
 Collider* Fighter::choose(const std::vector<Collider*>& enemies) {
@@ -58,7 +68,13 @@ Collider* Fighter::choose(const std::vector<Collider*>& enemies) {
 }
 
 bool Fighter::strike(const Rect& target) {
-  if (is_in_reach(target)) {
+  const bool in_reach = is_in_reach(target);
+  // A newcomer takes a moment to see that it has come within reach.
+  if (in_reach && !std::exchange(was_in_reach_, true) && skill_ == Skill::novice) {
+    next_swing_ = std::max(next_swing_, real_time() + kNoviceLag);
+  }
+  was_in_reach_ = in_reach;
+  if (in_reach) {
     walker_.abandon_leap();
     swing(target);
     return true;

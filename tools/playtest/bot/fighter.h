@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/random.h"
+#include "playtest/bot/skill.h"
 #include "playtest/bot/walker.h"
 
 namespace ink::bot {
@@ -13,8 +14,8 @@ std::vector<Collider*> find_enemies();
 
 class Fighter {
  public:
-  Fighter(const 角色_通用操作& hero, Keys& keys, Walker& walker, Random& dice)
-      : hero_(hero), keys_(keys), walker_(walker), dice_(dice) {}
+  Fighter(const 角色_通用操作& hero, Keys& keys, Walker& walker, Random& dice, Skill skill)
+      : hero_(hero), keys_(keys), walker_(walker), dice_(dice), skill_(skill) {}
 
   /// Presses this frame's keys against the handiest of them.
   void fight(const std::vector<Collider*>& enemies);
@@ -23,6 +24,8 @@ class Fighter {
 
  private:
   Collider* choose(const std::vector<Collider*>& enemies);
+  /// A newcomer does not know the parry, so she never strikes into an attack that a blow would turn.
+  bool would_parry(const std::vector<Collider*>& enemies) const;
   bool is_in_reach(const Rect& target) const;
   bool is_in_sight(const Rect& target) const;
   void swing(const Rect& target);
@@ -32,8 +35,10 @@ class Fighter {
   Keys& keys_;
   Walker& walker_;
   Random& dice_;
+  Skill skill_;
   Handle<Collider> target_;
   double next_choice_ = 0, next_swing_ = 0;
+  bool was_in_reach_ = false;
 };
 
 }  // namespace ink::bot

@@ -16,6 +16,14 @@ constexpr float kQuickestReaction = 0.2f, kSlowestReaction = 0.35f;
 constexpr float kShotWarning = 0.25f;
 constexpr float kLatestDodge = 0.3f;
 
+// A newcomer's habits.
+constexpr float kNoviceDodgeChance = 0.4f;
+constexpr float kMistimedDodge = 0.4f;
+constexpr float kLeastMistimed = 0.2f, kMostMistimed = 0.35f;
+/// Hurt with more than this left, she may still reach for a potion.
+constexpr float kWastedPotionBelow = 0.9f;
+constexpr float kWastedPotionChance = 0.5f;
+
 constexpr Vec2 kMeleeZone{6, 3}, kShotZone{16, 12};
 constexpr float kNearMiss = 1;
 
@@ -34,8 +42,21 @@ bool Reflexes::react(const std::vector<Collider*>& enemies) {
   return true;
 }
 
-bool Reflexes::wants_potion() const {
-  return health_share() < kPotionBelow && find_hero()->属性_当前血瓶 > 0 && !hero_.是否血瓶回复生命值中;
+bool Reflexes::wants_potion() {
+  const bool rattled = skill_ == Skill::novice && is_rattled();
+  if (find_hero()->属性_当前血瓶 <= 0 || hero_.是否血瓶回复生命值中) return false;
+  return rattled || health_share() < kPotionBelow;
+}
+
+bool Reflexes::is_rattled() {
+  const float health = health_share();
+  if (health < std::exchange(health_before_, health) && health < kWastedPotionBelow && !rattled_since_ &&
+      dice_.chance(kWastedPotionChance)) {
+    rattled_since_ = real_time();
+  }
+  if (!rattled_since_ || real_time() < *rattled_since_ + kNoviceLag) return false;
+  rattled_since_.reset();
+  return true;
 }
 
 void Reflexes::watch(const std::vector<Collider*>& enemies) {
@@ -74,7 +95,18 @@ void Reflexes::watch(const std::vector<Collider*>& enemies) {
 }
 
 void Reflexes::consider_dodge(float delay, float lean) {
-  if (!dodge_ && !hero_.是否冲刺冷却 && dice_.chance(kDodgeChance)) dodge_ = Dodge{real_time() + delay, lean};
+  if (dodge_ || hero_.是否冲刺冷却) return;
+  if (skill_ == Skill::fair) {
+    if (dice_.chance(kDodgeChance)) dodge_ = Dodge{real_time() + delay, lean};
+    return;
+  }
+  if (!dice_.chance(kNoviceDodgeChance)) return;
+  float error = 0;
+  if (dice_.chance(kMistimedDodge)) {
+    // Too early or too late, as often as not.
+    error = dice_.fraction(kLeastMistimed, kMostMistimed) * (dice_.chance(0.5f) ? -1 : 1);
+  }
+  dodge_ = Dodge{real_time() + std::max(delay + kNoviceLag + error, 0.0f), lean};
 }
 
 bool Reflexes::dodge() {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/random.h"
+#include "playtest/bot/skill.h"
 #include "playtest/bot/walker.h"
 
 namespace ink::bot {
@@ -14,7 +15,8 @@ float health_share();
 
 class Reflexes {
  public:
-  Reflexes(const 角色_通用操作& hero, Keys& keys, Random& dice) : hero_(hero), keys_(keys), dice_(dice) {}
+  Reflexes(const 角色_通用操作& hero, Keys& keys, Random& dice, Skill skill)
+      : hero_(hero), keys_(keys), dice_(dice), skill_(skill), health_before_(health_share()) {}
 
   /// True when they need the keys in this frame.
   bool react(const std::vector<Collider*>& enemies);
@@ -29,7 +31,9 @@ class Reflexes {
     float lean = 0;
   };
 
-  bool wants_potion() const;
+  bool wants_potion();
+  /// A newcomer drinks at the first blow that hurts, whether she needs it or not.
+  bool is_rattled();
   void watch(const std::vector<Collider*>& enemies);
   void consider_dodge(float delay, float lean);
   bool dodge();
@@ -37,6 +41,9 @@ class Reflexes {
   const 角色_通用操作& hero_;
   Keys& keys_;
   Random& dice_;
+  Skill skill_;
+  float health_before_;
+  std::optional<double> rattled_since_;
   /// By collider id. Each attack is judged once.
   std::map<std::uint64_t, Threat> threats_;
   std::optional<Dodge> dodge_;

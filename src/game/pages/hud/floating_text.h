@@ -15,12 +15,16 @@ class 伤害文本 : public Component {
   Handle<Text> 伤害文本显示;
   /// The pool sets it right after the take.
   std::string 文本;
-  /// Set after the take, so that the hero's own wounds stand out from those that she deals.
+  /// Set after the take, so that the hero's own wounds stand out from those that she deals, and a critical hit from
+  /// the rest.
   bool 是否角色受伤 = false;
-  Color 颜色, 角色受伤颜色;
+  bool 是否暴击 = false;
+  Color 颜色, 角色受伤颜色, 暴击颜色;
+  /// How much larger a critical hit's number is.
+  float 暴击缩放 = 1;
 
  private:
-  void on_enable() override { 是否角色受伤 = false; }
+  void on_enable() override { 是否角色受伤 = 是否暴击 = false; }
   void on_late_frame() override;
 };
 

@@ -1,0 +1,63 @@
+// A crowd of enemies spreads out instead of standing in one spot.
+#include "engine/physics/collider.h"
+#include "game/enemies/enemy.h"
+#include "game/run/scene_controller.h"
+#include "support/game_test.h"
+
+namespace ink {
+namespace {
+
+class SpacingTest : public GameTest {
+ protected:
+  SpacingTest() {
+    场景控制器::关卡_当前 = 1;
+    make("{tag: 地面, layer: 地面, BoxCollider: {size: [60, 2], offset: [0, -1]}}");
+    holder = &make("{}");
+  }
+
+  std::vector<Handle<敌人_基础属性>> crowd(std::string_view kind, int count, Vec2 where) {
+    std::vector<Handle<敌人_基础属性>> enemies;
+    for (int i = 0; i < count; ++i) {
+      enemies.push_back(spawn(Template::named(kind), {.parent = holder, .position = where})->get<敌人_基础属性>());
+    }
+    return enemies;
+  }
+
+  static float narrowest_gap(const std::vector<Handle<敌人_基础属性>>& enemies) {
+    float gap = 1e9f;
+    for (size_t i = 0; i < enemies.size(); ++i) {
+      for (size_t j = i + 1; j < enemies.size(); ++j) {
+        const Vec2 between = enemies[i]->position() - enemies[j]->position();
+        gap = std::min(gap, length(between));
+      }
+    }
+    return gap;
+  }
+
+  Handle<Object> holder;
+};
+
+TEST_F(SpacingTest, ThoseThatAppearInOneSpotSpreadOut) {
+  for (const auto& [kind, where] : {std::pair{"敌人_荒漠士兵", Vec2{0, 0}}, std::pair{"敌人_荒漠石龙", Vec2{0, 4}}}) {
+    SCOPED_TRACE(kind);
+    const auto enemies = crowd(kind, 3, where);
+    run(2);
+    const float width = enemies[0]->get<Collider>()->bounds().size().x;
+    EXPECT_GT(narrowest_gap(enemies), width * 0.6f);
+    for (const auto& enemy : enemies) enemy->object().destroy();
+    run(0.1f);
+  }
+}
+
+TEST_F(SpacingTest, NoneIsPushedThroughAWallOrOffALedge) {
+  make("{at: [3, 1], layer: 地面, BoxCollider: {size: [1, 2]}}");
+  make("{at: [-20, 10], layer: 地面, BoxCollider: {size: [2.4, 1], offset: [0, -0.5]}}");
+  const auto by_the_wall = crowd("敌人_荒漠士兵", 3, {2.2f, 0});
+  const auto on_the_ledge = crowd("敌人_荒漠士兵", 3, {-20, 10});
+  run(3);
+  for (const auto& enemy : by_the_wall) EXPECT_LT(enemy->position().x, 2.5f);
+  for (const auto& enemy : on_the_ledge) EXPECT_NEAR(enemy->position().y, 10, 0.05f);
+}
+
+}  // namespace
+}  // namespace ink

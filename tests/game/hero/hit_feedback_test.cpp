@@ -1,0 +1,73 @@
+// What a blow shows: a critical hit's number stands out, and the straw dummy answers her blade.
+#include "combat_test.h"
+#include "engine/ui/text.h"
+#include "game/enemies/enemy.h"
+#include "game/hero/hero_hit_box.h"
+#include "game/pages/hud/floating_text.h"
+
+namespace ink {
+namespace {
+
+class HitFeedbackTest : public CombatTest {
+ protected:
+  /// The floating number that is out, once it has drawn its first frame.
+  Object& number() {
+    run_frames(2);
+    Object* shown = nullptr;
+    for (Object* copy : 对象池::物体().children()) {
+      if (copy->active() && 对象池::种类(*copy) == 池::伤害文本) shown = copy;
+    }
+    EXPECT_EQ(out(池::伤害文本), 1);
+    return *shown;
+  }
+  /// Lets the last number go back to its pool.
+  void let_it_fade() { run(1.5f); }
+
+  void strike(Object& target, int critical_rate) {
+    角色攻击碰撞& blade = *hero->角色攻击碰撞脚本;
+    hero->属性_当前暴击率 = critical_rate;
+    blade.object().set_active(true);
+    blade.on_trigger_enter(target);
+    blade.object().set_active(false);
+  }
+};
+
+TEST_F(HitFeedbackTest, ACriticalHitsNumberIsGoldAndLargerThanAPlainOne) {
+  敌人_基础属性& enemy = *make("{extends: 地面敌人, Skeleton: {rig: 人形敌人}, at: [5, 0]}").get<敌人_基础属性>();
+  run(1);
+  enemy.属性_生命值 = enemy.属性_最大生命值 = 1'000'000;
+
+  strike(enemy.object(), 0);
+  Object& plain = number();
+  const Color plain_colour = plain.get<伤害文本>()->伤害文本显示->color;
+  EXPECT_FLOAT_EQ(plain.local_scale().x, 1);
+  let_it_fade();
+
+  strike(enemy.object(), 100);
+  Object& critical = number();
+  EXPECT_GT(critical.local_scale().x, 1.2f);
+  EXPECT_NE(critical.get<伤害文本>()->伤害文本显示->color, plain_colour);
+  let_it_fade();
+
+  // A copy that comes back for a plain blow forgets that it was critical.
+  strike(enemy.object(), 0);
+  EXPECT_FLOAT_EQ(number().local_scale().x, 1);
+}
+
+TEST_F(HitFeedbackTest, TheStrawDummySwaysAndShowsWhatEachBlowWouldDeal) {
+  Object& dummy = *spawn(Template::named("布景_稻草人"), Vec2{1, 0});
+  Object& figure = *dummy.child("木人");
+  hero->属性_当前暴击率 = 0;
+
+  controller->攻击();
+  controller->攻击抬手();
+  ASSERT_TRUE(run_until([&] { return out(池::伤害文本) == 1; }, 1));
+  EXPECT_EQ(out(池::剑击中刀光), 1);
+  EXPECT_EQ(number().get<伤害文本>()->文本, to_text(hero->属性_当前攻击力));
+  EXPECT_GT(std::abs(figure.local_rotation()), 3);
+  run(1);
+  EXPECT_FLOAT_EQ(figure.local_rotation(), 0);
+}
+
+}  // namespace
+}  // namespace ink
