@@ -11,6 +11,8 @@
 #include "game/pages/page_manager.h"
 #include "game/pool/object_pool.h"
 #include "game/run/clock_text.h"
+#include "game/run/resources.h"
+#include "game/run/run_state.h"
 #include "game/save/save_controller.h"
 #include "game/settings.h"
 #include "game/sound/sound_controller.h"
@@ -24,10 +26,10 @@ void show_run_clock(const std::string& text) {
 }
 
 void run_the_clock() {
-  if (!场景控制器::是否正在战斗中) return show_run_clock("");
-  if (UI界面::是否打开UI界面 || !场景控制器::是否计时游戏时间 || !场景控制器::游戏时间计时器.tick()) return;
-  场景控制器::游戏时间计时器.start(场景控制器::游戏时间冷却时间);
-  const int time = ++场景控制器::当前游戏时间;
+  if (!局内状态::是否正在战斗中) return show_run_clock("");
+  if (UI界面::是否打开UI界面 || !局内状态::是否计时游戏时间 || !局内状态::游戏时间计时器.tick()) return;
+  局内状态::游戏时间计时器.start(局内状态::游戏时间冷却时间);
+  const int time = ++局内状态::当前游戏时间;
   show_run_clock(clock_text(time % kSecondsInDay));
 }
 
@@ -58,12 +60,12 @@ void 场景控制器::播放弹反特效和音效(Vec2 位置) {
   音效控制器::播放弹反();
 }
 
-void 场景控制器::刷新银子文本(int 数量) {
+void 资源状态::刷新银子文本(int 数量) {
   资源_银子 += 数量;
   if (const auto hud = find_hud()) hud->刷新银子文本();
 }
 
-void 场景控制器::刷新灵性文本(int 数量) {
+void 资源状态::刷新灵性文本(int 数量) {
   const auto 角色祝福 = find_tagged<角色_祝福>(标签::角色);
   // The pot adds at least 1 to anything, and 0 only asks for the figure to be redrawn.
   if (角色祝福 && 数量 > 0) 数量 += to_int(角色祝福->贪婪之壶效果(数量));
@@ -71,12 +73,12 @@ void 场景控制器::刷新灵性文本(int 数量) {
   if (const auto hud = find_hud()) hud->刷新灵性文本();
 }
 
-void 场景控制器::刷新血瓶碎片文本(int 数量) {
+void 资源状态::刷新血瓶碎片文本(int 数量) {
   资源_血瓶碎片 += 数量;
   if (const auto hud = find_hud()) hud->刷新血瓶碎片文本();
 }
 
-void 场景控制器::刷新零件文本(int 数量) {
+void 资源状态::刷新零件文本(int 数量) {
   资源_零件 += 数量;
   if (const auto hud = find_hud()) hud->刷新零件数量文本();
 }
