@@ -7,7 +7,7 @@
 #include "game/hero/other_heroes.h"
 #include "game/hero/talents.h"
 #include "game/pages/hud/status_hud.h"
-#include "game/run/scene_controller.h"
+#include "game/run/run_state.h"
 #include "game/skills/hero_skills.h"
 
 namespace ink {
@@ -68,8 +68,8 @@ void 角色_基础属性::刷新状态加成(bool 是否重新生成剑灵) {
 void 角色_基础属性::角色生命值赋值() {
   属性_最大生命值 =
       whole_sum(属性_基础生命值, 药剂师增加最大生命值, 角色祝福->祝福生命值加成, 角色天赋->天赋生命值加成);
-  if (场景控制器::测试加大量血量和攻击力) 属性_最大生命值 = kTestValue;
-  if (场景控制器::是否进入主城) 属性_当前生命值 = static_cast<float>(属性_最大生命值);
+  if (局内状态::测试加大量血量和攻击力) 属性_最大生命值 = kTestValue;
+  if (局内状态::是否进入主城) 属性_当前生命值 = static_cast<float>(属性_最大生命值);
   角色祝福->最大生命值赋值时生成效果();
   if (const auto hud = find_status_hud()) {
     hud->刷新角色状态最大值(属性_最大生命值, 属性_当前能量条, 属性_最大能量条, 属性_最大血瓶);
@@ -85,7 +85,7 @@ void 角色_基础属性::角色攻击力赋值() {
       whole_sum(角色技能->领悟剑意攻击力加成, 角色技能->法天象地攻击力加成, 角色技能->能量盾增加攻击力);
   属性_当前攻击力 = whole_sum(属性_基础攻击力, from_blessings, from_skills, 修罗雕像增加攻击力, 负面效果->削减攻击力,
                               角色天赋->天赋攻击力加成, 角色神兽祝福->神兽之力攻击力加成, 剑阵增加攻击力);
-  if (场景控制器::测试加大量血量和攻击力) 属性_当前攻击力 = kTestValue;
+  if (局内状态::测试加大量血量和攻击力) 属性_当前攻击力 = kTestValue;
 }
 
 void 角色_基础属性::角色移动速度赋值() {
@@ -148,7 +148,7 @@ void 角色_基础属性::角色掉落资源赋值() { 属性_当前掉落资源
 
 void 角色_基础属性::角色血瓶赋值() {
   属性_最大血瓶 = 属性_基础血瓶 + 角色天赋->天赋血瓶加成;
-  if (场景控制器::是否进入主城) 属性_当前血瓶 = 属性_最大血瓶;
+  if (局内状态::是否进入主城) 属性_当前血瓶 = 属性_最大血瓶;
 }
 
 void 角色_基础属性::角色血瓶回复生命值赋值() {
