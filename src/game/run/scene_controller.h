@@ -9,25 +9,12 @@
 #include <string_view>
 
 #include "engine/scene/component.h"
-#include "game/run/bonuses.h"
-#include "game/run/mount_state.h"
-#include "game/run/resources.h"
-#include "game/run/rewards.h"
-#include "game/run/run_state.h"
-#include "game/run/sect_state.h"
 
 namespace ink {
 
 class 相机控制;
 
-// For the code that still names the topics' fields through the controller.
-class 场景控制器 : public Component,
-                   public 局内状态,
-                   public 天赋祝福加成,
-                   public 资源状态,
-                   public 门派状态,
-                   public 坐骑状态,
-                   public 房间奖励 {
+class 场景控制器 : public Component {
  public:
   static inline Handle<场景控制器> 场景控制器静态实例;
   static inline Handle<相机控制> 相机控制脚本;
