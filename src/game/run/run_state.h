@@ -1,5 +1,5 @@
 // The run's state: the hero, where the run stands, the room, the dealings with the merchants, and the run's record.
-// All of it is static: `局内状态::关卡_当前`. Only `场景控制器` changes it from scene to scene.
+// All of it is static: `局内状态::关卡_当前`.
 #pragma once
 
 #include <string>
