@@ -12,6 +12,7 @@
 #include "game/assets/bags.h"
 #include "game/game.h"
 #include "game/names.h"
+#include "game/run/run_record.h"
 #include "game/run/run_state.h"
 #include "playtest/bot/bot.h"
 #include "playtest/driver.h"
@@ -69,7 +70,7 @@ void fight_frame(benchmark::State& state, const std::string& scene) {
     most_enemies = std::max(most_enemies, find_all_tagged(标签::敌人).size());
   });
   state.counters["enemies"] = static_cast<double>(most_enemies);
-  state.counters["damage_dealt"] = 局内状态::当前游戏输出伤害;
+  state.counters["damage_dealt"] = 局内记录::当前游戏输出伤害;
 }
 
 std::vector<std::string> scene_names() {

@@ -16,7 +16,7 @@
 #include "game/names.h"
 #include "game/pages/hud/boss_bar.h"
 #include "game/pool/object_pool.h"
-#include "game/run/run_state.h"
+#include "game/run/run_record.h"
 #include "game/run/scene_controller.h"
 #include "game/skills/hero_skills.h"
 #include "game/sound/sound_controller.h"
@@ -343,7 +343,7 @@ class EnemyDamage {
   }
 
   void take_health() {
-    局内状态::当前游戏输出伤害 += damage_;
+    局内记录::当前游戏输出伤害 += damage_;
     if (damage_ >= enemy_.属性_生命值) return enemy_.die(hit_);
     enemy_.属性_生命值 -= damage_;
     flinch();

@@ -15,7 +15,9 @@
 #include "game/pages/page_manager.h"
 #include "game/pool/object_pool.h"
 #include "game/run/bonuses.h"
+#include "game/run/hero_state.h"
 #include "game/run/rewards.h"
+#include "game/run/run_record.h"
 #include "game/run/run_state.h"
 #include "game/run/scene_controller.h"
 #include "game/run/sect_state.h"
@@ -103,7 +105,7 @@ void tell_room(const Enemy& enemy) {
 
 void drop_resources(const Enemy& enemy) {
   const auto drop = [&](池 kind, int initial) { release_resources(kind, 生成掉落资源数量(initial), enemy.center()); };
-  const bool mechanic = 局内状态::当前角色 == 英雄::机械师;
+  const bool mechanic = 角色状态::当前角色 == 英雄::机械师;
   if (dice().chance(天赋祝福加成::天赋额外掉落灵性概率 * 0.01f)) {
     drop(池::资源_灵性, dice().whole(8, 15));
     log_info("天赋额外掉落");
@@ -134,12 +136,12 @@ void leave_poison_cloud(Enemy& enemy) {
 void reward_boss_kill(const Enemy& boss, const Hit& hit) {
   宗门任务管理器::更新任务进度("打领主", 1);
   门派状态::声望增加(boss.声望);
-  if (!局内状态::是否在boss关卡受伤) 场景控制器::解锁steam成就("ACH_BOSS_NO_DAMAGE");
+  if (!局内记录::是否在boss关卡受伤) 场景控制器::解锁steam成就("ACH_BOSS_NO_DAMAGE");
   if (hit.传入是否骑宠攻击 && hit.传入骑宠名称 == "鸡你太美") 场景控制器::解锁steam成就("YC_CHICKEN_BOSS_KILL");
 }
 
 void finish_level(const Enemy& boss) {
-  局内状态::是否计时游戏时间 = false;
+  局内记录::是否计时游戏时间 = false;
   局内状态::关卡层数_当前 = 0;
   if (const auto hud = find_hud()) hud->消灭boss时销毁血量和资源位置归零();
   if (局内状态::关卡_当前 < 局内状态::关卡_最高) {

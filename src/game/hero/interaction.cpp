@@ -21,9 +21,10 @@
 #include "game/pages/page_router.h"
 #include "game/pages/shop/shop_stands.h"
 #include "game/pool/object_pool.h"
+#include "game/run/hero_state.h"
+#include "game/run/merchant_state.h"
 #include "game/run/resources.h"
 #include "game/run/rewards.h"
-#include "game/run/run_state.h"
 #include "game/run/scene_controller.h"
 #include "game/run/sect_state.h"
 #include "game/save/save_controller.h"
@@ -81,7 +82,7 @@ Handle<T> 角色_选择::触碰的() const {
 void 角色_选择::清除触碰() {
   UI界面点击控制::角色触碰功能.clear();
   角色触碰物体 = nullptr;
-  局内状态::当前触碰技能 = nullptr;
+  角色状态::当前触碰技能 = nullptr;
   UI界面::功能提示隐藏();
 }
 
@@ -143,7 +144,7 @@ void 角色_选择::技能页面显示() {
 void 角色_选择::选择封印石() { 角色基础属性->角色通用脚本->角色对话(translate("角色对话_封印石提示")); }
 
 void 角色_选择::选择战斗传送门() {
-  if (局内状态::是否开启收账) return toast("UI提示_帐还没还");
+  if (商人往来::是否开启收账) return toast("UI提示_帐还没还");
   UI界面::选择房间显示();
   角色基础属性->角色通用操作->角色停止移动并切换回闲置();
   if (const auto hud = find_hud()) hud->手游按键位置向下();
@@ -188,7 +189,7 @@ void 角色_选择::选择御兽阁入口() {
 
 void 角色_选择::御兽阁返回主城() {
   场景控制器::前往主城();
-  局内状态::前往主城角色生成位置 = "御兽阁入口";
+  角色状态::前往主城角色生成位置 = "御兽阁入口";
 }
 
 void 角色_选择::选择神兽() {

@@ -15,6 +15,7 @@
 #include "game/run/mount_state.h"
 #include "game/run/resources.h"
 #include "game/run/rewards.h"
+#include "game/run/run_record.h"
 #include "game/run/run_state.h"
 #include "game/run/sect_state.h"
 #include "game/save/save_controller.h"
@@ -31,9 +32,9 @@ void show_run_clock(const std::string& text) {
 
 void run_the_clock() {
   if (!局内状态::是否正在战斗中) return show_run_clock("");
-  if (UI界面::是否打开UI界面 || !局内状态::是否计时游戏时间 || !局内状态::游戏时间计时器.tick()) return;
-  局内状态::游戏时间计时器.start(局内状态::游戏时间冷却时间);
-  const int time = ++局内状态::当前游戏时间;
+  if (UI界面::是否打开UI界面 || !局内记录::是否计时游戏时间 || !局内记录::游戏时间计时器.tick()) return;
+  局内记录::游戏时间计时器.start(局内记录::游戏时间冷却时间);
+  const int time = ++局内记录::当前游戏时间;
   show_run_clock(clock_text(time % kSecondsInDay));
 }
 

@@ -12,7 +12,9 @@
 #include "game/mounts/mount_controller.h"
 #include "game/names.h"
 #include "game/pages/page_manager.h"
+#include "game/run/hero_state.h"
 #include "game/run/mount_state.h"
+#include "game/run/run_record.h"
 #include "game/run/run_state.h"
 #include "game/run/scene_controller.h"
 #include "game/run/sect_state.h"
@@ -104,8 +106,8 @@ void 坐骑状态::获得新坐骑(const 坐骑_控制& 控制) {
 }
 
 void 坐骑状态::获得新坐骑_指定(坐骑& 神兽, int 数量, bool 是否生成) {
-  if (是否生成 && 局内状态::当前角色中点位置 && 神兽.坐骑对应物体)
-    spawn(神兽.坐骑对应物体, 局内状态::当前角色中点位置->position());
+  if (是否生成 && 角色状态::当前角色中点位置 && 神兽.坐骑对应物体)
+    spawn(神兽.坐骑对应物体, 角色状态::当前角色中点位置->position());
   UI界面::获得新骑宠页面显示(&神兽);
   神兽.坐骑数量 += 数量;
   坐骑数量 = 0;
@@ -140,14 +142,14 @@ void 场景控制器::通关() {
     log_info("解锁了新难度: {}", 局内状态::当前解锁难度);
     存储控制器::保存当前难度();
   }
-  存储控制器::保存全局通关时间(局内状态::当前难度, static_cast<float>(局内状态::当前游戏时间));
-  存储控制器::保存通关时间(局内状态::当前难度, static_cast<float>(局内状态::当前游戏时间));
+  存储控制器::保存全局通关时间(局内状态::当前难度, static_cast<float>(局内记录::当前游戏时间));
+  存储控制器::保存通关时间(局内状态::当前难度, static_cast<float>(局内记录::当前游戏时间));
 
   if (局内状态::当前难度 == 1) 解锁steam成就("ACH_CLEAR_FANJING");
   if (局内状态::当前难度 == 2) 解锁steam成就("ACH_CLEAR_XUANJING");
   if (局内状态::当前难度 == 3) 解锁steam成就("ACH_CLEAR_XIANJING");
-  if (局内状态::是否无伤) 解锁steam成就("ACH_CLEAR_NO_HIT");
-  if (!局内状态::是否使用血瓶) 解锁steam成就("ACH_NO_POTION_CLEAR");
+  if (局内记录::是否无伤) 解锁steam成就("ACH_CLEAR_NO_HIT");
+  if (!局内记录::是否使用血瓶) 解锁steam成就("ACH_NO_POTION_CLEAR");
 }
 
 }  // namespace ink

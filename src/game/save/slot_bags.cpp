@@ -3,9 +3,9 @@
 
 #include "game/assets/bags.h"
 #include "game/mounts/hatching.h"
+#include "game/run/hero_state.h"
 #include "game/run/mount_state.h"
 #include "game/run/resources.h"
-#include "game/run/run_state.h"
 #include "game/run/scene_controller.h"
 #include "game/run/sect_state.h"
 #include "game/save/saved_field.h"
@@ -20,7 +20,7 @@ constexpr char kResonance[] = "神兽共鸣时长字典";
 constexpr char kTalentLevels[] = "天赋数据";
 constexpr char kItemCounts[] = "物品背包";
 constexpr char kUnlockedWeapons[] = "武器背包_已解锁";
-std::string hero_weapons_key() { return 局内状态::当前角色 + "当前武器背包"; }
+std::string hero_weapons_key() { return 角色状态::当前角色 + "当前武器背包"; }
 
 constexpr float kSecondsPerProficiency = 180;
 constexpr int kFullProficiency = 100;

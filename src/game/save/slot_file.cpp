@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "game/pages/page_manager.h"
+#include "game/run/hero_state.h"
 #include "game/run/resources.h"
 #include "game/run/run_state.h"
 #include "game/run/sect_state.h"
@@ -17,7 +18,7 @@ const SavedFields kTutorial{
     {"是否完成新手引导", 存储控制器::是否完成新手引导, false},
     {"是否完成新手引导场景1", 存储控制器::是否完成新手引导场景1, false},
 };
-const SavedFields kChosenHero{{"角色生成当前序号", 局内状态::角色生成当前序号, 0}};
+const SavedFields kChosenHero{{"角色生成当前序号", 角色状态::角色生成当前序号, 0}};
 const SavedFields kSilver{{"资源_银子", 资源状态::资源_银子, 0}};
 const SavedFields kReputation{{"声望", 门派状态::声望, 0}};
 const SavedFields kRealms{
@@ -68,8 +69,8 @@ void 存储控制器::保存角色生成当前序号() { kChosenHero.save(); }
 void 存储控制器::读取角色生成当前序号() {
   kChosenHero.load();
   // With no hero, no scene of this slot would ever begin.
-  int& hero = 局内状态::角色生成当前序号;
-  if (hero < 0 || hero >= std::ssize(局内状态::角色列表)) hero = 0;
+  int& hero = 角色状态::角色生成当前序号;
+  if (hero < 0 || hero >= std::ssize(角色状态::角色列表)) hero = 0;
   // This is what brings a new slot's file into being.
   kChosenHero.save();
 }

@@ -11,6 +11,8 @@
 #include "game/names.h"
 #include "game/pages/page_manager.h"
 #include "game/pool/object_pool.h"
+#include "game/run/hero_state.h"
+#include "game/run/merchant_state.h"
 #include "game/run/rewards.h"
 #include "game/run/run_state.h"
 #include "game/save/save_controller.h"
@@ -49,7 +51,7 @@ class 物品_坛子箱子 : public Component {
     maybe_drop(池::资源_银子, 2, true);
     maybe_drop(池::资源_灵性, 2, 局内状态::是否正在战斗中);
     房间奖励::生成武器(position(), kWeaponPercent);
-    maybe_drop(池::资源_零件, 1, 局内状态::当前角色 == 英雄::机械师);
+    maybe_drop(池::资源_零件, 1, 角色状态::当前角色 == 英雄::机械师);
   }
 
   void break_as_jar() {
@@ -97,7 +99,7 @@ class 物品_通用 : public Component {
 
   void pour_spirit() {
     对象池::获得(池::掉落灵性, position() + kUp);
-    const bool merchant_takes_half = 局内状态::挑战商人失败次数 >= 2;
+    const bool merchant_takes_half = 商人往来::挑战商人失败次数 >= 2;
     release_resources(池::资源_灵性, with_drop_bonus(draw_count() / (merchant_takes_half ? 2 : 1)), position());
   }
 

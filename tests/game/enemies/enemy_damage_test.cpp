@@ -1,7 +1,9 @@
 #include "engine/ui/image.h"
 #include "game/enemies/enemy_hit_box.h"
 #include "game/pages/hud/boss_bar.h"
+#include "game/run/hero_state.h"
 #include "game/run/resources.h"
+#include "game/run/run_record.h"
 #include "game/run/run_state.h"
 #include "game/run/sect_state.h"
 #include "sparring_test.h"
@@ -32,9 +34,9 @@ TEST_F(EnemyDamageTest, BonusesAndArmourDecideTheDamage) {
   };
   for (const auto& each : cases) {
     敌人_基础属性& enemy = enemy_at(0, "基础护甲: 100");
-    const float total = 局内状态::当前游戏输出伤害;
+    const float total = 局内记录::当前游戏输出伤害;
     EXPECT_EQ(damage(enemy, each.hit), each.expected) << each.what;
-    EXPECT_EQ(局内状态::当前游戏输出伤害, total + each.expected);
+    EXPECT_EQ(局内记录::当前游戏输出伤害, total + each.expected);
   }
 }
 
@@ -194,7 +196,7 @@ TEST_F(EnemyDeathTest, ItLeavesItsHolderAtOnceAndItsRingsToThePool) {
 }
 
 TEST_F(EnemyDeathTest, DropsGrowWithTheRealmAndTheHerosBonus) {
-  局内状态::当前角色 = "机械师";
+  角色状态::当前角色 = "机械师";
   局内状态::当前难度 = 2;
   敌人_基础属性& boss = enemy_at(0, "是否boss: true");
   hero->属性_当前掉落资源 = 50;

@@ -13,7 +13,7 @@
 #include "game/enemies/status_effects.h"
 #include "game/hero/talents.h"
 #include "game/run/bonuses.h"
-#include "game/run/run_state.h"
+#include "game/run/hero_state.h"
 #include "game/run/scene_controller.h"
 #include "game/skills/hero_skills.h"
 
@@ -316,9 +316,9 @@ TEST_F(HeroHitBoxTest, ADownwardCutBouncesOffHazardsAndAFireFlowerGivesItsWard) 
 TEST_F(HeroHitBoxTest, NothingIsDealtForAHeroWhoIsDeadOrGone) {
   敌人_基础属性& enemy = dummy(5);
   角色攻击碰撞& box = effect("攻击力: 10");
-  局内状态::是否角色死亡 = true;
+  角色状态::是否角色死亡 = true;
   strike(box, {&enemy.object()});
-  局内状态::是否角色死亡 = false;
+  角色状态::是否角色死亡 = false;
   hero->object().destroy();
   run_frames(1);
   strike(box, {&enemy.object()});

@@ -7,7 +7,10 @@
 #include "game/hero/talents.h"
 #include "game/names.h"
 #include "game/run/bonuses.h"
+#include "game/run/hero_state.h"
+#include "game/run/merchant_state.h"
 #include "game/run/resources.h"
+#include "game/run/run_record.h"
 #include "game/run/run_state.h"
 #include "game/skills/hero_skills.h"
 
@@ -76,7 +79,7 @@ TEST_F(HeroStatsTest, DefencesLessenAHitInOrder) {
 }
 
 TEST_F(HeroStatsTest, AHitIsShownRecordedAndFollowedByAMomentOfSafety) {
-  局内状态::是否无伤 = 局内状态::是否boss战斗房间 = true;
+  局内记录::是否无伤 = 局内状态::是否boss战斗房间 = true;
   角色受伤参数 hit = blow(10);
   hit.传入是否有负面效果 = true;
   hit.传入负面效果名称 = "虚弱";
@@ -86,9 +89,9 @@ TEST_F(HeroStatsTest, AHitIsShownRecordedAndFollowedByAMomentOfSafety) {
   EXPECT_TRUE(hero->负面效果->是否虚弱中);
   EXPECT_EQ(out(池::伤害文本), 1);
   EXPECT_EQ(out(池::剑击中刀光), 1);
-  EXPECT_EQ(局内状态::当前游戏承受伤害, 10);
-  EXPECT_FALSE(局内状态::是否无伤);
-  EXPECT_TRUE(局内状态::是否在boss关卡受伤);
+  EXPECT_EQ(局内记录::当前游戏承受伤害, 10);
+  EXPECT_FALSE(局内记录::是否无伤);
+  EXPECT_TRUE(局内记录::是否在boss关卡受伤);
 
   run(0.7f);
   hero->HandleAnimationEvent("无敌状态结束");
@@ -114,10 +117,10 @@ TEST_F(HeroStatsTest, WhatTheIceShieldAbsorbsWholeCostsNothing) {
 }
 
 TEST_F(HeroStatsTest, TheHitThatEndsTheMerchantFightProtectsUntilTheDialogueCloses) {
-  局内状态::是否商人战斗 = true;
+  商人往来::是否商人战斗 = true;
   hero->记录当前血量的一半 = 50;
   hero->角色受伤(blow(51));
-  EXPECT_FALSE(局内状态::是否商人战斗);
+  EXPECT_FALSE(商人往来::是否商人战斗);
   EXPECT_EQ(UI界面::对话人物, "商人");
   EXPECT_EQ(UI界面::对话序号, 9);
 
@@ -144,7 +147,7 @@ TEST_F(HeroStatsTest, DamageEqualToHpKillsExceptInTheTutorial) {
   资源状态::资源_灵性 = 80;
   hero->角色短暂停止操作(0.2f);
   hero->角色受伤(blow(1));
-  EXPECT_TRUE(局内状态::是否角色死亡);
+  EXPECT_TRUE(角色状态::是否角色死亡);
   EXPECT_EQ(saved<int>("药剂师增加免伤"), 0);
   EXPECT_EQ(存储控制器::紫金葫保存灵性, 30);
   EXPECT_TRUE(run_until([] { return UI界面::打开UI页面 == "失败页面"; }));
@@ -212,7 +215,7 @@ TEST_F(HeroStatsTest, TheNextRoomsHeroCarriesOnAndTheHubRestoresHer) {
   EXPECT_EQ(hero->属性_当前血瓶, 1);
   EXPECT_EQ(hero->属性_当前攻击力, asset<枪>("断岳剑").属性_攻击力 + 4);
   EXPECT_EQ(hero->skeletonAnimation->attachment("武器"), Picture::named("hero/weapons/武器_断岳剑"));
-  EXPECT_TRUE(局内状态::是否计时游戏时间);
+  EXPECT_TRUE(局内记录::是否计时游戏时间);
 
   局内状态::是否正在战斗中 = false;
   局内状态::是否进入主城 = true;

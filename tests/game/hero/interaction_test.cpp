@@ -7,6 +7,7 @@
 #include "game/hub/quest_manager.h"
 #include "game/mounts/mount_controller.h"
 #include "game/pages/page_router.h"
+#include "game/run/merchant_state.h"
 #include "game/run/resources.h"
 #include "game/run/run_state.h"
 #include "game/run/sect_state.h"
@@ -45,11 +46,11 @@ TEST_F(InteractionTest, EveryTipHasItsText) {
 }
 
 TEST_F(InteractionTest, TheTipShowsWhileTouchingButNotInTheMerchantFight) {
-  局内状态::是否商人战斗 = true;
+  商人往来::是否商人战斗 = true;
   Object& door = place("御兽阁返回主城");
   settle();
   EXPECT_EQ(value(), "");
-  局内状态::是否商人战斗 = false;
+  商人往来::是否商人战斗 = false;
   Object& scenery = place("松树");
   settle();
   EXPECT_EQ(value(), "御兽阁入口");
@@ -98,7 +99,7 @@ TEST_F(InteractionTest, ShardsBuyOnlyWholeMissingPotions) {
 }
 
 TEST_F(InteractionTest, WhatIsShutSaysWhyAndOpensNothing) {
-  局内状态::是否开启收账 = true;
+  商人往来::是否开启收账 = true;
   const std::tuple<const char*, bool, const char*> cases[] = {
       {"战斗传送门", false, "UI提示_帐还没还"},       {"功法阁", false, "UI提示_称号达到普通门派"},
       {"合成神兽", false, "UI提示_称号达到一方豪强"}, {"选择神兽", false, "UI提示_获得神兽"},
@@ -127,7 +128,7 @@ TEST_F(InteractionTest, TheGuideSpeaksFirstOnlyOnce) {
 
 TEST_F(InteractionTest, TheMerchantTakesALetterAtOnceAndThenTalksOfDebts) {
   宗门任务管理器::是否有送信任务 = true;
-  局内状态::赊账次数 = 2;
+  商人往来::赊账次数 = 2;
   place("商店商人");
   settle();
   EXPECT_EQ(dialogue(), "商人 11");

@@ -4,8 +4,8 @@
 #include "game/mounts/hatching.h"
 #include "game/pages/dialogue/speakers.h"
 #include "game/pages/shop/shop_stands.h"
+#include "game/run/merchant_state.h"
 #include "game/run/resources.h"
-#include "game/run/run_state.h"
 #include "game/world/camera_follow.h"
 
 namespace ink {
@@ -33,9 +33,9 @@ class DialogueTest : public TalkTest {
   }
 
   static void owe(int credits, int spirit) {
-    局内状态::赊账次数 = 局内状态::记录当前赊账次数 = credits;
-    局内状态::赊账灵性金额 = spirit;
-    局内状态::是否开启收账 = credits > 1;
+    商人往来::赊账次数 = 商人往来::记录当前赊账次数 = credits;
+    商人往来::赊账灵性金额 = spirit;
+    商人往来::是否开启收账 = credits > 1;
   }
 
   static std::string toast() { return UI界面::记录提示文本; }
@@ -187,7 +187,7 @@ TEST_F(DialogueTest, ADebtIsRepaidWithExactlyEnoughAndNotDemandedInTheRoomItFell
   click("把账都还了");
   EXPECT_EQ(UI界面::对话序号, 商人_还账时灵性不足);
 
-  局内状态::赊账次数 = 2;
+  商人往来::赊账次数 = 2;
   talk("商人", 2);
   EXPECT_FALSE(talking());
 
@@ -196,8 +196,8 @@ TEST_F(DialogueTest, ADebtIsRepaidWithExactlyEnoughAndNotDemandedInTheRoomItFell
   EXPECT_THAT(choices(), ElementsAre("我就不还", "把账都还了"));
   click("把账都还了");
   EXPECT_EQ(UI界面::对话序号, 商人_把账都还了);
-  EXPECT_EQ(资源状态::资源_灵性 + 局内状态::赊账次数 + 局内状态::赊账灵性金额, 0);
-  EXPECT_FALSE(局内状态::是否开启收账);
+  EXPECT_EQ(资源状态::资源_灵性 + 商人往来::赊账次数 + 商人往来::赊账灵性金额, 0);
+  EXPECT_FALSE(商人往来::是否开启收账);
 }
 
 TEST_F(DialogueTest, AnUnpaidDebtEndsInAFightThatOnlyAWinWipesOut) {
@@ -209,16 +209,16 @@ TEST_F(DialogueTest, AnUnpaidDebtEndsInAFightThatOnlyAWinWipesOut) {
     click(answer);
     read_to_the_end();
     run(1.5f);
-    EXPECT_TRUE(局内状态::是否商人战斗 && find_camera_follow()->是否切换到第二镜头位置);
+    EXPECT_TRUE(商人往来::是否商人战斗 && find_camera_follow()->是否切换到第二镜头位置);
     EXPECT_EQ(find_hero()->记录当前血量的一半, 37);
     EXPECT_FALSE(merchant->active());
 
     talk("商人", outcome);
     run(2);
-    EXPECT_FALSE(局内状态::是否商人战斗 || 局内状态::是否开启收账 || find_camera_follow()->是否切换到第二镜头位置);
+    EXPECT_FALSE(商人往来::是否商人战斗 || 商人往来::是否开启收账 || find_camera_follow()->是否切换到第二镜头位置);
     EXPECT_TRUE(merchant->active());
-    EXPECT_EQ(局内状态::赊账灵性金额, outcome == 商人_挑战成功 ? 0 : 150);
-    EXPECT_EQ(局内状态::挑战商人失败次数, outcome == 商人_挑战成功 ? 0 : 1);
+    EXPECT_EQ(商人往来::赊账灵性金额, outcome == 商人_挑战成功 ? 0 : 150);
+    EXPECT_EQ(商人往来::挑战商人失败次数, outcome == 商人_挑战成功 ? 0 : 1);
   }
 }
 

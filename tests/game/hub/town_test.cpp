@@ -5,7 +5,7 @@
 #include "game/hub/displays.h"
 #include "game/hub/guides.h"
 #include "game/hub/talk_test.h"
-#include "game/run/run_state.h"
+#include "game/run/hero_state.h"
 #include "game/run/scene_controller.h"
 #include "game/run/sect_state.h"
 #include "game/settings.h"
@@ -199,9 +199,9 @@ TEST_F(TownTest, TheBlackMarketeerNeverRepeatsHimselfAndTheEngineerWaitsForTheMa
   for (const char* hero : {英雄::女主, 英雄::机械师}) {
     enter_scene(场景::休息);
     run_frames(2);
-    局内状态::当前角色 = hero;
+    角色状态::当前角色 = hero;
     run(1);
-    ASSERT_EQ(find_object("机械工程师") != nullptr, 局内状态::当前角色 == 英雄::机械师);
+    ASSERT_EQ(find_object("机械工程师") != nullptr, 角色状态::当前角色 == 英雄::机械师);
   }
   use("机械工程师");
   read_to_the_end();

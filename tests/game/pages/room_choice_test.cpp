@@ -2,6 +2,7 @@
 
 #include "game/pages/page_manager.h"
 #include "game/pages/run/room_choice_page.h"
+#include "game/run/merchant_state.h"
 #include "game/run/run_state.h"
 #include "game/run/scene_controller.h"
 #include "game/settings.h"
@@ -104,11 +105,11 @@ TEST_F(RoomChoiceTest, ChoosingLoadsTheRoomWithItsDifficultyAndReward) {
 TEST_F(RoomChoiceTest, TheShopCollectsFromWhoeverBoughtTwiceOnCredit) {
   for (const int credit : {1, 2}) {
     relaunch();
-    局内状态::赊账次数 = credit;
+    商人往来::赊账次数 = credit;
     offer_on(6);
     click("选择房间按键");
-    EXPECT_EQ(局内状态::是否开启收账, credit == 2);
-    EXPECT_EQ(局内状态::记录当前赊账次数, credit);
+    EXPECT_EQ(商人往来::是否开启收账, credit == 2);
+    EXPECT_EQ(商人往来::记录当前赊账次数, credit);
   }
 }
 

@@ -8,7 +8,7 @@
 #include "game/pages/page_manager.h"
 #include "game/pages/page_router.h"
 #include "game/pages/system/leaderboard_page.h"
-#include "game/run/run_state.h"
+#include "game/run/run_record.h"
 #include "game/run/scene_controller.h"
 #include "game/run/sect_state.h"
 #include "game/world/claw_machine.h"
@@ -121,9 +121,9 @@ TEST_F(RunPagesTest, DefeatCountsTheRunAndIgnoresTheLastPressOfTheFight) {
 }
 
 TEST_F(RunPagesTest, TheClearPageShowsTheRunsRecord) {
-  局内状态::当前游戏时间 = 24 * 3600 + 3725;
-  局内状态::当前游戏承受伤害 = 86.5f;
-  局内状态::当前游戏输出伤害 = 4200;
+  局内记录::当前游戏时间 = 24 * 3600 + 3725;
+  局内记录::当前游戏承受伤害 = 86.5f;
+  局内记录::当前游戏输出伤害 = 4200;
   enter_scene("战斗_1_山门古道");
   UI界面::通关页面显示();
   run(0.5f);

@@ -9,6 +9,7 @@
 #include "game/hero/hero_stats.h"
 #include "game/names.h"
 #include "game/pages/page_manager.h"
+#include "game/run/merchant_state.h"
 #include "game/run/resources.h"
 #include "game/run/run_state.h"
 #include "game/run/scene_controller.h"
@@ -80,7 +81,7 @@ class BetweenSlotsTest : public GameTest {
     背包::羁绊背包_当前携带().add(&asset<祝福>("羁绊_斩"));
     背包::武器背包_当前().add(&asset<枪>("赤霄剑"));
     存储控制器::保存当前武器背包数据();
-    资源状态::资源_银子 = 资源状态::资源_灵性 = 局内状态::赊账次数 = 局内状态::记录当前赊账次数 = 3;
+    资源状态::资源_银子 = 资源状态::资源_灵性 = 商人往来::赊账次数 = 商人往来::记录当前赊账次数 = 3;
     门派状态::声望增加(200);
     UI界面::命运挽歌倒计时();
     run(2);

@@ -3,8 +3,10 @@
 #include "game/assets/bags.h"
 #include "game/names.h"
 #include "game/pages/page_manager.h"
+#include "game/run/merchant_state.h"
 #include "game/run/mount_state.h"
 #include "game/run/resources.h"
+#include "game/run/run_record.h"
 #include "game/run/run_state.h"
 #include "game/run/sect_state.h"
 #include "game/settings.h"
@@ -39,16 +41,16 @@ TEST_F(SceneControllerTest, BulletTimeEndsByGameTimeAndIsReplacedOnlyByForce) {
 }
 
 TEST_F(SceneControllerTest, TheRunClockStandsStillBehindAPageAndAfterABoss) {
-  局内状态::是否正在战斗中 = 局内状态::是否计时游戏时间 = true;
-  局内状态::游戏时间计时器.start(kFrameLength);
+  局内状态::是否正在战斗中 = 局内记录::是否计时游戏时间 = true;
+  局内记录::游戏时间计时器.start(kFrameLength);
   run(2.5f);
-  EXPECT_EQ(局内状态::当前游戏时间, 3);
+  EXPECT_EQ(局内记录::当前游戏时间, 3);
 
   UI界面::是否打开UI界面 = true;
   run(2);
-  UI界面::是否打开UI界面 = 局内状态::是否计时游戏时间 = false;
+  UI界面::是否打开UI界面 = 局内记录::是否计时游戏时间 = false;
   run(2);
-  EXPECT_EQ(局内状态::当前游戏时间, 3);
+  EXPECT_EQ(局内记录::当前游戏时间, 3);
 }
 
 TEST_F(SceneControllerTest, OffersDependOnTheHeroTheMountAndTheTutorial) {
@@ -109,8 +111,8 @@ class RunFlowTest : public GameTest {
     背包::技包_当前携带().物品列表[1] = &skill;
     背包::附魔背包2().物品列表[2] = &enchantment;
     资源状态::资源_银子 = 70;
-    资源状态::资源_灵性 = 资源状态::资源_血瓶碎片 = 资源状态::资源_零件 = 局内状态::赊账次数 = 4;
-    局内状态::是否通关 = 局内状态::是否商人战斗 = 局内状态::是否开启收账 = true;
+    资源状态::资源_灵性 = 资源状态::资源_血瓶碎片 = 资源状态::资源_零件 = 商人往来::赊账次数 = 4;
+    局内状态::是否通关 = 商人往来::是否商人战斗 = 商人往来::是否开启收账 = true;
     CrossPlatformSave::Save("灵魂残响获得灵魂碎片", 9, 存储控制器::存档所属位置);
   }
 
@@ -121,9 +123,9 @@ class RunFlowTest : public GameTest {
     EXPECT_THAT(背包::羁绊背包_当前携带().物品列表, IsEmpty());
     EXPECT_THAT(背包::技包_当前携带().物品列表, ElementsAre(nullptr, nullptr, nullptr));
     EXPECT_THAT(背包::附魔背包2().物品列表, ElementsAre(nullptr, nullptr, nullptr));
-    EXPECT_THAT((std::vector{资源状态::资源_灵性, 资源状态::资源_血瓶碎片, 资源状态::资源_零件, 局内状态::赊账次数}),
+    EXPECT_THAT((std::vector{资源状态::资源_灵性, 资源状态::资源_血瓶碎片, 资源状态::资源_零件, 商人往来::赊账次数}),
                 Each(0));
-    EXPECT_THAT((std::vector{局内状态::是否通关, 局内状态::是否商人战斗, 局内状态::是否开启收账}), Each(false));
+    EXPECT_THAT((std::vector{局内状态::是否通关, 商人往来::是否商人战斗, 商人往来::是否开启收账}), Each(false));
     EXPECT_EQ(saved<int>("灵魂残响获得灵魂碎片"), 0);
     EXPECT_EQ(资源状态::资源_银子, 70);
   }

@@ -4,6 +4,7 @@
 #include "game/names.h"
 #include "game/pages/page_manager.h"
 #include "game/run/mount_state.h"
+#include "game/run/run_record.h"
 #include "game/run/run_state.h"
 #include "game/run/scene_controller.h"
 #include "game/run/sect_state.h"
@@ -75,7 +76,7 @@ TEST_F(SectProgressTest, AClearUnlocksTheNextRealmAndKeepsTheBestTime) {
   } clears[] = {{1, 500, 2, 500}, {1, 600, 2, 500}, {2, 900, 3, 900}, {3, 700, 3, 700}, {1, 400, 3, 400}};
   for (const auto& clear : clears) {
     局内状态::当前难度 = clear.realm;
-    局内状态::当前游戏时间 = clear.seconds;
+    局内记录::当前游戏时间 = clear.seconds;
     场景控制器::通关();
     relaunch();
     EXPECT_EQ(局内状态::当前解锁难度, clear.unlocked);

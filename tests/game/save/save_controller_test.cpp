@@ -6,6 +6,7 @@
 #include "game/hub/quest_manager.h"
 #include "game/mounts/hatching.h"
 #include "game/names.h"
+#include "game/run/hero_state.h"
 #include "game/run/mount_state.h"
 #include "game/run/resources.h"
 #include "game/run/run_state.h"
@@ -140,7 +141,7 @@ TEST_F(SaveControllerTest, AnItemIsOwnedWhileItsCountIsAboveZero) {
 
 TEST_F(SaveControllerTest, EachHeroKeepsTheirOwnSpareWeapons) {
   const auto weapons_of = [](const char* hero) -> 枪背包& {
-    局内状态::当前角色 = hero;
+    角色状态::当前角色 = hero;
     场景控制器::刷新当前武器背包(hero);
     return 背包::武器背包_当前();
   };

@@ -1,6 +1,7 @@
 // Chests, jars, statues, seal stones and pickups, and the drops that come out of them.
 #include "engine/scene/tilemap.h"
 #include "game/assets/bags.h"
+#include "game/run/merchant_state.h"
 #include "game/run/resources.h"
 #include "game/run/rewards.h"
 #include "game/run/run_state.h"
@@ -30,7 +31,7 @@ TEST_F(LootTest, AChestPaysOnceAndEveryDropReachesTheHero) {
     each.resource = 0;
     局内状态::当前难度 = each.realm;
     局内状态::是否难度高地图 = each.hard;
-    局内状态::挑战商人失败次数 = each.lost_fights;
+    商人往来::挑战商人失败次数 = each.lost_fights;
     hero->属性_当前掉落资源 = each.bonus;
     make(fmt::format("{{extends: {}, at: [5, 0], 物品_通用: {{最小数量: 5, 最大数量: 6}}}}", each.chest));
     stand_at({5, 0});

@@ -7,8 +7,9 @@
 #include "game/blessings/hero_blessings.h"
 #include "game/names.h"
 #include "game/pages/hud/origin_badge.h"
+#include "game/run/hero_state.h"
+#include "game/run/merchant_state.h"
 #include "game/run/resources.h"
-#include "game/run/run_state.h"
 #include "game/settings.h"
 
 namespace ink {
@@ -39,7 +40,7 @@ void 常规功能::on_create() {
 
 void 常规功能::战斗中资源显示() {
   战斗中资源->set_active(true);
-  零件显示->set_active(局内状态::当前角色 == 英雄::机械师);
+  零件显示->set_active(角色状态::当前角色 == 英雄::机械师);
   刷新灵性文本();
   刷新血瓶碎片文本();
   刷新零件数量文本();
@@ -50,7 +51,7 @@ void 常规功能::战斗中资源隐藏() { 战斗中资源->set_active(false);
 void 常规功能::刷新银子文本() { 银子数量文本->set_text(to_text(资源状态::资源_银子)); }
 
 void 常规功能::刷新灵性文本() {
-  const int owed = 局内状态::赊账灵性金额;
+  const int owed = 商人往来::赊账灵性金额;
   灵性文本->set_text((owed > 0 ? fmt::format("(-{})", owed) : "") + to_text(资源状态::资源_灵性));
 }
 

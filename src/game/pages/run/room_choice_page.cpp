@@ -7,6 +7,7 @@
 #include "engine/ui/text.h"
 #include "game/pages/hud/run_hud.h"
 #include "game/pages/page_manager.h"
+#include "game/run/merchant_state.h"
 #include "game/run/run_state.h"
 #include "game/run/scene_controller.h"
 #include "game/save/save_controller.h"
@@ -74,10 +75,10 @@ void 选择房间按键::点击选择房间按键() {
   load_scene_of(当前房间类型);
   if (局内状态::当前房间类型 == 房间::boss) 音效控制器::播放背景音乐_战斗("战斗" + to_text(局内状态::关卡_当前));
   局内状态::当前房间类型 = 当前房间类型;
-  局内状态::是否开启收账 = 当前房间类型 == 房间::商店 && 局内状态::赊账次数 > 1;
+  商人往来::是否开启收账 = 当前房间类型 == 房间::商店 && 商人往来::赊账次数 > 1;
   场景控制器::战斗场景切换(当前房间类型);
   局内状态::难度系数 = 难度系数;
-  局内状态::记录当前赊账次数 = 局内状态::赊账次数;
+  商人往来::记录当前赊账次数 = 商人往来::赊账次数;
   if (const auto hud = find_hud()) hud->销毁boss列表血量();
 }
 

@@ -7,8 +7,8 @@
 #include "game/pages/page_manager.h"
 #include "game/pages/shop/payment.h"
 #include "game/percent.h"
+#include "game/run/hero_state.h"
 #include "game/run/resources.h"
-#include "game/run/run_state.h"
 #include "game/save/save_controller.h"
 
 namespace ink {
@@ -61,7 +61,7 @@ void 药剂师按键::施加效果() const {
 
 void 药剂师页面::on_show() {
   刷新银子显示();
-  if (!std::exchange(局内状态::是否重新刷新药剂师按键, false)) return;
+  if (!std::exchange(角色状态::是否重新刷新药剂师按键, false)) return;
   for (Object* brew : 按键列表) brew->get<药剂师按键>()->刷新重置已购买();
 }
 

@@ -8,8 +8,8 @@
 #include "game/pages/blessings/blessing_button.h"
 #include "game/pages/shop/payment.h"
 #include "game/pages/shop/shop_stands.h"
+#include "game/run/merchant_state.h"
 #include "game/run/resources.h"
-#include "game/run/run_state.h"
 
 namespace ink {
 namespace {
@@ -29,7 +29,7 @@ COMPONENT(商店祝福页面, 祝福按键, 祝福按键位置, 灵性文本, �
 void 商店祝福页面::on_enable() {
   是否可以点击 = false;
   祝福按键位置->destroy_children();
-  赊账购买按键->set_active(has_credit_talent() && !局内状态::是否在本房间赊账());
+  赊账购买按键->set_active(has_credit_talent() && !商人往来::是否在本房间赊账());
   start(协程生成祝福按键());
 }
 
@@ -50,17 +50,17 @@ Routine 商店祝福页面::协程生成祝福按键() {
 
 void 商店祝福页面::点击灵性购买商店祝福() {
   if (!是否可以点击) return;
-  if (局内状态::是否开启收账) return UI界面::UI提示(translate("UI提示_帐还没还"));
+  if (商人往来::是否开启收账) return UI界面::UI提示(translate("UI提示_帐还没还"));
   if (支付灵性(记录物品价格)) 成交();
 }
 
 void 商店祝福页面::点击赊账购买商店祝福() {
   if (!has_credit_talent()) return;
-  if (局内状态::是否在本房间赊账()) return log_info("不可以赊账了");
+  if (商人往来::是否在本房间赊账()) return log_info("不可以赊账了");
   if (!是否可以点击) return;
-  if (局内状态::赊账次数 >= kMostCredits) return UI界面::UI提示(translate("UI提示_不能再赊账了"));
-  ++局内状态::赊账次数;
-  局内状态::赊账灵性金额 += 记录物品价格;
+  if (商人往来::赊账次数 >= kMostCredits) return UI界面::UI提示(translate("UI提示_不能再赊账了"));
+  ++商人往来::赊账次数;
+  商人往来::赊账灵性金额 += 记录物品价格;
   资源状态::刷新灵性文本(0);
   成交();
 }

@@ -8,6 +8,7 @@
 #include "game/pages/shop/payment.h"
 #include "game/pages/shop/shop_stands.h"
 #include "game/run/bonuses.h"
+#include "game/run/merchant_state.h"
 #include "game/run/resources.h"
 #include "game/run/run_state.h"
 
@@ -53,8 +54,8 @@ TEST_F(TradeTest, PricesRiseWithCreditLevelAndTheBlackMarket) {
                {2, 1, 1, 0, false, 150},
                {0, 0, 1, 2.5f, false, 97}};
   for (const auto& each : cases) {
-    局内状态::赊账次数 = each.credits;
-    局内状态::挑战商人失败次数 = each.lost_fights;
+    商人往来::赊账次数 = each.credits;
+    商人往来::挑战商人失败次数 = each.lost_fights;
     局内状态::关卡_当前 = each.level;
     天赋祝福加成::天赋商店会员折扣 = each.discount;
     局内状态::是否进入黑市 = each.black_market;
@@ -95,10 +96,10 @@ TEST_F(TradeTest, AStandSellsOnceToAHeroWhoCanPayAndOwesNothing) {
   tap("E");
   ASSERT_THAT(carried(), IsEmpty()) << "the card had only just appeared";
 
-  局内状态::是否开启收账 = true;
+  商人往来::是否开启收账 = true;
   tap("E", 2);
   EXPECT_TRUE(toast_says("UI提示_帐还没还"));
-  局内状态::是否开启收账 = false;
+  商人往来::是否开启收账 = false;
   资源状态::资源_灵性 = price - 1;
   tap("E");
   EXPECT_TRUE(toast_says("UI提示_灵性不足"));
@@ -144,14 +145,14 @@ TEST_F(TradeTest, CreditTakesTheTalentAndIsGivenOnceARoomAndTwiceInAll) {
   tap("Q");
   ASSERT_THAT(carried(), SizeIs(1));
 
-  局内状态::记录当前赊账次数 = 1;
+  商人往来::记录当前赊账次数 = 1;
   tap("Q");
-  局内状态::记录当前赊账次数 = 2;
+  商人往来::记录当前赊账次数 = 2;
   visit_stand();
   tap("Q");
   EXPECT_TRUE(toast_says("UI提示_不能再赊账了"));
   EXPECT_THAT(carried(), SizeIs(2));
-  EXPECT_EQ(局内状态::赊账灵性金额, debt);
+  EXPECT_EQ(商人往来::赊账灵性金额, debt);
   EXPECT_EQ(资源状态::资源_灵性, 0);
 }
 
