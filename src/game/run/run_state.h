@@ -7,16 +7,12 @@
 #include <vector>
 
 #include "engine/core/handle.h"
-#include "game/run/hero_state.h"
-#include "game/run/merchant_state.h"
-#include "game/run/run_record.h"
 
 namespace ink {
 
 class 区域触发敌人;
 
-// For the code that still names the hero, the dealings and the record through the run.
-struct 局内状态 : 角色状态, 商人往来, 局内记录 {
+struct 局内状态 {
   // Where the run stands.
   /// From leaving the hub until the return.
   static inline bool 是否正在战斗中 = false;

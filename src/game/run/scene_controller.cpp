@@ -12,6 +12,8 @@
 #include "game/pool/object_pool.h"
 #include "game/run/bonuses.h"
 #include "game/run/clock_text.h"
+#include "game/run/hero_state.h"
+#include "game/run/merchant_state.h"
 #include "game/run/mount_state.h"
 #include "game/run/resources.h"
 #include "game/run/rewards.h"
@@ -118,7 +120,16 @@ void 场景控制器::一键锁上全部steam成就() {
 namespace {
 /// The controller and the topics that it carries from scene to scene: content names all their fields as the
 /// controller's.
-struct 场景控制器字段 : 场景控制器, 局内状态, 天赋祝福加成, 资源状态, 门派状态, 坐骑状态, 房间奖励 {};
+struct 场景控制器字段 : 场景控制器,
+                        局内状态,
+                        角色状态,
+                        商人往来,
+                        局内记录,
+                        天赋祝福加成,
+                        资源状态,
+                        门派状态,
+                        坐骑状态,
+                        房间奖励 {};
 }  // namespace
 
 // Every field is listed, also those that content never sets: that is what resets it for a new game.

@@ -1,8 +1,8 @@
 // The scene controller: the way from scene to scene, and small services that any scene may ask of it.
 // There is one, so all of it is static: `场景控制器::子弹时间(0.05f, 0.1f, true)`.
 // The state that it carries from scene to scene is split by topic, each in a header of its own: run_state.h,
-// bonuses.h, resources.h, sect_state.h and mount_state.h; rewards.h places rewards. Content sees all their fields as
-// the controller's. Bags are in assets/bags.h.
+// hero_state.h, merchant_state.h, run_record.h, bonuses.h, resources.h, sect_state.h and mount_state.h; rewards.h
+// places rewards. Content sees all their fields as the controller's. Bags are in assets/bags.h.
 #pragma once
 
 #include <string>
