@@ -12,7 +12,8 @@
 #include "game/assets/bags.h"
 #include "game/game.h"
 #include "game/names.h"
-#include "game/run/scene_controller.h"
+#include "game/run/run_record.h"
+#include "game/run/run_state.h"
 #include "playtest/bot/bot.h"
 #include "playtest/driver.h"
 
@@ -57,9 +58,9 @@ void scene_load(benchmark::State& state, const std::string& scene) {
 void fight_frame(benchmark::State& state, const std::string& scene) {
   Game game;
   carry_every_blessing();
-  场景控制器::当前难度 = 3;
-  场景控制器::难度系数 = kHardestRoom;
-  场景控制器::是否boss战斗房间 = scene.starts_with("boss_");
+  局内状态::当前难度 = 3;
+  局内状态::难度系数 = kHardestRoom;
+  局内状态::是否boss战斗房间 = scene.starts_with("boss_");
   load_scene(scene);
   Random choices(1);
   bot::Bot player(choices, bot::Health::sturdy);
@@ -69,7 +70,7 @@ void fight_frame(benchmark::State& state, const std::string& scene) {
     most_enemies = std::max(most_enemies, find_all_tagged(标签::敌人).size());
   });
   state.counters["enemies"] = static_cast<double>(most_enemies);
-  state.counters["damage_dealt"] = 场景控制器::当前游戏输出伤害;
+  state.counters["damage_dealt"] = 局内记录::当前游戏输出伤害;
 }
 
 std::vector<std::string> scene_names() {

@@ -3,7 +3,8 @@
 #include "game/assets/bags.h"
 #include "game/names.h"
 #include "game/pages/page_manager.h"
-#include "game/run/scene_controller.h"
+#include "game/run/resources.h"
+#include "game/run/sect_state.h"
 #include "playtest/driver.h"
 #include "support/game_test.h"
 
@@ -42,14 +43,14 @@ TEST_F(Playthrough, ANewcomerClearsTheRunAndKeepsWhatItEarned) {
   run(5);
   EXPECT_THAT(complaints().warnings, IsEmpty());
   EXPECT_TRUE(背包::祝福背包_当前携带().empty());
-  const int silver = 场景控制器::资源_银子, reputation = 场景控制器::声望;
+  const int silver = 资源状态::资源_银子, reputation = 门派状态::声望;
   EXPECT_GT(silver, 0);
   EXPECT_GT(reputation, 0);
 
   relaunch();
   EXPECT_TRUE(存储控制器::是否完成新手引导);
-  EXPECT_EQ(场景控制器::资源_银子, silver);
-  EXPECT_EQ(场景控制器::声望, reputation);
+  EXPECT_EQ(资源状态::资源_银子, silver);
+  EXPECT_EQ(门派状态::声望, reputation);
 }
 
 TEST_F(Playthrough, RandomInputBreaksNothing) {

@@ -3,7 +3,6 @@
 #include "engine/content/library.h"
 #include "game/hero/hero_stats.h"
 #include "game/pages/page_manager.h"
-#include "game/run/scene_controller.h"
 #include "support/game_test.h"
 
 namespace ink::bot {

@@ -12,6 +12,7 @@
 #include "engine/ui/canvas.h"
 #include "game/names.h"
 #include "game/pages/page_manager.h"
+#include "game/run/run_state.h"
 #include "game/run/scene_controller.h"
 #include "game/save/save_controller.h"
 #include "playtest/bot/bot.h"
@@ -105,7 +106,7 @@ void skip_to_play() {
   存储控制器::存档序号 = 0;
   存储控制器::读取游戏存储();
   存储控制器::是否完成新手引导 = true;
-  场景控制器::关卡_当前 = 1;
+  局内状态::关卡_当前 = 1;
   场景控制器::刷新当前地图列表(1, 0);
 }
 

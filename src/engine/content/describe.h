@@ -2,6 +2,8 @@
 //
 //   COMPONENT(Lantern, glow, flame, put_out);   public fields, static fields and operations, in any order
 //   COMPONENT_OF(Torch, Lantern, fuel);         the same, on top of what its base class described
+//   COMPONENT_GATHERING(Hub, HubNames, fuel);   the same, for static fields and operations that are spread over
+//                                               structs: HubNames derives from Hub and from them, and names them all
 //   ASSET(Potion, price, icon);                 a data asset
 //   RECORD(Drop, item, chance);                 a plain struct used in a field; before its first use
 //   ENUM(Side, left, right);                    an enum used in a field; before its first use
@@ -164,6 +166,14 @@ void describe_operation(std::string name, std::function<void(Self&)> operation) 
   }()
 
 #define COMPONENT(Class, ...) INK_DESCRIBE(Class, , __VA_ARGS__)
+#define INK_GATHERED_MEMBER(name) describer.member(#name, &Names::name);
+#define COMPONENT_GATHERING(Class, Gathered, ...)             \
+  [[maybe_unused]] static const bool described_##Class = [] { \
+    using Names = Gathered;                                   \
+    ::ink::detail::Describer<Class> describer(#Class);        \
+    INK_EACH(INK_GATHERED_MEMBER, __VA_ARGS__)                \
+    return true;                                              \
+  }()
 #define COMPONENT_OF(Class, Base, ...) INK_DESCRIBE(Class, describer.inherit<Base>(), __VA_ARGS__)
 #define ASSET(Class, ...) INK_DESCRIBE(Class, , __VA_ARGS__)
 

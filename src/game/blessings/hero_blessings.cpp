@@ -7,7 +7,7 @@
 #include "game/pages/hud/run_hud.h"
 #include "game/pages/page_manager.h"
 #include "game/pool/object_pool.h"
-#include "game/run/scene_controller.h"
+#include "game/run/run_state.h"
 #include "game/save/save_controller.h"
 
 namespace ink {
@@ -51,10 +51,10 @@ void 角色_祝福::on_create() {
 void 角色_祝福::on_start() {
   const auto 羁绊祝福页面脚本 = find_blessing_hud();
   if (!羁绊祝福页面脚本) log_warning("角色_祝福: 未找到羁绊祝福页面");
-  if (场景控制器::是否正在战斗中) {
+  if (局内状态::是否正在战斗中) {
     存储控制器::读取角色祝福(*this);
     // In a run's first room the slot file still holds the last run's stacks.
-    if (场景控制器::关卡_当前 == 1 && 场景控制器::关卡层数_当前 == 0) 龙灵生息叠加层数 = 灵魂残响获得灵魂碎片 = 0;
+    if (局内状态::关卡_当前 == 1 && 局内状态::关卡层数_当前 == 0) 龙灵生息叠加层数 = 灵魂残响获得灵魂碎片 = 0;
     if (羁绊祝福页面脚本) 羁绊祝福页面脚本->刷新羁绊祝福列表(*this);
   }
   if (羁绊祝福页面脚本) 羁绊祝福页面脚本->角色祝福 = this;

@@ -6,7 +6,7 @@
 #include "game/mounts/mount_controller.h"
 #include "game/percent.h"
 #include "game/pool/object_pool.h"
-#include "game/run/scene_controller.h"
+#include "game/run/resources.h"
 #include "game/skills/hero_skills.h"
 
 namespace ink {
@@ -26,7 +26,7 @@ int dragon_stacks_for(std::string_view 敌人类型) {
 
 void grant_spirit(int amount, Vec2 from) {
   对象池::获得(池::掉落灵性_1个, from);
-  场景控制器::刷新灵性文本(amount);
+  资源状态::刷新灵性文本(amount);
 }
 
 }  // namespace

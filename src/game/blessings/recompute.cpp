@@ -7,7 +7,7 @@
 #include "game/pages/hud/run_hud.h"
 #include "game/pages/page_manager.h"
 #include "game/percent.h"
-#include "game/run/scene_controller.h"
+#include "game/run/bonuses.h"
 
 namespace ink {
 namespace {
@@ -62,7 +62,7 @@ Routine 角色_祝福::协程刷新状态加成() {
   角色基础属性->刷新状态加成(true);
   // Only now does the maximum HP hold what the blessings add to it.
   if (是否装备祝福_寒冰护盾) 寒冰护盾吸收最大伤害 = 角色基础属性->属性_最大生命值 * kIceShieldShare;
-  场景控制器::记录是否装备祝福掠夺之力 = 是否装备祝福_掠夺之力;
+  天赋祝福加成::记录是否装备祝福掠夺之力 = 是否装备祝福_掠夺之力;
   if (const auto hud = find_hud()) hud->刷新本源之力列表(*this);
   刷新坐骑加成();
   角色基础属性->角色神兽祝福->神兽祝福加成数值赋值();
@@ -139,12 +139,12 @@ void 角色_祝福::本源之力强化() {
 }
 
 void 角色_祝福::刷新坐骑加成() const {
-  场景控制器::祝福攻击力加成 = 神威之力增加攻击力 + 祝福攻击力加成;
-  场景控制器::祝福暴击率加成 = 祝福暴击率加成 + to_int(凶兽之瞳加成);
-  场景控制器::祝福生命值加成 =
+  天赋祝福加成::祝福攻击力加成 = 神威之力增加攻击力 + 祝福攻击力加成;
+  天赋祝福加成::祝福暴击率加成 = 祝福暴击率加成 + to_int(凶兽之瞳加成);
+  天赋祝福加成::祝福生命值加成 =
       长生之契增加持续时间 + std::min(whole_percent_of(kMountHealthPercent, 祝福生命值加成), kMostMountHealth);
-  场景控制器::祝福速度加成 = 祝福速度加成;
-  场景控制器::祝福护甲穿透加成 = to_int(祝福护甲穿透加成);
+  天赋祝福加成::祝福速度加成 = 祝福速度加成;
+  天赋祝福加成::祝福护甲穿透加成 = to_int(祝福护甲穿透加成);
 }
 
 }  // namespace ink

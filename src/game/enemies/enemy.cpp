@@ -14,6 +14,7 @@
 #include "game/pages/hud/boss_bar.h"
 #include "game/pages/hud/run_hud.h"
 #include "game/pool/object_pool.h"
+#include "game/run/bonuses.h"
 #include "game/run/scene_controller.h"
 #include "game/skills/hero_skills.h"
 #include "game/sound/sound_controller.h"
@@ -302,7 +303,7 @@ void 敌人_基础属性::animate_landing() {
 void 敌人_基础属性::触发对角色造成伤害倒计时() {
   是否对角色造成伤害 = true;
   对角色造成伤害计时器.start(对角色造成伤害时间);
-  if (场景控制器::记录是否装备祝福掠夺之力) set_active(敌人通用脚本->对角色造成伤害标识, true);
+  if (天赋祝福加成::记录是否装备祝福掠夺之力) set_active(敌人通用脚本->对角色造成伤害标识, true);
 }
 
 void 敌人_基础属性::火刃掌标记取消() {

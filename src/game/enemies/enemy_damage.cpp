@@ -17,6 +17,7 @@
 #include "game/pages/hud/boss_bar.h"
 #include "game/pages/hud/floating_text.h"
 #include "game/pool/object_pool.h"
+#include "game/run/run_record.h"
 #include "game/run/scene_controller.h"
 #include "game/skills/hero_skills.h"
 #include "game/sound/sound_controller.h"
@@ -333,7 +334,7 @@ class EnemyDamage {
   }
 
   void take_health() {
-    场景控制器::当前游戏输出伤害 += damage_;
+    局内记录::当前游戏输出伤害 += damage_;
     if (damage_ >= enemy_.属性_生命值) return enemy_.die(hit_);
     enemy_.属性_生命值 -= damage_;
     flinch();

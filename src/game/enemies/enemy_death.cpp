@@ -15,7 +15,13 @@
 #include "game/pages/hud/run_hud.h"
 #include "game/pages/page_manager.h"
 #include "game/pool/object_pool.h"
+#include "game/run/bonuses.h"
+#include "game/run/hero_state.h"
+#include "game/run/rewards.h"
+#include "game/run/run_record.h"
+#include "game/run/run_state.h"
 #include "game/run/scene_controller.h"
+#include "game/run/sect_state.h"
 #include "game/save/save_controller.h"
 #include "game/settings.h"
 #include "game/skills/hero_skills.h"
@@ -45,13 +51,13 @@ void count_mount_kill(const Hit& hit) {
   宗门任务管理器::更新任务进度("神兽之友", 1);
   存储控制器::保存累计数值("累计神兽击败敌人");
   if (hit.传入骑宠名称 != "饕餮") return;
-  const int kills = ++场景控制器::饕餮击杀敌人数量;
-  场景控制器::饕餮被动增加神兽攻击力 = std::min(kills / kTaotieKillsPerPoint, kTaotieMostPoints);
+  const int kills = ++天赋祝福加成::饕餮击杀敌人数量;
+  天赋祝福加成::饕餮被动增加神兽攻击力 = std::min(kills / kTaotieKillsPerPoint, kTaotieMostPoints);
   if (hit.坐骑控制脚本) hit.坐骑控制脚本->刷新神兽攻击力();
 }
 
 void count_kill(const Enemy& enemy, const Hit& hit) {
-  if (settings().是否加入宗门任务系统 && dice().chance(kHideChance)) 场景控制器::生成兽皮(enemy.center());
+  if (settings().是否加入宗门任务系统 && dice().chance(kHideChance)) 房间奖励::生成兽皮(enemy.center());
   宗门任务管理器::更新任务进度("敌人杀手", 1);
   存储控制器::保存累计数值("累计击败敌人");
   if (hit.传入是否骑宠攻击) count_mount_kill(hit);
@@ -71,16 +77,16 @@ void tell_hero(const Enemy& enemy, const Hit& hit) {
 }
 
 void tell_room(const Enemy& enemy) {
-  if (enemy.是否boss && 场景控制器::当前房间类型 == 房间::boss) {
+  if (enemy.是否boss && 局内状态::当前房间类型 == 房间::boss) {
     if (const auto spawner = find_room_spawner()) {
       spawner->结束战斗();
     } else {
       log_warning("{}: 未找到敌人生成存放对象池", enemy.name());
     }
   }
-  if (!场景控制器::是否区域战斗) return;
-  if (场景控制器::区域触发敌人脚本) {
-    场景控制器::区域触发敌人脚本->敌人数量减少();
+  if (!局内状态::是否区域战斗) return;
+  if (局内状态::区域触发敌人脚本) {
+    局内状态::区域触发敌人脚本->敌人数量减少();
   } else {
     log_warning("{}: 未找到区域触发敌人脚本", enemy.name());
   }
@@ -88,8 +94,8 @@ void tell_room(const Enemy& enemy) {
 
 void drop_resources(const Enemy& enemy) {
   const auto drop = [&](池 kind, int initial) { release_resources(kind, 生成掉落资源数量(initial), enemy.center()); };
-  const bool mechanic = 场景控制器::当前角色 == 英雄::机械师;
-  if (dice().chance(场景控制器::天赋额外掉落灵性概率 * 0.01f)) {
+  const bool mechanic = 角色状态::当前角色 == 英雄::机械师;
+  if (dice().chance(天赋祝福加成::天赋额外掉落灵性概率 * 0.01f)) {
     drop(池::资源_灵性, dice().whole(8, 15));
     log_info("天赋额外掉落");
   }
@@ -107,8 +113,8 @@ void drop_silver(const Enemy& enemy) {
 void 掉落武器(const Enemy& enemy) {
   const std::string& type = enemy.敌人类型;
   float percent = type == 敌人种类::boss ? 20 : type == 敌人种类::精英怪 ? 5 : 0.1f;
-  percent += 场景控制器::当前难度 >= 3 ? 10 : 场景控制器::当前难度 == 2 ? 5 : 0;
-  场景控制器::生成武器(enemy.敌人通用脚本->敌人头顶位置->position(), percent);
+  percent += 局内状态::当前难度 >= 3 ? 10 : 局内状态::当前难度 == 2 ? 5 : 0;
+  房间奖励::生成武器(enemy.敌人通用脚本->敌人头顶位置->position(), percent);
 }
 
 void leave_poison_cloud(Enemy& enemy) {
@@ -118,22 +124,22 @@ void leave_poison_cloud(Enemy& enemy) {
 
 void reward_boss_kill(const Enemy& boss, const Hit& hit) {
   宗门任务管理器::更新任务进度("打领主", 1);
-  场景控制器::声望增加(boss.声望);
-  if (!场景控制器::是否在boss关卡受伤) 场景控制器::解锁steam成就("ACH_BOSS_NO_DAMAGE");
+  门派状态::声望增加(boss.声望);
+  if (!局内记录::是否在boss关卡受伤) 场景控制器::解锁steam成就("ACH_BOSS_NO_DAMAGE");
   if (hit.传入是否骑宠攻击 && hit.传入骑宠名称 == "鸡你太美") 场景控制器::解锁steam成就("YC_CHICKEN_BOSS_KILL");
 }
 
 void finish_level(const Enemy& boss) {
-  场景控制器::是否计时游戏时间 = false;
-  场景控制器::关卡层数_当前 = 0;
+  局内记录::是否计时游戏时间 = false;
+  局内状态::关卡层数_当前 = 0;
   if (const auto hud = find_hud()) hud->消灭boss时销毁血量和资源位置归零();
-  if (场景控制器::关卡_当前 < 场景控制器::关卡_最高) {
-    ++场景控制器::关卡_当前;
-    场景控制器::生成祝福(boss.center(), kBossBlessings);
+  if (局内状态::关卡_当前 < 局内状态::关卡_最高) {
+    ++局内状态::关卡_当前;
+    房间奖励::生成祝福(boss.center(), kBossBlessings);
   } else {
     场景控制器::通关();
   }
-  场景控制器::刷新当前地图列表(场景控制器::关卡_当前, 场景控制器::关卡层数_当前);
+  场景控制器::刷新当前地图列表(局内状态::关卡_当前, 局内状态::关卡层数_当前);
 }
 
 }  // namespace

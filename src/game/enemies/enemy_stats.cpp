@@ -2,7 +2,7 @@
 #include "engine/core/random.h"
 #include "game/enemies/enemy.h"
 #include "game/enemies/status_effects.h"
-#include "game/run/scene_controller.h"
+#include "game/run/run_state.h"
 
 namespace ink {
 namespace {
@@ -14,7 +14,7 @@ struct Growth {
 };
 
 Growth growth_on_this_floor() {
-  const int floor = 场景控制器::关卡层数_当前;
+  const int floor = 局内状态::关卡层数_当前;
   if (floor <= 3) return {{0.2f, 0.4f}, {0.1f, 0.3f}};
   if (floor <= 7) return {{0.5f, 0.8f}, {0.4f, 0.6f}};
   return {{1, 1.2f}, {0.8f, 1}};
@@ -22,11 +22,11 @@ Growth growth_on_this_floor() {
 
 int grown(int base, Vec2 growth_bounds, float realm_factor) {
   const float growth = dice().fraction(growth_bounds.x, growth_bounds.y);
-  return to_int(realm_factor * ((growth * (场景控制器::关卡_当前 - 1) + 1) * base));
+  return to_int(realm_factor * ((growth * (局内状态::关卡_当前 - 1) + 1) * base));
 }
 
 float by_realm(float second, float third) {
-  const int realm = 场景控制器::当前难度;
+  const int realm = 局内状态::当前难度;
   return realm == 3 ? third : realm == 2 ? second : 1;
 }
 
@@ -62,8 +62,8 @@ void 敌人_基础属性::敌人攻击力赋值() {
 
 void 敌人_基础属性::敌人护甲赋值() {
   const int per_level = dice().whole(护甲每级随机增量Min, 护甲每级随机增量Max + 1) + 护甲每级基础增长;
-  const int level_part = per_level * std::max(0, 场景控制器::关卡_当前 - 1);
-  const float floor_factor = 护甲层数每级加成 * std::max(0, 场景控制器::关卡层数_当前 - 1) + 1;
+  const int level_part = per_level * std::max(0, 局内状态::关卡_当前 - 1);
+  const float floor_factor = 护甲层数每级加成 * std::max(0, 局内状态::关卡层数_当前 - 1) + 1;
   const int growth = round_to_int(floor_factor * level_part);
   属性_护甲 = std::max(0, round_to_int(获取难度倍率() * (加成(敌人属性::护甲).整数合计() + growth + 基础护甲)));
 }

@@ -17,7 +17,10 @@
 #include "game/names.h"
 #include "game/pages/hud/run_hud.h"
 #include "game/pages/page_manager.h"
+#include "game/run/hero_state.h"
+#include "game/run/rewards.h"
 #include "game/run/scene_controller.h"
+#include "game/run/sect_state.h"
 #include "game/skills/hero_skills.h"
 
 namespace ink {
@@ -59,12 +62,12 @@ void 角色_通用操作::on_create() {
 
   if (auto hud = find_hud()) hud->读取角色脚本(this, 角色技能);
   刷新摇杆();
-  场景控制器::当前角色 = 角色名称;
-  场景控制器::当前角色中点位置 = 角色通用脚本->中点位置;
+  角色状态::当前角色 = 角色名称;
+  角色状态::当前角色中点位置 = 角色通用脚本->中点位置;
   场景控制器::刷新当前武器背包(角色名称);
-  if (场景控制器::是否生成鸡蛋) {
-    场景控制器::生成专属神兽蛋("鸡蛋", position() + kFirstEggOffset);
-    场景控制器::是否生成鸡蛋 = false;
+  if (门派状态::是否生成鸡蛋) {
+    房间奖励::生成专属神兽蛋("鸡蛋", position() + kFirstEggOffset);
+    门派状态::是否生成鸡蛋 = false;
   }
 }
 

@@ -14,6 +14,12 @@
 #include "game/pages/page_manager.h"
 #include "game/percent.h"
 #include "game/pool/object_pool.h"
+#include "game/run/bonuses.h"
+#include "game/run/hero_state.h"
+#include "game/run/merchant_state.h"
+#include "game/run/resources.h"
+#include "game/run/run_record.h"
+#include "game/run/run_state.h"
 #include "game/run/scene_controller.h"
 #include "game/save/save_controller.h"
 #include "game/skills/hero_skills.h"
@@ -40,9 +46,9 @@ bool in_dialogue() {
 }
 
 void record_for_run(int damage) {
-  if (场景控制器::是否boss战斗房间) 场景控制器::是否在boss关卡受伤 = true;
-  场景控制器::是否无伤 = false;
-  场景控制器::当前游戏承受伤害 += static_cast<float>(damage);
+  if (局内状态::是否boss战斗房间) 局内记录::是否在boss关卡受伤 = true;
+  局内记录::是否无伤 = false;
+  局内记录::当前游戏承受伤害 += static_cast<float>(damage);
 }
 
 }  // namespace
@@ -150,9 +156,9 @@ int 角色_基础属性::白盾吸收(int 伤害) {
 
 void 角色_基础属性::扣除生命值(int 伤害) {
   属性_当前生命值 -= static_cast<float>(伤害);
-  if (场景控制器::是否商人战斗 && 属性_当前生命值 < static_cast<float>(记录当前血量的一半)) {
+  if (商人往来::是否商人战斗 && 属性_当前生命值 < static_cast<float>(记录当前血量的一半)) {
     UI界面::对话页面显示("商人", kMerchantWinsStage);
-    场景控制器::是否商人战斗 = false;
+    商人往来::是否商人战斗 = false;
   }
   角色技能->受伤时生成效果(伤害);
   UI界面::手柄震动反馈(0.3f, kRumbleTime);
@@ -180,7 +186,7 @@ void 角色_基础属性::死亡() {
   UI界面::手柄震动反馈(0.6f, kRumbleTime);
   场景控制器::子弹时间(0.05f, 0.08f);
   结束当前动作();
-  是否无敌状态 = 是否死亡 = 场景控制器::是否角色死亡 = true;
+  是否无敌状态 = 是否死亡 = 角色状态::是否角色死亡 = true;
   属性_当前生命值 = 0;
   刷新当前生命值();
   角色通用操作->是否停止角色控制 = true;
@@ -207,7 +213,7 @@ Routine 角色_基础属性::协程死亡动画() {
 }
 
 void 角色_基础属性::紫金葫保留灵性() {
-  存储控制器::紫金葫保存灵性 = std::min(static_cast<float>(场景控制器::资源_灵性), 角色天赋->紫金葫保留最大灵性);
+  存储控制器::紫金葫保存灵性 = std::min(static_cast<float>(资源状态::资源_灵性), 角色天赋->紫金葫保留最大灵性);
   log_info("保存紫金葫数据{}", to_text(存储控制器::紫金葫保存灵性));
   存储控制器::保存紫金葫保存灵性();
 }
@@ -215,7 +221,7 @@ void 角色_基础属性::紫金葫保留灵性() {
 /// The bond goes first, since it comes back and the talent does not.
 bool 角色_基础属性::消耗复活机会() {
   if (!std::exchange(角色祝福->是否触发命运挽歌复活效果, false)) {
-    return std::exchange(场景控制器::是否拥有天赋复活, false);
+    return std::exchange(天赋祝福加成::是否拥有天赋复活, false);
   }
   UI界面::命运挽歌倒计时();
   return true;
@@ -223,7 +229,7 @@ bool 角色_基础属性::消耗复活机会() {
 
 Routine 角色_基础属性::协程复活() {
   co_await seconds(kRevivalDelay);
-  是否无敌状态 = 是否死亡 = 场景控制器::是否角色死亡 = false;
+  是否无敌状态 = 是否死亡 = 角色状态::是否角色死亡 = false;
   角色通用操作->是否停止角色控制 = false;
   回复生命值(static_cast<float>(属性_最大生命值 / 2));
   skeletonAnimation->loop("idle");

@@ -15,7 +15,7 @@
 #include "game/mounts/mount_controller.h"
 #include "game/percent.h"
 #include "game/pool/object_pool.h"
-#include "game/run/scene_controller.h"
+#include "game/run/bonuses.h"
 
 namespace ink {
 namespace {
@@ -105,7 +105,7 @@ void 角色攻击碰撞::计算攻击力() {
   }
   if (是否技能伤害) {
     if (blessings.是否触发法力增幅) 增加攻击力(blessings.法力增幅百分比加成);
-    增加攻击力(场景控制器::天赋增加技能攻击力);
+    增加攻击力(天赋祝福加成::天赋增加技能攻击力);
   }
   if (是否传入攻击力) 攻击力 = 传入攻击力;
   if (!是否近战伤害) 增加攻击力(角色基础属性->角色天赋->天赋远程伤害加成);

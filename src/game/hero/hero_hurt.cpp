@@ -8,6 +8,7 @@
 #include "game/pages/hud/status_hud.h"
 #include "game/pages/page_manager.h"
 #include "game/pool/object_pool.h"
+#include "game/run/run_record.h"
 #include "game/run/scene_controller.h"
 
 namespace ink {
@@ -92,7 +93,7 @@ void 角色_通用操作::使用血瓶() {
   血瓶回复生命值计时器.start(血瓶回复生命值时间);
   血瓶当前已回复生命值 = 0;
   角色祝福->使用血瓶生成效果();
-  场景控制器::是否使用血瓶 = true;
+  局内记录::是否使用血瓶 = true;
 }
 
 void 角色_通用操作::tick_potion() {

@@ -9,7 +9,7 @@
 #include "game/hero/hero_stats.h"
 #include "game/hero/talents.h"
 #include "game/pages/hud/status_hud.h"
-#include "game/run/scene_controller.h"
+#include "game/run/run_state.h"
 #include "game/skills/hero_skills.h"
 
 namespace ink {
@@ -79,8 +79,8 @@ void 角色_基础属性::刷新状态加成(bool 是否重新生成剑灵) {
 
 void 角色_基础属性::角色生命值赋值() {
   合计(角色属性::生命值);
-  if (场景控制器::测试加大量血量和攻击力) 属性_最大生命值 = kTestValue;
-  if (场景控制器::是否进入主城) 属性_当前生命值 = static_cast<float>(属性_最大生命值);
+  if (局内状态::测试加大量血量和攻击力) 属性_最大生命值 = kTestValue;
+  if (局内状态::是否进入主城) 属性_当前生命值 = static_cast<float>(属性_最大生命值);
   角色祝福->最大生命值赋值时生成效果();
   if (const auto hud = find_status_hud()) {
     hud->刷新角色状态最大值(属性_最大生命值, 属性_当前能量条, 属性_最大能量条, 属性_最大血瓶);
@@ -89,7 +89,7 @@ void 角色_基础属性::角色生命值赋值() {
 
 void 角色_基础属性::角色攻击力赋值() {
   合计(角色属性::攻击力);
-  if (场景控制器::测试加大量血量和攻击力) 属性_当前攻击力 = kTestValue;
+  if (局内状态::测试加大量血量和攻击力) 属性_当前攻击力 = kTestValue;
 }
 
 void 角色_基础属性::角色移动速度赋值() { 合计(角色属性::移动速度); }
@@ -120,7 +120,7 @@ void 角色_基础属性::角色掉落资源赋值() { 合计(角色属性::掉�
 
 void 角色_基础属性::角色血瓶赋值() {
   合计(角色属性::血瓶);
-  if (场景控制器::是否进入主城) 属性_当前血瓶 = 属性_最大血瓶;
+  if (局内状态::是否进入主城) 属性_当前血瓶 = 属性_最大血瓶;
 }
 
 void 角色_基础属性::角色血瓶回复生命值赋值() { 合计(角色属性::血瓶回复生命值); }

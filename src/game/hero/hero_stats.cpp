@@ -17,7 +17,9 @@
 #include "game/pages/hud/status_hud.h"
 #include "game/pages/page_manager.h"
 #include "game/pool/object_pool.h"
-#include "game/run/scene_controller.h"
+#include "game/run/hero_state.h"
+#include "game/run/run_record.h"
+#include "game/run/run_state.h"
 #include "game/save/save_controller.h"
 #include "game/skills/hero_skills.h"
 
@@ -75,7 +77,7 @@ void 角色_基础属性::移除加成(const Component& 来源) {
 void 角色_基础属性::on_create() {
   skeletonAnimation->events.subscribe(this, &角色_基础属性::HandleAnimationEvent);
   UI界面::切场页面淡入();
-  场景控制器::是否重新刷新药剂师按键 = true;
+  角色状态::是否重新刷新药剂师按键 = true;
 }
 
 void 角色_基础属性::on_start() {
@@ -83,8 +85,8 @@ void 角色_基础属性::on_start() {
   if (const auto hud = find_status_hud()) {
     hud->切换人物(角色头像, 属性_最大生命值, 属性_当前能量条, 属性_最大能量条, 属性_最大血瓶, 属性_当前白盾);
   }
-  if (场景控制器::是否正在战斗中) 读取本局状态();
-  场景控制器::是否角色死亡 = false;
+  if (局内状态::是否正在战斗中) 读取本局状态();
+  角色状态::是否角色死亡 = false;
 }
 
 void 角色_基础属性::on_frame() {
@@ -98,7 +100,7 @@ void 角色_基础属性::读取本局状态() {
   刷新附魔();
   刷新武器();
   刷新状态加成(true);
-  if (!场景控制器::是否通关) 场景控制器::是否计时游戏时间 = true;
+  if (!局内状态::是否通关) 局内记录::是否计时游戏时间 = true;
 }
 
 void 角色_基础属性::重置角色基础属性() {
@@ -123,7 +125,7 @@ void 角色_基础属性::重置角色基础属性() {
     当前武器名称 = 默认武器->枪名称;
   }
   刷新武器();
-  if (场景控制器::是否进入主城) 清除药剂师加成();
+  if (局内状态::是否进入主城) 清除药剂师加成();
 }
 
 void 角色_基础属性::清除药剂师加成() {

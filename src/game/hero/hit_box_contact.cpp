@@ -15,6 +15,7 @@
 #include "game/names.h"
 #include "game/percent.h"
 #include "game/pool/object_pool.h"
+#include "game/run/hero_state.h"
 #include "game/run/scene_controller.h"
 #include "game/settings.h"
 #include "game/skills/hero_skills.h"
@@ -144,7 +145,7 @@ void 角色攻击碰撞::执行击中跳跃() {
 }
 
 void 角色攻击碰撞::击中敌人(Object& 部位) {
-  if (是否不对敌人造成伤害 || !读取角色脚本() || 场景控制器::是否角色死亡) return;
+  if (是否不对敌人造成伤害 || !读取角色脚本() || 角色状态::是否角色死亡) return;
   // One blow never lands on both a body and a weak point.
   const Handle<敌人_基础属性> enemy = enemy_of(部位);
   if (!enemy || (是否攻击敌人 && 是否攻击敌人弱点)) return;

@@ -21,7 +21,12 @@
 #include "game/pages/page_router.h"
 #include "game/pages/shop/shop_stands.h"
 #include "game/pool/object_pool.h"
+#include "game/run/hero_state.h"
+#include "game/run/merchant_state.h"
+#include "game/run/resources.h"
+#include "game/run/rewards.h"
 #include "game/run/scene_controller.h"
+#include "game/run/sect_state.h"
 #include "game/save/save_controller.h"
 #include "game/skills/skill_offer.h"
 #include "game/sound/sound_controller.h"
@@ -41,7 +46,7 @@ void toast(std::string_view term) { UI界面::UI提示(translate(term)); }
 
 /// False, with a toast that says why, for a hub feature that is still shut.
 bool is_open(bool unlocked = true, std::string_view refusal = {}) {
-  if (场景控制器::是否引导前往战斗) {
+  if (门派状态::是否引导前往战斗) {
     toast("UI提示_完成一次战斗");
     return false;
   }
@@ -66,7 +71,7 @@ void 角色_选择::on_assembled() { 角色基础属性 = object().get_in_parent
 void 角色_选择::on_start() {
   清除触碰();
   UI界面点击控制::切换到GamePlay控制按键();
-  if (std::exchange(场景控制器::是否引导前往战斗, false)) 对话页面显示(kGuideSpeaker, kGuideSendsOffStage);
+  if (std::exchange(门派状态::是否引导前往战斗, false)) 对话页面显示(kGuideSpeaker, kGuideSendsOffStage);
 }
 
 template <class T>
@@ -77,7 +82,7 @@ Handle<T> 角色_选择::触碰的() const {
 void 角色_选择::清除触碰() {
   UI界面点击控制::角色触碰功能.clear();
   角色触碰物体 = nullptr;
-  场景控制器::当前触碰技能 = nullptr;
+  角色状态::当前触碰技能 = nullptr;
   UI界面::功能提示隐藏();
 }
 
@@ -114,7 +119,7 @@ void 角色_选择::拾取武器() {
 void 角色_选择::拾取机械师武器() {
   const auto pickup = 触碰的<机械师武器>();
   if (!pickup || !pickup->当前枪) return;
-  场景控制器::生成机械师武器(角色基础属性->中点(), 角色基础属性->当前武器名称);
+  房间奖励::生成机械师武器(角色基础属性->中点(), 角色基础属性->当前武器名称);
   角色基础属性->切换武器(*pickup->当前枪);
   UI界面::UI提示(translate("UI提示_切换枪") + "：" + pickup->当前枪->枪名称);
   pickup->object().destroy();
@@ -139,7 +144,7 @@ void 角色_选择::技能页面显示() {
 void 角色_选择::选择封印石() { 角色基础属性->角色通用脚本->角色对话(translate("角色对话_封印石提示")); }
 
 void 角色_选择::选择战斗传送门() {
-  if (场景控制器::是否开启收账) return toast("UI提示_帐还没还");
+  if (商人往来::是否开启收账) return toast("UI提示_帐还没还");
   UI界面::选择房间显示();
   角色基础属性->角色通用操作->角色停止移动并切换回闲置();
   if (const auto hud = find_hud()) hud->手游按键位置向下();
@@ -149,11 +154,11 @@ void 角色_选择::选择兑换血瓶() {
   角色_基础属性& hero = *角色基础属性;
   const int missing = hero.属性_最大血瓶 - hero.属性_当前血瓶;
   if (missing <= 0) return toast("UI提示_血瓶已满");
-  const int potions = std::min(missing, 场景控制器::资源_血瓶碎片 / 每瓶需要碎片数量);
+  const int potions = std::min(missing, 资源状态::资源_血瓶碎片 / 每瓶需要碎片数量);
   if (potions <= 0) return toast("UI提示_血瓶碎片不足");
 
   hero.属性_当前血瓶 += potions;
-  场景控制器::刷新血瓶碎片文本(-potions * 每瓶需要碎片数量);
+  资源状态::刷新血瓶碎片文本(-potions * 每瓶需要碎片数量);
   if (const auto hud = find_status_hud()) hud->刷新血瓶剩余瓶数(hero.属性_当前血瓶);
   对象池::获得(池::血瓶碎片, hero.中点());
   celebrate_find(hero.position());
@@ -184,7 +189,7 @@ void 角色_选择::选择御兽阁入口() {
 
 void 角色_选择::御兽阁返回主城() {
   场景控制器::前往主城();
-  场景控制器::前往主城角色生成位置 = "御兽阁入口";
+  角色状态::前往主城角色生成位置 = "御兽阁入口";
 }
 
 void 角色_选择::选择神兽() {

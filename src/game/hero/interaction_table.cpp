@@ -12,6 +12,9 @@
 #include "game/names.h"
 #include "game/pages/page_manager.h"
 #include "game/pages/page_router.h"
+#include "game/run/hero_state.h"
+#include "game/run/merchant_state.h"
+#include "game/run/run_state.h"
 #include "game/run/scene_controller.h"
 #include "game/save/save_controller.h"
 #include "game/skills/skill_offer.h"
@@ -82,7 +85,7 @@ void talk(角色_选择& self) {
 void 枪升级页面显示(角色_选择&) { UI界面::对话页面显示("机械工程师", 0); }
 void 商店医师(角色_选择&) { UI界面::对话页面显示("医师", 0); }
 void 桌面骑宠场景入口(角色_选择&) { UI界面::切换场景(场景::桌面骑宠); }
-void talk_to_merchant(角色_选择& self) { self.对话页面显示("商人", 场景控制器::赊账次数); }
+void talk_to_merchant(角色_选择& self) { self.对话页面显示("商人", 商人往来::赊账次数); }
 void talk_to_turtle(角色_选择& self) { self.对话页面显示("龟丞相", 存储控制器::是否解锁新兴强门称号 ? 0 : 1); }
 
 void talk_to_hatchery_keeper(角色_选择& self) {
@@ -131,18 +134,18 @@ bool touch_fight_trigger(角色_选择&, Object& other) {
 }
 
 bool touch_skill_offer(角色_选择& self, Object& other) {
-  场景控制器::当前触碰技能 = other.get<新技能>()->技能_当前;
+  角色状态::当前触碰技能 = other.get<新技能>()->技能_当前;
   return keep(self, other);
 }
 
 bool touch_skill(角色_选择& self, Object& other) {
   touch_skill_offer(self, other);
-  UI界面::技能详情显示显示(场景控制器::当前触碰技能);
+  UI界面::技能详情显示显示(角色状态::当前触碰技能);
   return true;
 }
 
 bool touch_enchantment(角色_选择& self, Object& other) {
-  场景控制器::当前触碰附魔 = other.get<物品_附魔>()->当前附魔;
+  角色状态::当前触碰附魔 = other.get<物品_附魔>()->当前附魔;
   return keep(self, other);
 }
 
@@ -160,7 +163,7 @@ bool touch_hatch_spot(角色_选择& self, Object& other) {
 
 /// Mounts wander about the hub, and give way to anything else.
 bool touch_mount(角色_选择& self, Object& other) {
-  if (controller(self).是否切换到坐骑控制 || !场景控制器::是否进入主城) return false;
+  if (controller(self).是否切换到坐骑控制 || !局内状态::是否进入主城) return false;
   if (!UI界面点击控制::角色触碰功能.empty()) return false;
   self.当前坐骑 = other;
   return !other.get<坐骑_控制>()->是否开始驯化游戏;
@@ -220,7 +223,7 @@ constexpr Row kRows[] = {
 }  // namespace
 
 void 角色_选择::on_trigger_stay(Object& other) {
-  if (场景控制器::是否商人战斗) return;
+  if (商人往来::是否商人战斗) return;
   if (controller(*this).是否切换到宝藏猎人机器控制) UI界面::功能提示隐藏();
   for (const Row& row : kRows) {
     if (!row.key.matches(other) || (row.touch && !row.touch(*this, other))) continue;

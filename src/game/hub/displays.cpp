@@ -5,7 +5,8 @@
 #include "engine/content/describe.h"
 #include "engine/ui/text.h"
 #include "game/assets/bags.h"
-#include "game/run/scene_controller.h"
+#include "game/run/mount_state.h"
+#include "game/run/sect_state.h"
 
 namespace ink {
 
@@ -14,11 +15,11 @@ COMPONENT(神兽图鉴, 坐骑数量, 刷新坐骑数量);
 COMPONENT(天赋房, 刷新天赋房显示);
 
 void 声望塔::刷新声望塔显示() {
-  声望->set_text(to_text(场景控制器::声望));
-  门派称号->set_term("门派称号_" + 场景控制器::门派称号);
+  声望->set_text(to_text(门派状态::声望));
+  门派称号->set_term("门派称号_" + 门派状态::门派称号);
 }
 
-void 神兽图鉴::刷新坐骑数量() { 坐骑数量->set_text(to_text(场景控制器::坐骑数量)); }
+void 神兽图鉴::刷新坐骑数量() { 坐骑数量->set_text(to_text(坐骑状态::坐骑数量)); }
 
 void 天赋房::刷新天赋房显示() {
   for (Object* statue : object().children()) {

@@ -9,7 +9,7 @@
 #include "game/hub/townsfolk.h"
 #include "game/names.h"
 #include "game/pages/page_manager.h"
-#include "game/run/scene_controller.h"
+#include "game/run/sect_state.h"
 #include "game/save/save_controller.h"
 
 namespace ink {
@@ -77,7 +77,7 @@ void 主城引导::刷新引导() {
       {引导前往剑十三, 存储控制器::是否开启引导剑十三, 11},
   };
   announcement_.stop();
-  set_active(引导前往战斗, 场景控制器::是否引导前往战斗);
+  set_active(引导前往战斗, 门派状态::是否引导前往战斗);
   for (const auto& hero : newcomers) {
     const bool announced = hero.marker && hero.pending && !announcement_.running();
     set_active(hero.marker, announced);
@@ -97,8 +97,8 @@ class 初始房间引导 : public Component {
 
  private:
   void on_enable() override {
-    set_active(引导技能, 场景控制器::是否引导技能);
-    if (场景控制器::是否引导技能) log_info("是否引导技能True");
+    set_active(引导技能, 门派状态::是否引导技能);
+    if (门派状态::是否引导技能) log_info("是否引导技能True");
   }
 };
 COMPONENT(初始房间引导, 引导技能);

@@ -5,7 +5,7 @@
 #include "engine/core/random.h"
 #include "engine/ui/text.h"
 #include "game/names.h"
-#include "game/run/scene_controller.h"
+#include "game/run/hero_state.h"
 
 namespace ink {
 
@@ -36,7 +36,7 @@ COMPONENT(御兽阁_黄老六, 对话, 对话框文本, 黄老六对话);
 class 机械工程师 : public Component {
   void on_start() override {
     // By then the hero has appeared, and said who she is.
-    after(seconds(0.5f), [this] { object().set_active(场景控制器::当前角色 == 英雄::机械师); });
+    after(seconds(0.5f), [this] { object().set_active(角色状态::当前角色 == 英雄::机械师); });
   }
 };
 COMPONENT(机械工程师);

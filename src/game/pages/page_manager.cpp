@@ -13,6 +13,7 @@
 #include "game/pages/page.h"
 #include "game/pages/page_router.h"
 #include "game/pool/object_pool.h"
+#include "game/run/run_state.h"
 #include "game/run/scene_controller.h"
 #include "game/save/save_controller.h"
 #include "game/settings.h"
@@ -158,9 +159,9 @@ void UI界面::切换场景(std::string 传入切换场景) {
     是否正在切换场景 = false;
   });
 
-  场景控制器::是否进入主城 = 传入切换场景 == 场景::主城;
+  局内状态::是否进入主城 = 传入切换场景 == 场景::主城;
   const bool leaving_home = !打开UI页面列表.empty() && 打开UI页面列表.front() == name_of(页面::首页);
-  if (场景控制器::是否进入主城 && leaving_home) 打开UI页面.clear();
+  if (局内状态::是否进入主城 && leaving_home) 打开UI页面.clear();
   if (传入切换场景.find("特殊房间") != std::string::npos) 场景控制器::解锁steam成就("ACH_FIND_SECRET_ROOM");
   当前场景名称 = std::move(传入切换场景);
 }

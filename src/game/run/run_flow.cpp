@@ -13,7 +13,13 @@
 #include "game/pages/hud/blessing_hud.h"
 #include "game/pages/hud/run_hud.h"
 #include "game/pages/page_manager.h"
+#include "game/run/bonuses.h"
+#include "game/run/merchant_state.h"
+#include "game/run/resources.h"
+#include "game/run/run_record.h"
+#include "game/run/run_state.h"
 #include "game/run/scene_controller.h"
+#include "game/run/sect_state.h"
 #include "game/save/save_controller.h"
 #include "game/settings.h"
 #include "game/sound/sound_controller.h"
@@ -36,13 +42,13 @@ const char* boss_scene(int level) {
   return kByLevel[std::clamp(level, 1, 4) - 1];
 }
 
-void play_battle_music() { 音效控制器::播放背景音乐_战斗("战斗" + to_text(场景控制器::关卡_当前)); }
+void play_battle_music() { 音效控制器::播放背景音乐_战斗("战斗" + to_text(局内状态::关卡_当前)); }
 
 /// Any of the level's maps but the last one played, unless there is no other.
 std::string draw_map() {
-  std::vector<std::string> others = 场景控制器::当前地图列表;
-  std::erase(others, 场景控制器::当前地图);
-  return others.empty() ? 场景控制器::当前地图 : dice().pick(others);
+  std::vector<std::string> others = 局内状态::当前地图列表;
+  std::erase(others, 局内状态::当前地图);
+  return others.empty() ? 局内状态::当前地图 : dice().pick(others);
 }
 
 void enter_battle_room(std::string_view kind) {
@@ -53,55 +59,56 @@ void enter_battle_room(std::string_view kind) {
     return;
   }
   play_battle_music();
-  场景控制器::当前地图 = draw_map();
-  场景控制器::是否难度高地图 = is_hard_room(kind);
-  if (场景控制器::当前地图.empty()) return log_warning("关卡 {} 没有战斗地图", 场景控制器::关卡_当前);
-  UI界面::切换场景(场景控制器::当前地图);
+  局内状态::当前地图 = draw_map();
+  局内状态::是否难度高地图 = is_hard_room(kind);
+  if (局内状态::当前地图.empty()) return log_warning("关卡 {} 没有战斗地图", 局内状态::关卡_当前);
+  UI界面::切换场景(局内状态::当前地图);
 }
 
 void climb_one_floor() {
-  const int level = 场景控制器::关卡_当前;
-  const int floor = ++场景控制器::关卡层数_当前;
+  const int level = 局内状态::关卡_当前;
+  const int floor = ++局内状态::关卡层数_当前;
   if (level == 1) 场景控制器::刷新当前地图列表(level, floor);
   if (level == 1 && floor == 4) 宗门任务管理器::更新任务进度("来战斗", 1);
   if (level == 2 && floor == 1) 宗门任务管理器::更新任务进度("继续战斗", 1);
 }
 
 void begin_run_at(int level, int floor) {
-  场景控制器::是否正在战斗中 = true;
-  场景控制器::关卡_当前 = level;
-  场景控制器::关卡层数_当前 = floor;
-  场景控制器::关卡层数_最高 = 场景控制器::关卡层数_默认最高;
+  局内状态::是否正在战斗中 = true;
+  局内状态::关卡_当前 = level;
+  局内状态::关卡层数_当前 = floor;
+  局内状态::关卡层数_最高 = 局内状态::关卡层数_默认最高;
   UI界面::是否重新刷新房间 = true;
   if (const auto hud = find_hud()) hud->战斗中资源显示();
 }
 
 /// A run's first room is not chosen at a portal, and must not pass for the last one that was.
 void forget_last_room() {
-  场景控制器::当前房间类型.clear();
-  场景控制器::难度系数 = 0;
-  场景控制器::是否boss战斗房间 = 场景控制器::是否难度高地图 = 场景控制器::是否进入黑市 = false;
-  场景控制器::是否在boss关卡受伤 = false;
+  局内状态::当前房间类型.clear();
+  局内状态::难度系数 = 0;
+  局内状态::是否boss战斗房间 = 局内状态::是否难度高地图 = 局内状态::是否进入黑市 = false;
+  局内记录::是否在boss关卡受伤 = false;
 }
 
 void reset_run_record() {
   UI界面::是否重新刷新商店页面中祝福 = true;
-  场景控制器::是否进入战斗准备房间 = 场景控制器::是否通关 = 场景控制器::是否计时游戏时间 = false;
-  场景控制器::是否商人战斗 = 场景控制器::是否开启收账 = false;
-  场景控制器::商店兑换银子次数 = 场景控制器::黑市兑换银子次数 = 0;
-  场景控制器::当前游戏承受伤害 = 场景控制器::当前游戏输出伤害 = 0;
-  场景控制器::饕餮击杀敌人数量 = 场景控制器::饕餮被动增加神兽攻击力 = 0;
+  局内状态::是否进入战斗准备房间 = 局内状态::是否通关 = 局内记录::是否计时游戏时间 = false;
+  商人往来::是否商人战斗 = 商人往来::是否开启收账 = false;
+  商人往来::商店兑换银子次数 = 商人往来::黑市兑换银子次数 = 0;
+  局内记录::当前游戏承受伤害 = 局内记录::当前游戏输出伤害 = 0;
+  天赋祝福加成::饕餮击杀敌人数量 = 天赋祝福加成::饕餮被动增加神兽攻击力 = 0;
   if (const auto hud = find_hud()) hud->战斗中资源位置归零();
 }
 
 void reset_run_resources() {
   存储控制器::保存角色相关重置();
-  场景控制器::资源_灵性 = 场景控制器::资源_血瓶碎片 = 场景控制器::资源_零件 = 0;
-  场景控制器::赊账次数 = 场景控制器::赊账灵性金额 = 场景控制器::挑战商人失败次数 = 0;
-  场景控制器::祝福生命值加成 = 场景控制器::祝福速度加成 = 场景控制器::祝福攻击力加成 = 场景控制器::祝福暴击率加成 = 0;
-  场景控制器::祝福护甲穿透加成 = 场景控制器::记录当前赊账次数 = 0;
-  场景控制器::区域触发敌人脚本 = nullptr;
-  场景控制器::是否区域战斗 = false;
+  资源状态::资源_灵性 = 资源状态::资源_血瓶碎片 = 资源状态::资源_零件 = 0;
+  商人往来::赊账次数 = 商人往来::赊账灵性金额 = 商人往来::挑战商人失败次数 = 0;
+  天赋祝福加成::祝福生命值加成 = 天赋祝福加成::祝福速度加成 = 天赋祝福加成::祝福攻击力加成 =
+      天赋祝福加成::祝福暴击率加成 = 0;
+  天赋祝福加成::祝福护甲穿透加成 = 商人往来::记录当前赊账次数 = 0;
+  局内状态::区域触发敌人脚本 = nullptr;
+  局内状态::是否区域战斗 = false;
 }
 
 enum class Pace { at_once, a_step_a_frame };
@@ -153,7 +160,7 @@ void reset_belongings(Pace pace) {
 void enter_tutorial(const char* scene, const char* room_kind) {
   场景控制器::清除上一局();
   begin_run_at(1, 0);
-  场景控制器::当前房间类型 = room_kind;
+  局内状态::当前房间类型 = room_kind;
   音效控制器::播放背景音乐主城();
   UI界面::切换场景(scene);
 }
@@ -170,19 +177,19 @@ void 场景控制器::主城前往战斗场景() {
   刷新当前地图列表(1, 0);
   play_battle_music();
   存储控制器::读取紫金葫保存灵性();
-  刷新灵性文本(to_int(存储控制器::紫金葫保存灵性));
-  是否进入战斗准备房间 = 是否无伤 = true;
-  是否拥有天赋复活 = 是否使用血瓶 = false;
-  当前游戏时间 = 0;
-  游戏时间计时器.start(游戏时间冷却时间);
+  资源状态::刷新灵性文本(to_int(存储控制器::紫金葫保存灵性));
+  局内状态::是否进入战斗准备房间 = 局内记录::是否无伤 = true;
+  天赋祝福加成::是否拥有天赋复活 = 局内记录::是否使用血瓶 = false;
+  局内记录::当前游戏时间 = 0;
+  局内记录::游戏时间计时器.start(局内记录::游戏时间冷却时间);
 }
 
 void 场景控制器::战斗场景切换(std::string 房间类型) {
   UI界面::是否重新刷新商店页面中祝福 = UI界面::是否重新刷新房间 = true;
-  商店兑换银子次数 = 0;
-  是否进入战斗准备房间 = 是否难度高地图 = 是否在boss关卡受伤 = false;
-  是否进入黑市 = 房间类型 == 房间::黑市;
-  是否boss战斗房间 = 房间类型 == 房间::boss;
+  商人往来::商店兑换银子次数 = 0;
+  局内状态::是否进入战斗准备房间 = 局内状态::是否难度高地图 = 局内记录::是否在boss关卡受伤 = false;
+  局内状态::是否进入黑市 = 房间类型 == 房间::黑市;
+  局内状态::是否boss战斗房间 = 房间类型 == 房间::boss;
   存储控制器::保存角色属性();
   存储控制器::保存角色祝福();
   存储控制器::保存资源_银子();
@@ -191,25 +198,25 @@ void 场景控制器::战斗场景切换(std::string 房间类型) {
   if (is_battle_room(房间类型)) enter_battle_room(房间类型);
   if (房间类型 == 房间::休息) UI界面::切换场景(场景::休息);
   if (房间类型 == 房间::商店) UI界面::切换场景(场景::商店);
-  if (是否进入黑市) UI界面::切换场景(场景::黑市);
-  if (是否boss战斗房间) UI界面::切换场景(boss_scene(关卡_当前));
+  if (局内状态::是否进入黑市) UI界面::切换场景(场景::黑市);
+  if (局内状态::是否boss战斗房间) UI界面::切换场景(boss_scene(局内状态::关卡_当前));
 
   climb_one_floor();
   解锁steam成就("ACH_JOURNEY_START");
 }
 
 void 场景控制器::刷新当前地图列表(int 关卡, int 层数) {
-  if (关卡 == 1 && 层数 == 0) 当前地图列表 = 战斗地图1列表_前3层;
-  if (关卡 == 1 && 层数 == 2) 当前地图列表 = 战斗地图1列表;
-  if (关卡 == 2) 当前地图列表 = 战斗地图2列表;
-  if (关卡 == 3) 当前地图列表 = 战斗地图3列表;
-  if (关卡 >= 4) 当前地图列表 = 战斗地图4列表;
+  if (关卡 == 1 && 层数 == 0) 局内状态::当前地图列表 = 局内状态::战斗地图1列表_前3层;
+  if (关卡 == 1 && 层数 == 2) 局内状态::当前地图列表 = 局内状态::战斗地图1列表;
+  if (关卡 == 2) 局内状态::当前地图列表 = 局内状态::战斗地图2列表;
+  if (关卡 == 3) 局内状态::当前地图列表 = 局内状态::战斗地图3列表;
+  if (关卡 >= 4) 局内状态::当前地图列表 = 局内状态::战斗地图4列表;
 
-  if (settings().是否手游) 关卡层数_默认最高 = kMobileFloors;
-  if (关卡 == 1) 关卡层数_最高 = 关卡层数_默认最高;
-  if (关卡 == 2) 关卡层数_最高 = 关卡层数_默认最高 + 3;
-  if (关卡 >= 3) 关卡层数_最高 = 关卡层数_默认最高 * 2;
-  if (测试关卡) 关卡层数_最高 = 1;
+  if (settings().是否手游) 局内状态::关卡层数_默认最高 = kMobileFloors;
+  if (关卡 == 1) 局内状态::关卡层数_最高 = 局内状态::关卡层数_默认最高;
+  if (关卡 == 2) 局内状态::关卡层数_最高 = 局内状态::关卡层数_默认最高 + 3;
+  if (关卡 >= 3) 局内状态::关卡层数_最高 = 局内状态::关卡层数_默认最高 * 2;
+  if (局内状态::测试关卡) 局内状态::关卡层数_最高 = 1;
 }
 
 void 场景控制器::前往主城() {
@@ -217,7 +224,7 @@ void 场景控制器::前往主城() {
   音效控制器::播放背景音乐主城();
   音效控制器::背景音乐2静音();
   UI界面::切换场景(场景::主城);
-  是否正在战斗中 = false;
+  局内状态::是否正在战斗中 = false;
   reset_belongings(Pace::a_step_a_frame);
   reset_run_record();
   if (!存储控制器::是否完成新手引导) {
@@ -230,8 +237,8 @@ void 场景控制器::清除上一局() {
   reset_belongings(Pace::at_once);
   reset_run_record();
   forget_last_room();
-  当前游戏时间 = 0;
-  游戏时间计时器.stop();
+  局内记录::当前游戏时间 = 0;
+  局内记录::游戏时间计时器.stop();
   UI界面::命运挽歌冷却计时器.stop();
 }
 
@@ -253,16 +260,16 @@ void 场景控制器::结束新手引导_1() {
 void 场景控制器::完成引导前往主城() {
   存储控制器::是否已经完成过新手引导 = 存储控制器::是否完成新手引导 = 存储控制器::是否完成新手引导场景1 = true;
   存储控制器::保存是否完成新手引导();
-  是否引导前往战斗 = true;
+  门派状态::是否引导前往战斗 = true;
   前往主城();
 }
 
 void 场景控制器::测试_前往测试场景() {
-  记录当前赊账次数 = 赊账次数;
+  商人往来::记录当前赊账次数 = 商人往来::赊账次数;
   存储控制器::保存角色属性();
-  UI界面::切换场景(测试前往场景);
-  begin_run_at(测试前往关卡, 1);
-  是否进入黑市 = 测试前往场景 == 场景::黑市;
+  UI界面::切换场景(局内状态::测试前往场景);
+  begin_run_at(局内状态::测试前往关卡, 1);
+  局内状态::是否进入黑市 = 局内状态::测试前往场景 == 场景::黑市;
 }
 
 }  // namespace ink

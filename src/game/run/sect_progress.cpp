@@ -12,7 +12,12 @@
 #include "game/mounts/mount_controller.h"
 #include "game/names.h"
 #include "game/pages/page_manager.h"
+#include "game/run/hero_state.h"
+#include "game/run/mount_state.h"
+#include "game/run/run_record.h"
+#include "game/run/run_state.h"
 #include "game/run/scene_controller.h"
+#include "game/run/sect_state.h"
 #include "game/run/sect_titles.h"
 #include "game/save/save_controller.h"
 
@@ -53,17 +58,17 @@ void 获得神兽触发(const 坐骑& mount) {
 void welcome(坐骑& mount, int reputation) {
   if (背包::坐骑背包_已解锁().add_once(&mount)) 存储控制器::保存坐骑已解锁数据();
   存储控制器::保存坐骑数据();
-  场景控制器::声望增加(reputation);
+  门派状态::声望增加(reputation);
   UI界面::UI提示(fmt::format("{}：{}    {}+{}", translate("UI提示_获得骑宠"),
                              translate_or("神兽_" + mount.坐骑名称, mount.坐骑名称), translate("声望"), reputation));
   const auto compendium = find_object<神兽图鉴>("神兽图鉴");
-  if (场景控制器::是否进入主城 && compendium) compendium->刷新坐骑数量();
+  if (局内状态::是否进入主城 && compendium) compendium->刷新坐骑数量();
   获得神兽触发(mount);
 }
 
 }  // namespace
 
-void 场景控制器::声望增加(int 数量) {
+void 门派状态::声望增加(int 数量) {
   声望 = std::max(0, 声望 + 数量);
   刷新门派称号();
   存储控制器::保存声望();
@@ -71,25 +76,26 @@ void 场景控制器::声望增加(int 数量) {
   存储控制器::保存全局声望(声望);
   UI界面::UI提示(fmt::format("{}{}{}", translate("声望"), 数量 > 0 ? '+' : '-', std::abs(数量)));
   const auto tower = find_object<声望塔>("声望塔");
-  if (是否进入主城 && tower) tower->刷新声望塔显示();
+  if (局内状态::是否进入主城 && tower) tower->刷新声望塔显示();
 }
 
-std::string 场景控制器::获得门派称号(int 声望值) {
+std::string 门派状态::获得门派称号(int 声望值) {
   const SectTitle& title = 声望对应称号(声望值);
   孵蛋系统::最大孵蛋位置数量 = title.hatch_slots;
   const auto rank = &title - 门派称号列表().data();
-  if (rank > 0) 解锁steam成就(title.ends_at ? fmt::format("ACH_REPUTATION_{}", rank) : "ACH_REPUTATION_MAX");
+  if (rank > 0)
+    场景控制器::解锁steam成就(title.ends_at ? fmt::format("ACH_REPUTATION_{}", rank) : "ACH_REPUTATION_MAX");
   return std::string(title.name);
 }
 
-void 场景控制器::刷新门派称号() {
+void 门派状态::刷新门派称号() {
   门派称号 = 获得门派称号(声望);
   存储控制器::保存是否解锁称号(门派称号);
   if (const auto hatchery = find_object<神兽蛋孵化点>("神兽蛋孵化点")) hatchery->刷新孵化室槽位显示();
   unlock_what_titles_grant();
 }
 
-void 场景控制器::获得新坐骑(const 坐骑_控制& 控制) {
+void 坐骑状态::获得新坐骑(const 坐骑_控制& 控制) {
   坐骑* mount = 控制.坐骑物品;
   if (!mount) return;
   const bool first = mount->坐骑数量 == 0;
@@ -99,8 +105,9 @@ void 场景控制器::获得新坐骑(const 坐骑_控制& 控制) {
   welcome(*mount, mount->坐骑声望 + (first ? kFirstOfItsKindReputation : 0));
 }
 
-void 场景控制器::获得新坐骑_指定(坐骑& 神兽, int 数量, bool 是否生成) {
-  if (是否生成 && 当前角色中点位置 && 神兽.坐骑对应物体) spawn(神兽.坐骑对应物体, 当前角色中点位置->position());
+void 坐骑状态::获得新坐骑_指定(坐骑& 神兽, int 数量, bool 是否生成) {
+  if (是否生成 && 角色状态::当前角色中点位置 && 神兽.坐骑对应物体)
+    spawn(神兽.坐骑对应物体, 角色状态::当前角色中点位置->position());
   UI界面::获得新骑宠页面显示(&神兽);
   神兽.坐骑数量 += 数量;
   坐骑数量 = 0;
@@ -108,20 +115,20 @@ void 场景控制器::获得新坐骑_指定(坐骑& 神兽, int 数量, bool �
   welcome(神兽, 神兽.坐骑声望);
 }
 
-void 场景控制器::生成神兽(const std::vector<Template>& 列表, Vec2 位置, bool 是否在主城) {
+void 坐骑状态::生成神兽(const std::vector<Template>& 列表, Vec2 位置, bool 是否在主城) {
   if (列表.empty()) return log_warning("没有可生成的神兽");
   坐骑_控制& mount = *spawn(dice().pick(列表), 位置)->get<坐骑_控制>();
   mount.是否在主城自动移动 = mount.是否孵化出来停止移动 = 是否在主城;
   获得新坐骑(mount);
 }
 
-void 场景控制器::生成随机坐骑(std::string_view 品质, Vec2 位置, bool 是否在主城) {
+void 坐骑状态::生成随机坐骑(std::string_view 品质, Vec2 位置, bool 是否在主城) {
   if (品质 == 品质::普通) 生成神兽(坐骑列表_普通, 位置, 是否在主城);
   if (品质 == 品质::稀有) 生成神兽(坐骑列表_稀有, 位置, 是否在主城);
   if (品质 == 品质::传说) 生成神兽(坐骑列表_传说, 位置, 是否在主城);
 }
 
-void 场景控制器::神兽蛋生成随机神兽(std::string_view 品质, Vec2 位置, bool 是否在主城) {
+void 坐骑状态::神兽蛋生成随机神兽(std::string_view 品质, Vec2 位置, bool 是否在主城) {
   if (品质 == 品质::普通) 生成神兽(普通神兽蛋生成神兽, 位置, 是否在主城);
   if (品质 == 品质::稀有) 生成神兽(稀有神兽蛋生成神兽, 位置, 是否在主城);
   if (品质 == 品质::传说) 生成神兽(传说神兽蛋生成神兽, 位置, 是否在主城);
@@ -129,20 +136,20 @@ void 场景控制器::神兽蛋生成随机神兽(std::string_view 品质, Vec2 
 
 void 场景控制器::通关() {
   宗门任务管理器::更新任务进度("通关", 1);
-  是否通关 = true;
-  if (当前难度 >= 当前解锁难度) {
-    当前解锁难度 = std::min(当前难度 + 1, kHighestRealm);
-    log_info("解锁了新难度: {}", 当前解锁难度);
+  局内状态::是否通关 = true;
+  if (局内状态::当前难度 >= 局内状态::当前解锁难度) {
+    局内状态::当前解锁难度 = std::min(局内状态::当前难度 + 1, 局内状态::kHighestRealm);
+    log_info("解锁了新难度: {}", 局内状态::当前解锁难度);
     存储控制器::保存当前难度();
   }
-  存储控制器::保存全局通关时间(当前难度, static_cast<float>(当前游戏时间));
-  存储控制器::保存通关时间(当前难度, static_cast<float>(当前游戏时间));
+  存储控制器::保存全局通关时间(局内状态::当前难度, static_cast<float>(局内记录::当前游戏时间));
+  存储控制器::保存通关时间(局内状态::当前难度, static_cast<float>(局内记录::当前游戏时间));
 
-  if (当前难度 == 1) 解锁steam成就("ACH_CLEAR_FANJING");
-  if (当前难度 == 2) 解锁steam成就("ACH_CLEAR_XUANJING");
-  if (当前难度 == 3) 解锁steam成就("ACH_CLEAR_XIANJING");
-  if (是否无伤) 解锁steam成就("ACH_CLEAR_NO_HIT");
-  if (!是否使用血瓶) 解锁steam成就("ACH_NO_POTION_CLEAR");
+  if (局内状态::当前难度 == 1) 解锁steam成就("ACH_CLEAR_FANJING");
+  if (局内状态::当前难度 == 2) 解锁steam成就("ACH_CLEAR_XUANJING");
+  if (局内状态::当前难度 == 3) 解锁steam成就("ACH_CLEAR_XIANJING");
+  if (局内记录::是否无伤) 解锁steam成就("ACH_CLEAR_NO_HIT");
+  if (!局内记录::是否使用血瓶) 解锁steam成就("ACH_NO_POTION_CLEAR");
 }
 
 }  // namespace ink

@@ -3,7 +3,11 @@
 
 #include "game/assets/bags.h"
 #include "game/mounts/hatching.h"
+#include "game/run/hero_state.h"
+#include "game/run/mount_state.h"
+#include "game/run/resources.h"
 #include "game/run/scene_controller.h"
+#include "game/run/sect_state.h"
 #include "game/save/saved_field.h"
 
 namespace ink {
@@ -16,7 +20,7 @@ constexpr char kResonance[] = "神兽共鸣时长字典";
 constexpr char kTalentLevels[] = "天赋数据";
 constexpr char kItemCounts[] = "物品背包";
 constexpr char kUnlockedWeapons[] = "武器背包_已解锁";
-std::string hero_weapons_key() { return 场景控制器::当前角色 + "当前武器背包"; }
+std::string hero_weapons_key() { return 角色状态::当前角色 + "当前武器背包"; }
 
 constexpr float kSecondsPerProficiency = 180;
 constexpr int kFullProficiency = 100;
@@ -76,9 +80,9 @@ void request_talent_achievement() {
 void 存储控制器::保存坐骑数据() { save_numbers(kMountCounts, 背包::坐骑背包(), &坐骑::坐骑数量); }
 
 void 存储控制器::读取坐骑数据() {
-  场景控制器::坐骑数量 = 0;
+  坐骑状态::坐骑数量 = 0;
   for (const 坐骑* mount : load_numbers(kMountCounts, 背包::坐骑背包(), &坐骑::坐骑数量))
-    场景控制器::坐骑数量 += mount->坐骑数量;
+    坐骑状态::坐骑数量 += mount->坐骑数量;
 }
 
 void 存储控制器::保存坐骑已解锁数据() {
@@ -171,9 +175,9 @@ void 存储控制器::点击测试增加全部坐骑() {
   for (坐骑* mount : 背包::坐骑背包()) {
     ++mount->坐骑数量;
     背包::坐骑背包_已解锁().add_once(mount);
-    场景控制器::声望增加(mount->坐骑声望);
+    门派状态::声望增加(mount->坐骑声望);
   }
-  场景控制器::刷新银子文本(2000);
+  资源状态::刷新银子文本(2000);
   保存资源_银子();
   保存坐骑已解锁数据();
   保存坐骑数据();

@@ -2,7 +2,10 @@
 #include <algorithm>
 
 #include "game/pages/page_manager.h"
-#include "game/run/scene_controller.h"
+#include "game/run/hero_state.h"
+#include "game/run/resources.h"
+#include "game/run/run_state.h"
+#include "game/run/sect_state.h"
 #include "game/run/sect_titles.h"
 #include "game/save/saved_field.h"
 
@@ -10,17 +13,17 @@ namespace ink {
 namespace {
 
 // Each row: the key, its field, and the value of a slot that lacks it.
-const SavedFields kOpeningSeen{{"是否不是首次进入游戏", 场景控制器::是否不是首次进入游戏, false}};
+const SavedFields kOpeningSeen{{"是否不是首次进入游戏", 门派状态::是否不是首次进入游戏, false}};
 const SavedFields kTutorial{
     {"是否完成新手引导", 存储控制器::是否完成新手引导, false},
     {"是否完成新手引导场景1", 存储控制器::是否完成新手引导场景1, false},
 };
-const SavedFields kChosenHero{{"角色生成当前序号", 场景控制器::角色生成当前序号, 0}};
-const SavedFields kSilver{{"资源_银子", 场景控制器::资源_银子, 0}};
-const SavedFields kReputation{{"声望", 场景控制器::声望, 0}};
+const SavedFields kChosenHero{{"角色生成当前序号", 角色状态::角色生成当前序号, 0}};
+const SavedFields kSilver{{"资源_银子", 资源状态::资源_银子, 0}};
+const SavedFields kReputation{{"声望", 门派状态::声望, 0}};
 const SavedFields kRealms{
-    {"当前难度", 场景控制器::当前难度, 1},
-    {"当前解锁难度", 场景控制器::当前解锁难度, 1},
+    {"当前难度", 局内状态::当前难度, 1},
+    {"当前解锁难度", 局内状态::当前解锁难度, 1},
 };
 const SavedFields kHeroes{
     {"是否解锁机械师", 存储控制器::是否解锁机械师, false},
@@ -66,8 +69,8 @@ void 存储控制器::保存角色生成当前序号() { kChosenHero.save(); }
 void 存储控制器::读取角色生成当前序号() {
   kChosenHero.load();
   // With no hero, no scene of this slot would ever begin.
-  int& hero = 场景控制器::角色生成当前序号;
-  if (hero < 0 || hero >= std::ssize(场景控制器::角色列表)) hero = 0;
+  int& hero = 角色状态::角色生成当前序号;
+  if (hero < 0 || hero >= std::ssize(角色状态::角色列表)) hero = 0;
   // This is what brings a new slot's file into being.
   kChosenHero.save();
 }
@@ -75,22 +78,22 @@ void 存储控制器::读取角色生成当前序号() {
 void 存储控制器::保存资源_银子() { kSilver.save(); }
 void 存储控制器::读取资源_银子() {
   kSilver.load();
-  场景控制器::刷新银子文本(0);
+  资源状态::刷新银子文本(0);
 }
 
 void 存储控制器::保存声望() { kReputation.save(); }
 void 存储控制器::读取声望() {
   kReputation.load();
-  场景控制器::刷新门派称号();
+  门派状态::刷新门派称号();
 }
 
 void 存储控制器::保存当前难度() { kRealms.save(); }
 void 存储控制器::读取当前难度() {
   kRealms.load();
-  int& realm = 场景控制器::当前难度;
-  realm = std::clamp(realm, 1, 场景控制器::kHighestRealm);
-  场景控制器::当前解锁难度 = std::clamp(场景控制器::当前解锁难度, 1, 场景控制器::kHighestRealm);
-  场景控制器::当前难度名称 = realm > 2 ? "仙境" : realm == 2 ? "玄境" : "凡境";
+  int& realm = 局内状态::当前难度;
+  realm = std::clamp(realm, 1, 局内状态::kHighestRealm);
+  局内状态::当前解锁难度 = std::clamp(局内状态::当前解锁难度, 1, 局内状态::kHighestRealm);
+  局内状态::当前难度名称 = realm > 2 ? "仙境" : realm == 2 ? "玄境" : "凡境";
 }
 
 void 存储控制器::保存是否解锁称号(std::string_view 称号) {

@@ -7,6 +7,7 @@
 #include "game/hero/hero_controller.h"
 #include "game/hero/hero_stats.h"
 #include "game/pages/hud/status_hud.h"
+#include "game/run/run_state.h"
 #include "game/run/scene_controller.h"
 #include "game/save/save_controller.h"
 
@@ -19,7 +20,7 @@ constexpr float kDisplayDelay = 0.3f;
 }  // namespace
 
 void 角色_技能::on_start() {
-  if (场景控制器::是否正在战斗中) 存储控制器::读取角色技能(*this);
+  if (局内状态::是否正在战斗中) 存储控制器::读取角色技能(*this);
   存储控制器::读取角色召唤符(*this);
   if (const auto hud = find_status_hud()) {
     hud->刷新角色技能显示(技能1, 技能2);

@@ -11,7 +11,10 @@
 #include "game/names.h"
 #include "game/pages/page_manager.h"
 #include "game/pool/object_pool.h"
-#include "game/run/scene_controller.h"
+#include "game/run/hero_state.h"
+#include "game/run/merchant_state.h"
+#include "game/run/rewards.h"
+#include "game/run/run_state.h"
 #include "game/save/save_controller.h"
 #include "game/settings.h"
 #include "game/sound/sound_controller.h"
@@ -20,7 +23,7 @@
 namespace ink {
 namespace {
 
-int hard_room_factor() { return 场景控制器::是否难度高地图 ? 2 : 1; }
+int hard_room_factor() { return 局内状态::是否难度高地图 ? 2 : 1; }
 
 }  // namespace
 
@@ -46,16 +49,16 @@ class 物品_坛子箱子 : public Component {
       if (dice().chance(kDropChance) && allowed) release_resources(kind, 生成掉落资源数量(count), position());
     };
     maybe_drop(池::资源_银子, 2, true);
-    maybe_drop(池::资源_灵性, 2, 场景控制器::是否正在战斗中);
-    场景控制器::生成武器(position(), kWeaponPercent);
-    maybe_drop(池::资源_零件, 1, 场景控制器::当前角色 == 英雄::机械师);
+    maybe_drop(池::资源_灵性, 2, 局内状态::是否正在战斗中);
+    房间奖励::生成武器(position(), kWeaponPercent);
+    maybe_drop(池::资源_零件, 1, 角色状态::当前角色 == 英雄::机械师);
   }
 
   void break_as_jar() {
     对象池::获得(池::坛子破碎效果, position());
     音效控制器::播放坛子碎掉();
     宗门任务管理器::更新任务进度("到处破坏", 1);
-    if (settings().是否加入宗门任务系统 && dice().chance(kPageChance)) 场景控制器::生成古籍残页(position() + kUp);
+    if (settings().是否加入宗门任务系统 && dice().chance(kPageChance)) 房间奖励::生成古籍残页(position() + kUp);
   }
 
   void break_as_box() {
@@ -96,7 +99,7 @@ class 物品_通用 : public Component {
 
   void pour_spirit() {
     对象池::获得(池::掉落灵性, position() + kUp);
-    const bool merchant_takes_half = 场景控制器::挑战商人失败次数 >= 2;
+    const bool merchant_takes_half = 商人往来::挑战商人失败次数 >= 2;
     release_resources(池::资源_灵性, with_drop_bonus(draw_count() / (merchant_takes_half ? 2 : 1)), position());
   }
 

@@ -9,7 +9,8 @@
 #include "game/hero/hero_stats.h"
 #include "game/names.h"
 #include "game/pool/object_pool.h"
-#include "game/run/scene_controller.h"
+#include "game/run/resources.h"
+#include "game/run/run_state.h"
 #include "game/sound/sound_controller.h"
 
 namespace ink {
@@ -23,10 +24,10 @@ struct Resource {
   std::string_view name;
   void (*add)(int);
 };
-constexpr Resource kResources[] = {{"银子", 场景控制器::刷新银子文本},
-                                   {"灵性", 场景控制器::刷新灵性文本},
-                                   {"血瓶碎片", 场景控制器::刷新血瓶碎片文本},
-                                   {"零件", 场景控制器::刷新零件文本}};
+constexpr Resource kResources[] = {{"银子", 资源状态::刷新银子文本},
+                                   {"灵性", 资源状态::刷新灵性文本},
+                                   {"血瓶碎片", 资源状态::刷新血瓶碎片文本},
+                                   {"零件", 资源状态::刷新零件文本}};
 
 }  // namespace
 
@@ -108,7 +109,7 @@ int with_drop_bonus(int count) {
   const auto hero = find_hero();
   if (!hero) log_warning("掉落资源时找不到角色");
   const int bonus = hero ? to_int(hero->属性_当前掉落资源 * count * 0.01f) : 0;
-  return 场景控制器::当前难度 * (count + bonus);
+  return 局内状态::当前难度 * (count + bonus);
 }
 
 int 生成掉落资源数量(int 传入初始掉落数量) {

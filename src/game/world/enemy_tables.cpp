@@ -1,7 +1,7 @@
 #include "game/world/enemy_tables.h"
 
 #include "engine/content/describe.h"
-#include "game/run/scene_controller.h"
+#include "game/run/run_state.h"
 
 namespace ink {
 namespace {
@@ -25,7 +25,7 @@ struct Chosen {
 
 const List& choose(Column column) {
   const List*& chosen = column == kAir ? per_game<Chosen>().当前空中敌人列表 : per_game<Chosen>().当前敌人列表;
-  const int level = std::min<int>(场景控制器::关卡_当前, std::size(kTables));
+  const int level = std::min<int>(局内状态::关卡_当前, std::size(kTables));
   if (level > 0) {
     chosen = kTables[level - 1][column];
   } else {
@@ -37,7 +37,7 @@ const List& choose(Column column) {
 }  // namespace
 
 const List& 场景_敌人::刷新当前敌人列表() {
-  const int factor = 场景控制器::难度系数;
+  const int factor = 局内状态::难度系数;
   return choose(factor <= 1 ? kEasy : factor <= 3 ? kMiddling : kHard);
 }
 

@@ -5,7 +5,8 @@
 #include "game/hero/hero_stats.h"
 #include "game/names.h"
 #include "game/pool/object_pool.h"
-#include "game/run/scene_controller.h"
+#include "game/run/rewards.h"
+#include "game/run/run_state.h"
 
 namespace ink {
 namespace {
@@ -59,10 +60,10 @@ class 封印石生成点 : public Component {
   static constexpr float kRealmBonus = 0.15f;
 
   void on_start() override {
-    const float bonus = kRealmBonus * (std::clamp(场景控制器::当前难度, 1, 3) - 1);
+    const float bonus = kRealmBonus * (std::clamp(局内状态::当前难度, 1, 3) - 1);
     const bool rare = dice().chance(生成稀有品质概率 + bonus);
     const bool legendary = dice().chance(生成传说品质概率 + bonus);
-    场景控制器::生成封印石(position(), legendary ? 品质::传说 : rare ? 品质::稀有 : 品质::普通);
+    房间奖励::生成封印石(position(), legendary ? 品质::传说 : rare ? 品质::稀有 : 品质::普通);
   }
 };
 COMPONENT(封印石生成点, 生成稀有品质概率, 生成传说品质概率);

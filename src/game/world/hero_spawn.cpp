@@ -1,17 +1,17 @@
 // The spawn points that create the chosen hero as a scene starts, and hand her to the camera.
 #include "engine/content/describe.h"
 #include "engine/scene/scene.h"
-#include "game/run/scene_controller.h"
+#include "game/run/hero_state.h"
 #include "game/world/camera_follow.h"
 
 namespace ink {
 namespace {
 
 void spawn_hero(Vec2 where) {
-  const auto index = static_cast<size_t>(场景控制器::角色生成当前序号);
-  if (index >= 场景控制器::角色列表.size()) return log_warning("角色列表中没有序号 {}", index);
+  const auto index = static_cast<size_t>(角色状态::角色生成当前序号);
+  if (index >= 角色状态::角色列表.size()) return log_warning("角色列表中没有序号 {}", index);
 
-  const Handle<Object> hero = spawn(场景控制器::角色列表[index], {.position = where, .rotation = 0});
+  const Handle<Object> hero = spawn(角色状态::角色列表[index], {.position = where, .rotation = 0});
   const auto camera = find_camera_follow();
   if (!camera) return log_warning("场景中没有 Camera跟随");
   camera->切换角色后重置相机(hero, find_object("相机跟随位置"));
@@ -32,8 +32,8 @@ class 生成角色多个位置 : public Component {
 
  private:
   void on_start() override {
-    spawn_hero((场景控制器::前往主城角色生成位置 == "御兽阁入口" ? 御兽阁门口 : 默认位置)->position());
-    场景控制器::前往主城角色生成位置.clear();
+    spawn_hero((角色状态::前往主城角色生成位置 == "御兽阁入口" ? 御兽阁门口 : 默认位置)->position());
+    角色状态::前往主城角色生成位置.clear();
   }
 };
 COMPONENT(生成角色多个位置, 默认位置, 御兽阁门口);

@@ -5,6 +5,7 @@
 #include "engine/render/sprite.h"
 #include "game/assets/bags.h"
 #include "game/pool/object_pool.h"
+#include "game/run/rewards.h"
 #include "game/run/scene_controller.h"
 #include "game/sound/sound_controller.h"
 
@@ -34,7 +35,7 @@ void 封印石::被角色攻击击中() {
   if (被击中次数 < 被击中最大次数) return 音效控制器::播放钟声_短();
 
   音效控制器::播放钟声_长();
-  场景控制器::生成神兽蛋(品质, 中点->position(), 1);
+  房间奖励::生成神兽蛋(品质, 中点->position(), 1);
   object().destroy();
 }
 

@@ -4,6 +4,8 @@
 #include "engine/core/random.h"
 #include "engine/scene/scene.h"
 #include "game/names.h"
+#include "game/run/rewards.h"
+#include "game/run/run_state.h"
 #include "game/run/scene_controller.h"
 #include "game/world/enemy_tables.h"
 
@@ -13,14 +15,14 @@ namespace {
 constexpr float kFirstGroupDelay = 2;
 constexpr int kFirstGroupSize = 2;
 
-bool in_boss_room() { return 场景控制器::当前房间类型 == 房间::boss; }
+bool in_boss_room() { return 局内状态::当前房间类型 == 房间::boss; }
 
 }  // namespace
 
 void 敌人生成存放对象池::on_create() {
   if (in_boss_room()) {
     敌人生成波次 = 0;
-  } else if (场景控制器::是否正在战斗中) {
+  } else if (局内状态::是否正在战斗中) {
     place_reward();
     敌人生成波次 = 1;
   }
@@ -28,13 +30,13 @@ void 敌人生成存放对象池::on_create() {
 
 void 敌人生成存放对象池::on_start() {
   敌人生成位置列表 = find_object("敌人生成位置列表");
-  if (是否普通关卡战斗房间 && !场景控制器::是否boss战斗房间) {
+  if (是否普通关卡战斗房间 && !局内状态::是否boss战斗房间) {
     after(seconds(kFirstGroupDelay), [this] { 生成敌人(kFirstGroupSize); });
   }
 }
 
 void 敌人生成存放对象池::place_reward() {
-  if (战斗奖励生成位置) 场景控制器::关卡结束后生成房间奖励(战斗奖励生成位置->position());
+  if (战斗奖励生成位置) 房间奖励::关卡结束后生成房间奖励(战斗奖励生成位置->position());
 }
 
 void 敌人生成存放对象池::敌人数量减少() {

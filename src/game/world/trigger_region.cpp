@@ -8,7 +8,8 @@
 #include "game/hero/hero_stats.h"
 #include "game/hero/interaction.h"
 #include "game/names.h"
-#include "game/run/scene_controller.h"
+#include "game/run/rewards.h"
+#include "game/run/run_state.h"
 #include "game/save/save_controller.h"
 #include "game/skills/hero_skills.h"
 #include "game/sound/sound_controller.h"
@@ -45,11 +46,11 @@ constexpr Band kBands[] = {
 constexpr float kEliteChance[] = {0.1f, 0.1f, 0.2f, 0.3f, 0.4f};
 constexpr float kBlessingChance[] = {0, 0.3f, 0.4f, 0.5f, 0.6f, 1};
 
-const Band& band() { return kBands[std::clamp(场景控制器::难度系数, 1, 3) - 1]; }
+const Band& band() { return kBands[std::clamp(局内状态::难度系数, 1, 3) - 1]; }
 
 template <size_t kRows>
 float by_factor(const float (&table)[kRows]) {
-  return table[std::clamp<int>(场景控制器::难度系数, 0, kRows - 1)];
+  return table[std::clamp<int>(局内状态::难度系数, 0, kRows - 1)];
 }
 
 }  // namespace
@@ -64,10 +65,10 @@ void 区域触发敌人::on_create() { 敌人生成位置列表 = object(); }
 void 区域触发敌人::on_start() {
   敌人生成波次 = dice().whole(band().waves.least, band().waves.limit);
   const float elite_chance = 是否只生成空中敌人 ? 0 : by_factor(kEliteChance);
-  if (dice().chance(elite_chance) && 场景控制器::关卡_当前 > 1) {
+  if (dice().chance(elite_chance) && 局内状态::关卡_当前 > 1) {
     是否生成精英怪 = true;
     敌人生成波次 = 0;
-    log_info("{}生成精英怪{}", 场景控制器::难度系数, to_text(elite_chance));
+    log_info("{}生成精英怪{}", 局内状态::难度系数, to_text(elite_chance));
   }
   if (是否生成固定波次) {
     是否生成精英怪 = false;
@@ -84,8 +85,8 @@ void 区域触发敌人::on_trigger_enter(Object& other) {
   是否已触发敌人 = true;
   for (Collider* trigger : object().all_in_children<Collider>()) trigger->set_enabled(false);
   区域敌人脚本->显示区域敌人空气墙();
-  场景控制器::区域触发敌人脚本 = this;
-  场景控制器::是否区域战斗 = true;
+  局内状态::区域触发敌人脚本 = this;
+  局内状态::是否区域战斗 = true;
   if (const auto controller = other.get<角色_通用操作>()) controller->区域敌人存放点 = 区域敌人存放点;
   音效控制器::播放背景音乐_遭遇战();
   release_first_group();
@@ -107,16 +108,14 @@ void 区域触发敌人::release_first_group() {
   const Group& group = band().first;
   生成普通敌人(group.ground.least, group.ground.limit);
   生成空中敌人(group.air.least, group.air.limit);
-  if (场景控制器::难度系数 < 3) return;
-  const float elite_chance = 场景控制器::关卡_当前 != 1                      ? 0.2f
-                             : 场景控制器::关卡层数_当前 >= kFirstEliteFloor ? 0.1f
-                                                                             : 0;
+  if (局内状态::难度系数 < 3) return;
+  const float elite_chance = 局内状态::关卡_当前 != 1 ? 0.2f : 局内状态::关卡层数_当前 >= kFirstEliteFloor ? 0.1f : 0;
   if (dice().chance(elite_chance)) 生成精英敌人(1, 1);
 }
 
 void 区域触发敌人::release_elite_group() {
   生成精英敌人(1, 1);
-  if (场景控制器::难度系数 < 4) {
+  if (局内状态::难度系数 < 4) {
     if (dice().chance(0.5f)) 生成普通敌人(2, 5);
   } else if (dice().chance(0.3f)) {
     生成普通敌人(3, 6);
@@ -170,8 +169,8 @@ void 区域触发敌人::on_enemy_created(Object& enemy) {
 void 区域触发敌人::结束战斗() {
   if (std::exchange(cleared_, true)) return;
   drop_reward();
-  场景控制器::区域触发敌人脚本 = nullptr;
-  场景控制器::是否区域战斗 = false;
+  局内状态::区域触发敌人脚本 = nullptr;
+  局内状态::是否区域战斗 = false;
   set_time_scale(kSlowMotion);
   after(seconds(kSlowMotionLength), [this] { open_up(); });
   if (const auto hero = find_hero(); hero && hero->角色通用操作) {
@@ -190,11 +189,11 @@ void 区域触发敌人::drop_reward() {
 
   const Vec2 where = 区域奖励生成点->position();
   if (dice().chance(tutorial ? 1 : by_factor(kBlessingChance))) {
-    场景控制器::生成祝福(where, 场景控制器::当前难度 >= 2 ? 3 : 2);
+    房间奖励::生成祝福(where, 局内状态::当前难度 >= 2 ? 3 : 2);
   } else if (dice().chance(kSpiritChestChance)) {
-    场景控制器::生成灵性宝箱(where);
+    房间奖励::生成灵性宝箱(where);
   } else {
-    场景控制器::生成银子宝箱(where);
+    房间奖励::生成银子宝箱(where);
   }
 }
 

@@ -1,7 +1,7 @@
 #include "game/blessings/blessing_fixture.h"
 
 #include "game/assets/bags.h"
-#include "game/run/scene_controller.h"
+#include "game/run/run_state.h"
 
 namespace ink {
 namespace {
@@ -13,9 +13,9 @@ namespace {
 }  // namespace
 
 BlessingTest::BlessingTest() {
-  场景控制器::是否正在战斗中 = true;
-  场景控制器::关卡_当前 = 1;
-  场景控制器::关卡层数_当前 = 1;
+  局内状态::是否正在战斗中 = true;
+  局内状态::关卡_当前 = 1;
+  局内状态::关卡层数_当前 = 1;
   asset<枪>("青锋剑").属性_暴击率 = 0;
   enter_room();
 }

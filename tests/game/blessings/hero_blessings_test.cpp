@@ -2,7 +2,9 @@
 #include "game/blessings/blessing_fixture.h"
 #include "game/enemies/status_effects.h"
 #include "game/hero/hero_anchors.h"
-#include "game/run/scene_controller.h"
+#include "game/run/bonuses.h"
+#include "game/run/resources.h"
+#include "game/run/run_state.h"
 
 namespace ink {
 namespace {
@@ -67,7 +69,7 @@ TEST_F(Blessings, OverlappingRecomputesCountOnceAlsoWhileTimeIsFrozen) {
   carry("祝福_坚韧");
   const int health = hero->属性_最大生命值;
   EXPECT_EQ(health, hero->属性_基础生命值 + 20 + 10 + 30);
-  EXPECT_EQ(场景控制器::祝福生命值加成, 10) << "a mount's share is capped";
+  EXPECT_EQ(天赋祝福加成::祝福生命值加成, 10) << "a mount's share is capped";
 
   set_time_scale(0);
   blessings->祝福加成刷新();
@@ -116,7 +118,7 @@ TEST_F(Blessings, StacksOutlastARoomButNotARun) {
   EXPECT_EQ(blessings->叠加层数("灵魂残响"), 1);
   EXPECT_EQ(hero->属性_当前攻击力, awakened);
 
-  场景控制器::关卡层数_当前 = 0;
+  局内状态::关卡层数_当前 = 0;
   enter_room();
   EXPECT_EQ(blessings->叠加层数("龙灵生息"), 0);
   EXPECT_EQ(blessings->叠加层数("灵魂残响"), 0);
@@ -126,7 +128,7 @@ TEST_F(Blessings, TheThiefsHoardComesOnce) {
   carry("祝福_飞贼");
   blessings->飞贼层数 = 98;
   for (int kill = 0; kill < 4; ++kill) blessings->击败敌人生成效果({});
-  EXPECT_EQ(场景控制器::资源_灵性, 4 + 250);
+  EXPECT_EQ(资源状态::资源_灵性, 4 + 250);
 }
 
 TEST_F(Blessings, TheIceShieldLetsOnlyTheExcessThroughAndFormsAgain) {

@@ -5,7 +5,7 @@
 #include "game/assets/bags.h"
 #include "game/blessings/blessing_fixture.h"
 #include "game/enemies/status_effects.h"
-#include "game/run/scene_controller.h"
+#include "game/run/resources.h"
 
 namespace ink {
 namespace {
@@ -87,9 +87,9 @@ Trial blocks(int hits, Move first = nothing) {
 }
 Trial spirit(Move move) {
   return [=](BlessingTest& t) {
-    场景控制器::资源_灵性 = 0;
+    资源状态::资源_灵性 = 0;
     move(t);
-    return 场景控制器::资源_灵性;
+    return 资源状态::资源_灵性;
   };
 }
 
@@ -129,11 +129,11 @@ void break_rings(BlessingTest& t) {
   t.run(0.5f);
 }
 float shards_in_a_chest(BlessingTest& t) {
-  场景控制器::资源_血瓶碎片 = 0;
+  资源状态::资源_血瓶碎片 = 0;
   const Handle<Object> chest = spawn(Template::named("血瓶碎片宝箱"), Vec2{});
   t.run(5);
   chest->destroy();
-  return 场景控制器::资源_血瓶碎片;
+  return 资源状态::资源_血瓶碎片;
 }
 float execution(BlessingTest& t) {
   const Handle<敌人_基础属性> enemy = t.straw(kInReach);

@@ -14,7 +14,8 @@
 #include "game/hero/hero_stats.h"
 #include "game/names.h"
 #include "game/pool/object_pool.h"
-#include "game/run/scene_controller.h"
+#include "game/run/run_state.h"
+#include "game/run/sect_state.h"
 #include "game/world/camera_follow.h"
 #include "support/game_test.h"
 
@@ -27,8 +28,8 @@ constexpr float kFloor = 2;
 class MoLihaiTest : public GameTest {
  protected:
   MoLihaiTest() {
-    场景控制器::关卡_当前 = 1;
-    场景控制器::当前房间类型 = 房间::boss;
+    局内状态::关卡_当前 = 1;
+    局内状态::当前房间类型 = 房间::boss;
     enter_scene(场景::boss_魔礼海);
     run(2);
     hero = find_hero();
@@ -93,8 +94,8 @@ TEST_F(MoLihaiTest, HeComesOnceAndTheArenaHoldsTheHeroUntilHisDeathClearsTheRun)
   EXPECT_LT(hero->position().x, find_object("右结界")->position().x);
 
   enemy->敌人受伤({.传入攻击力 = 100000});
-  EXPECT_TRUE(场景控制器::是否通关);
-  EXPECT_EQ(场景控制器::声望, 50);
+  EXPECT_TRUE(局内状态::是否通关);
+  EXPECT_EQ(门派状态::声望, 50);
   EXPECT_FALSE(find_camera_follow()->是否切换到第二镜头位置);
   const float portal = find_object("战斗传送门")->position().x;
   wait_for([&] { return hero->position().x > portal - 1; }, 5);

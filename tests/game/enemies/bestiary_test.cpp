@@ -8,7 +8,7 @@
 #include "game/enemies/enemy_hit_box.h"
 #include "game/enemies/status_effects.h"
 #include "game/hero/hero_stats.h"
-#include "game/run/scene_controller.h"
+#include "game/run/run_state.h"
 #include "support/game_test.h"
 
 namespace ink {
@@ -19,7 +19,7 @@ using testing::ElementsAre;
 class BestiaryTest : public GameTest {
  protected:
   BestiaryTest() {
-    场景控制器::关卡_当前 = 1;
+    局内状态::关卡_当前 = 1;
     make("{tag: 地面, layer: 地面, BoxCollider: {size: [60, 2], offset: [0, -1]}}");
     holder = &make("{}");
     hero = spawn(Template::named("女主"), Vec2{0, 0})->get<角色_基础属性>();
@@ -165,7 +165,7 @@ TEST_F(BestiaryTest, TurnsOnAHeroBehindItAndChasesAtTwiceItsSpeed) {
 
 TEST_F(BestiaryTest, AttacksAreChosenByKindAndByTheRoomsDifficulty) {
   make_hero_a_dummy();
-  场景控制器::难度系数 = 3;
+  局内状态::难度系数 = 3;
   summon("敌人_巨蛇", {-1, 0});
   EXPECT_THAT(attacks(4), ElementsAre("攻击2", "攻击1", "攻击2", "攻击1"));
   for (const char* kind : {"敌人_肿瘤怪", "敌人_小沙虫"}) {
@@ -173,7 +173,7 @@ TEST_F(BestiaryTest, AttacksAreChosenByKindAndByTheRoomsDifficulty) {
     EXPECT_THAT(attacks(4), ElementsAre("攻击1", "攻击1", "攻击1", "攻击1")) << kind;
   }
 
-  场景控制器::难度系数 = 4;
+  局内状态::难度系数 = 4;
   for (const auto& [kind, rare] :
        {std::pair{"敌人_肿瘤怪", "攻击3"}, {"敌人_巨蛇", "攻击3"}, {"敌人_蝎子", "attack_2"}}) {
     summon(kind, {-1, 0});
@@ -233,7 +233,7 @@ TEST_F(BestiaryTest, AFlyersPauseGoesByKindAndByTheRoomsDifficulty) {
     double pause;
   } rows[] = {{"敌人_骨头鲲", 1, 3.5}, {"敌人_骨头鲲", 2, 2.5}, {"敌人_荒漠石龙", 1, 2}};
   for (const auto& row : rows) {
-    场景控制器::难度系数 = row.difficulty;
+    局内状态::难度系数 = row.difficulty;
     summon(row.kind, {-1, 1});
     EXPECT_NEAR(pause_between_attacks(), row.pause, 0.05) << row.kind;
   }

@@ -1,6 +1,11 @@
 #include "engine/ui/image.h"
 #include "game/enemies/enemy_hit_box.h"
 #include "game/pages/hud/boss_bar.h"
+#include "game/run/hero_state.h"
+#include "game/run/resources.h"
+#include "game/run/run_record.h"
+#include "game/run/run_state.h"
+#include "game/run/sect_state.h"
 #include "sparring_test.h"
 
 namespace ink {
@@ -29,9 +34,9 @@ TEST_F(EnemyDamageTest, BonusesAndArmourDecideTheDamage) {
   };
   for (const auto& each : cases) {
     敌人_基础属性& enemy = enemy_at(0, "基础护甲: 100");
-    const float total = 场景控制器::当前游戏输出伤害;
+    const float total = 局内记录::当前游戏输出伤害;
     EXPECT_EQ(damage(enemy, each.hit), each.expected) << each.what;
-    EXPECT_EQ(场景控制器::当前游戏输出伤害, total + each.expected);
+    EXPECT_EQ(局内记录::当前游戏输出伤害, total + each.expected);
   }
 }
 
@@ -192,8 +197,8 @@ TEST_F(EnemyDeathTest, ItLeavesItsHolderAtOnceAndItsRingsToThePool) {
 }
 
 TEST_F(EnemyDeathTest, DropsGrowWithTheRealmAndTheHerosBonus) {
-  场景控制器::当前角色 = "机械师";
-  场景控制器::当前难度 = 2;
+  角色状态::当前角色 = "机械师";
+  局内状态::当前难度 = 2;
   敌人_基础属性& boss = enemy_at(0, "是否boss: true");
   hero->属性_当前掉落资源 = 50;
   boss.敌人受伤({.传入攻击力 = kLethal});
@@ -206,7 +211,7 @@ TEST_F(EnemyDeathTest, SilverFindsAHeroWhoWasNeverSeen) {
   const int coins = out(池::资源_银子);
   EXPECT_TRUE(coins >= 2 && coins <= 5) << coins;
   EXPECT_TRUE(run_until([] { return out(池::资源_银子) == 0; }));
-  EXPECT_GT(场景控制器::资源_银子, 0);
+  EXPECT_GT(资源状态::资源_银子, 0);
 }
 
 TEST_F(EnemyDeathTest, ThePoisonCloudHurtsAfterItsOwnerIsGone) {
@@ -221,8 +226,8 @@ TEST_F(EnemyDeathTest, ThePoisonCloudHurtsAfterItsOwnerIsGone) {
 }
 
 TEST_F(EnemyDeathTest, ABossEndsItsLevelAndTheLastOneTheRun) {
-  场景控制器::关卡_最高 = 2;
-  场景控制器::关卡层数_当前 = 7;
+  局内状态::关卡_最高 = 2;
+  局内状态::关卡层数_当前 = 7;
   敌人_基础属性& boss = enemy_at(0, "是否boss: true, 是否boss血量: true, 声望: 20");
   const Handle<boss血量> bar = boss.boss血量脚本;
   boss.敌人受伤({.传入攻击力 = 400});
@@ -231,26 +236,26 @@ TEST_F(EnemyDeathTest, ABossEndsItsLevelAndTheLastOneTheRun) {
   boss.敌人受伤({.传入攻击力 = kLethal});
   run_frames(1);
   EXPECT_FALSE(bar);
-  EXPECT_EQ(场景控制器::声望, 20);
-  EXPECT_EQ(场景控制器::关卡_当前, 2);
-  EXPECT_EQ(场景控制器::关卡层数_当前, 0);
+  EXPECT_EQ(门派状态::声望, 20);
+  EXPECT_EQ(局内状态::关卡_当前, 2);
+  EXPECT_EQ(局内状态::关卡层数_当前, 0);
   EXPECT_TRUE(find_object("祝福"));
-  EXPECT_FALSE(场景控制器::是否通关);
+  EXPECT_FALSE(局内状态::是否通关);
 
   enemy_at(0, "是否boss: true").敌人受伤({.传入攻击力 = kLethal});
-  EXPECT_TRUE(场景控制器::是否通关);
+  EXPECT_TRUE(局内状态::是否通关);
 }
 
 TEST_F(EnemyDeathTest, ItStillDiesWithNoHeroRegionSpawnerOrFightTrigger) {
   const Handle<敌人_基础属性> boss = enemy_at(0, "是否boss: true, 是否死亡掉落银子: true");
   hero->object().destroy();
   run_frames(1);
-  场景控制器::当前房间类型 = "boss";
-  场景控制器::是否区域战斗 = true;
+  局内状态::当前房间类型 = "boss";
+  局内状态::是否区域战斗 = true;
   boss->敌人受伤({.传入攻击力 = kLethal, .传入是否角色攻击 = true, .传入是否可以被击飞 = true});
   run_frames(1);
   EXPECT_FALSE(boss);
-  EXPECT_TRUE(场景控制器::是否通关);
+  EXPECT_TRUE(局内状态::是否通关);
   EXPECT_GE(complaints().warning_count, 4);
 }
 

@@ -1,5 +1,6 @@
 #include "engine/ui/image.h"
 #include "game/enemies/enemy_hit_box.h"
+#include "game/run/run_state.h"
 #include "sparring_test.h"
 
 namespace ink {
@@ -35,9 +36,9 @@ TEST_F(EnemyTest, StatsGrowWithRealmLevelAndFloor) {
   const auto within = [](std::pair<int, int> bounds) { return AllOf(Ge(bounds.first), Le(bounds.second)); };
   for (const auto& each : cases) {
     SCOPED_TRACE(fmt::format("realm {}, level {}, floor {}", each.realm, each.level, each.floor));
-    场景控制器::当前难度 = each.realm;
-    场景控制器::关卡_当前 = each.level;
-    场景控制器::关卡层数_当前 = each.floor;
+    局内状态::当前难度 = each.realm;
+    局内状态::关卡_当前 = each.level;
+    局内状态::关卡层数_当前 = each.floor;
     敌人_基础属性& enemy = summon(0, "基础攻击力: 100, 基础护甲: 30");
     EXPECT_THAT(enemy.属性_生命值, within(each.health));
     EXPECT_THAT(enemy.属性_护甲, within(each.armour));

@@ -1,7 +1,7 @@
 // A crowd of enemies spreads out instead of standing in one spot.
 #include "engine/physics/collider.h"
 #include "game/enemies/enemy.h"
-#include "game/run/scene_controller.h"
+#include "game/run/run_state.h"
 #include "support/game_test.h"
 
 namespace ink {
@@ -10,7 +10,7 @@ namespace {
 class SpacingTest : public GameTest {
  protected:
   SpacingTest() {
-    场景控制器::关卡_当前 = 1;
+    局内状态::关卡_当前 = 1;
     make("{tag: 地面, layer: 地面, BoxCollider: {size: [60, 2], offset: [0, -1]}}");
     holder = &make("{}");
   }

@@ -7,6 +7,7 @@
 #include "game/enemies/enemy_anchors.h"
 #include "game/enemies/status_effects.h"
 #include "game/hero/combat_test.h"
+#include "game/run/run_state.h"
 
 namespace ink {
 
@@ -14,7 +15,7 @@ class SparringTest : public CombatTest {
  protected:
   /// The hero stands at -20, out of every enemy's sight.
   SparringTest() {
-    场景控制器::关卡_当前 = 1;
+    局内状态::关卡_当前 = 1;
     put_hero(-20);
   }
 

@@ -7,7 +7,6 @@
 #include "game/hero/hero_stats.h"
 #include "game/pages/page_manager.h"
 #include "game/pool/object_pool.h"
-#include "game/run/scene_controller.h"
 #include "support/game_test.h"
 
 namespace ink {

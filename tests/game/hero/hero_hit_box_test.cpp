@@ -12,6 +12,9 @@
 #include "game/enemies/enemy_hit_box.h"
 #include "game/enemies/status_effects.h"
 #include "game/hero/talents.h"
+#include "game/run/bonuses.h"
+#include "game/run/hero_state.h"
+#include "game/run/scene_controller.h"
 #include "game/skills/hero_skills.h"
 
 namespace ink {
@@ -118,7 +121,7 @@ TEST_F(HeroHitBoxTest, TheAttackComesFromWhereTheRoleSays) {
   敌人_基础属性& enemy = dummy(5);
   hero->角色天赋->天赋远程伤害加成 = 10;
   blessings->祝福技能伤害加成 = 50;
-  场景控制器::天赋增加技能攻击力 = 20;
+  天赋祝福加成::天赋增加技能攻击力 = 20;
   add_assets("祝福: {试验: {物品数值: 40}}");
   const std::pair<const char*, int> cases[] = {
       {"是否角色远程攻击: true", 110},
@@ -342,9 +345,9 @@ TEST_F(HeroHitBoxTest, ADownwardCutBouncesOffHazardsAndAFireFlowerGivesItsWard) 
 TEST_F(HeroHitBoxTest, NothingIsDealtForAHeroWhoIsDeadOrGone) {
   敌人_基础属性& enemy = dummy(5);
   角色攻击碰撞& box = effect("攻击力: 10");
-  场景控制器::是否角色死亡 = true;
+  角色状态::是否角色死亡 = true;
   strike(box, {&enemy.object()});
-  场景控制器::是否角色死亡 = false;
+  角色状态::是否角色死亡 = false;
   hero->object().destroy();
   run_frames(1);
   strike(box, {&enemy.object()});

@@ -7,6 +7,12 @@
 #include "game/hero/talents.h"
 #include "game/hero/war_clan_girl.h"
 #include "game/names.h"
+#include "game/run/bonuses.h"
+#include "game/run/hero_state.h"
+#include "game/run/merchant_state.h"
+#include "game/run/resources.h"
+#include "game/run/run_record.h"
+#include "game/run/run_state.h"
 #include "game/skills/hero_skills.h"
 
 namespace ink {
@@ -74,7 +80,7 @@ TEST_F(HeroStatsTest, DefencesLessenAHitInOrder) {
 }
 
 TEST_F(HeroStatsTest, AHitIsShownRecordedAndFollowedByAMomentOfSafety) {
-  场景控制器::是否无伤 = 场景控制器::是否boss战斗房间 = true;
+  局内记录::是否无伤 = 局内状态::是否boss战斗房间 = true;
   角色受伤参数 hit = blow(10);
   hit.传入是否有负面效果 = true;
   hit.传入负面效果名称 = "虚弱";
@@ -84,9 +90,9 @@ TEST_F(HeroStatsTest, AHitIsShownRecordedAndFollowedByAMomentOfSafety) {
   EXPECT_TRUE(hero->负面效果->是否虚弱中);
   EXPECT_EQ(out(池::伤害文本), 1);
   EXPECT_EQ(out(池::剑击中刀光), 1);
-  EXPECT_EQ(场景控制器::当前游戏承受伤害, 10);
-  EXPECT_FALSE(场景控制器::是否无伤);
-  EXPECT_TRUE(场景控制器::是否在boss关卡受伤);
+  EXPECT_EQ(局内记录::当前游戏承受伤害, 10);
+  EXPECT_FALSE(局内记录::是否无伤);
+  EXPECT_TRUE(局内记录::是否在boss关卡受伤);
 
   run(0.7f);
   hero->HandleAnimationEvent("无敌状态结束");
@@ -112,10 +118,10 @@ TEST_F(HeroStatsTest, WhatTheIceShieldAbsorbsWholeCostsNothing) {
 }
 
 TEST_F(HeroStatsTest, TheHitThatEndsTheMerchantFightProtectsUntilTheDialogueCloses) {
-  场景控制器::是否商人战斗 = true;
+  商人往来::是否商人战斗 = true;
   hero->记录当前血量的一半 = 50;
   hero->角色受伤(blow(51));
-  EXPECT_FALSE(场景控制器::是否商人战斗);
+  EXPECT_FALSE(商人往来::是否商人战斗);
   EXPECT_EQ(UI界面::对话人物, "商人");
   EXPECT_EQ(UI界面::对话序号, 9);
 
@@ -139,10 +145,10 @@ TEST_F(HeroStatsTest, DamageEqualToHpKillsExceptInTheTutorial) {
   存储控制器::保存角色药剂师增加属性();
   hero->角色天赋->是否天赋解锁紫金葫 = true;
   hero->角色天赋->紫金葫保留最大灵性 = 30;
-  场景控制器::资源_灵性 = 80;
+  资源状态::资源_灵性 = 80;
   hero->角色短暂停止操作(0.2f);
   hero->角色受伤(blow(1));
-  EXPECT_TRUE(场景控制器::是否角色死亡);
+  EXPECT_TRUE(角色状态::是否角色死亡);
   EXPECT_EQ(saved<int>("药剂师增加免伤"), 0);
   EXPECT_EQ(存储控制器::紫金葫保存灵性, 30);
   EXPECT_TRUE(run_until([] { return UI界面::打开UI页面 == "失败页面"; }));
@@ -151,7 +157,7 @@ TEST_F(HeroStatsTest, DamageEqualToHpKillsExceptInTheTutorial) {
 }
 
 TEST_F(HeroStatsTest, AHeroKilledInMidSwingRevivesAbleToFightAndSpendsTheBondFirst) {
-  blessings->是否触发命运挽歌复活效果 = 场景控制器::是否拥有天赋复活 = true;
+  blessings->是否触发命运挽歌复活效果 = 天赋祝福加成::是否拥有天赋复活 = true;
   const Object& blade = hero->角色攻击碰撞脚本->object();
   controller->攻击();
   controller->攻击抬手();
@@ -162,7 +168,7 @@ TEST_F(HeroStatsTest, AHeroKilledInMidSwingRevivesAbleToFightAndSpendsTheBondFir
   EXPECT_FALSE(blade.active());
   EXPECT_FALSE(hero->是否弹反状态 || hero->角色技能->是否冲刺 || hero->角色技能->是否冥想抵挡伤害);
   EXPECT_TRUE(UI界面::命运挽歌冷却计时器.running());
-  EXPECT_TRUE(场景控制器::是否拥有天赋复活);
+  EXPECT_TRUE(天赋祝福加成::是否拥有天赋复活);
 
   ASSERT_TRUE(run_until([&] { return !hero->是否死亡; }));
   EXPECT_EQ(hero->属性_当前生命值, 50);
@@ -174,7 +180,7 @@ TEST_F(HeroStatsTest, AHeroKilledInMidSwingRevivesAbleToFightAndSpendsTheBondFir
   wait_until_vulnerable();
   hero->角色受伤(blow(500));
   EXPECT_TRUE(run_until([&] { return !hero->是否死亡; }));
-  EXPECT_FALSE(场景控制器::是否拥有天赋复活);
+  EXPECT_FALSE(天赋祝福加成::是否拥有天赋复活);
   EXPECT_FALSE(UI界面::是否打开UI界面);
 }
 
@@ -282,7 +288,7 @@ TEST_F(HeroStatsTest, EachStatAddsUpEveryBonusThatItsTableNames) {
 }
 
 TEST_F(HeroStatsTest, TheNextRoomsHeroCarriesOnAndTheHubRestoresHer) {
-  场景控制器::是否正在战斗中 = true;
+  局内状态::是否正在战斗中 = true;
   hero->切换武器(asset<枪>("断岳剑"));
   hero->属性_当前生命值 = 37;
   hero->属性_当前血瓶 = 1;
@@ -297,10 +303,10 @@ TEST_F(HeroStatsTest, TheNextRoomsHeroCarriesOnAndTheHubRestoresHer) {
   EXPECT_EQ(hero->属性_当前血瓶, 1);
   EXPECT_EQ(hero->属性_当前攻击力, asset<枪>("断岳剑").属性_攻击力 + 4);
   EXPECT_EQ(hero->skeletonAnimation->attachment("武器"), Picture::named("hero/weapons/武器_断岳剑"));
-  EXPECT_TRUE(场景控制器::是否计时游戏时间);
+  EXPECT_TRUE(局内记录::是否计时游戏时间);
 
-  场景控制器::是否正在战斗中 = false;
-  场景控制器::是否进入主城 = true;
+  局内状态::是否正在战斗中 = false;
+  局内状态::是否进入主城 = true;
   背包::武器背包_全部().remove(hero->当前武器);
   new_hero();
   EXPECT_EQ(hero->属性_当前生命值, 100);

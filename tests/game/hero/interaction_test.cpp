@@ -7,6 +7,10 @@
 #include "game/hub/quest_manager.h"
 #include "game/mounts/mount_controller.h"
 #include "game/pages/page_router.h"
+#include "game/run/merchant_state.h"
+#include "game/run/resources.h"
+#include "game/run/run_state.h"
+#include "game/run/sect_state.h"
 #include "game/world/claw_machine.h"
 #include "game/world/pickups.h"
 
@@ -42,11 +46,11 @@ TEST_F(InteractionTest, EveryTipHasItsText) {
 }
 
 TEST_F(InteractionTest, TheTipShowsWhileTouchingButNotInTheMerchantFight) {
-  场景控制器::是否商人战斗 = true;
+  商人往来::是否商人战斗 = true;
   Object& door = place("御兽阁返回主城");
   settle();
   EXPECT_EQ(value(), "");
-  场景控制器::是否商人战斗 = false;
+  商人往来::是否商人战斗 = false;
   Object& scenery = place("松树");
   settle();
   EXPECT_EQ(value(), "御兽阁入口");
@@ -85,24 +89,24 @@ TEST_F(InteractionTest, ShardsBuyOnlyWholeMissingPotions) {
   for (const Case& each : {Case{1, 12, 3, 2, ""}, Case{2, 30, 3, 25, ""}, Case{1, 4, 1, 4, "UI提示_血瓶碎片不足"},
                            Case{3, 9, 3, 9, "UI提示_血瓶已满"}}) {
     hero->属性_当前血瓶 = each.potions;
-    场景控制器::资源_血瓶碎片 = each.shards;
+    资源状态::资源_血瓶碎片 = each.shards;
     UI界面::记录提示文本.clear();
     interact();
     EXPECT_EQ(hero->属性_当前血瓶, each.potions_after);
-    EXPECT_EQ(场景控制器::资源_血瓶碎片, each.shards_after);
+    EXPECT_EQ(资源状态::资源_血瓶碎片, each.shards_after);
     EXPECT_EQ(UI界面::记录提示文本, translate(each.refusal));
   }
 }
 
 TEST_F(InteractionTest, WhatIsShutSaysWhyAndOpensNothing) {
-  场景控制器::是否开启收账 = true;
+  商人往来::是否开启收账 = true;
   const std::tuple<const char*, bool, const char*> cases[] = {
       {"战斗传送门", false, "UI提示_帐还没还"},       {"功法阁", false, "UI提示_称号达到普通门派"},
       {"合成神兽", false, "UI提示_称号达到一方豪强"}, {"选择神兽", false, "UI提示_获得神兽"},
       {"御兽阁入口", true, "UI提示_完成一次战斗"},
   };
   for (const auto& [name, guided, refusal] : cases) {
-    场景控制器::是否引导前往战斗 = guided;
+    门派状态::是否引导前往战斗 = guided;
     Object& thing = place(name);
     interact();
     EXPECT_EQ(UI界面::记录提示文本, translate(refusal));
@@ -124,7 +128,7 @@ TEST_F(InteractionTest, TheGuideSpeaksFirstOnlyOnce) {
 
 TEST_F(InteractionTest, TheMerchantTakesALetterAtOnceAndThenTalksOfDebts) {
   宗门任务管理器::是否有送信任务 = true;
-  场景控制器::赊账次数 = 2;
+  商人往来::赊账次数 = 2;
   place("商店商人");
   settle();
   EXPECT_EQ(dialogue(), "商人 11");
@@ -133,7 +137,7 @@ TEST_F(InteractionTest, TheMerchantTakesALetterAtOnceAndThenTalksOfDebts) {
 }
 
 TEST_F(InteractionTest, AHubMountGivesWayToAnythingElse) {
-  场景控制器::是否进入主城 = true;
+  局内状态::是否进入主城 = true;
   Object& tower = place("声望塔");
   place("小青龙", "坐骑").add<坐骑_控制>();
   settle();

@@ -4,6 +4,8 @@
 #include "game/mounts/hatching.h"
 #include "game/pages/dialogue/speakers.h"
 #include "game/pages/shop/shop_stands.h"
+#include "game/run/merchant_state.h"
+#include "game/run/resources.h"
 #include "game/world/camera_follow.h"
 
 namespace ink {
@@ -31,9 +33,9 @@ class DialogueTest : public TalkTest {
   }
 
   static void owe(int credits, int spirit) {
-    场景控制器::赊账次数 = 场景控制器::记录当前赊账次数 = credits;
-    场景控制器::赊账灵性金额 = spirit;
-    场景控制器::是否开启收账 = credits > 1;
+    商人往来::赊账次数 = 商人往来::记录当前赊账次数 = credits;
+    商人往来::赊账灵性金额 = spirit;
+    商人往来::是否开启收账 = credits > 1;
   }
 
   static std::string toast() { return UI界面::记录提示文本; }
@@ -122,7 +124,7 @@ TEST_F(DialogueTest, ASecondShowNeitherRestartsItNorLeavesTheHeroBlocked) {
 }
 
 TEST_F(DialogueTest, SpiritCostsMoreEachTimeUntilItRunsOut) {
-  场景控制器::资源_银子 = 650;
+  资源状态::资源_银子 = 650;
   for (const char* offer : {"兑换灵性 100", "兑换灵性 200", "兑换灵性 300"}) {
     talk("商人", 商人_刷新祝福);
     EXPECT_THAT(choices(), ElementsAre("结束对话", offer, "刷新祝福 50"));
@@ -138,8 +140,8 @@ TEST_F(DialogueTest, SpiritCostsMoreEachTimeUntilItRunsOut) {
     EXPECT_FALSE(talking());
   }
   EXPECT_EQ(toast(), translate("UI提示_银子不足"));
-  EXPECT_EQ(场景控制器::资源_银子, 10);
-  EXPECT_EQ(场景控制器::资源_灵性, 800);
+  EXPECT_EQ(资源状态::资源_银子, 10);
+  EXPECT_EQ(资源状态::资源_灵性, 800);
 }
 
 TEST_F(DialogueTest, HealingAndRestockingChargeOnlyForWhatTheyGive) {
@@ -152,19 +154,19 @@ TEST_F(DialogueTest, HealingAndRestockingChargeOnlyForWhatTheyGive) {
   for (const auto& visit : visits) {
     talk("医师", 0);
     find_hero()->属性_当前生命值 = visit.hp;
-    场景控制器::资源_灵性 = visit.spirit;
+    资源状态::资源_灵性 = visit.spirit;
     click("恢复生命值");
     EXPECT_EQ(find_hero()->属性_当前生命值, visit.hp_after);
-    EXPECT_EQ(场景控制器::资源_灵性, visit.spirit_after);
+    EXPECT_EQ(资源状态::资源_灵性, visit.spirit_after);
     EXPECT_FALSE(talking());
   }
 
   const Handle<商店祝福> stand = find_all<商店祝福>().at(0);
   for (const int spirit : {49, 50}) {
-    场景控制器::资源_灵性 = spirit;
+    资源状态::资源_灵性 = spirit;
     talk("商人", 商人_刷新祝福);
     click("刷新祝福");
-    EXPECT_EQ(场景控制器::资源_灵性, spirit % 50);
+    EXPECT_EQ(资源状态::资源_灵性, spirit % 50);
     EXPECT_EQ(!stand, spirit == 50);
   }
 }
@@ -180,12 +182,12 @@ TEST_F(DialogueTest, CreditIsExplainedOnlyWhereItsTalentCanBeLearned) {
 
 TEST_F(DialogueTest, ADebtIsRepaidWithExactlyEnoughAndNotDemandedInTheRoomItFellDue) {
   owe(1, 80);
-  场景控制器::资源_灵性 = 79;
+  资源状态::资源_灵性 = 79;
   talk("商人", 1);
   click("把账都还了");
   EXPECT_EQ(UI界面::对话序号, 商人_还账时灵性不足);
 
-  场景控制器::赊账次数 = 2;
+  商人往来::赊账次数 = 2;
   talk("商人", 2);
   EXPECT_FALSE(talking());
 
@@ -194,8 +196,8 @@ TEST_F(DialogueTest, ADebtIsRepaidWithExactlyEnoughAndNotDemandedInTheRoomItFell
   EXPECT_THAT(choices(), ElementsAre("我就不还", "把账都还了"));
   click("把账都还了");
   EXPECT_EQ(UI界面::对话序号, 商人_把账都还了);
-  EXPECT_EQ(场景控制器::资源_灵性 + 场景控制器::赊账次数 + 场景控制器::赊账灵性金额, 0);
-  EXPECT_FALSE(场景控制器::是否开启收账);
+  EXPECT_EQ(资源状态::资源_灵性 + 商人往来::赊账次数 + 商人往来::赊账灵性金额, 0);
+  EXPECT_FALSE(商人往来::是否开启收账);
 }
 
 TEST_F(DialogueTest, AnUnpaidDebtEndsInAFightThatOnlyAWinWipesOut) {
@@ -207,22 +209,22 @@ TEST_F(DialogueTest, AnUnpaidDebtEndsInAFightThatOnlyAWinWipesOut) {
     click(answer);
     read_to_the_end();
     run(1.5f);
-    EXPECT_TRUE(场景控制器::是否商人战斗 && find_camera_follow()->是否切换到第二镜头位置);
+    EXPECT_TRUE(商人往来::是否商人战斗 && find_camera_follow()->是否切换到第二镜头位置);
     EXPECT_EQ(find_hero()->记录当前血量的一半, 37);
     EXPECT_FALSE(merchant->active());
 
     talk("商人", outcome);
     run(2);
-    EXPECT_FALSE(场景控制器::是否商人战斗 || 场景控制器::是否开启收账 || find_camera_follow()->是否切换到第二镜头位置);
+    EXPECT_FALSE(商人往来::是否商人战斗 || 商人往来::是否开启收账 || find_camera_follow()->是否切换到第二镜头位置);
     EXPECT_TRUE(merchant->active());
-    EXPECT_EQ(场景控制器::赊账灵性金额, outcome == 商人_挑战成功 ? 0 : 150);
-    EXPECT_EQ(场景控制器::挑战商人失败次数, outcome == 商人_挑战成功 ? 0 : 1);
+    EXPECT_EQ(商人往来::赊账灵性金额, outcome == 商人_挑战成功 ? 0 : 150);
+    EXPECT_EQ(商人往来::挑战商人失败次数, outcome == 商人_挑战成功 ? 0 : 1);
   }
 }
 
 TEST_F(DialogueTest, DisplaySlotsFollowTheTitlesAndRiseInPrice) {
   存储控制器::是否解锁新兴强门称号 = true;
-  场景控制器::资源_银子 = 599;
+  资源状态::资源_银子 = 599;
   talk("龟丞相", 0);
   EXPECT_THAT(choices(), ElementsAre("结束对话")) << "the game has no page for placing beasts";
 
@@ -238,13 +240,13 @@ TEST_F(DialogueTest, DisplaySlotsFollowTheTitlesAndRiseInPrice) {
                                      "增加展区收入上限 200", "放置神兽到展区", "收取展区收入"));
   click("增加展区收入上限");
   EXPECT_EQ(孵蛋系统::增加观赏收入, 100);
-  EXPECT_EQ(场景控制器::资源_银子, 199);
+  EXPECT_EQ(资源状态::资源_银子, 199);
 }
 
 TEST_F(DialogueTest, NestsAreChargedForOnlyWhenTheyCanBeAdded) {
   pretend_to_have(页面::孵蛋页面);
   孵蛋系统::当前孵蛋位置数量 = 孵蛋系统::最大孵蛋位置数量 - 1;
-  场景控制器::资源_银子 = 899;
+  资源状态::资源_银子 = 899;
   talk("孵化管理员", 2);
   EXPECT_THAT(choices(), Not(Contains("增加1个孵化位 300")));
 
@@ -258,7 +260,7 @@ TEST_F(DialogueTest, NestsAreChargedForOnlyWhenTheyCanBeAdded) {
   EXPECT_EQ(toast(), translate("UI提示_银子不足"));
   click("增加2个孵化位");
   EXPECT_EQ(toast(), translate("UI提示_已超过孵化点最大数量"));
-  EXPECT_EQ(场景控制器::资源_银子, 899);
+  EXPECT_EQ(资源状态::资源_银子, 899);
 
   click("增加1个孵化位");
   EXPECT_EQ(saved<int>("资源_银子"), 599);

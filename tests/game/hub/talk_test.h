@@ -7,7 +7,6 @@
 #include "game/pages/dialogue/dialogue_choice.h"
 #include "game/pages/dialogue/dialogue_page.h"
 #include "game/pages/page_manager.h"
-#include "game/run/scene_controller.h"
 #include "support/game_test.h"
 
 namespace ink {

@@ -5,6 +5,9 @@
 #include "game/hub/displays.h"
 #include "game/hub/guides.h"
 #include "game/hub/talk_test.h"
+#include "game/run/hero_state.h"
+#include "game/run/scene_controller.h"
+#include "game/run/sect_state.h"
 #include "game/settings.h"
 
 namespace ink {
@@ -162,7 +165,7 @@ TEST_F(TownTest, TheDisplaysShowRenownAndLearnedTalents) {
   add_assets("天赋: {天赋_轻功: {天赋当前等级: 1}, 天赋_锻体: {}, 天赋_灵药: {天赋当前等级: 1}}");
   背包::天赋背包_已解锁().物品列表 = {&asset<天赋>("天赋_轻功"), &asset<天赋>("天赋_锻体")};
   enter_scene(场景::主城);
-  场景控制器::声望增加(60);
+  门派状态::声望增加(60);
   const 声望塔& tower = *find_object<声望塔>("声望塔");
   EXPECT_EQ(tower.声望->text(), "60");
   EXPECT_EQ(tower.门派称号->text(), translate("门派称号_普通门派"));
@@ -196,9 +199,9 @@ TEST_F(TownTest, TheBlackMarketeerNeverRepeatsHimselfAndTheEngineerWaitsForTheMa
   for (const char* hero : {英雄::女主, 英雄::机械师}) {
     enter_scene(场景::休息);
     run_frames(2);
-    场景控制器::当前角色 = hero;
+    角色状态::当前角色 = hero;
     run(1);
-    ASSERT_EQ(find_object("机械工程师") != nullptr, 场景控制器::当前角色 == 英雄::机械师);
+    ASSERT_EQ(find_object("机械工程师") != nullptr, 角色状态::当前角色 == 英雄::机械师);
   }
   use("机械工程师");
   read_to_the_end();

@@ -7,7 +7,7 @@
 #include "engine/ui/text.h"
 #include "game/game.h"
 #include "game/pages/page_manager.h"
-#include "game/run/scene_controller.h"
+#include "game/run/resources.h"
 #include "game/settings.h"
 #include "game/sound/sound_controller.h"
 #include "support/game_test.h"
@@ -118,11 +118,11 @@ TEST_P(NewSlotTest, OneDeviceAloneReachesTheTutorialThroughTheOpening) {
 }
 
 TEST_F(HomeTest, AnOpeningLeftToRunTypesAllEightCaptionsAndEndsByItself) {
-  场景控制器::资源_银子 = 500;
+  资源状态::资源_银子 = 500;
   click("开始");
   click("存档3");
   click("存档3/进入");
-  EXPECT_EQ(场景控制器::资源_银子, 0);
+  EXPECT_EQ(资源状态::资源_银子, 0);
 
   Text& caption = *shown("字幕").get<Text>();
   std::set<std::string> finished;
@@ -159,7 +159,7 @@ TEST_F(HomeTest, AUsedSlotGoesOnFromWhereItWasLeft) {
     click("存档1");
     click("存档1/进入");
     EXPECT_EQ(UI界面::当前场景名称, scene);
-    EXPECT_EQ(场景控制器::资源_银子, 75);
+    EXPECT_EQ(资源状态::资源_银子, 75);
     EXPECT_FALSE(UI界面::是否打开UI界面 || UI界面::是否在首页);
   }
 }

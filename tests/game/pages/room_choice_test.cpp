@@ -2,6 +2,8 @@
 
 #include "game/pages/page_manager.h"
 #include "game/pages/run/room_choice_page.h"
+#include "game/run/merchant_state.h"
+#include "game/run/run_state.h"
 #include "game/run/scene_controller.h"
 #include "game/settings.h"
 #include "support/game_test.h"
@@ -15,7 +17,7 @@ using testing::UnorderedElementsAre;
 class RoomChoiceTest : public GameTest {
  protected:
   RoomChoiceTest() {
-    场景控制器::关卡_当前 = 1;
+    局内状态::关卡_当前 = 1;
     场景控制器::刷新当前地图列表(1, 0);
   }
 
@@ -30,7 +32,7 @@ class RoomChoiceTest : public GameTest {
   }
 
   std::vector<std::string> offer_on(int floor) {
-    场景控制器::关卡层数_当前 = floor;
+    局内状态::关卡层数_当前 = floor;
     UI界面::是否重新刷新房间 = true;
     return reopen();
   }
@@ -47,7 +49,7 @@ class RoomChoiceTest : public GameTest {
 };
 
 TEST_F(RoomChoiceTest, ThePoolGrowsWithTheFloorAndLacksTheKindJustPlayed) {
-  场景控制器::当前房间类型 = 房间::银子;
+  局内状态::当前房间类型 = 房间::银子;
   EXPECT_THAT(all_offered_on(0), UnorderedElementsAre("城隍庙", "灵性", "血瓶碎片", "黑市"));
   EXPECT_THAT(all_offered_on(3), UnorderedElementsAre("城隍庙", "灵性", "血瓶碎片", "黑市", "休息", "城隍庙_难",
                                                       "灵性_难", "血瓶碎片_难", "银子_难"));
@@ -60,7 +62,7 @@ TEST_F(RoomChoiceTest, SomeFloorsLeaveNoChoice) {
   EXPECT_THAT(offer_on(7), ElementsAre("boss"));
   EXPECT_THAT(offer_on(8), ElementsAre());
 
-  场景控制器::关卡_当前 = 2;
+  局内状态::关卡_当前 = 2;
   EXPECT_THAT(offer_on(0), ElementsAre("休息", testing::_, testing::_));
 
   存储控制器::是否完成新手引导 = false;
@@ -69,7 +71,7 @@ TEST_F(RoomChoiceTest, SomeFloorsLeaveNoChoice) {
   存储控制器::是否完成新手引导场景1 = true;
   EXPECT_THAT(offer_on(1), ElementsAre("返回主城"));
 
-  场景控制器::是否通关 = settings().是否手游 = true;
+  局内状态::是否通关 = settings().是否手游 = true;
   EXPECT_THAT(offer_on(0), ElementsAre("归途", "关闭"));
   EXPECT_THAT(offer_on(6), ElementsAre("归途"));
 }
@@ -83,8 +85,8 @@ TEST_F(RoomChoiceTest, AnOfferOutlastsClosingEvenBeforeItsButtonsCame) {
 }
 
 TEST_F(RoomChoiceTest, ChoosingLoadsTheRoomWithItsDifficultyAndReward) {
-  场景控制器::是否正在战斗中 = true;
-  场景控制器::当前难度 = 2;
+  局内状态::是否正在战斗中 = true;
+  局内状态::当前难度 = 2;
   offer_on(0);
   选择房间按键& button = *find_all<选择房间按键>().at(0);
   button.刷新选择房间按键显示(房间::灵性_难);
@@ -93,9 +95,9 @@ TEST_F(RoomChoiceTest, ChoosingLoadsTheRoomWithItsDifficultyAndReward) {
 
   tap("S");
   tap("Enter");
-  ASSERT_TRUE(run_until([] { return scene_name() == 场景控制器::当前地图; }));
-  EXPECT_EQ(场景控制器::难度系数, 5);
-  EXPECT_EQ(场景控制器::关卡层数_当前, 1);
+  ASSERT_TRUE(run_until([] { return scene_name() == 局内状态::当前地图; }));
+  EXPECT_EQ(局内状态::难度系数, 5);
+  EXPECT_EQ(局内状态::关卡层数_当前, 1);
   EXPECT_FALSE(UI界面::是否打开UI界面);
   EXPECT_TRUE(find_object("灵性宝箱"));
 }
@@ -103,11 +105,11 @@ TEST_F(RoomChoiceTest, ChoosingLoadsTheRoomWithItsDifficultyAndReward) {
 TEST_F(RoomChoiceTest, TheShopCollectsFromWhoeverBoughtTwiceOnCredit) {
   for (const int credit : {1, 2}) {
     relaunch();
-    场景控制器::赊账次数 = credit;
+    商人往来::赊账次数 = credit;
     offer_on(6);
     click("选择房间按键");
-    EXPECT_EQ(场景控制器::是否开启收账, credit == 2);
-    EXPECT_EQ(场景控制器::记录当前赊账次数, credit);
+    EXPECT_EQ(商人往来::是否开启收账, credit == 2);
+    EXPECT_EQ(商人往来::记录当前赊账次数, credit);
   }
 }
 

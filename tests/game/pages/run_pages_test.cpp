@@ -9,7 +9,9 @@
 #include "game/pages/page_manager.h"
 #include "game/pages/page_router.h"
 #include "game/pages/system/leaderboard_page.h"
+#include "game/run/run_record.h"
 #include "game/run/scene_controller.h"
+#include "game/run/sect_state.h"
 #include "game/world/claw_machine.h"
 #include "support/game_test.h"
 
@@ -93,7 +95,7 @@ TEST_F(RunPagesTest, GivingUpInTheTutorialAsksFirst) {
   tap("Space");
   EXPECT_THAT(stack, IsEmpty());
   EXPECT_EQ(UI界面::当前场景名称, "1主城");
-  EXPECT_TRUE(场景控制器::是否生成鸡蛋);
+  EXPECT_TRUE(门派状态::是否生成鸡蛋);
   EXPECT_EQ(time_scale(), 1);
 }
 
@@ -120,9 +122,9 @@ TEST_F(RunPagesTest, DefeatCountsTheRunAndIgnoresTheLastPressOfTheFight) {
 }
 
 TEST_F(RunPagesTest, TheClearPageShowsTheRunsRecord) {
-  场景控制器::当前游戏时间 = 24 * 3600 + 3725;
-  场景控制器::当前游戏承受伤害 = 86.5f;
-  场景控制器::当前游戏输出伤害 = 4200;
+  局内记录::当前游戏时间 = 24 * 3600 + 3725;
+  局内记录::当前游戏承受伤害 = 86.5f;
+  局内记录::当前游戏输出伤害 = 4200;
   enter_scene("战斗_1_山门古道");
   UI界面::通关页面显示();
   run(0.5f);

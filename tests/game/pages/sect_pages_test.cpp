@@ -4,7 +4,9 @@
 #include "game/assets/bags.h"
 #include "game/pages/page_manager.h"
 #include "game/pages/sect/reputation_pages.h"
-#include "game/run/scene_controller.h"
+#include "game/run/resources.h"
+#include "game/run/run_state.h"
+#include "game/run/sect_state.h"
 #include "game/run/sect_titles.h"
 #include "support/game_test.h"
 
@@ -16,7 +18,7 @@ using testing::EndsWith;
 class SectPagesTest : public GameTest {
  protected:
   void open_realms(int unlocked) {
-    场景控制器::当前解锁难度 = unlocked;
+    局内状态::当前解锁难度 = unlocked;
     UI界面::难度选择页面显示();
     run(0.2f);
   }
@@ -31,13 +33,13 @@ TEST_F(SectPagesTest, OnlyAnUnlockedRealmOtherThanThePresentOneIsSaved) {
   tap("W");
   tap("Space");
   EXPECT_EQ(UI界面::记录提示文本, translate("UI提示_当前未解锁"));
-  EXPECT_EQ(场景控制器::当前难度, 1);
+  EXPECT_EQ(局内状态::当前难度, 1);
 
   UI界面::是否重新刷新房间 = false;
   click("玄境");
   click("确认");
   EXPECT_EQ(saved<int>("当前难度"), 2);
-  EXPECT_EQ(场景控制器::当前难度名称, "玄境");
+  EXPECT_EQ(局内状态::当前难度名称, "玄境");
   EXPECT_TRUE(UI界面::是否重新刷新房间);
   EXPECT_EQ(shown("当前难度").position(), Widget::of(shown("玄境")).world_rect().center());
 }
@@ -73,15 +75,9 @@ TEST_F(SectPagesTest, AToastOnAPageStaysClearOfItsTitleAndWhatItsPlayerActsOn) {
   };
   const Case cases[] = {
       {"难度选择页面", [this] { open_realms(1); }, "S Space", {}},
-      {"药剂师页面",
-       [] { 场景控制器::资源_银子 = 0, UI界面::药剂师页面显示(); },
-       "S Space",
-       {"说明", "银子", "龟甲汤"}},
-      {"兑换零件页面", [] { 场景控制器::资源_灵性 = 0, UI界面::兑换零件页面显示(); }, "Space", {"购买", "件数底"}},
-      {"祝福页面",
-       [] { 场景控制器::资源_灵性 = 0, UI界面::祝福页面显示(true, 3); },
-       "S Space",
-       {"物品格子", "羁绊提示"}},
+      {"药剂师页面", [] { 资源状态::资源_银子 = 0, UI界面::药剂师页面显示(); }, "S Space", {"说明", "银子", "龟甲汤"}},
+      {"兑换零件页面", [] { 资源状态::资源_灵性 = 0, UI界面::兑换零件页面显示(); }, "Space", {"购买", "件数底"}},
+      {"祝福页面", [] { 资源状态::资源_灵性 = 0, UI界面::祝福页面显示(true, 3); }, "S Space", {"物品格子", "羁绊提示"}},
       {"武器详情页面",
        [this] {
          背包::武器背包_当前().add(背包::武器背包_全部().find("霜华剑"));
@@ -118,7 +114,7 @@ TEST_F(SectPagesTest, ARealmUnlockedInAnotherSlotIsLockedAgain) {
   open_realms(1);
   click("仙境");
   tap("Space");
-  EXPECT_EQ(场景控制器::当前难度, 1);
+  EXPECT_EQ(局内状态::当前难度, 1);
 }
 
 TEST_F(SectPagesTest, EachRealmShowsItsBestTime) {
@@ -133,14 +129,14 @@ TEST_F(SectPagesTest, EachRealmShowsItsBestTime) {
 }
 
 TEST_F(SectPagesTest, TwoTitlesAtOnceAnnounceTheHigherAndTheNoticeLeavesByItself) {
-  场景控制器::声望增加(场景控制器::普通门派声望);
+  门派状态::声望增加(门派状态::普通门派声望);
   EXPECT_EQ(text_of("门派称号达成页面/称号"), translate("门派称号_新兴强门"));
   EXPECT_FALSE(UI界面::是否打开UI界面);
   EXPECT_TRUE(run_until([] { return !UI界面::页面是否显示(页面::门派称号达成页面); }));
 }
 
 TEST_F(SectPagesTest, TheReputationPageLeadsToTheTitlesAndBack) {
-  场景控制器::声望增加(场景控制器::普通门派声望 + 1);
+  门派状态::声望增加(门派状态::普通门派声望 + 1);
   UI界面::声望详情显示页面显示();
   EXPECT_THAT(text_of("声望"), EndsWith("：151"));
   tap("E");

@@ -6,7 +6,8 @@
 #include "game/assets/bags.h"
 #include "game/hero/hero_stats.h"
 #include "game/pages/page_manager.h"
-#include "game/run/scene_controller.h"
+#include "game/run/resources.h"
+#include "game/run/rewards.h"
 #include "support/game_test.h"
 
 namespace ink {
@@ -41,7 +42,7 @@ class WeaponPageTest : public GameTest {
 };
 
 TEST_F(WeaponPageTest, ADroppedSwordReachesHerHandAndIsThereAfterARestart) {
-  场景控制器::生成武器(find_hero()->中点(), 100);
+  房间奖励::生成武器(find_hero()->中点(), 100);
   run(1);
   tap("R");
   ASSERT_EQ(spares().size(), 1u);
@@ -83,7 +84,7 @@ TEST_F(WeaponPageTest, ASaleTakesOneOfTwoAlikeAndItsPriceIsSavedWithIt) {
   relaunch();
   bring_hero();
   EXPECT_THAT(spares(), ElementsAre("霜华剑", "赤霄剑"));
-  EXPECT_EQ(场景控制器::资源_银子, 200);
+  EXPECT_EQ(资源状态::资源_银子, 200);
 }
 
 TEST_F(WeaponPageTest, TheMouseAloneSellsAndEquips) {

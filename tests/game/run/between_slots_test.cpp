@@ -9,7 +9,11 @@
 #include "game/hero/hero_stats.h"
 #include "game/names.h"
 #include "game/pages/page_manager.h"
+#include "game/run/merchant_state.h"
+#include "game/run/resources.h"
+#include "game/run/run_state.h"
 #include "game/run/scene_controller.h"
+#include "game/run/sect_state.h"
 #include "support/game_test.h"
 
 namespace ink {
@@ -69,16 +73,16 @@ class BetweenSlotsTest : public GameTest {
     enter_slot(0);
     场景控制器::主城前往战斗场景();
     wait_for_the_hero();
-    场景控制器::难度系数 = 4;
-    场景控制器::战斗场景切换(场景控制器::当前房间类型 = 房间::银子_难);
+    局内状态::难度系数 = 4;
+    场景控制器::战斗场景切换(局内状态::当前房间类型 = 房间::银子_难);
     wait_for_the_hero();
 
     背包::祝福背包_当前携带().add(&asset<祝福>("祝福_剑气"));
     背包::羁绊背包_当前携带().add(&asset<祝福>("羁绊_斩"));
     背包::武器背包_当前().add(&asset<枪>("赤霄剑"));
     存储控制器::保存当前武器背包数据();
-    场景控制器::资源_银子 = 场景控制器::资源_灵性 = 场景控制器::赊账次数 = 场景控制器::记录当前赊账次数 = 3;
-    场景控制器::声望增加(200);
+    资源状态::资源_银子 = 资源状态::资源_灵性 = 商人往来::赊账次数 = 商人往来::记录当前赊账次数 = 3;
+    门派状态::声望增加(200);
     UI界面::命运挽歌倒计时();
     run(2);
   }
@@ -139,8 +143,8 @@ TEST_F(BetweenSlotsTest, ARunsFirstRoomIsNotTheLastRunsLastRoom) {
   场景控制器::前往主城();
   wait_for_the_hero();
   场景控制器::主城前往战斗场景();
-  EXPECT_FALSE(场景控制器::是否难度高地图);
-  EXPECT_EQ(场景控制器::当前房间类型, "");
+  EXPECT_FALSE(局内状态::是否难度高地图);
+  EXPECT_EQ(局内状态::当前房间类型, "");
 }
 
 TEST_F(BetweenSlotsTest, ASlotThatIsCutShortOrHoldsNonsenseStillPlays) {
@@ -149,7 +153,7 @@ TEST_F(BetweenSlotsTest, ASlotThatIsCutShortOrHoldsNonsenseStillPlays) {
       << R"({"是否不是首次进入游戏": true, "是否完成新手引导": true, "角色生成当前序号": 7, "当前难度": -2,
              "声望": "much", "女主当前武器名称": "gone"})";
   enter_slot(1);
-  EXPECT_EQ(场景控制器::当前难度, 1);
+  EXPECT_EQ(局内状态::当前难度, 1);
   EXPECT_GT(find_hero()->属性_当前攻击力, 0);
 
   leave_for_home();
@@ -172,7 +176,7 @@ TEST_P(EveryBuildTest, ARunIsLeftForTheHomePageAndItsSlotEnteredAgain) {
   leave_for_home();
   enter_slot(0);
   EXPECT_EQ(scene_name(), 场景::主城);
-  EXPECT_EQ(场景控制器::声望, 200);
+  EXPECT_EQ(门派状态::声望, 200);
   EXPECT_THAT(UI界面::打开UI页面列表, IsEmpty());
 }
 

@@ -2,7 +2,8 @@
 
 #include "engine/content/library.h"
 #include "game/names.h"
-#include "game/run/scene_controller.h"
+#include "game/run/rewards.h"
+#include "game/run/run_state.h"
 #include "game/world/pickups.h"
 #include "support/game_test.h"
 
@@ -27,8 +28,8 @@ class RoomRewardsTest : public GameTest {
   }
 
   static auto reward_of(const char* room) {
-    场景控制器::当前房间类型 = room;
-    return placed_by([] { 场景控制器::关卡结束后生成房间奖励({10, 0}); });
+    局内状态::当前房间类型 = room;
+    return placed_by([] { 房间奖励::关卡结束后生成房间奖励({10, 0}); });
   }
 };
 
@@ -66,7 +67,7 @@ TEST_F(RoomRewardsTest, OneSealStoneInTenIsLegendaryAndAboutAQuarterRare) {
 
 TEST_F(RoomRewardsTest, EggsComeOneAfterAnother) {
   const auto eggs = [] { return std::ranges::count(root_objects(), "神兽蛋_稀有", &Object::name); };
-  场景控制器::生成神兽蛋(品质::稀有, {0, 0}, 3);
+  房间奖励::生成神兽蛋(品质::稀有, {0, 0}, 3);
   EXPECT_EQ(eggs(), 1);
   run(0.15f);
   EXPECT_EQ(eggs(), 2);
@@ -76,11 +77,11 @@ TEST_F(RoomRewardsTest, EggsComeOneAfterAnother) {
 
 TEST_F(RoomRewardsTest, WeaponsDropByPercentAndAnUnknownGunNotAtAll) {
   const auto drops = placed_by([] {
-    for (int i = 0; i < 400; ++i) 场景控制器::生成武器({0, 0}, 10);
+    for (int i = 0; i < 400; ++i) 房间奖励::生成武器({0, 0}, 10);
   });
   EXPECT_NEAR(drops.size(), 40, 20);
 
-  EXPECT_THAT(placed_by([] { 场景控制器::生成机械师武器({0, 0}, "竹竿"); }), testing::IsEmpty());
+  EXPECT_THAT(placed_by([] { 房间奖励::生成机械师武器({0, 0}, "竹竿"); }), testing::IsEmpty());
   EXPECT_THAT(complaints().warnings, testing::Contains("未找到武器: 竹竿"));
 }
 

@@ -3,6 +3,12 @@
 #include "game/assets/bags.h"
 #include "game/names.h"
 #include "game/pages/page_manager.h"
+#include "game/run/merchant_state.h"
+#include "game/run/mount_state.h"
+#include "game/run/resources.h"
+#include "game/run/run_record.h"
+#include "game/run/run_state.h"
+#include "game/run/sect_state.h"
 #include "game/settings.h"
 #include "support/game_test.h"
 
@@ -35,16 +41,16 @@ TEST_F(SceneControllerTest, BulletTimeEndsByGameTimeAndIsReplacedOnlyByForce) {
 }
 
 TEST_F(SceneControllerTest, TheRunClockStandsStillBehindAPageAndAfterABoss) {
-  场景控制器::是否正在战斗中 = 场景控制器::是否计时游戏时间 = true;
-  场景控制器::游戏时间计时器.start(kFrameLength);
+  局内状态::是否正在战斗中 = 局内记录::是否计时游戏时间 = true;
+  局内记录::游戏时间计时器.start(kFrameLength);
   run(2.5f);
-  EXPECT_EQ(场景控制器::当前游戏时间, 3);
+  EXPECT_EQ(局内记录::当前游戏时间, 3);
 
   UI界面::是否打开UI界面 = true;
   run(2);
-  UI界面::是否打开UI界面 = 场景控制器::是否计时游戏时间 = false;
+  UI界面::是否打开UI界面 = 局内记录::是否计时游戏时间 = false;
   run(2);
-  EXPECT_EQ(场景控制器::当前游戏时间, 3);
+  EXPECT_EQ(局内记录::当前游戏时间, 3);
 }
 
 TEST_F(SceneControllerTest, OffersDependOnTheHeroTheMountAndTheTutorial) {
@@ -65,8 +71,8 @@ TEST_F(SceneControllerTest, OffersDependOnTheHeroTheMountAndTheTutorial) {
 
 TEST_F(SceneControllerTest, WithNoHeroCameraOrHubTheStepsThatNeedThemAreSkippedAndTheRestIsDone) {
   场景控制器::相机抖动(0.5f, 0.3f);
-  场景控制器::刷新灵性文本(5);
-  EXPECT_EQ(场景控制器::资源_灵性, 5);
+  资源状态::刷新灵性文本(5);
+  EXPECT_EQ(资源状态::资源_灵性, 5);
 
   CrossPlatformSave::Save("属性_当前血瓶", 2, 存储控制器::存档所属位置);
   存储控制器::保存角色属性();
@@ -76,18 +82,18 @@ TEST_F(SceneControllerTest, WithNoHeroCameraOrHubTheStepsThatNeedThemAreSkippedA
   存储控制器::保存角色技能附魔重置();
   EXPECT_EQ(saved<int>("属性_当前血瓶"), 2);
 
-  场景控制器::声望增加(30);
+  门派状态::声望增加(30);
   EXPECT_EQ(saved<int>("声望"), 30);
-  场景控制器::坐骑列表_普通.clear();
-  场景控制器::生成随机坐骑(品质::普通, {0, 0}, false);
-  EXPECT_EQ(场景控制器::坐骑数量, 0);
+  坐骑状态::坐骑列表_普通.clear();
+  坐骑状态::生成随机坐骑(品质::普通, {0, 0}, false);
+  EXPECT_EQ(坐骑状态::坐骑数量, 0);
 }
 
 class RunFlowTest : public GameTest {
  protected:
   RunFlowTest() {
-    场景控制器::战斗地图1列表_前3层 = {"early a", "early b"};
-    场景控制器::战斗地图1列表 = {"late a", "late b"};
+    局内状态::战斗地图1列表_前3层 = {"early a", "early b"};
+    局内状态::战斗地图1列表 = {"late a", "late b"};
     背包::祝福背包_全部().物品列表 = {&blessing, &bond};
     blessing.物品基础数值 = 5;
   }
@@ -104,9 +110,9 @@ class RunFlowTest : public GameTest {
     背包::羁绊背包_当前携带().add(&bond);
     背包::技包_当前携带().物品列表[1] = &skill;
     背包::附魔背包2().物品列表[2] = &enchantment;
-    场景控制器::资源_银子 = 70;
-    场景控制器::资源_灵性 = 场景控制器::资源_血瓶碎片 = 场景控制器::资源_零件 = 场景控制器::赊账次数 = 4;
-    场景控制器::是否通关 = 场景控制器::是否商人战斗 = 场景控制器::是否开启收账 = true;
+    资源状态::资源_银子 = 70;
+    资源状态::资源_灵性 = 资源状态::资源_血瓶碎片 = 资源状态::资源_零件 = 商人往来::赊账次数 = 4;
+    局内状态::是否通关 = 商人往来::是否商人战斗 = 商人往来::是否开启收账 = true;
     CrossPlatformSave::Save("灵魂残响获得灵魂碎片", 9, 存储控制器::存档所属位置);
   }
 
@@ -117,12 +123,11 @@ class RunFlowTest : public GameTest {
     EXPECT_THAT(背包::羁绊背包_当前携带().物品列表, IsEmpty());
     EXPECT_THAT(背包::技包_当前携带().物品列表, ElementsAre(nullptr, nullptr, nullptr));
     EXPECT_THAT(背包::附魔背包2().物品列表, ElementsAre(nullptr, nullptr, nullptr));
-    EXPECT_THAT(
-        (std::vector{场景控制器::资源_灵性, 场景控制器::资源_血瓶碎片, 场景控制器::资源_零件, 场景控制器::赊账次数}),
-        Each(0));
-    EXPECT_THAT((std::vector{场景控制器::是否通关, 场景控制器::是否商人战斗, 场景控制器::是否开启收账}), Each(false));
+    EXPECT_THAT((std::vector{资源状态::资源_灵性, 资源状态::资源_血瓶碎片, 资源状态::资源_零件, 商人往来::赊账次数}),
+                Each(0));
+    EXPECT_THAT((std::vector{局内状态::是否通关, 商人往来::是否商人战斗, 商人往来::是否开启收账}), Each(false));
     EXPECT_EQ(saved<int>("灵魂残响获得灵魂碎片"), 0);
-    EXPECT_EQ(场景控制器::资源_银子, 70);
+    EXPECT_EQ(资源状态::资源_银子, 70);
   }
 
   祝福 blessing, bond;
@@ -135,20 +140,20 @@ TEST_F(RunFlowTest, ALevelGoesFromEarlyMapsToLaterOnesAndNeverRepeatsTheLast) {
   存储控制器::保存紫金葫保存灵性();
   场景控制器::主城前往战斗场景();
   EXPECT_EQ(UI界面::当前场景名称, 场景::初始房间);
-  EXPECT_EQ(场景控制器::资源_灵性, 12);
+  EXPECT_EQ(资源状态::资源_灵性, 12);
 
   EXPECT_THAT((std::vector{choose(房间::灵性), choose(房间::银子_难)}),
               testing::UnorderedElementsAre("early a", "early b"));
-  EXPECT_TRUE(场景控制器::是否难度高地图);
+  EXPECT_TRUE(局内状态::是否难度高地图);
   for (int room = 0; room < 20; ++room) {
-    const std::string last = 场景控制器::当前地图;
+    const std::string last = 局内状态::当前地图;
     EXPECT_THAT(choose(房间::城隍庙), testing::AllOf(testing::StartsWith("late"), testing::Ne(last)));
   }
-  EXPECT_FALSE(场景控制器::是否难度高地图);
-  EXPECT_EQ(场景控制器::关卡层数_当前, 22);
+  EXPECT_FALSE(局内状态::是否难度高地图);
+  EXPECT_EQ(局内状态::关卡层数_当前, 22);
 
-  场景控制器::当前地图列表 = {场景控制器::当前地图};
-  EXPECT_EQ(choose(房间::灵性), 场景控制器::当前地图列表[0]);
+  局内状态::当前地图列表 = {局内状态::当前地图};
+  EXPECT_EQ(choose(房间::灵性), 局内状态::当前地图列表[0]);
 }
 
 TEST_F(RunFlowTest, OtherRoomsHaveScenesOfTheirOwnAndCountAsFloors) {
@@ -160,11 +165,11 @@ TEST_F(RunFlowTest, OtherRoomsHaveScenesOfTheirOwnAndCountAsFloors) {
                {5, 房间::归途, "boss_炎龙"}};
   int floor = 0;
   for (const auto& room : rooms) {
-    场景控制器::关卡_当前 = room.level;
+    局内状态::关卡_当前 = room.level;
     EXPECT_EQ(choose(room.kind), room.scene);
-    EXPECT_EQ(场景控制器::关卡层数_当前, ++floor);
-    EXPECT_EQ(场景控制器::是否进入黑市, room.kind == std::string("黑市"));
-    EXPECT_EQ(场景控制器::是否boss战斗房间, room.kind == std::string("boss"));
+    EXPECT_EQ(局内状态::关卡层数_当前, ++floor);
+    EXPECT_EQ(局内状态::是否进入黑市, room.kind == std::string("黑市"));
+    EXPECT_EQ(局内状态::是否boss战斗房间, room.kind == std::string("boss"));
   }
 }
 
@@ -173,7 +178,7 @@ TEST_F(RunFlowTest, LevelsGrowLongerAndAreShorterOnMobile) {
     std::vector<int> counts;
     for (int level : {1, 2, 3}) {
       场景控制器::刷新当前地图列表(level, 0);
-      counts.push_back(场景控制器::关卡层数_最高);
+      counts.push_back(局内状态::关卡层数_最高);
     }
     return counts;
   };
@@ -194,9 +199,9 @@ TEST_F(RunFlowTest, TheWayHomeTakesEverythingButSilver) {
 TEST_F(RunFlowTest, ARunBegunAtOnceKeepsWhatItGains) {
   场景控制器::前往主城();
   场景控制器::主城前往战斗场景();
-  场景控制器::刷新灵性文本(30);
+  资源状态::刷新灵性文本(30);
   run_frames(15);
-  EXPECT_EQ(场景控制器::资源_灵性, 30);
+  EXPECT_EQ(资源状态::资源_灵性, 30);
 }
 
 TEST_F(RunFlowTest, TheTutorialInheritsNothingAndLeadsThroughItsSecondSceneToTheHub) {

@@ -3,7 +3,11 @@
 #include "game/mounts/mount_controller.h"
 #include "game/names.h"
 #include "game/pages/page_manager.h"
+#include "game/run/mount_state.h"
+#include "game/run/run_record.h"
+#include "game/run/run_state.h"
 #include "game/run/scene_controller.h"
+#include "game/run/sect_state.h"
 #include "game/settings.h"
 #include "support/game_test.h"
 
@@ -13,24 +17,24 @@ namespace {
 using SectProgressTest = GameTest;
 
 TEST_F(SectProgressTest, EachTitleBeginsAtItsThresholdAndUnlocksAreNeverTakenBack) {
-  场景控制器::声望增加(场景控制器::达到普通门派声望 - 1);
-  EXPECT_EQ(场景控制器::门派称号, "落魄门派");
+  门派状态::声望增加(门派状态::达到普通门派声望 - 1);
+  EXPECT_EQ(门派状态::门派称号, "落魄门派");
   EXPECT_FALSE(存储控制器::是否解锁天赋);
 
-  场景控制器::声望增加(场景控制器::新兴强门门派声望 - 场景控制器::声望);
-  EXPECT_EQ(场景控制器::门派称号, "一方豪强");
+  门派状态::声望增加(门派状态::新兴强门门派声望 - 门派状态::声望);
+  EXPECT_EQ(门派状态::门派称号, "一方豪强");
   EXPECT_EQ(孵蛋系统::最大孵蛋位置数量, 8);
 
   存储控制器::是否开启引导机械师 = false;
   存储控制器::保存解锁角色();
-  场景控制器::声望增加(-9999);
+  门派状态::声望增加(-9999);
   EXPECT_EQ(UI界面::记录提示文本, "Renown-9999");
 
   relaunch();
-  EXPECT_EQ(场景控制器::声望, 0);
-  EXPECT_EQ(场景控制器::门派称号, "落魄门派");
+  EXPECT_EQ(门派状态::声望, 0);
+  EXPECT_EQ(门派状态::门派称号, "落魄门派");
   EXPECT_EQ(孵蛋系统::最大孵蛋位置数量, 3);
-  EXPECT_EQ(存储控制器::全局_声望, 场景控制器::新兴强门门派声望);
+  EXPECT_EQ(存储控制器::全局_声望, 门派状态::新兴强门门派声望);
   for (const char* key :
        {"是否解锁普通门派称号", "是否解锁新兴强门称号", "是否解锁一方豪强称号", "是否解锁天赋", "是否解锁龟丞相",
         "是否解锁神兽合成", "是否解锁机械师", "是否解锁战族少女", "是否开启引导战族少女"}) {
@@ -39,8 +43,8 @@ TEST_F(SectProgressTest, EachTitleBeginsAtItsThresholdAndUnlocksAreNeverTakenBac
   EXPECT_FALSE(存储控制器::是否开启引导机械师);
   EXPECT_FALSE(存储控制器::是否解锁剑十三);
 
-  场景控制器::声望增加(场景控制器::天下英豪门派声望);
-  EXPECT_EQ(场景控制器::门派称号, "天下第一");
+  门派状态::声望增加(门派状态::天下英豪门派声望);
+  EXPECT_EQ(门派状态::门派称号, "天下第一");
   EXPECT_TRUE(存储控制器::是否解锁剑十三);
 }
 
@@ -52,14 +56,14 @@ TEST_F(SectProgressTest, OnlyTheFirstHatchedMountOfAKindBringsTheBonus) {
   坐骑_控制 hatched;
   hatched.坐骑物品 = &crane;
 
-  场景控制器::获得新坐骑(hatched);
+  坐骑状态::获得新坐骑(hatched);
   EXPECT_EQ(UI界面::记录提示文本, "Mount gained：纸鹤    Renown+12");
-  场景控制器::获得新坐骑(hatched);
-  场景控制器::获得新坐骑_指定(crane, 3, true);
-  场景控制器::神兽蛋生成随机神兽(品质::传说, {0, 0}, true);
+  坐骑状态::获得新坐骑(hatched);
+  坐骑状态::获得新坐骑_指定(crane, 3, true);
+  坐骑状态::神兽蛋生成随机神兽(品质::传说, {0, 0}, true);
 
-  EXPECT_EQ(场景控制器::声望, 12 + 2 + 2);
-  EXPECT_EQ(场景控制器::坐骑数量, 5);
+  EXPECT_EQ(门派状态::声望, 12 + 2 + 2);
+  EXPECT_EQ(坐骑状态::坐骑数量, 5);
   EXPECT_EQ(saved<Dictionary<int>>("坐骑数据")["纸鹤"], 5);
   EXPECT_THAT(背包::坐骑背包_已解锁().物品列表, testing::ElementsAre(&crane));
   EXPECT_EQ(存储控制器::累计获得神兽, 3);
@@ -71,11 +75,11 @@ TEST_F(SectProgressTest, AClearUnlocksTheNextRealmAndKeepsTheBestTime) {
     float best;
   } clears[] = {{1, 500, 2, 500}, {1, 600, 2, 500}, {2, 900, 3, 900}, {3, 700, 3, 700}, {1, 400, 3, 400}};
   for (const auto& clear : clears) {
-    场景控制器::当前难度 = clear.realm;
-    场景控制器::当前游戏时间 = clear.seconds;
+    局内状态::当前难度 = clear.realm;
+    局内记录::当前游戏时间 = clear.seconds;
     场景控制器::通关();
     relaunch();
-    EXPECT_EQ(场景控制器::当前解锁难度, clear.unlocked);
+    EXPECT_EQ(局内状态::当前解锁难度, clear.unlocked);
     EXPECT_EQ(存储控制器::获取最短通关时间(clear.realm), clear.best);
     EXPECT_EQ(存储控制器::获得全局通关时间(clear.realm), clear.best);
   }
@@ -92,7 +96,7 @@ TEST_F(SectProgressTest, HubObjectsShowOnlyWhenAllTheyWaitForIsUnlocked) {
     return object.active();
   };
   EXPECT_FALSE(shows("普通门派解锁功能: true"));
-  场景控制器::声望增加(场景控制器::达到普通门派声望);
+  门派状态::声望增加(门派状态::达到普通门派声望);
   EXPECT_TRUE(shows("普通门派解锁功能: true, 是否角色机械师: true"));
   EXPECT_FALSE(shows("普通门派解锁功能: true, 通关解锁功能: true"));
   EXPECT_FALSE(shows("普通门派解锁功能: true, 是否任务管理员: true"));

@@ -6,7 +6,12 @@
 #include "game/hub/quest_manager.h"
 #include "game/mounts/hatching.h"
 #include "game/names.h"
+#include "game/run/hero_state.h"
+#include "game/run/mount_state.h"
+#include "game/run/resources.h"
+#include "game/run/run_state.h"
 #include "game/run/scene_controller.h"
+#include "game/run/sect_state.h"
 #include "game/settings.h"
 #include "game/sound/sound_controller.h"
 #include "support/game_test.h"
@@ -43,8 +48,8 @@ class SaveControllerTest : public GameTest {
   }
 
   void achieve_a_little_of_everything() {
-    场景控制器::获得新坐骑_指定(*crane, 2, false);
-    场景控制器::声望增加(场景控制器::普通门派声望);
+    坐骑状态::获得新坐骑_指定(*crane, 2, false);
+    门派状态::声望增加(门派状态::普通门派声望);
     背包::坐骑背包_放置().物品列表 = {crane, crane};
     存储控制器::保存坐骑背包放置数据();
     存储控制器::神兽共鸣时长("纸鹤", 270);
@@ -55,9 +60,9 @@ class SaveControllerTest : public GameTest {
     存储控制器::保存天赋数据();
     存储控制器::刷新物品背包(*inkstone, 3);
     存储控制器::保存武器背包_已解锁数据(pole);
-    场景控制器::资源_银子 = 250;
+    资源状态::资源_银子 = 250;
     存储控制器::保存资源_银子();
-    场景控制器::当前难度 = 场景控制器::当前解锁难度 = 2;
+    局内状态::当前难度 = 局内状态::当前解锁难度 = 2;
     存储控制器::保存当前难度();
     errand->任务当前进度数量 = 1;
     宗门任务管理器::当前接取任务 = {errand};
@@ -75,12 +80,12 @@ TEST_F(SaveControllerTest, ASlotComesBackWholeAndGivesNothingToAnother) {
   achieve_a_little_of_everything();
   for (int visit = 0; visit < 2; ++visit) {
     load_slot(1);
-    EXPECT_EQ(场景控制器::资源_银子, 0);
-    EXPECT_EQ(场景控制器::门派称号, "落魄门派");
-    EXPECT_EQ(场景控制器::当前解锁难度, 1);
+    EXPECT_EQ(资源状态::资源_银子, 0);
+    EXPECT_EQ(门派状态::门派称号, "落魄门派");
+    EXPECT_EQ(局内状态::当前解锁难度, 1);
     EXPECT_FALSE(存储控制器::是否完成新手引导 || 存储控制器::是否解锁普通门派称号 || 存储控制器::是否解锁机械师);
     EXPECT_FALSE(saved<bool>("是否解锁天赋"));
-    EXPECT_EQ(crane->坐骑数量 + 场景控制器::坐骑数量 + inkstone->物品数量 + errand->任务当前进度数量, 0);
+    EXPECT_EQ(crane->坐骑数量 + 坐骑状态::坐骑数量 + inkstone->物品数量 + errand->任务当前进度数量, 0);
     EXPECT_TRUE(背包::坐骑背包_已解锁().empty() && 背包::坐骑背包_当前().empty() && 背包::武器背包_已解锁().empty());
     EXPECT_THAT(孵蛋系统::坐骑列表, IsEmpty());
     EXPECT_EQ(存储控制器::获取当前神兽熟练度("纸鹤"), 0);
@@ -90,10 +95,10 @@ TEST_F(SaveControllerTest, ASlotComesBackWholeAndGivesNothingToAnother) {
     EXPECT_FALSE(宗门任务管理器::是否有送信任务);
 
     load_slot(0);
-    EXPECT_EQ(场景控制器::资源_银子, 250);
-    EXPECT_EQ(场景控制器::门派称号, "新兴强门");
-    EXPECT_EQ(场景控制器::当前难度名称, "玄境");
-    EXPECT_EQ(场景控制器::坐骑数量, 2);
+    EXPECT_EQ(资源状态::资源_银子, 250);
+    EXPECT_EQ(门派状态::门派称号, "新兴强门");
+    EXPECT_EQ(局内状态::当前难度名称, "玄境");
+    EXPECT_EQ(坐骑状态::坐骑数量, 2);
     EXPECT_THAT(背包::坐骑背包_当前().物品列表, ElementsAre(crane->坐骑对应技能));
     EXPECT_THAT(孵蛋系统::坐骑列表, ElementsAre(crane, crane));
     EXPECT_EQ(存储控制器::获取当前神兽熟练度("纸鹤"), 2);
@@ -118,10 +123,10 @@ TEST_F(SaveControllerTest, UnknownNamesAndSpoiledValuesAreSkippedAndTheRestLoads
   write("发布栏_剩余刷新时间", -5.0f);
   load_slot(0);
 
-  EXPECT_EQ(场景控制器::坐骑数量, 1);
+  EXPECT_EQ(坐骑状态::坐骑数量, 1);
   EXPECT_THAT(背包::武器背包_已解锁().物品列表, ElementsAre(pole));
   EXPECT_THAT(宗门任务管理器::当前接取任务, ElementsAre(errand));
-  EXPECT_EQ(场景控制器::资源_银子, 0);
+  EXPECT_EQ(资源状态::资源_银子, 0);
   EXPECT_EQ(存储控制器::时间差秒数, 0);
   EXPECT_EQ(存储控制器::读取发布栏剩余时间(), 0);
 }
@@ -136,7 +141,7 @@ TEST_F(SaveControllerTest, AnItemIsOwnedWhileItsCountIsAboveZero) {
 
 TEST_F(SaveControllerTest, EachHeroKeepsTheirOwnSpareWeapons) {
   const auto weapons_of = [](const char* hero) -> 枪背包& {
-    场景控制器::当前角色 = hero;
+    角色状态::当前角色 = hero;
     场景控制器::刷新当前武器背包(hero);
     return 背包::武器背包_当前();
   };

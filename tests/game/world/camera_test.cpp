@@ -3,7 +3,7 @@
 #include "engine/physics/body.h"
 #include "engine/scene/shake.h"
 #include "game/hero/hero_stats.h"
-#include "game/run/scene_controller.h"
+#include "game/run/hero_state.h"
 #include "game/settings.h"
 #include "game/world/camera_control.h"
 #include "game/world/camera_follow.h"
@@ -118,11 +118,11 @@ TEST_F(CameraTest, LayersMoveInTheSameFrameAsTheCamera) {
 }
 
 TEST_F(CameraTest, OpensOnTheHeroAtTheDoorSheCameThrough) {
-  场景控制器::前往主城角色生成位置 = "御兽阁入口";
+  角色状态::前往主城角色生成位置 = "御兽阁入口";
   build("街: {at: [12, 2]}, 门: {at: [25, 2]}, 出生: {生成角色多个位置: {默认位置: 街, 御兽阁门口: 门}}");
   EXPECT_EQ(find_hero()->position().x, 25);
   EXPECT_NEAR(follow->position().x, 25, 1.5f);
-  EXPECT_EQ(场景控制器::前往主城角色生成位置, "");
+  EXPECT_EQ(角色状态::前往主城角色生成位置, "");
 }
 
 }  // namespace

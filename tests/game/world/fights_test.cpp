@@ -6,6 +6,8 @@
 #include "game/hero/hero_controller.h"
 #include "game/hub/merchant.h"
 #include "game/names.h"
+#include "game/run/run_state.h"
+#include "game/run/scene_controller.h"
 #include "game/world/camera_follow.h"
 #include "game/world/enemy_tables.h"
 #include "game/world/merchant_zone.h"
@@ -24,8 +26,8 @@ using testing::Le;
 class FightTest : public WorldTest {
  protected:
   FightTest() {
-    场景控制器::关卡_当前 = 1;
-    场景控制器::难度系数 = 1;
+    局内状态::关卡_当前 = 1;
+    局内状态::难度系数 = 1;
     make("{extends: 房间, children: {左边界: remove}}");
     // Props stand still and hurt nobody.
     场景_敌人::敌人列表_关卡1_难度1 = 场景_敌人::敌人列表_关卡1_难度2 = {Template::named("布景_稻草人")};
@@ -73,8 +75,8 @@ TEST_F(FightTest, TablesGoByLevelAndFactor) {
                {3, 4, 场景_敌人::敌人列表_关卡3_难度3}, {5, 6, 场景_敌人::敌人列表_关卡4_难度3},
                {0, 1, 场景_敌人::敌人列表_关卡4_难度3}};  // Outside any level, the last choice stands.
   for (const auto& each : cases) {
-    场景控制器::关卡_当前 = each.level;
-    场景控制器::难度系数 = each.factor;
+    局内状态::关卡_当前 = each.level;
+    局内状态::难度系数 = each.factor;
     EXPECT_EQ(&场景_敌人::刷新当前敌人列表(), &each.list) << each.level << ", " << each.factor;
   }
 }
@@ -84,7 +86,7 @@ TEST_F(FightTest, ARegionShutsFightsItsWavesPaysAndOpens) {
   EXPECT_FALSE(walls->active());
   stand_at({10, 0});
   EXPECT_TRUE(walls->active());
-  EXPECT_EQ(场景控制器::区域触发敌人脚本, region);
+  EXPECT_EQ(局内状态::区域触发敌人脚本, region);
   EXPECT_EQ(hero->角色通用操作->区域敌人存放点, region->区域敌人存放点);
   EXPECT_EQ(find_camera_follow()->最小位置.x, 13);
 
@@ -97,7 +99,7 @@ TEST_F(FightTest, ARegionShutsFightsItsWavesPaysAndOpens) {
   }
   run(0.5f);
   EXPECT_EQ(rewards(), 1u);
-  EXPECT_FALSE(场景控制器::是否区域战斗);
+  EXPECT_FALSE(局内状态::是否区域战斗);
   EXPECT_FLOAT_EQ(time_scale(), 0.3f);
   EXPECT_TRUE(walls->active());
 
@@ -150,7 +152,7 @@ TEST_F(FightTest, GroupsGrowWithTheRoomsDifficulty) {
   } cases[] = {
       {1, {3, 4, 5}, {0, 1}, {0, 1}}, {2, {4, 5}, {0, 1, 2, 3}, {0, 1, 2}}, {3, {4, 5, 6}, {1, 2, 3, 4}, {1, 2}}};
   for (const auto& each : cases) {
-    场景控制器::难度系数 = each.factor;
+    局内状态::难度系数 = each.factor;
     std::vector<Handle<区域触发敌人>> regions;
     for (int i = 0; i < 30; ++i) {
       build_region("");
@@ -171,9 +173,9 @@ TEST_F(FightTest, GroupsGrowWithTheRoomsDifficulty) {
 }
 
 TEST_F(FightTest, TheHardestRoomsAlwaysGiveABlessingWithMoreChoiceInHigherRealms) {
-  场景控制器::难度系数 = 5;
+  局内状态::难度系数 = 5;
   for (const int realm : {1, 2}) {
-    场景控制器::当前难度 = realm;
+    局内状态::当前难度 = realm;
     build_region("");
     region->结束战斗();
     EXPECT_EQ(find_all<物品_祝福>().back()->祝福数量, realm + 1);
@@ -181,9 +183,9 @@ TEST_F(FightTest, TheHardestRoomsAlwaysGiveABlessingWithMoreChoiceInHigherRealms
 }
 
 TEST_F(FightTest, EliteRegionsBeginAfterLevelOneAndHaveNoWaves) {
-  场景控制器::难度系数 = 4;
+  局内状态::难度系数 = 4;
   for (const int level : {1, 2}) {
-    场景控制器::关卡_当前 = level;
+    局内状态::关卡_当前 = level;
     int elite = 0;
     for (int i = 0; i < 20; ++i) {
       build_region("");
@@ -208,16 +210,16 @@ TEST_F(FightTest, RealEnemiesReportTheirDeaths) {
 }
 
 TEST_F(FightTest, TheSpawnerPlacesTheRoomsRewardOnlyInARun) {
-  场景控制器::当前房间类型 = 房间::银子;
+  局内状态::当前房间类型 = 房间::银子;
   for (const bool in_run : {false, true}) {
-    场景控制器::是否正在战斗中 = in_run;
+    局内状态::是否正在战斗中 = in_run;
     make("{at: [30, 0], 敌人生成存放对象池: {战斗奖励生成位置: .}}");
     EXPECT_EQ(rewards(), in_run ? 1u : 0u);
   }
 }
 
 TEST_F(FightTest, ABossFightEndsOnlyWithTheBossAndOutlastsBulletTime) {
-  场景控制器::当前房间类型 = 房间::boss;
+  局内状态::当前房间类型 = 房间::boss;
   敌人生成存放对象池& spawner = *make("{extends: 敌人生成存放对象池}").get<敌人生成存放对象池>();
   spawner.敌人数量减少();
   run(0.2f);

@@ -1,6 +1,10 @@
 // Chests, jars, statues, seal stones and pickups, and the drops that come out of them.
 #include "engine/scene/tilemap.h"
 #include "game/assets/bags.h"
+#include "game/run/merchant_state.h"
+#include "game/run/resources.h"
+#include "game/run/rewards.h"
+#include "game/run/run_state.h"
 #include "game/world/drops.h"
 #include "game/world/pickups.h"
 #include "world_test.h"
@@ -19,15 +23,15 @@ TEST_F(LootTest, AChestPaysOnceAndEveryDropReachesTheHero) {
     int lost_fights;
     float bonus;
     int pays;
-  } cases[] = {{"银子宝箱", 场景控制器::资源_银子, 1, false, 2, 0, 5},
-               {"银子宝箱", 场景控制器::资源_银子, 3, true, 0, 25, 36},
-               {"灵性宝箱", 场景控制器::资源_灵性, 2, false, 2, 0, 4},
-               {"血瓶碎片宝箱", 场景控制器::资源_血瓶碎片, 1, true, 0, 25, 14}};
+  } cases[] = {{"银子宝箱", 资源状态::资源_银子, 1, false, 2, 0, 5},
+               {"银子宝箱", 资源状态::资源_银子, 3, true, 0, 25, 36},
+               {"灵性宝箱", 资源状态::资源_灵性, 2, false, 2, 0, 4},
+               {"血瓶碎片宝箱", 资源状态::资源_血瓶碎片, 1, true, 0, 25, 14}};
   for (const auto& each : cases) {
     each.resource = 0;
-    场景控制器::当前难度 = each.realm;
-    场景控制器::是否难度高地图 = each.hard;
-    场景控制器::挑战商人失败次数 = each.lost_fights;
+    局内状态::当前难度 = each.realm;
+    局内状态::是否难度高地图 = each.hard;
+    商人往来::挑战商人失败次数 = each.lost_fights;
     hero->属性_当前掉落资源 = each.bonus;
     make(fmt::format("{{extends: {}, at: [5, 0], 物品_通用: {{最小数量: 5, 最大数量: 6}}}}", each.chest));
     stand_at({5, 0});
@@ -44,7 +48,7 @@ TEST_F(LootTest, ADropForShowAddsNothingAndItsNextUseDoes) {
     if (for_show) find_all<资源>().at(0)->是否不刷新文本 = true;
     run(2);
     EXPECT_EQ(out(池::资源_银子), 0);
-    EXPECT_EQ(场景控制器::资源_银子, for_show ? 0 : 1);
+    EXPECT_EQ(资源状态::资源_银子, for_show ? 0 : 1);
   }
 }
 
@@ -54,13 +58,13 @@ TEST_F(LootTest, JarsBreakOnlyToBlowsAndHoldSpiritOnlyInARun) {
   EXPECT_TRUE(touched);
 
   for (const bool in_run : {false, true}) {
-    场景控制器::是否正在战斗中 = in_run;
+    局内状态::是否正在战斗中 = in_run;
     for (int i = 0; i < 80; ++i) spawn(Template::named("箱子"), {6, 0});
     strike({6, 0.5f});
     run(2);
     EXPECT_FALSE(find_object("箱子"));
-    EXPECT_GT(场景控制器::资源_银子, 0);
-    EXPECT_EQ(场景控制器::资源_灵性 > 0, in_run);
+    EXPECT_GT(资源状态::资源_银子, 0);
+    EXPECT_EQ(资源状态::资源_灵性 > 0, in_run);
   }
 }
 
@@ -122,7 +126,7 @@ TEST_F(LootTest, TheHerosSwordCutsTilesAndBlocksWithinItsReach) {
 }
 
 TEST_F(LootTest, ASealStoneTakesThreeSpacedBlowsAndItsEggGoesIntoTheBag) {
-  场景控制器::生成封印石({8, 0}, 品质::稀有);
+  房间奖励::生成封印石({8, 0}, 品质::稀有);
   const Handle<封印石> stone = find_object<封印石>("封印石");
   for (int blow = 0; blow < 3; ++blow) {
     ASSERT_TRUE(stone);
@@ -140,9 +144,9 @@ TEST_F(LootTest, APickupDrawsWhatItHoldsUnlessItWasGiven) {
   枪* drawn = 背包::武器背包_全部().物品列表.at(0);
   枪* given = 背包::武器背包_全部().物品列表.at(1);
   背包::武器背包_默认().物品列表 = 背包::武器背包_当前().物品列表 = {drawn};
-  场景控制器::生成武器({9, 3}, 100);
-  场景控制器::生成机械师武器({12, 3}, given->枪名称);
-  场景控制器::生成附魔({15, 0});
+  房间奖励::生成武器({9, 3}, 100);
+  房间奖励::生成机械师武器({12, 3}, given->枪名称);
+  房间奖励::生成附魔({15, 0});
   run(2);
   EXPECT_EQ(find_all<武器>().at(0)->当前武器, drawn);
   EXPECT_NEAR(find_all<武器>().at(0)->position().y, 0, 0.05f) << "it falls to the floor";

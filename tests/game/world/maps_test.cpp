@@ -4,7 +4,7 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/tilemap.h"
 #include "game/names.h"
-#include "game/run/scene_controller.h"
+#include "game/run/run_state.h"
 #include "game/world/trigger_region.h"
 #include "support/game_test.h"
 
@@ -95,8 +95,8 @@ void expect_fair_fight(Terrain terrain, 区域触发敌人& region) {
 using Maps = GameTest;
 
 TEST_F(Maps, CanBeFinishedWithPlainJumpsAndHoldNoTraps) {
-  std::vector<std::string> maps = 场景控制器::战斗地图1列表_前3层;
-  maps.insert(maps.end(), 场景控制器::战斗地图1列表.begin(), 场景控制器::战斗地图1列表.end());
+  std::vector<std::string> maps = 局内状态::战斗地图1列表_前3层;
+  maps.insert(maps.end(), 局内状态::战斗地图1列表.begin(), 局内状态::战斗地图1列表.end());
   ASSERT_FALSE(maps.empty());
   for (const std::string& map : maps) {
     SCOPED_TRACE(map);
@@ -116,7 +116,7 @@ TEST_F(Maps, CanBeFinishedWithPlainJumpsAndHoldNoTraps) {
 }
 
 TEST_F(Maps, TheFirstRoomsTeachWithOneGroupAFightAndNothingInTheAir) {
-  for (const std::string& map : 场景控制器::战斗地图1列表_前3层) {
+  for (const std::string& map : 局内状态::战斗地图1列表_前3层) {
     SCOPED_TRACE(map);
     enter_scene(map);
     for (区域触发敌人* region : find_all<区域触发敌人>()) {

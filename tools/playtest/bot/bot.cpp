@@ -6,7 +6,7 @@
 #include "game/hero/hero_controller.h"
 #include "game/hero/hero_stats.h"
 #include "game/pages/page_manager.h"
-#include "game/run/scene_controller.h"
+#include "game/run/run_state.h"
 #include "playtest/bot/errands.h"
 #include "playtest/bot/reflexes.h"
 #include "playtest/observe.h"
@@ -50,7 +50,7 @@ class Bot::Room {
     if (std::ranges::any_of(enemies, [this](const Collider* enemy) { return is_pressing(*enemy); }))
       return fighter_.fight(enemies);
     // Between two waves she gets her breath back.
-    if (!场景控制器::是否区域战斗 || !walker_.is_standing()) errands_.run();
+    if (!局内状态::是否区域战斗 || !walker_.is_standing()) errands_.run();
   }
 
   /// Since the last call she has stood somewhere new, done an errand or worn an enemy down.
@@ -67,7 +67,7 @@ class Bot::Room {
  private:
   /// One that merely stands further on in the room can wait.
   bool is_pressing(const Collider& enemy) const {
-    return 场景控制器::是否区域战斗 || enemy.get<敌人_基础属性>()->是否boss ||
+    return 局内状态::是否区域战斗 || enemy.get<敌人_基础属性>()->是否boss ||
            distance(enemy.position(), hero_->position()) < kAlertRange;
   }
 

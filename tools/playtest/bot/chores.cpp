@@ -4,7 +4,8 @@
 #include "game/hero/hero_stats.h"
 #include "game/names.h"
 #include "game/pages/shop/shop_stands.h"
-#include "game/run/scene_controller.h"
+#include "game/run/resources.h"
+#include "game/run/run_state.h"
 #include "game/world/pickups.h"
 #include "playtest/bot/reflexes.h"
 
@@ -14,11 +15,11 @@ namespace {
 constexpr int kPhysiciansFee = 100;
 
 bool is_hurt(const Object&) { return health_share() < 1; }
-bool needs_physician(const Object&) { return health_share() < 0.5f && 场景控制器::资源_灵性 >= kPhysiciansFee; }
+bool needs_physician(const Object&) { return health_share() < 0.5f && 资源状态::资源_灵性 >= kPhysiciansFee; }
 bool lacks_potions(const Object&) { return find_hero()->属性_当前血瓶 < find_hero()->属性_最大血瓶; }
-bool is_affordable(const Object& stand) { return stand.get<商店祝福>()->祝福当前价格 <= 场景控制器::资源_灵性; }
+bool is_affordable(const Object& stand) { return stand.get<商店祝福>()->祝福当前价格 <= 资源状态::资源_灵性; }
 bool is_free(const Object& pickup) { return !pickup.get<物品_祝福>()->是否商店中祝福; }
-bool is_in_run(const Object&) { return 场景控制器::是否正在战斗中; }
+bool is_in_run(const Object&) { return 局内状态::是否正在战斗中; }
 
 constexpr Chore exit_by(std::string_view key) {
   return {.key = key, .deed = Deed::interact, .duration = INFINITY, .detour = INFINITY, .exit = true};

@@ -5,7 +5,7 @@
 #include "engine/scene/scene.h"
 #include "game/names.h"
 #include "game/pages/page_manager.h"
-#include "game/run/scene_controller.h"
+#include "game/run/run_record.h"
 #include "playtest/observe.h"
 
 namespace ink::bot {
@@ -23,7 +23,7 @@ std::string RunReport::json() const {
 }
 
 std::optional<RunReport> RunLog::follow(bool is_new_scene) {
-  const float total = 场景控制器::当前游戏承受伤害;
+  const float total = 局内记录::当前游戏承受伤害;
   const float hurt = total - std::exchange(hurt_before_, total);
   if (decided_) {
     if (!is_new_scene) return std::nullopt;

@@ -8,7 +8,7 @@
 #include "game/enemies/aiming.h"
 #include "game/enemies/enemy_anchors.h"
 #include "game/enemies/enemy_hit_box.h"
-#include "game/run/scene_controller.h"
+#include "game/run/run_state.h"
 
 namespace ink {
 namespace {
@@ -29,7 +29,7 @@ void 飞行敌人::on_start() {
   飞行速度 += static_cast<float>(dice().whole(-1, 2));
   停止飞行的距离 += static_cast<float>(dice().whole(-1, 2));
   记录停止飞行的距离 = 停止飞行的距离;
-  攻击冷却时间 = 场景控制器::难度系数 >= kHardRoom ? kHardRoomCooldown : kEasyRoomCooldown;
+  攻击冷却时间 = 局内状态::难度系数 >= kHardRoom ? kHardRoomCooldown : kEasyRoomCooldown;
 }
 
 void 飞行敌人::on_frame() {

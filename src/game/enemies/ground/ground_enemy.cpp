@@ -7,7 +7,7 @@
 #include "game/enemies/enemy_anchors.h"
 #include "game/enemies/enemy_hit_box.h"
 #include "game/enemies/mover.h"
-#include "game/run/scene_controller.h"
+#include "game/run/run_state.h"
 
 namespace ink {
 namespace {
@@ -118,7 +118,7 @@ int 地面敌人::choose_attack(int 攻击序号) {
   return index;
 }
 
-int 地面敌人::attacks_in_this_room() { return 场景控制器::难度系数 > kOrdinaryDifficulty ? 3 : 2; }
+int 地面敌人::attacks_in_this_room() { return 局内状态::难度系数 > kOrdinaryDifficulty ? 3 : 2; }
 
 void 地面敌人::play_attack(std::string_view clip) {
   敌人基础属性->开始攻击();

@@ -20,7 +20,7 @@
 #include "game/pages/page_manager.h"
 #include "game/pages/shop/payment.h"
 #include "game/pool/object_pool.h"
-#include "game/run/scene_controller.h"
+#include "game/run/run_state.h"
 #include "game/sound/sound_controller.h"
 #include "game/world/pickups.h"
 
@@ -34,7 +34,7 @@ constexpr float kTagInterval = 0.1f;
 constexpr float kPauseAfterTaking = 1;
 
 int draw_levels(bool ordinary) {
-  if (ordinary || 场景控制器::难度系数 <= kOrdinaryDifficulty) return 1;
+  if (ordinary || 局内状态::难度系数 <= kOrdinaryDifficulty) return 1;
   return dice().chance(kThirdLevelChance) ? 3 : 2;
 }
 

@@ -4,7 +4,7 @@
 #include "engine/core/strings.h"
 #include "game/assets/assets.h"
 #include "game/blessings/offers.h"
-#include "game/run/scene_controller.h"
+#include "game/run/resources.h"
 
 namespace ink {
 
@@ -27,7 +27,7 @@ std::string 形成羁绊文本(const std::vector<连携>& 列表) {
 }
 
 std::string 灵性与价格文本(int 价格) {
-  const int held = 场景控制器::资源_灵性;
+  const int held = 资源状态::资源_灵性;
   return held < 价格 ? fmt::format("<color=red>{}</color>/{}", held, 价格) : fmt::format("{}/{}", held, 价格);
 }
 

@@ -9,7 +9,7 @@
 #include "game/hero/hero_stats.h"
 #include "game/pages/character/detail_tab.h"
 #include "game/pages/page_manager.h"
-#include "game/run/scene_controller.h"
+#include "game/run/resources.h"
 #include "game/save/save_controller.h"
 
 namespace ink {
@@ -88,7 +88,7 @@ void 武器详情页面::点击Q按键() {
 
 void 武器详情页面::点击E按键() {
   if (!武器_选中) return;
-  场景控制器::刷新银子文本(武器_选中->售卖价格);
+  资源状态::刷新银子文本(武器_选中->售卖价格);
   UI界面::UI提示(fmt::format("{}：{}.{}{}{}", translate("UI提示_售卖"), shown_name(*武器_选中), translate("售卖获得"),
                              武器_选中->售卖价格, translate("银子")));
   背包::武器背包_当前().remove(武器_选中);

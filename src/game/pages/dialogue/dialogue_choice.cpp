@@ -15,6 +15,8 @@
 #include "game/pages/dialogue/speakers.h"
 #include "game/pages/page_manager.h"
 #include "game/pages/shop/payment.h"
+#include "game/run/merchant_state.h"
+#include "game/run/resources.h"
 #include "game/run/scene_controller.h"
 #include "game/save/save_controller.h"
 
@@ -72,20 +74,20 @@ template <int& times_bought>
 bool buy_spirit(对话按键& choice) {
   if (支付银子(choice.银子数量)) {
     ++times_bought;
-    场景控制器::刷新灵性文本(kSpiritPerExchange);
+    资源状态::刷新灵性文本(kSpiritPerExchange);
   }
   return close();
 }
 
 bool repay(对话按键& choice) {
-  if (场景控制器::资源_灵性 < 场景控制器::赊账灵性金额) {
+  if (资源状态::资源_灵性 < 商人往来::赊账灵性金额) {
     const bool overdue = UI界面::对话序号 == 商人_2次赊账;
     return overdue ? go_to<商人_还账时灵性不足直接战斗>(choice) : go_to<商人_还账时灵性不足>(choice);
   }
-  const int debt = 场景控制器::赊账灵性金额;
-  场景控制器::清除赊账();
-  场景控制器::刷新灵性文本(-debt);
-  场景控制器::是否开启收账 = false;
+  const int debt = 商人往来::赊账灵性金额;
+  商人往来::清除赊账();
+  资源状态::刷新灵性文本(-debt);
+  商人往来::是否开启收账 = false;
   return go_to<商人_把账都还了>(choice);
 }
 
@@ -93,7 +95,7 @@ bool repay(对话按键& choice) {
 
 void pay_for_building(const 对话按键& choice, std::string_view toast, int amount) {
   UI界面::UI提示(translate(toast) + to_text(amount));
-  场景控制器::刷新银子文本(-choice.银子数量);
+  资源状态::刷新银子文本(-choice.银子数量);
   存储控制器::保存资源_银子();
 }
 
@@ -147,8 +149,8 @@ constexpr Choice kChoices[] = {
     {"偷偷售卖神兽", close_then<UI界面::售卖神兽页面显示>, 页面::售卖神兽页面},
     {"恢复生命值", heal},
     {"刷新祝福", restock},
-    {"兑换灵性", buy_spirit<场景控制器::商店兑换银子次数>},
-    {"黑市兑换灵性", buy_spirit<场景控制器::黑市兑换银子次数>},
+    {"兑换灵性", buy_spirit<商人往来::商店兑换银子次数>},
+    {"黑市兑换灵性", buy_spirit<商人往来::黑市兑换银子次数>},
     {"购买零件", close_then<UI界面::兑换零件页面显示>, 页面::兑换零件页面},
     {"枪械升级", close_then<UI界面::枪升级页面显示>, 页面::枪升级页面},
     {"武器升级", close_then<UI界面::武器升级页面显示>, 页面::武器升级页面},

@@ -10,7 +10,11 @@
 #include "game/mounts/hatching.h"
 #include "game/pages/dialogue/dialogue_page.h"
 #include "game/pages/page_manager.h"
+#include "game/run/merchant_state.h"
+#include "game/run/resources.h"
+#include "game/run/rewards.h"
 #include "game/run/scene_controller.h"
+#include "game/run/sect_state.h"
 #include "game/save/save_controller.h"
 #include "game/skills/hero_skills.h"
 #include "game/world/camera_follow.h"
@@ -75,7 +79,7 @@ void offer_drink(对话页面& page) { offer(page, {kFarewell, "来一杯"}); }
 
 void offer_black_market(对话页面& page) {
   offer(page, {kFarewell, "偷偷售卖神兽"});
-  if (const int bought = 场景控制器::黑市兑换银子次数; bought < kMostBlackMarketExchanges) {
+  if (const int bought = 商人往来::黑市兑换银子次数; bought < kMostBlackMarketExchanges) {
     page.添加对话选择按键("黑市兑换灵性", {.银子 = std::min(40 + 20 * bought, 300)});
   }
   page.添加对话选择按键("刷新祝福", {.灵性 = 120});
@@ -106,18 +110,18 @@ void demand_repayment(对话页面& page) { offer(page, {"我就不还", "把账
 
 void offer_restock(对话页面& page) {
   offer(page, {kFarewell});
-  if (const int bought = 场景控制器::商店兑换银子次数; bought < kMostShopExchanges) {
+  if (const int bought = 商人往来::商店兑换银子次数; bought < kMostShopExchanges) {
     page.添加对话选择按键("兑换灵性", {.银子 = std::min(100 + 100 * bought, 500)});
   }
   page.添加对话选择按键("刷新祝福", {.灵性 = 50});
 }
 
-constexpr auto 是否刚达到第2次赊账 = 场景控制器::是否在本房间赊账;
+constexpr auto 是否刚达到第2次赊账 = 商人往来::是否在本房间赊账;
 
 Handle<商人战斗区域> merchant_zone() { return find_object<商人战斗区域>("商人战斗区域"); }
 
 void set_merchant_fight(bool on) {
-  场景控制器::是否商人战斗 = on;
+  商人往来::是否商人战斗 = on;
   if (const auto camera = find_camera_follow()) camera->是否切换到第二镜头位置 = on;
 }
 
@@ -134,7 +138,7 @@ void 开始商人战斗(对话页面&) {
 
 void 结束商人战斗() {
   set_merchant_fight(false);
-  场景控制器::是否开启收账 = false;
+  商人往来::是否开启收账 = false;
   if (const auto zone = merchant_zone()) {
     zone->隐藏区域敌人空气墙();
     zone->结束商人战斗();
@@ -142,14 +146,14 @@ void 结束商人战斗() {
 }
 
 void merchant_loses(对话页面&) {
-  场景控制器::清除赊账();
-  场景控制器::挑战商人失败次数 = 0;
-  场景控制器::刷新灵性文本(0);
+  商人往来::清除赊账();
+  商人往来::挑战商人失败次数 = 0;
+  资源状态::刷新灵性文本(0);
   结束商人战斗();
 }
 
 void merchant_wins(对话页面&) {
-  ++场景控制器::挑战商人失败次数;
+  ++商人往来::挑战商人失败次数;
   结束商人战斗();
 }
 
@@ -169,8 +173,8 @@ void tour_the_hud(对话页面& page) {
 
 void give_first_egg(对话页面& page) {
   guide_vanishes(page);
-  if (const auto hero = find_hero()) 场景控制器::生成专属神兽蛋("鸡蛋", hero->position() + kEggOffset);
-  场景控制器::是否引导技能 = true;
+  if (const auto hero = find_hero()) 房间奖励::生成专属神兽蛋("鸡蛋", hero->position() + kEggOffset);
+  门派状态::是否引导技能 = true;
 }
 
 void lend_a_beast(对话页面&) {

@@ -7,7 +7,9 @@
 #include "game/blessings/hero_blessings.h"
 #include "game/names.h"
 #include "game/pages/hud/origin_badge.h"
-#include "game/run/scene_controller.h"
+#include "game/run/hero_state.h"
+#include "game/run/merchant_state.h"
+#include "game/run/resources.h"
 #include "game/settings.h"
 
 namespace ink {
@@ -38,7 +40,7 @@ void 常规功能::on_create() {
 
 void 常规功能::战斗中资源显示() {
   战斗中资源->set_active(true);
-  零件显示->set_active(场景控制器::当前角色 == 英雄::机械师);
+  零件显示->set_active(角色状态::当前角色 == 英雄::机械师);
   刷新灵性文本();
   刷新血瓶碎片文本();
   刷新零件数量文本();
@@ -46,17 +48,17 @@ void 常规功能::战斗中资源显示() {
 
 void 常规功能::战斗中资源隐藏() { 战斗中资源->set_active(false); }
 
-void 常规功能::刷新银子文本() { 银子数量文本->set_text(to_text(场景控制器::资源_银子)); }
+void 常规功能::刷新银子文本() { 银子数量文本->set_text(to_text(资源状态::资源_银子)); }
 
 void 常规功能::刷新灵性文本() {
-  const int owed = 场景控制器::赊账灵性金额;
-  灵性文本->set_text((owed > 0 ? fmt::format("(-{})", owed) : "") + to_text(场景控制器::资源_灵性));
+  const int owed = 商人往来::赊账灵性金额;
+  灵性文本->set_text((owed > 0 ? fmt::format("(-{})", owed) : "") + to_text(资源状态::资源_灵性));
 }
 
-void 常规功能::刷新血瓶碎片文本() { 血瓶碎片文本->set_text(to_text(场景控制器::资源_血瓶碎片)); }
+void 常规功能::刷新血瓶碎片文本() { 血瓶碎片文本->set_text(to_text(资源状态::资源_血瓶碎片)); }
 
 void 常规功能::刷新零件数量文本() {
-  if (零件显示->active_self()) 零件数量文本->set_text(to_text(场景控制器::资源_零件));
+  if (零件显示->active_self()) 零件数量文本->set_text(to_text(资源状态::资源_零件));
 }
 
 void 常规功能::战斗中资源位置归零() { 资源->set_anchored_y(settings().是否手游 ? kMobileResourceHeight : 0); }

@@ -5,6 +5,7 @@
 #include "game/pages/page.h"
 #include "game/pages/page_manager.h"
 #include "game/run/scene_controller.h"
+#include "game/run/sect_state.h"
 #include "game/save/save_controller.h"
 #include "game/settings.h"
 
@@ -59,7 +60,7 @@ class 新手引导中返回主城提示页面 : public Page {
     UI界面::新手引导中返回主城提示页面隐藏();
     UI界面::暂停页面隐藏();
     场景控制器::前往主城();
-    场景控制器::是否生成鸡蛋 = true;
+    门派状态::是否生成鸡蛋 = true;
   }
   void 点击关闭新手引导中返回主城提示页面() { UI界面::新手引导中返回主城提示页面隐藏(); }
 };

@@ -7,6 +7,8 @@
 #include "engine/ui/text.h"
 #include "game/pages/hud/run_hud.h"
 #include "game/pages/page_manager.h"
+#include "game/run/merchant_state.h"
+#include "game/run/run_state.h"
 #include "game/run/scene_controller.h"
 #include "game/save/save_controller.h"
 #include "game/settings.h"
@@ -58,9 +60,9 @@ void 选择房间按键::刷新选择房间按键显示(const std::string& 传�
   难度系数 = 显示难度系数 = 0;
   const auto row = std::ranges::find(kDifficulties, std::string_view(当前房间类型), &Difficulty::kind);
   if (row == std::end(kDifficulties)) return;
-  const int realms_above = 场景控制器::当前难度 - 1;
+  const int realms_above = 局内状态::当前难度 - 1;
   难度系数 = row->factor + 3 * realms_above;
-  显示难度系数 = 场景控制器::关卡_当前 + row->factor - 1 + 2 * realms_above;
+  显示难度系数 = 局内状态::关卡_当前 + row->factor - 1 + 2 * realms_above;
   for (int i = 0; i < 显示难度系数; ++i) {
     spawn(row->hard ? 选择房间难度系数显示_困难 : 选择房间难度系数显示, {.parent = 房间难度列表});
   }
@@ -71,12 +73,12 @@ void 选择房间按键::点击选择房间按键() {
   if (当前房间类型 == kClose) return;
 
   load_scene_of(当前房间类型);
-  if (场景控制器::当前房间类型 == 房间::boss) 音效控制器::播放背景音乐_战斗("战斗" + to_text(场景控制器::关卡_当前));
-  场景控制器::当前房间类型 = 当前房间类型;
-  场景控制器::是否开启收账 = 当前房间类型 == 房间::商店 && 场景控制器::赊账次数 > 1;
+  if (局内状态::当前房间类型 == 房间::boss) 音效控制器::播放背景音乐_战斗("战斗" + to_text(局内状态::关卡_当前));
+  局内状态::当前房间类型 = 当前房间类型;
+  商人往来::是否开启收账 = 当前房间类型 == 房间::商店 && 商人往来::赊账次数 > 1;
   场景控制器::战斗场景切换(当前房间类型);
-  场景控制器::难度系数 = 难度系数;
-  场景控制器::记录当前赊账次数 = 场景控制器::赊账次数;
+  局内状态::难度系数 = 难度系数;
+  商人往来::记录当前赊账次数 = 商人往来::赊账次数;
   if (const auto hud = find_hud()) hud->销毁boss列表血量();
 }
 
@@ -105,17 +107,16 @@ void 选择房间::show_progress() {
   for (Text* text : {难度, 关卡显示, 难度_手游, 关卡显示_手游}) text->set_text("");
   if (!存储控制器::是否完成新手引导) return;
   const bool mobile = settings().是否手游;
-  (mobile ? 难度_手游 : 难度)->set_text(translate(场景控制器::当前难度名称));
+  (mobile ? 难度_手游 : 难度)->set_text(translate(局内状态::当前难度名称));
   (mobile ? 关卡显示_手游 : 关卡显示)
-      ->set_text(
-          fmt::format("{}-{}[{}]", 场景控制器::关卡_当前, 场景控制器::关卡层数_当前 + 1, 场景控制器::关卡层数_最高));
+      ->set_text(fmt::format("{}-{}[{}]", 局内状态::关卡_当前, 局内状态::关卡层数_当前 + 1, 局内状态::关卡层数_最高));
 }
 
 std::vector<std::string> 选择房间::offer() const {
-  const int floors_left = 场景控制器::关卡层数_最高 - 场景控制器::关卡层数_当前;
+  const int floors_left = 局内状态::关卡层数_最高 - 局内状态::关卡层数_当前;
   if (floors_left < 0) return {};
   if (floors_left == 0) return {boss房间};
-  if (floors_left == 1) return {场景控制器::是否通关 ? 房间::归途 : 商店房间};
+  if (floors_left == 1) return {局内状态::是否通关 ? 房间::归途 : 商店房间};
 
   std::vector<std::string> kinds = ordinary_offer();
   if (settings().是否手游) kinds.push_back(kClose);
@@ -123,7 +124,7 @@ std::vector<std::string> 选择房间::offer() const {
 }
 
 std::vector<std::string> 选择房间::ordinary_offer() const {
-  if (场景控制器::是否通关) return {房间::归途};
+  if (局内状态::是否通关) return {房间::归途};
   if (存储控制器::是否完成新手引导) return draw_offer();
   log_info("存储控制器.是否完成新手引导场景1{}", 存储控制器::是否完成新手引导场景1 ? "True" : "False");
   return {存储控制器::是否完成新手引导场景1 ? 房间::返回主城 : 房间::城隍庙};
@@ -131,11 +132,11 @@ std::vector<std::string> 选择房间::ordinary_offer() const {
 
 std::vector<std::string> 选择房间::draw_offer() const {
   std::vector<std::string> 未使用房间类型 = build_pool();
-  if (const auto played = std::ranges::find(未使用房间类型, 场景控制器::当前房间类型); played != 未使用房间类型.end()) {
+  if (const auto played = std::ranges::find(未使用房间类型, 局内状态::当前房间类型); played != 未使用房间类型.end()) {
     未使用房间类型.erase(played);
   }
 
-  const bool after_boss = 场景控制器::关卡层数_当前 == 0 && 场景控制器::关卡_当前 > 1;
+  const bool after_boss = 局内状态::关卡层数_当前 == 0 && 局内状态::关卡_当前 > 1;
   const size_t 生成选择房间数量 = after_boss ? 2 : dice().whole(2, 4);
   dice().shuffle(未使用房间类型);
   未使用房间类型.resize(std::min(生成选择房间数量, 未使用房间类型.size()));
@@ -144,7 +145,7 @@ std::vector<std::string> 选择房间::draw_offer() const {
 }
 
 std::vector<std::string> 选择房间::build_pool() const {
-  const int level = 场景控制器::关卡_当前, floor = 场景控制器::关卡层数_当前;
+  const int level = 局内状态::关卡_当前, floor = 局内状态::关卡层数_当前;
   std::vector<std::string> pool;
   if (floor >= 1) pool.push_back(休息房间);
   if (level > 加入黑市房间关卡 || (level == 加入黑市房间关卡 && (floor >= kLateFloor || dice().chance(0.4f)))) {

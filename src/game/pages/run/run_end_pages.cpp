@@ -10,6 +10,7 @@
 #include "game/pages/page.h"
 #include "game/pages/page_manager.h"
 #include "game/run/clock_text.h"
+#include "game/run/run_record.h"
 #include "game/run/scene_controller.h"
 #include "game/save/save_controller.h"
 #include "game/skills/hero_skills.h"
@@ -49,10 +50,10 @@ class 通关页面 : public Page {
   void on_show() override {
     count_finished_run();
     const 角色_基础属性* hero = find_tagged<角色_基础属性>(标签::角色);
-    show_line(*通关时长, "通关时间", clock_text(场景控制器::当前游戏时间 % kSecondsInDay), ": ");
+    show_line(*通关时长, "通关时间", clock_text(局内记录::当前游戏时间 % kSecondsInDay), ": ");
     show_line(*通关角色, "通关角色", translate(hero ? "人物_" + hero->角色名字 : "无"));
-    show_line(*承受伤害, "承受伤害", to_text(场景控制器::当前游戏承受伤害));
-    show_line(*输出伤害, "输出伤害", to_text(场景控制器::当前游戏输出伤害));
+    show_line(*承受伤害, "承受伤害", to_text(局内记录::当前游戏承受伤害));
+    show_line(*输出伤害, "输出伤害", to_text(局内记录::当前游戏输出伤害));
     show_line(*携带神兽, "携带神兽", carried_beast());
     立绘->picture = hero ? hero->角色立绘 : Picture();
   }

@@ -6,7 +6,7 @@
 #include "engine/ui/text.h"
 #include "game/pages/page_manager.h"
 #include "game/run/clock_text.h"
-#include "game/run/scene_controller.h"
+#include "game/run/run_state.h"
 #include "game/save/save_controller.h"
 
 namespace ink {
@@ -40,7 +40,7 @@ void 难度选择页面::刷新() {
 
 void 难度选择页面::刷新当前难度选中框() {
   for (Object* button : 按键列表) {
-    if (button->get<难度选择按键>()->难度 == 场景控制器::当前难度) 选中框_当前难度->cover(Widget::of(*button));
+    if (button->get<难度选择按键>()->难度 == 局内状态::当前难度) 选中框_当前难度->cover(Widget::of(*button));
   }
 }
 
@@ -58,10 +58,10 @@ void 难度选择页面::点击难度选择按键(int 传入当前难度, Object
 
 void 难度选择页面::点击确认按键() {
   if (当前选中难度 == 0) return 提示选择();
-  if (当前选中难度 == 场景控制器::当前难度) return UI界面::UI提示(translate("UI提示_当前难度相同"));
+  if (当前选中难度 == 局内状态::当前难度) return UI界面::UI提示(translate("UI提示_当前难度相同"));
   if (!当前选中是否已解锁) return UI界面::UI提示(translate("UI提示_当前未解锁"));
-  场景控制器::当前难度 = 当前选中难度;
-  场景控制器::当前难度名称 = realm_name(当前选中难度);
+  局内状态::当前难度 = 当前选中难度;
+  局内状态::当前难度名称 = realm_name(当前选中难度);
   刷新();
   存储控制器::保存当前难度();
   UI界面::是否重新刷新房间 = true;
@@ -70,7 +70,7 @@ void 难度选择页面::点击确认按键() {
 void 难度选择页面::点击关闭难度选择页面() { UI界面::难度选择页面隐藏(); }
 
 void 难度选择按键::on_enable() {
-  是否已解锁 = 场景控制器::当前解锁难度 >= 难度;
+  是否已解锁 = 局内状态::当前解锁难度 >= 难度;
   锁->set_active(!是否已解锁);
   境界描述->set_term(realm_name(难度));
 }

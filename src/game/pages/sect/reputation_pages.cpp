@@ -4,7 +4,7 @@
 #include "engine/content/terms.h"
 #include "engine/ui/text.h"
 #include "game/pages/page_manager.h"
-#include "game/run/scene_controller.h"
+#include "game/run/sect_state.h"
 #include "game/run/sect_titles.h"
 #include "game/settings.h"
 
@@ -21,9 +21,9 @@ COMPONENT_OF(门派称号详情页面, Page, 称号列表, 称号行, 点击关�
 COMPONENT(门派称号达成页面, 门派称号文本, 关闭门派称号达成页面);
 
 void 声望详情显示页面::on_show() {
-  门派称号->set_term(title_term(场景控制器::门派称号));
-  门派描述->set_term(title_term(场景控制器::门派称号) + "_描述");
-  声望->set_text(translate("御兽阁在江湖中的声望") + "：" + to_text(场景控制器::声望));
+  门派称号->set_term(title_term(门派状态::门派称号));
+  门派描述->set_term(title_term(门派状态::门派称号) + "_描述");
+  声望->set_text(translate("御兽阁在江湖中的声望") + "：" + to_text(门派状态::声望));
   声望描述->set_term("声望介绍");
   set_active(steam排行榜按键, settings().是否Steam版本);
 }
@@ -44,14 +44,14 @@ void 门派称号详情页面::on_show() {
     Object& row = 添加按键(称号行, *称号列表);
     row.child("称号")->get<Text>()->set_term(title_term(title.name));
     row.child("声望")->get<Text>()->set_text(to_text(begins_at));
-    if (title.name == 场景控制器::门派称号) 选中(row);
+    if (title.name == 门派状态::门派称号) 选中(row);
     if (title.ends_at) begins_at = *title.ends_at;
   }
 }
 
 void 门派称号详情页面::点击关闭门派称号详情页面() { UI界面::门派称号详情页面隐藏(); }
 
-void 门派称号达成页面::on_enable() { 门派称号文本->set_term(title_term(场景控制器::门派称号)); }
+void 门派称号达成页面::on_enable() { 门派称号文本->set_term(title_term(门派状态::门派称号)); }
 
 void 门派称号达成页面::关闭门派称号达成页面() { UI界面::门派称号达成页面隐藏(); }
 

@@ -7,7 +7,8 @@
 #include "game/pages/page_manager.h"
 #include "game/pages/shop/payment.h"
 #include "game/percent.h"
-#include "game/run/scene_controller.h"
+#include "game/run/hero_state.h"
+#include "game/run/resources.h"
 #include "game/save/save_controller.h"
 
 namespace ink {
@@ -60,13 +61,13 @@ void 药剂师按键::施加效果() const {
 
 void 药剂师页面::on_show() {
   刷新银子显示();
-  if (!std::exchange(场景控制器::是否重新刷新药剂师按键, false)) return;
+  if (!std::exchange(角色状态::是否重新刷新药剂师按键, false)) return;
   for (Object* brew : 按键列表) brew->get<药剂师按键>()->刷新重置已购买();
 }
 
 void 药剂师页面::刷新银子显示() {
-  银子数量文本->set_text(to_text(场景控制器::资源_银子));
-  场景控制器::刷新银子文本(0);
+  银子数量文本->set_text(to_text(资源状态::资源_银子));
+  资源状态::刷新银子文本(0);
 }
 
 void 药剂师页面::点击关闭药剂师页面() { UI界面::药剂师页面隐藏(); }

@@ -8,6 +8,8 @@
 #include "game/pages/blessings/blessing_button.h"
 #include "game/pages/shop/payment.h"
 #include "game/pages/shop/shop_stands.h"
+#include "game/run/merchant_state.h"
+#include "game/run/resources.h"
 
 namespace ink {
 namespace {
@@ -27,7 +29,7 @@ COMPONENT(商店祝福页面, 祝福按键, 祝福按键位置, 灵性文本, �
 void 商店祝福页面::on_enable() {
   是否可以点击 = false;
   祝福按键位置->destroy_children();
-  赊账购买按键->set_active(has_credit_talent() && !场景控制器::是否在本房间赊账());
+  赊账购买按键->set_active(has_credit_talent() && !商人往来::是否在本房间赊账());
   start(协程生成祝福按键());
 }
 
@@ -48,18 +50,18 @@ Routine 商店祝福页面::协程生成祝福按键() {
 
 void 商店祝福页面::点击灵性购买商店祝福() {
   if (!是否可以点击) return;
-  if (场景控制器::是否开启收账) return UI界面::UI提示(translate("UI提示_帐还没还"));
+  if (商人往来::是否开启收账) return UI界面::UI提示(translate("UI提示_帐还没还"));
   if (支付灵性(记录物品价格)) 成交();
 }
 
 void 商店祝福页面::点击赊账购买商店祝福() {
   if (!has_credit_talent()) return;
-  if (场景控制器::是否在本房间赊账()) return log_info("不可以赊账了");
+  if (商人往来::是否在本房间赊账()) return log_info("不可以赊账了");
   if (!是否可以点击) return;
-  if (场景控制器::赊账次数 >= kMostCredits) return UI界面::UI提示(translate("UI提示_不能再赊账了"));
-  ++场景控制器::赊账次数;
-  场景控制器::赊账灵性金额 += 记录物品价格;
-  场景控制器::刷新灵性文本(0);
+  if (商人往来::赊账次数 >= kMostCredits) return UI界面::UI提示(translate("UI提示_不能再赊账了"));
+  ++商人往来::赊账次数;
+  商人往来::赊账灵性金额 += 记录物品价格;
+  资源状态::刷新灵性文本(0);
   成交();
 }
 

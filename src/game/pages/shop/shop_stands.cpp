@@ -7,7 +7,9 @@
 #include "game/blessings/offers.h"
 #include "game/hero/interaction.h"
 #include "game/pages/page_manager.h"
-#include "game/run/scene_controller.h"
+#include "game/run/bonuses.h"
+#include "game/run/merchant_state.h"
+#include "game/run/run_state.h"
 
 namespace ink {
 namespace {
@@ -24,13 +26,12 @@ COMPONENT(商店祝福, 祝福当前价格, 祝福显示, 灵性价格文本);
 COMPONENT(商店祝福生成位置, 生成位置列表, 商店祝福, 祝福对象池);
 
 int 商店祝福::计算价格(int 物品价格) {
-  const int for_credit = 场景控制器::挑战商人失败次数 > 0
-                             ? to_int(kMarkUpForLostFight * 物品价格)
-                             : to_int(kMarkUpPerCredit * (物品价格 * 场景控制器::赊账次数));
-  const int for_level = to_int(kMarkUpPerLevel * (物品价格 * (场景控制器::关卡_当前 - 1)));
+  const int for_credit = 商人往来::挑战商人失败次数 > 0 ? to_int(kMarkUpForLostFight * 物品价格)
+                                                        : to_int(kMarkUpPerCredit * (物品价格 * 商人往来::赊账次数));
+  const int for_level = to_int(kMarkUpPerLevel * (物品价格 * (局内状态::关卡_当前 - 1)));
   const int sum = 物品价格 + for_credit + for_level;
-  const int price = to_int(sum + 场景控制器::天赋商店会员折扣 * sum * -0.01f);
-  return 场景控制器::是否进入黑市 ? to_int(price * kBlackMarketFactor) : price;
+  const int price = to_int(sum + 天赋祝福加成::天赋商店会员折扣 * sum * -0.01f);
+  return 局内状态::是否进入黑市 ? to_int(price * kBlackMarketFactor) : price;
 }
 
 void 商店祝福::on_enable() {

@@ -4,6 +4,7 @@
 #include "engine/ui/text.h"
 #include "game/pages/page_manager.h"
 #include "game/run/scene_controller.h"
+#include "game/run/sect_state.h"
 #include "game/save/save_controller.h"
 #include "game/sound/sound_controller.h"
 
@@ -55,7 +56,7 @@ Routine 开场动画::协程出字() {
 
 void 开场动画::结束开场动画前往主城() {
   if (!是否可以点击跳过()) return;
-  场景控制器::是否不是首次进入游戏 = true;
+  门派状态::是否不是首次进入游戏 = true;
   存储控制器::保存是否不是首次进入游戏();
   UI界面::开场动画隐藏();
   UI界面::首页隐藏();

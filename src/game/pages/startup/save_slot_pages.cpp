@@ -6,6 +6,7 @@
 #include "game/pages/page.h"
 #include "game/pages/page_manager.h"
 #include "game/run/scene_controller.h"
+#include "game/run/sect_state.h"
 #include "game/run/sect_titles.h"
 #include "game/save/cross_platform_save.h"
 #include "game/save/save_controller.h"
@@ -124,13 +125,13 @@ void 选择存档按键::refresh() {
 void 选择存档按键::点击选择存档按键() { object().get_in_parents<选择存档页面>()->点击存档按键(object()); }
 
 void 选择存档按键::点击进入游戏() {
-  场景控制器::是否引导前往战斗 = false;
-  场景控制器::是否引导技能 = false;
+  门派状态::是否引导前往战斗 = false;
+  门派状态::是否引导技能 = false;
   存储控制器::存档序号 = 存档序号;
   存储控制器::读取游戏存储();
   after(next_frame(), [] {
     constexpr float kSoundVolume = 0.5f;
-    场景控制器::是否不是首次进入游戏 ? resume_slot() : begin_new_slot();
+    门派状态::是否不是首次进入游戏 ? resume_slot() : begin_new_slot();
     音效控制器::播放剑冲刺(kSoundVolume);
   });
 }

@@ -4,6 +4,8 @@
 #include "engine/ui/widget.h"
 #include "game/pages/blessings/detail_page.h"
 #include "game/pages/blessings/offer_test.h"
+#include "game/run/run_state.h"
+#include "game/run/scene_controller.h"
 
 namespace ink {
 namespace {
@@ -40,7 +42,7 @@ class CarriedBlessingsTest : public OfferTest {
 };
 
 TEST_F(CarriedBlessingsTest, HudIconsShowTheCooldownsAndStacksOfEachNewHero) {
-  场景控制器::是否正在战斗中 = true;
+  局内状态::是否正在战斗中 = true;
   give({"幽灵体", "飞贼", "离火"});
   const std::vector<羁绊显示*> icons = find_all<羁绊显示>();
   new_hero();
@@ -61,7 +63,7 @@ TEST_F(CarriedBlessingsTest, TheWayHomeClearsTheHudAndTheNextRunsBondsShowAgain)
   run(4);
   EXPECT_THAT(hud_icons(), IsEmpty());
   give({"离火", "火焰之力"});
-  场景控制器::是否正在战斗中 = true;
+  局内状态::是否正在战斗中 = true;
   new_hero();
   EXPECT_THAT(hud_icons(), ElementsAre("离火", "火焰之力", "爆燃之怒"));
 }

@@ -6,6 +6,8 @@
 #include "game/pages/blessings/blessing_page.h"
 #include "game/pages/blessings/blessing_tag.h"
 #include "game/pages/blessings/offer_test.h"
+#include "game/run/resources.h"
+#include "game/run/run_state.h"
 #include "game/world/pickups.h"
 
 namespace ink {
@@ -77,7 +79,7 @@ TEST_F(OfferPageTest, OffersDifferAndAreNoMoreThanThePoolHoldsOrTheTutorialAllow
 
 TEST_F(OfferPageTest, OnlyThreeOffersOfAHardRoomGainExtraLevels) {
   const auto levels_seen = [this](int difficulty, int offers) {
-    场景控制器::难度系数 = difficulty;
+    局内状态::难度系数 = difficulty;
     std::set<int> levels;
     for (int i = 0; i < 30; ++i) {
       UI界面::祝福页面显示(false, offers);
@@ -127,7 +129,7 @@ TEST_F(OfferPageTest, TheSecondClickOnACardTakesItButNotAsThePageOpens) {
 TEST_F(OfferPageTest, AShopsOffersCostSpiritAndStayUntilOneIsBought) {
   set_pool({"离火"});
   const int price = named("离火").物品价格;
-  场景控制器::资源_灵性 = price - 1;
+  资源状态::资源_灵性 = price - 1;
   UI界面::是否重新刷新商店页面中祝福 = true;
   open(3, true);
   EXPECT_THAT(text_of("价格/数量"), HasSubstr("<color=red>"));
@@ -138,13 +140,13 @@ TEST_F(OfferPageTest, AShopsOffersCostSpiritAndStayUntilOneIsBought) {
   ASSERT_EQ(UI界面::打开UI页面, "");
 
   set_pool({"巫毒"});
-  场景控制器::资源_灵性 = price;
+  资源状态::资源_灵性 = price;
   open(3, true);
   EXPECT_EQ(text_of("价格/数量"), fmt::format("{0}/{0}", price));
   tap("S");
   tap("Space");
   EXPECT_THAT(carried(), ElementsAre("离火"));
-  EXPECT_EQ(场景控制器::资源_灵性, 0);
+  EXPECT_EQ(资源状态::资源_灵性, 0);
 
   open(3, true);
   EXPECT_EQ(text_of("名称"), "巫毒");

@@ -7,6 +7,10 @@
 #include "game/pages/blessings/offer_test.h"
 #include "game/pages/shop/payment.h"
 #include "game/pages/shop/shop_stands.h"
+#include "game/run/bonuses.h"
+#include "game/run/merchant_state.h"
+#include "game/run/resources.h"
+#include "game/run/run_state.h"
 
 namespace ink {
 namespace {
@@ -18,8 +22,8 @@ using testing::SizeIs;
 class TradeTest : public OfferTest {
  protected:
   TradeTest() {
-    场景控制器::是否正在战斗中 = true;
-    场景控制器::关卡_当前 = 1;
+    局内状态::是否正在战斗中 = true;
+    局内状态::关卡_当前 = 1;
   }
 
   void enter(std::string_view scene) {
@@ -50,11 +54,11 @@ TEST_F(TradeTest, PricesRiseWithCreditLevelAndTheBlackMarket) {
                {2, 1, 1, 0, false, 150},
                {0, 0, 1, 2.5f, false, 97}};
   for (const auto& each : cases) {
-    场景控制器::赊账次数 = each.credits;
-    场景控制器::挑战商人失败次数 = each.lost_fights;
-    场景控制器::关卡_当前 = each.level;
-    场景控制器::天赋商店会员折扣 = each.discount;
-    场景控制器::是否进入黑市 = each.black_market;
+    商人往来::赊账次数 = each.credits;
+    商人往来::挑战商人失败次数 = each.lost_fights;
+    局内状态::关卡_当前 = each.level;
+    天赋祝福加成::天赋商店会员折扣 = each.discount;
+    局内状态::是否进入黑市 = each.black_market;
     EXPECT_EQ(商店祝福::计算价格(100), each.price);
   }
 }
@@ -86,33 +90,33 @@ TEST_F(TradeTest, ARestockReplacesEveryStandAndStopsWhenThePoolRunsOut) {
 
 TEST_F(TradeTest, AStandSellsOnceToAHeroWhoCanPayAndOwesNothing) {
   enter(场景::商店);
-  场景控制器::资源_灵性 = 999;
+  资源状态::资源_灵性 = 999;
   const int price = visit_stand(0.1f);
   const std::string ware = stands()[0]->祝福物品->物品名称;
   tap("E");
   ASSERT_THAT(carried(), IsEmpty()) << "the card had only just appeared";
 
-  场景控制器::是否开启收账 = true;
+  商人往来::是否开启收账 = true;
   tap("E", 2);
   EXPECT_TRUE(toast_says("UI提示_帐还没还"));
-  场景控制器::是否开启收账 = false;
-  场景控制器::资源_灵性 = price - 1;
+  商人往来::是否开启收账 = false;
+  资源状态::资源_灵性 = price - 1;
   tap("E");
   EXPECT_TRUE(toast_says("UI提示_灵性不足"));
   ASSERT_THAT(carried(), IsEmpty());
 
-  场景控制器::资源_灵性 = 2 * price;
+  资源状态::资源_灵性 = 2 * price;
   UI界面::页面物体(页面::商店祝福页面)->call("点击灵性购买商店祝福");
   tap("E");
   EXPECT_THAT(carried(), ElementsAre(ware));
-  EXPECT_EQ(场景控制器::资源_灵性, price);
+  EXPECT_EQ(资源状态::资源_灵性, price);
   EXPECT_THAT(stands(), SizeIs(2));
   EXPECT_FALSE(UI界面::是否激活商店祝福页面);
 }
 
 TEST_F(TradeTest, AStandGoesEvenIfItsBuyerLeavesAtOnceAndItsCardGoesWithTheRoom) {
   enter(场景::商店);
-  场景控制器::资源_灵性 = 999;
+  资源状态::资源_灵性 = 999;
   visit_stand();
   UI界面::页面物体(页面::商店祝福页面)->call("点击灵性购买商店祝福");
   hero->object().translate({-4, 0});
@@ -141,22 +145,22 @@ TEST_F(TradeTest, CreditTakesTheTalentAndIsGivenOnceARoomAndTwiceInAll) {
   tap("Q");
   ASSERT_THAT(carried(), SizeIs(1));
 
-  场景控制器::记录当前赊账次数 = 1;
+  商人往来::记录当前赊账次数 = 1;
   tap("Q");
-  场景控制器::记录当前赊账次数 = 2;
+  商人往来::记录当前赊账次数 = 2;
   visit_stand();
   tap("Q");
   EXPECT_TRUE(toast_says("UI提示_不能再赊账了"));
   EXPECT_THAT(carried(), SizeIs(2));
-  EXPECT_EQ(场景控制器::赊账灵性金额, debt);
-  EXPECT_EQ(场景控制器::资源_灵性, 0);
+  EXPECT_EQ(商人往来::赊账灵性金额, debt);
+  EXPECT_EQ(资源状态::资源_灵性, 0);
 }
 
 TEST_F(TradeTest, TheShopsLotsSellOneOfThreeAndMayBeLeft) {
   enter(场景::商店);
   const Handle<Object> lots = find_tagged("祝福");
   hero->set_position(lots->position());
-  场景控制器::资源_灵性 = 999;
+  资源状态::资源_灵性 = 999;
   run(0.3f);
   EXPECT_FALSE(UI界面::是否激活商店祝福页面) << "a stand's sale would use the lots up";
   tap("R");
@@ -168,23 +172,23 @@ TEST_F(TradeTest, TheShopsLotsSellOneOfThreeAndMayBeLeft) {
   tap("S");
   tap("Space");
   ASSERT_THAT(carried(), SizeIs(1));
-  EXPECT_EQ(场景控制器::资源_灵性, 999 - named(carried()[0]).物品价格);
+  EXPECT_EQ(资源状态::资源_灵性, 999 - named(carried()[0]).物品价格);
   EXPECT_FALSE(lots);
 }
 
 TEST_F(TradeTest, TheGreedyPotSwellsGainsAndRefundsNothing) {
   give({"贪婪之触", "飞贼"});
-  场景控制器::资源_灵性 = 0;
-  场景控制器::刷新灵性文本(100);
-  const int gained = 场景控制器::资源_灵性;
+  资源状态::资源_灵性 = 0;
+  资源状态::刷新灵性文本(100);
+  const int gained = 资源状态::资源_灵性;
   EXPECT_GT(gained, 100);
-  场景控制器::刷新灵性文本(0);
+  资源状态::刷新灵性文本(0);
   ASSERT_TRUE(支付灵性(100));
-  EXPECT_EQ(场景控制器::资源_灵性, gained - 100);
+  EXPECT_EQ(资源状态::资源_灵性, gained - 100);
 }
 
 TEST_F(TradeTest, PartsCostThirtyEachAndTheirCountWraps) {
-  场景控制器::资源_灵性 = 299;
+  资源状态::资源_灵性 = 299;
   UI界面::兑换零件页面显示();
   run(0.2f);
   tap("Q");
@@ -195,7 +199,7 @@ TEST_F(TradeTest, PartsCostThirtyEachAndTheirCountWraps) {
   tap("E");
   click("增加");
   click("购买");
-  EXPECT_EQ(场景控制器::资源_零件, 2);
+  EXPECT_EQ(资源状态::资源_零件, 2);
   EXPECT_EQ(text_of("灵性/数量"), "239/60");
 }
 
@@ -205,7 +209,7 @@ TEST_F(TradeTest, EachBrewWorksAtOnceLastsIntoTheNextRoomAndIsSoldOnceInEach) {
     UI界面::药剂师页面显示();
     run(0.2f);
   };
-  场景控制器::资源_银子 = 115 + 29;
+  资源状态::资源_银子 = 115 + 29;
   open();
   for (int brew = 0; brew < 4; ++brew) {
     tap("S");
@@ -228,7 +232,7 @@ TEST_F(TradeTest, EachBrewWorksAtOnceLastsIntoTheNextRoomAndIsSoldOnceInEach) {
   click("人参酒");
   EXPECT_TRUE(toast_says("UI提示_银子不足"));
   click("追风露");
-  EXPECT_EQ(场景控制器::资源_银子, 9);
+  EXPECT_EQ(资源状态::资源_银子, 9);
 }
 
 }  // namespace

@@ -19,7 +19,9 @@
 #include "game/pages/key_hints.h"
 #include "game/pages/page_manager.h"
 #include "game/pool/object_pool.h"
-#include "game/run/scene_controller.h"
+#include "game/run/hero_state.h"
+#include "game/run/merchant_state.h"
+#include "game/run/resources.h"
 #include "support/game_test.h"
 
 namespace ink {
@@ -47,21 +49,21 @@ TEST_F(RunHudTest, ThereIsOneOfEachHudWhereverThePlayerHasBeen) {
 }
 
 TEST_F(RunHudTest, ARunShowsSpiritWithItsDebtAndPartsOnlyForTheMechanic) {
-  场景控制器::资源_灵性 = 120;
-  场景控制器::资源_零件 = 7;
-  场景控制器::当前角色 = 英雄::女主;
+  资源状态::资源_灵性 = 120;
+  资源状态::资源_零件 = 7;
+  角色状态::当前角色 = 英雄::女主;
   hud.战斗中资源显示();
   EXPECT_EQ(text_of("灵性/数量"), "120");
   EXPECT_FALSE(hud.零件显示->active());
 
-  场景控制器::赊账灵性金额 = 30;
-  场景控制器::当前角色 = 英雄::机械师;
+  商人往来::赊账灵性金额 = 30;
+  角色状态::当前角色 = 英雄::机械师;
   hud.战斗中资源显示();
   EXPECT_EQ(text_of("灵性/数量"), "(-30)120");
   EXPECT_EQ(text_of("零件/数量"), "7");
 
   hud.战斗中资源隐藏();
-  场景控制器::刷新银子文本(15);
+  资源状态::刷新银子文本(15);
   EXPECT_FALSE(hud.灵性文本->object().active());
   EXPECT_EQ(text_of("银子/数量"), "15");
 }
