@@ -30,12 +30,6 @@ float peak_of(std::span<const float> samples) {
   return peak;
 }
 
-float rms_of(std::span<const float> samples) {
-  double energy = 0;
-  for (const float sample : samples) energy += sample * sample;
-  return samples.empty() ? 0 : float(std::sqrt(energy / double(samples.size())));
-}
-
 void amplify(Samples& samples, float gain, int channels, bool looping) {
   const std::size_t frames = samples.size() / channels;
   std::vector<float> limit(frames);

@@ -17,7 +17,6 @@ Samples read_samples(const fs::path& file);
 
 float from_decibels(float decibels);
 float peak_of(std::span<const float> samples);
-float rms_of(std::span<const float> samples);
 
 /// Multiplies by `gain`, easing off around any peak that would clip. The end of a loop leads into its start.
 void amplify(Samples& samples, float gain, int channels, bool looping);
