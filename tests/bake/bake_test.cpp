@@ -163,13 +163,18 @@ TEST_F(Bake, MusicLastsExactlyItsBarsAndRingsOnOverItsStart) {
 TEST_F(Bake, LayersAreMixedInTimeAndBroughtToTheirLoudnessWithoutClipping) {
   ASSERT_EQ(bake("a.yaml", R"(
 pair: {loudness: -20, layers: [[0, 0, synth 0.2 sine 440], [0.5, -12, synth 0.2 sine 440 vol 0.01]]}
-spike: {loudness: -6, layers: [[0, 0, synth 0.1 whitenoise fade l 0 0.1 0.1]]})"),
+spike: {loudness: -6, layers: [[0, 0, synth 0.1 whitenoise fade l 0 0.1 0.1]]}
+click: {loudness: -30, layers: [[0, 0, synth 0.003 square 3000], [0.003, -24, synth 0.5 sine 200]]})"),
             "");
   EXPECT_NEAR(measure(out / "pair.wav", "Length s"), 0.7, 0.005);
   EXPECT_NEAR(loudness(out / "pair.wav", 1).integrated, -20, 0.3);
   EXPECT_NEAR(measure(out / "pair.wav", "RMS lev dB", "0.5") - measure(out / "pair.wav", "RMS lev dB", "0", "0.2"), -12,
               0.3);
   EXPECT_LT(loudness(out / "spike.wav", 1).true_peak, -1);
+  // An effect's peaks stand no more than 14 dB over its loudness, so that a click does not stab.
+  const Loudness click = loudness(out / "click.wav", 1);
+  EXPECT_LT(click.true_peak, -30 + 14 + 0.5);
+  EXPECT_NEAR(click.integrated, -30, 2);  // its loudness gives way a little to the ceiling
 }
 
 TEST_F(Bake, ASoundNameBelongsToOneTable) {

@@ -14,7 +14,8 @@ constexpr std::size_t kTrailingSilence = kSampleRate * 2 / 5;
 constexpr int kAttempts = 4;
 constexpr double kCloseEnough = 0.1;
 /// Between the samples too, in dB of full scale: a converter would clip above it.
-constexpr double kMostTruePeak = -1;
+constexpr double kMostTruePeak = -1.5;
+constexpr double kBetweenSamples = 0.5;
 
 }  // namespace
 
@@ -38,15 +39,18 @@ Loudness loudness_of(const Samples& samples, int channels) {
   return result;
 }
 
-void bring_to(Samples& samples, int channels, bool looping, double wanted) {
+void bring_to(Samples& samples, int channels, bool looping, double wanted, double peak_room) {
+  const double most_peak = std::min(kMostTruePeak, wanted + peak_room);
+  // The samples are held a little lower still: the peaks between them rise over the samples around them.
+  const auto ceiling = float(std::min(double(kCeiling), std::pow(10.0, (most_peak - kBetweenSamples) / 20)));
   for (int attempt = 0; attempt < kAttempts; ++attempt) {
     const double present = loudness_of(samples, channels).integrated;
     if (!std::isfinite(present)) throw std::runtime_error("too quiet to measure");
     if (std::abs(present - wanted) < kCloseEnough) break;
-    amplify(samples, float(std::pow(10.0, (wanted - present) / 20)), channels, looping);
+    amplify(samples, float(std::pow(10.0, (wanted - present) / 20)), channels, looping, ceiling);
   }
   // The limiter holds the samples; what lies between them may still rise higher, and then loudness gives way.
-  const double over = loudness_of(samples, channels).true_peak - kMostTruePeak;
+  const double over = loudness_of(samples, channels).true_peak - most_peak;
   if (over > 0) amplify(samples, float(std::pow(10.0, -over / 20)), channels, looping);
 }
 

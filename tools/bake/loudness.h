@@ -2,6 +2,8 @@
 // level at which it should be heard.
 #pragma once
 
+#include <cmath>
+
 #include "samples.h"
 
 namespace bake {
@@ -17,8 +19,9 @@ struct Loudness {
 /// sound fill a whole 400 ms block of the measure.
 Loudness loudness_of(const Samples& samples, int channels);
 
-/// Brings the integrated loudness to `wanted` LUFS, with the limiter easing off any peak that would clip. Where the
-/// limiter cannot reach it, or the peaks between samples pass -1 dB, it stays below.
-void bring_to(Samples& samples, int channels, bool looping, double wanted);
+/// Brings the integrated loudness to `wanted` LUFS, with the limiter easing off any peak that would clip, or that would
+/// stand more than `peak_room` dB over the loudness. Where the limiter cannot reach it, or the peaks between samples
+/// pass -1.5 dB, it stays below.
+void bring_to(Samples& samples, int channels, bool looping, double wanted, double peak_room = HUGE_VAL);
 
 }  // namespace bake

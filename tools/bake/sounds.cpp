@@ -14,6 +14,8 @@ namespace {
 
 /// In LUFS, over the whole effect.
 constexpr float kDefaultLoudness = -22;
+/// The most that an effect's peaks stand over its loudness, in dB: a click or a clash should not stab over the music.
+constexpr float kPeakRoom = 14;
 constexpr float kLongestSeconds = 10;
 /// Room for the echoes of a finish; what stays silent is cut off again.
 constexpr std::size_t kFinishTail = 3 * kSampleRate;
@@ -79,7 +81,7 @@ Samples make_sound(const Row& recipe) {
   }
   const YAML::Node loudness = recipe.fields["loudness"];
   const float wanted = loudness ? number_within(loudness, -40, -6) : kDefaultLoudness;
-  bring_to(mix, 1, false, wanted);
+  bring_to(mix, 1, false, wanted, kPeakRoom);
   close_quietly(mix);
   return mix;
 }

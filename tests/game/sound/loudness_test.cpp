@@ -14,13 +14,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// Where every piece of music is heard, and effects a little over it.
-constexpr double kMusic = -23, kEffects = -22;
+/// Where every piece of music is heard, effects a little over it, and roars and blasts a little over those.
+constexpr double kMusic = -23, kEffects = -22, kLoudEffects = -19;
 /// Each piece is baked to a tenth of this; the rest is for a random share of volume, measured in a few plays.
 constexpr double kAllowed = 1;
 /// Roars and blasts stand over the rest, ticks and steps under it, and a few that the game plays very quietly
 /// cannot be baked loud enough to make up for it.
-constexpr double kLoudestEffect = -16, kQuietestEffect = -30;
+constexpr double kLoudestEffect = -16, kQuietestEffect = -32;
+/// No click or clash stabs over the music: an effect's peaks stand at most this far over the loudest that it is heard.
+constexpr double kEffectPeakRoom = 14;
 
 struct Heard {
   double loudness = 0, true_peak = 0;
@@ -115,7 +117,8 @@ TEST_F(Loudness, EffectsAreHeardJustOverTheMusicAndNothingClips) {
     levels.push_back(heard.loudness + share);
     EXPECT_GE(levels.back(), kQuietestEffect) << clip;
     EXPECT_LE(levels.back(), kLoudestEffect) << clip;
-    EXPECT_LT(heard.true_peak, -0.5) << clip;
+    EXPECT_LT(heard.true_peak, -1) << clip;
+    EXPECT_LE(heard.true_peak + share, kLoudEffects + kEffectPeakRoom + 0.5) << clip;
   }
   std::ranges::nth_element(levels, levels.begin() + levels.size() / 2);
   EXPECT_NEAR(levels[levels.size() / 2], kEffects, 0.5);
