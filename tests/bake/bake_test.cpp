@@ -9,6 +9,7 @@
 #include <map>
 #include <sstream>
 
+#include "bake/loudness.h"
 #include "bake/support.h"
 
 namespace bake {
@@ -83,6 +84,13 @@ class Bake : public testing::Test {
     return std::stod(report.substr(report.find(figure) + figure.size()));
   }
 
+  /// Integrated loudness and true peak, as the baker measures them.
+  Loudness loudness(const fs::path& sound, int channels) const {
+    const fs::path raw = folder.path() / "decoded.f32";
+    run_program({"sox", sound, "-t", "f32", raw});
+    return loudness_of(read_samples(raw), channels);
+  }
+
   ScratchFolder folder;
   fs::path out = folder.path() / "out";
 };
@@ -148,19 +156,25 @@ TEST_F(Bake, MusicLastsExactlyItsBarsAndRingsOnOverItsStart) {
   ASSERT_EQ(bake("a.abc", score("%%loudness -24\n%%MIDI program 49\nz4|\nQ:1/4=60\nC4|\n")), "");
   const fs::path music = with_suffix(out, ".ogg");
   EXPECT_NEAR(measure(music, "Length s"), 6, 0.002);
-  EXPECT_NEAR(measure(music, "RMS lev dB"), -24, 2);
+  EXPECT_NEAR(loudness(music, 2).integrated, -24, 0.5);
   EXPECT_NEAR(measure(music, "RMS lev dB", "0", "0.05"), measure(music, "RMS lev dB", "-0.05"), 6);
 }
 
 TEST_F(Bake, LayersAreMixedInTimeAndBroughtToTheirLoudnessWithoutClipping) {
   ASSERT_EQ(bake("a.yaml", R"(
 pair: {loudness: -20, layers: [[0, 0, synth 0.2 sine 440], [0.5, -12, synth 0.2 sine 440 vol 0.01]]}
-spike: {loudness: -6, layers: [[0, 0, synth 0.1 whitenoise fade l 0 0.1 0.1]]})"),
+spike: {loudness: -6, layers: [[0, 0, synth 0.1 whitenoise fade l 0 0.1 0.1]]}
+click: {loudness: -30, layers: [[0, 0, synth 0.003 square 3000], [0.003, -24, synth 0.5 sine 200]]})"),
             "");
   EXPECT_NEAR(measure(out / "pair.wav", "Length s"), 0.7, 0.005);
-  EXPECT_NEAR(measure(out / "pair.wav", "RMS lev dB", "0", "0.2"), -20, 0.3);
-  EXPECT_NEAR(measure(out / "pair.wav", "RMS lev dB", "0.5"), -32, 0.3);
-  EXPECT_LT(measure(out / "spike.wav", "Pk lev dB"), -1);
+  EXPECT_NEAR(loudness(out / "pair.wav", 1).integrated, -20, 0.3);
+  EXPECT_NEAR(measure(out / "pair.wav", "RMS lev dB", "0.5") - measure(out / "pair.wav", "RMS lev dB", "0", "0.2"), -12,
+              0.3);
+  EXPECT_LT(loudness(out / "spike.wav", 1).true_peak, -1);
+  // An effect's peaks stand no more than 14 dB over its loudness, so that a click does not stab.
+  const Loudness click = loudness(out / "click.wav", 1);
+  EXPECT_LT(click.true_peak, -30 + 14 + 0.5);
+  EXPECT_NEAR(click.integrated, -30, 2);  // its loudness gives way a little to the ceiling
 }
 
 TEST_F(Bake, ASoundNameBelongsToOneTable) {

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "bakers.h"
+#include "loudness.h"
 #include "midi.h"
 #include "samples.h"
 
@@ -12,12 +13,14 @@ namespace bake {
 namespace {
 
 constexpr int kChannels = 2;
-constexpr float kDefaultLoudness = -18;
+/// In LUFS, over the whole loop.
+constexpr float kDefaultLoudness = -23;
 /// How long the last notes and their reverberation may ring.
 constexpr double kTailSeconds = 5;
 
-/// The level that the score asks for with a line `%%loudness DECIBELS`.
-float loudness_of(const std::string& score) {
+/// The level that the score asks for with a line `%%loudness LUFS`. A score that the game plays at a share of full
+/// volume asks for more, so that every piece is heard alike.
+float wanted_loudness(const std::string& score) {
   std::istringstream lines(score);
   long number = 1;
   for (std::string line; std::getline(lines, line); ++number) {
@@ -60,7 +63,7 @@ Samples perform(const std::string& midi, const fs::path& folder) {
 }  // namespace
 
 void bake_music(const fs::path& source, const fs::path& stem) {
-  const float wanted = from_decibels(loudness_of(read_file(source)));
+  const float wanted = wanted_loudness(read_file(source));
   const ScratchFolder scratch;
   const Midi midi = compile(source, scratch.path() / "score.mid");
   const long length = midi.length();
@@ -73,9 +76,8 @@ void bake_music(const fs::path& source, const fs::path& stem) {
   Samples loop(std::max(1L, std::lround(seconds * kSampleRate)) * kChannels);
   for (std::size_t i = 0; i < performance.size(); ++i) loop[i % loop.size()] += performance[i];
 
-  const float level = rms_of(loop);
-  if (level < 1e-6f) throw ContentError(1, "the score makes no sound");
-  amplify(loop, wanted / level, kChannels, true);
+  if (peak_of(loop) < 1e-6f) throw ContentError(1, "the score makes no sound");
+  bring_to(loop, kChannels, true, wanted);
   run_sox(loop, kChannels, {"-C", "4", with_suffix(stem, ".ogg")});
 }
 

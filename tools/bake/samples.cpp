@@ -7,8 +7,6 @@
 namespace bake {
 namespace {
 
-/// Below full scale by enough for the overshoot of compression and resampling.
-constexpr float kCeiling = 0.84f;
 /// The most that the limiter's gain changes in one frame, before a peak and after it.
 constexpr float kAttack = 1 / (0.004f * kSampleRate);
 constexpr float kRelease = 1 / (0.12f * kSampleRate);
@@ -30,17 +28,11 @@ float peak_of(std::span<const float> samples) {
   return peak;
 }
 
-float rms_of(std::span<const float> samples) {
-  double energy = 0;
-  for (const float sample : samples) energy += sample * sample;
-  return samples.empty() ? 0 : float(std::sqrt(energy / double(samples.size())));
-}
-
-void amplify(Samples& samples, float gain, int channels, bool looping) {
+void amplify(Samples& samples, float gain, int channels, bool looping, float ceiling) {
   const std::size_t frames = samples.size() / channels;
   std::vector<float> limit(frames);
   for (std::size_t i = 0; i < frames; ++i) {
-    limit[i] = kCeiling / std::max(kCeiling, gain * peak_of(std::span(samples).subspan(i * channels, channels)));
+    limit[i] = ceiling / std::max(ceiling, gain * peak_of(std::span(samples).subspan(i * channels, channels)));
   }
   const std::size_t steps = looping ? 2 * frames : frames;
   for (std::size_t i = 1; i < steps; ++i) {

@@ -17,10 +17,12 @@ Samples read_samples(const fs::path& file);
 
 float from_decibels(float decibels);
 float peak_of(std::span<const float> samples);
-float rms_of(std::span<const float> samples);
 
-/// Multiplies by `gain`, easing off around any peak that would clip. The end of a loop leads into its start.
-void amplify(Samples& samples, float gain, int channels, bool looping);
+/// Below full scale by enough for the overshoot of compression and resampling.
+inline constexpr float kCeiling = 0.84f;
+
+/// Multiplies by `gain`, easing off around any peak that would pass `ceiling`. The end of a loop leads into its start.
+void amplify(Samples& samples, float gain, int channels, bool looping, float ceiling = kCeiling);
 
 /// Passes samples through sox. `rest` is the output's options, its file, and the effects.
 void run_sox(const Samples& input, int channels, const std::vector<std::string>& rest, long line = 1);

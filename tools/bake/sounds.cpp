@@ -5,16 +5,18 @@
 #include <cmath>
 
 #include "bakers.h"
+#include "loudness.h"
 #include "samples.h"
 #include "table.h"
 
 namespace bake {
 namespace {
 
-constexpr float kDefaultLoudness = -16;
+/// In LUFS, over the whole effect.
+constexpr float kDefaultLoudness = -22;
+/// The most that an effect's peaks stand over its loudness, in dB: a click or a clash should not stab over the music.
+constexpr float kPeakRoom = 14;
 constexpr float kLongestSeconds = 10;
-/// An effect's loudness is that of its loudest tenth of a second.
-constexpr std::size_t kLoudnessWindow = kSampleRate / 10;
 /// Room for the echoes of a finish; what stays silent is cut off again.
 constexpr std::size_t kFinishTail = 3 * kSampleRate;
 constexpr float kFinishPeak = 0.25f;
@@ -59,15 +61,6 @@ void add_layer(Samples& mix, const YAML::Node& layer) {
   for (std::size_t i = 0; i < samples.size(); ++i) mix[start + i] += samples[i];
 }
 
-float loudness_of(std::span<const float> samples) {
-  float loudest = 0;
-  for (std::size_t start = 0; start < samples.size(); start += kLoudnessWindow / 4) {
-    const auto window = samples.subspan(start, std::min(kLoudnessWindow, samples.size() - start));
-    loudest = std::max(loudest, rms_of(window) * std::sqrt(float(window.size()) / kLoudnessWindow));
-  }
-  return loudest;
-}
-
 void close_quietly(Samples& samples) {
   while (!samples.empty() && std::abs(samples.back()) < kSilence) samples.pop_back();
   for (std::size_t i = 0; i < std::min(kClosingFade, samples.size()); ++i) {
@@ -87,8 +80,8 @@ Samples make_sound(const Row& recipe) {
     set_peak(mix, kFinishPeak, line_of(finish));
   }
   const YAML::Node loudness = recipe.fields["loudness"];
-  const float wanted = from_decibels(loudness ? number_within(loudness, -40, -6) : kDefaultLoudness);
-  amplify(mix, wanted / loudness_of(mix), 1, false);
+  const float wanted = loudness ? number_within(loudness, -40, -6) : kDefaultLoudness;
+  bring_to(mix, 1, false, wanted, kPeakRoom);
   close_quietly(mix);
   return mix;
 }

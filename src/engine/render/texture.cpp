@@ -6,6 +6,8 @@
 namespace ink {
 namespace {
 std::uint64_t next_id = 0;
+/// Transparent white, so that filtering does not darken the edge of a glyph.
+constexpr Pixel kClear{255, 255, 255, 0};
 }
 
 Texture::Texture(int width, int height, std::filesystem::path file)
@@ -18,14 +20,19 @@ void Texture::write(const TexelRect& area, std::span<const Pixel> pixels) {
       area.y + area.height > height_ || std::ssize(pixels) < area.width * area.height) {
     throw std::out_of_range("a write that does not fit its texture");
   }
-  // Transparent white, so that filtering does not darken the edge of a glyph.
-  pixels_.resize(size_t(width_) * height_, {255, 255, 255, 0});
+  pixels_.resize(size_t(width_) * height_, kClear);
   row_revisions_.resize(height_);
   ++revision_;
   for (int row = 0; row < area.height; ++row) {
     std::copy_n(pixels.begin() + row * area.width, area.width, pixels_.begin() + (area.y + row) * width_ + area.x);
     row_revisions_[area.y + row] = revision_;
   }
+}
+
+void Texture::clear() {
+  if (pixels_.empty()) return;
+  std::fill(pixels_.begin(), pixels_.end(), kClear);
+  std::fill(row_revisions_.begin(), row_revisions_.end(), ++revision_);
 }
 
 TexelRect Texture::changed_since(std::uint64_t revision) const {

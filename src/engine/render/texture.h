@@ -37,6 +37,8 @@ class Texture {
 
   /// Replaces an area with `pixels`, row by row from the top.
   void write(const TexelRect& area, std::span<const Pixel> pixels);
+  /// Makes one that the program fills in transparent again, as it started.
+  void clear();
   /// Empty until the first write.
   std::span<const Pixel> pixels() const { return pixels_; }
   /// Grows with every write.

@@ -120,7 +120,13 @@ class Atlas {
       x_ = y_ = shelf_height_ = 0;
       ++page_;
     }
-    if (page_ == pages_.size()) pages_.emplace_back(kPageSize, kPageSize);
+    if (page_ == pages_.size()) {
+      pages_.emplace_back(kPageSize, kPageSize);
+    } else if (page_ == wiped_) {
+      // Filtering reads a texel beyond each glyph's clear border, so what the last packing left there must go.
+      pages_[page_].clear();
+    }
+    wiped_ = std::max(wiped_, page_ + 1);
 
     std::vector<Pixel> pixels;
     pixels.reserve(coverage.ink.size());
@@ -136,11 +142,14 @@ class Atlas {
   }
 
   size_t pages_in_use() const { return page_ + 1; }
-  void restart() { page_ = x_ = y_ = shelf_height_ = 0; }
+  /// Each page is wiped as packing reaches it again.
+  void restart() { page_ = wiped_ = x_ = y_ = shelf_height_ = 0; }
 
  private:
   std::deque<Texture> pages_;
   size_t page_ = 0;
+  /// The pages before this one are clean of glyphs from before the last restart.
+  size_t wiped_ = 0;
   int x_ = 0, y_ = 0, shelf_height_ = 0;
 };
 

@@ -10,9 +10,9 @@ namespace {
 
 constexpr float kFadeStep = 0.1f;
 
-std::vector<std::string_view>& table_clips() {
-  static std::vector<std::string_view> clips;
-  return clips;
+std::vector<SoundTableRow>& table_rows() {
+  static std::vector<SoundTableRow> rows;
+  return rows;
 }
 
 const 乐曲 kFirstBattle{"背景音乐_战斗1", 0.5f};
@@ -36,17 +36,19 @@ void play_one_of(const std::vector<Sound>& clips, float quietest, float loudest)
 
 }  // namespace
 
-const std::vector<std::string_view>& sound_table_clips() { return table_clips(); }
+const std::vector<SoundTableRow>& sound_table_rows() { return table_rows(); }
 
 音效::音效(std::string_view clip, float quietest, float loudest) : clip_(clip), quietest_(quietest), loudest_(loudest) {
-  table_clips().push_back(clip);
+  table_rows().push_back({clip, quietest, loudest});
 }
 
 void 音效::operator()(float 倍数) const {
   if (controller()) 音效控制器::播放音效(Sound::find(clip_), cosmetic_dice().fraction(quietest_, loudest_) * 倍数);
 }
 
-乐曲::乐曲(std::string_view clip, float volume) : clip_(clip), volume_(volume) { table_clips().push_back(clip); }
+乐曲::乐曲(std::string_view clip, float volume) : clip_(clip), volume_(volume) {
+  table_rows().push_back({clip, volume, volume});
+}
 
 void 乐曲::operator()(float 传入音量) const {
   if (controller()) controller()->播放背景音乐(clip(), volume_ * 传入音量);

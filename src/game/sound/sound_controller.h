@@ -35,8 +35,12 @@ class 乐曲 {
   float volume_;
 };
 
-/// The clip of every row, all of which the content must have.
-const std::vector<std::string_view>& sound_table_clips();
+/// A row of the sound table: its clip, which the content must have, and the share of full volume it plays at.
+struct SoundTableRow {
+  std::string_view clip;
+  float quietest = 1, loudest = 1;
+};
+const std::vector<SoundTableRow>& sound_table_rows();
 
 class 音效控制器 : public Component {
  public:

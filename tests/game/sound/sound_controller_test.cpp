@@ -26,8 +26,8 @@ class SoundController : public EngineTest {
 };
 
 TEST_F(SoundController, EveryRowHasItsClip) {
-  EXPECT_FALSE(sound_table_clips().empty());
-  for (std::string_view clip : sound_table_clips()) EXPECT_TRUE(Sound::find(clip)) << clip;
+  EXPECT_FALSE(sound_table_rows().empty());
+  for (const SoundTableRow& row : sound_table_rows()) EXPECT_TRUE(Sound::find(row.clip)) << row.clip;
 }
 
 TEST_F(SoundController, AClipKeepsItsGapInGameTime) {

@@ -1,0 +1,50 @@
+// A door or a portal answers wherever the hero stands before it, and not only at its middle.
+#include "engine/render/renderer.h"
+#include "game/hero/hero_stats.h"
+#include "game/hero/interaction.h"
+#include "game/pages/hud/run_hud.h"
+#include "game/pages/page_manager.h"
+#include "game/pages/page_router.h"
+#include "support/game_test.h"
+
+namespace ink {
+namespace {
+
+class ReachTest : public GameTest {
+ protected:
+  /// Whether the hero, standing there, is offered what confirming does, and sees the tip.
+  bool answers_at(float x) {
+    find_hero()->object().set_position({x, 3.1f});
+    run(0.15f);
+    const bool tipped = UI界面::UI界面静态实例->功能提示->active();
+    EXPECT_EQ(tipped, !UI界面点击控制::角色触碰功能.empty()) << x;
+    return tipped;
+  }
+};
+
+TEST_F(ReachTest, DoorsAndPortalsAnswerAcrossTheirWholeWidth) {
+  enter_scene("1主城");
+  spawn(Template::named("战斗传送门"), Vec2(30, 3));
+  // Half of each as drawn, from its middle.
+  const std::pair<std::string_view, float> cases[] = {{"御兽阁入口", 2.4f}, {"声望塔", 1.7f}, {"战斗传送门", 1.5f}};
+  for (const auto& [name, half_width] : cases) {
+    const float middle = find_object(name)->position().x;
+    for (const float side : {-1.0f, 1.0f}) {
+      EXPECT_TRUE(answers_at(middle + side * half_width)) << name << " " << side;
+      EXPECT_FALSE(answers_at(middle + side * (half_width + 1.2f))) << name << " " << side;
+    }
+  }
+}
+
+TEST_F(ReachTest, TheMenuButtonsStepAsideForWhoeverSpeaks) {
+  enter_scene("1主城");
+  const Tint& menu = *find_hud()->object().child("菜单")->get<Tint>();
+  run_frames(2);
+  EXPECT_EQ(menu.color.a, 1);
+  UI界面::对话页面显示("商人", 0);
+  run_frames(2);
+  EXPECT_EQ(menu.color.a, 0);
+}
+
+}  // namespace
+}  // namespace ink
