@@ -115,13 +115,18 @@ void engine_frame(benchmark::State& state) {
   const int arenas = static_cast<int>(state.range());
   add_entries("templates", std::string(kTemplates) + terrain(arenas));
   spawn(Template::named("terrain"));
-  spawn(Template::named("camera"));
+  const Handle<Object> camera = spawn(Template::named("camera"));
   for (int arena = 0; arena < arenas; ++arena) {
     scatter("walker", kWalkers, arena);
     scatter("projectile", kProjectiles, arena);
     scatter("number", kTexts, arena);
   }
-  time_frames(state, engine);
+  // Each arena in turn takes the camera, so that every one is drawn and none is culled for good.
+  int frame = 0;
+  time_frames(state, engine, [&] {
+    const int arena = frame++ % arenas;
+    camera->set_position({arena * kArenaWidth + kArenaWidth / 2.0f, camera->position().y});
+  });
 }
 BENCHMARK(engine_frame)
     ->ArgName("load")

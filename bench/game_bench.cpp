@@ -6,10 +6,13 @@
 #include "engine/content/library.h"
 #include "engine/core/temporary_folder.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/preload.h"
 #include "engine/render/renderer.h"
+#include "engine/render/window.h"
 #include "engine/scene/scene.h"
 #include "frame_timing.h"
 #include "game/assets/bags.h"
+#include "game/enemies/enemy.h"
 #include "game/game.h"
 #include "game/names.h"
 #include "game/run/run_record.h"
@@ -45,13 +48,27 @@ void carry_every_blessing() {
   }
 }
 
+constexpr double kMiB = 1 << 20;
+
+/// The first frame is painted offscreen, so that the time includes decoding what the scene can show.
 void scene_load(benchmark::State& state, const std::string& scene) {
   Game game;
-  DrawList list;
+  take_screenshot();
+  const int decoded = texture_stats().sheets_decoded;
   while (state.KeepRunning()) {
     load_scene(scene);
     game.engine.run_frame();
-    draw_frame(list);
+    take_screenshot();
+  }
+  state.counters["sheets_decoded"] = texture_stats().sheets_decoded - decoded;
+  state.counters["resident_MiB"] = static_cast<double>(texture_stats().resident_bytes) / kMiB;
+}
+
+/// So that the fight goes on through every timed frame.
+void keep_enemies_alive() {
+  for (Object* enemy : find_all_tagged(标签::敌人)) {
+    敌人_基础属性* stats = enemy->get<敌人_基础属性>();
+    if (stats && !stats->是否死亡()) stats->属性_生命值 = stats->属性_最大生命值;
   }
 }
 
@@ -64,12 +81,18 @@ void fight_frame(benchmark::State& state, const std::string& scene) {
   load_scene(scene);
   Random choices(1);
   bot::Bot player(choices, bot::Health::sturdy);
-  size_t most_enemies = 0;
+  size_t most_enemies = 0, enemy_frames = 0, frames = 0;
   time_frames(state, game.engine, [&] {
     player.step();
-    most_enemies = std::max(most_enemies, find_all_tagged(标签::敌人).size());
+    keep_enemies_alive();
+    const size_t alive = find_all_tagged(标签::敌人).size();
+    most_enemies = std::max(most_enemies, alive);
+    enemy_frames += alive;
+    ++frames;
   });
   state.counters["enemies"] = static_cast<double>(most_enemies);
+  state.counters["enemies_alive"] =
+      static_cast<double>(enemy_frames) / static_cast<double>(std::max<size_t>(frames, 1));
   state.counters["damage_dealt"] = 局内记录::当前游戏输出伤害;
 }
 

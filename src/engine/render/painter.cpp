@@ -7,6 +7,7 @@
 #endif
 
 #include "engine/core/platform.h"
+#include "engine/render/preload.h"
 #include "engine/render/sheet_reader.h"
 #include "engine/scene/scene.h"
 
@@ -111,8 +112,10 @@ SDL_Rect letterbox(int width, int height) {
 
 void Painter::paint(const DrawList& list) {
   note_use(list);
+  const std::vector<const Texture*> expected = take_expected();
   drop_unused();
-  load_new(list);
+  load_new(list, expected);
+  note_stats();
 
   int width = 0, height = 0;
   SDL_GetRendererOutputSize(renderer(), &width, &height);
@@ -161,6 +164,7 @@ void Painter::note_use(const DrawList& list) {
   if (scene_name_ != scene_name()) {
     scene_name_ = scene_name();
     ++scene_;
+    for (auto& [id, resident] : resident_) resident.expected = false;
   }
   for (const DrawList::Batch& batch : list.batches()) {
     if (!batch.texture) continue;
@@ -171,13 +175,41 @@ void Painter::note_use(const DrawList& list) {
   }
 }
 
+std::vector<const Texture*> Painter::take_expected() {
+  const detail::Expected& expected = detail::expected_textures();
+  if (expected.revision == expected_revision_) return {};
+  expected_revision_ = expected.revision;
+  for (auto& [id, resident] : resident_) resident.expected = false;
+  for (const Texture* texture : expected.textures) {
+    Resident& resident = resident_[texture->id()];
+    resident.bytes = sizeof(Pixel) * texture->width() * texture->height();
+    resident.scene = scene_;
+    resident.frame = frame_number();
+    resident.expected = true;
+  }
+  // The new scene's own are decoded next, so what it can never show makes room first. Program-filled textures are
+  // kept: they cost no decoding, but an upload.
+  const size_t count = resident_.size();
+  std::erase_if(resident_, [&](const auto& entry) {
+    const Resident& resident = entry.second;
+    return !resident.expected && resident.frame != frame_number() && resident.file_backed;
+  });
+  if (resident_.size() < count) settle_driver(renderer());
+  return expected.textures;
+}
+
 void Painter::drop_unused() {
   const size_t count = resident_.size();
   std::erase_if(resident_, [&](const auto& entry) { return entry.second.scene < scene_ - 1; });
   size_t total = 0;
   for (const auto& [id, resident] : resident_) total += resident.bytes;
   while (total > kTextureBudget) {
-    const auto stalest = std::ranges::min_element(resident_, {}, [](const auto& entry) { return entry.second.frame; });
+    auto stalest = resident_.end();
+    for (auto each = resident_.begin(); each != resident_.end(); ++each) {
+      if (each->second.expected) continue;
+      if (stalest == resident_.end() || each->second.frame < stalest->second.frame) stalest = each;
+    }
+    if (stalest == resident_.end()) break;
     const std::uint64_t grace = total > kTextureCeiling ? kShortGraceFrames : kGraceFrames;
     if (stalest->second.scene == scene_ && frame_number() - stalest->second.frame < grace) break;
     total -= stalest->second.bytes;
@@ -186,16 +218,28 @@ void Painter::drop_unused() {
   if (resident_.size() < count) settle_driver(renderer());
 }
 
-void Painter::load_new(const DrawList& list) {
+void Painter::load_new(const DrawList& list, std::span<const Texture* const> expected) {
   std::list<SheetLoad> loads;
+  const auto load = [&](const Texture& texture) {
+    Resident& resident = resident_.at(texture.id());
+    if (std::exchange(resident.tried, true)) return;
+    resident.file_backed = !texture.file().empty();
+    resident.texture = create(texture);
+    if (!resident.texture || !resident.file_backed) return;
+    loads.emplace_back(texture, resident.texture);
+    ++detail::mutable_texture_stats().sheets_decoded;
+  };
   for (const DrawList::Batch& batch : list.batches()) {
-    if (!batch.texture) continue;
-    Resident& resident = resident_.at(batch.texture->id());
-    if (std::exchange(resident.tried, true)) continue;
-    resident.texture = create(*batch.texture);
-    if (resident.texture && !batch.texture->file().empty()) loads.emplace_back(*batch.texture, resident.texture);
+    if (batch.texture) load(*batch.texture);
   }
+  for (const Texture* texture : expected) load(*texture);
   while (!loads.empty()) loads.remove_if([](SheetLoad& load) { return !load.advance(); });
+}
+
+void Painter::note_stats() {
+  size_t bytes = 0;
+  for (const auto& [id, resident] : resident_) bytes += resident.texture ? resident.bytes : 0;
+  detail::mutable_texture_stats().resident_bytes = bytes;
 }
 
 SdlOwned<SDL_Texture> Painter::create(const Texture& texture) {

@@ -5,6 +5,7 @@
 
 #include <map>
 #include <memory>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -28,7 +29,8 @@ std::runtime_error sdl_failure(const std::string& what);
 /// The largest 16:9 rectangle in the middle of an area.
 SDL_Rect letterbox(int width, int height);
 
-/// Holds the textures that are in use: it loads each when it is first painted, and lets go of those left behind.
+/// Holds the textures that are in use: it loads each when it is first painted, or all that a new scene expects before
+/// the scene's first paint (see preload.h), and lets go of those left behind.
 class Painter {
  public:
   explicit Painter(SdlOwned<SDL_Renderer> renderer);
@@ -44,17 +46,24 @@ class Painter {
     SdlOwned<SDL_Texture> texture;
     size_t bytes = 0;
     bool tried = false;
+    /// Decoded from a sheet, rather than filled in by the program.
+    bool file_backed = false;
     /// Of a texture that the program fills in.
     std::uint64_t revision = 0;
     /// When it was last painted.
     int scene = 0;
     std::uint64_t frame = 0;
+    /// The present scene can show it, so it stays whatever the budget.
+    bool expected = false;
   };
 
   void note_use(const DrawList& list);
+  /// The textures that a new scene expects, if it has just said so; empty otherwise.
+  std::vector<const Texture*> take_expected();
   void drop_unused();
-  /// Decodes all the sheets that the list is the first to need side by side.
-  void load_new(const DrawList& list);
+  /// Decodes all the sheets that the list or the scene's expectations are the first to need, side by side.
+  void load_new(const DrawList& list, std::span<const Texture* const> expected);
+  void note_stats();
   SDL_Texture* up_to_date(const Texture& texture);
   SdlOwned<SDL_Texture> create(const Texture& texture);
   void paint(const DrawList::Batch& batch, Vec2 scale);
@@ -64,6 +73,7 @@ class Painter {
   std::map<std::uint64_t, Resident> resident_;
   std::string scene_name_;
   int scene_ = 0;
+  std::uint64_t expected_revision_ = 0;
   std::vector<SDL_Vertex> vertices_;
 };
 

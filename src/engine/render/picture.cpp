@@ -99,4 +99,9 @@ void read_field(const Node& node, Picture& picture, const ReadContext&) {
   if (!picture && !node.is_nothing()) node.fail(unknown(node.text()));
 }
 
+const Texture* sheet_texture(std::string_view sheet) {
+  const Sheet& found = sheet_named(sheet);
+  return found.texture ? &*found.texture : nullptr;
+}
+
 }  // namespace ink

@@ -59,4 +59,7 @@ class Picture {
 };
 void read_field(const Node& node, Picture& picture, const ReadContext&);
 
+/// The texture of a sheet ("scenery/dusk"), or null for one that is not there.
+const Texture* sheet_texture(std::string_view sheet);
+
 }  // namespace ink

@@ -19,6 +19,7 @@
 #include "game/run/rewards.h"
 #include "game/run/run_record.h"
 #include "game/run/run_state.h"
+#include "game/run/scene_pictures.h"
 #include "game/run/sect_state.h"
 #include "game/save/save_controller.h"
 #include "game/settings.h"
@@ -42,7 +43,11 @@ void run_the_clock() {
 
 }  // namespace
 
-void 场景控制器::on_create() { become_the_instance(场景控制器静态实例, *this); }
+void 场景控制器::on_create() {
+  if (become_the_instance(场景控制器静态实例, *this)) scene_loaded().subscribe(this, &场景控制器::on_scene_loaded);
+}
+
+void 场景控制器::on_scene_loaded(const std::string& scene) { 预载场景图片(scene); }
 
 void 场景控制器::on_frame() {
   // Not by frame_time(): in the frame that slowed time that is still at the old scale, and would swallow a short stop.

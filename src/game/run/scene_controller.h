@@ -59,6 +59,7 @@ class 场景控制器 : public Component {
  private:
   void on_create() override;
   void on_frame() override;
+  void on_scene_loaded(const std::string& scene);
 };
 
 }  // namespace ink

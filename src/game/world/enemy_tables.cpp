@@ -41,6 +41,17 @@ const List& 场景_敌人::刷新当前敌人列表() {
   return choose(factor <= 1 ? kEasy : factor <= 3 ? kMiddling : kHard);
 }
 
+List 场景_敌人::关卡全部敌人(int 关卡) {
+  List all;
+  if (关卡 <= 0) return all;
+  for (const List* list : kTables[std::min<int>(关卡, std::size(kTables)) - 1]) {
+    for (const Template& enemy : *list) {
+      if (enemy) all.push_back(enemy);
+    }
+  }
+  return all;
+}
+
 const List& 场景_敌人::刷新当前空中敌人列表() { return choose(kAir); }
 const List& 场景_敌人::刷新当前精英敌人列表() { return choose(kElite); }
 

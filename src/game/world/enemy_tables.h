@@ -26,6 +26,8 @@ class 场景_敌人 : public Component {
   static const 敌人列表& 刷新当前敌人列表();
   static const 敌人列表& 刷新当前空中敌人列表();
   static const 敌人列表& 刷新当前精英敌人列表();
+  /// Every enemy that a room of the level can send, of every list; none outside the levels.
+  static 敌人列表 关卡全部敌人(int 关卡);
 };
 
 }  // namespace ink

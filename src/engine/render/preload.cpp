@@ -1,0 +1,86 @@
+#include "engine/render/preload.h"
+
+#include <set>
+#include <unordered_set>
+
+#include "engine/animation/rig_data.h"
+#include "engine/animation/skeleton.h"
+#include "engine/content/library.h"
+#include "engine/core/per_game.h"
+#include "engine/render/picture.h"
+
+namespace ink {
+namespace {
+
+/// Walks content entries, following every value that names a template.
+class Gatherer {
+ public:
+  void entry(std::string_view folder, std::string_view name) {
+    if (!visited_.insert(std::string(folder) + '\n' + std::string(name)).second) return;
+    if (const Node* node = find_entry(folder, name)) walk(*node);
+  }
+
+  std::vector<const Texture*> textures() const { return {textures_.begin(), textures_.end()}; }
+
+ private:
+  void walk(const Node& node) {
+    if (node.is_map()) {
+      for (const Node& each : node.entries()) walk(each);
+    } else if (node.is_list()) {
+      for (const Node& each : node.items()) walk(each);
+    } else if (node.is_scalar()) {
+      scalar(node.text());
+    }
+  }
+
+  void scalar(const std::string& text) {
+    if (text.empty() || text.size() > 80) return;
+    if (has_entry("templates", text)) return entry("templates", text);
+    if (has_entry("rigs", text)) return rig(text);
+    // Pictures and tile sheets are "sheet/id" and "sheet", and a sheet's name has a folder.
+    if (text.find('/') == text.npos || text.find(' ') != text.npos) return;
+    if (const Picture picture = Picture::find(text)) return add(picture.texture());
+    add(sheet_texture(text));
+  }
+
+  void rig(const std::string& name) {
+    if (!visited_.insert("rigs\n" + name).second) return;
+    for (std::string sheet : Rig::named(name).data().sheets) {
+      // "sheet/prefix_" names the pictures of a sheet that begin so.
+      if (sheet.ends_with('_')) sheet.resize(sheet.rfind('/') == sheet.npos ? 0 : sheet.rfind('/'));
+      add(sheet_texture(sheet));
+    }
+  }
+
+  void add(const Texture* texture) {
+    if (texture) textures_.insert(texture);
+  }
+
+  std::unordered_set<std::string> visited_;
+  std::set<const Texture*> textures_;
+};
+
+}  // namespace
+
+std::vector<const Texture*> textures_named_by(std::span<const std::string> scenes,
+                                              std::span<const std::string> templates) {
+  Gatherer gatherer;
+  for (const std::string& scene : scenes) gatherer.entry("scenes", scene);
+  for (const std::string& name : templates) gatherer.entry("templates", name);
+  return gatherer.textures();
+}
+
+void expect_textures(std::vector<const Texture*> textures) {
+  detail::Expected& expected = detail::expected_textures();
+  expected.textures = std::move(textures);
+  ++expected.revision;
+}
+
+const TextureStats& texture_stats() { return detail::mutable_texture_stats(); }
+
+namespace detail {
+Expected& expected_textures() { return per_game<Expected>(); }
+TextureStats& mutable_texture_stats() { return per_game<TextureStats>(); }
+}  // namespace detail
+
+}  // namespace ink

@@ -1,0 +1,41 @@
+// What a scene can show, found in its content, and the painter's promise to decode all of it before the scene's first
+// frame, so that nothing stalls later for want of a picture.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace ink {
+
+class Texture;
+
+/// The textures of every picture, tile sheet and rig that these entries name ("scenes" or "templates" by name),
+/// directly or through the templates that they name, at any depth.
+std::vector<const Texture*> textures_named_by(std::span<const std::string> scenes,
+                                              std::span<const std::string> templates);
+
+/// What the present scene can show. At its next paint, each painter decodes them all, and lets go of every other
+/// texture that it does not paint then. They stay until another scene asks for others.
+void expect_textures(std::vector<const Texture*> textures);
+
+struct TextureStats {
+  /// Decoded or uploaded, of the painter that painted last.
+  std::size_t resident_bytes = 0;
+  /// Counted up by every painter, for as long as the game runs.
+  int sheets_decoded = 0;
+};
+const TextureStats& texture_stats();
+
+namespace detail {
+struct Expected {
+  std::vector<const Texture*> textures;
+  std::uint64_t revision = 0;
+};
+Expected& expected_textures();
+TextureStats& mutable_texture_stats();
+}  // namespace detail
+
+}  // namespace ink
