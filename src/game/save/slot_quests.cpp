@@ -15,10 +15,11 @@ constexpr char kBoardCountdown[] = "发布栏_剩余刷新时间";
 
 SavedFields progress(宗门任务& quest) {
   const std::string prefix = "任务_" + quest.任务名称;
+  constexpr SavedRange<int> kGoal{.lowest = 1};
   return {
-      {prefix + "_完成次数", quest.任务完成当前次数},
-      {prefix + "_当前进度", quest.任务当前进度数量},
-      {prefix + "_目标数量", quest.任务目标数量},
+      {prefix + "_完成次数", quest.任务完成当前次数, {}, kNotNegative<int>},
+      {prefix + "_当前进度", quest.任务当前进度数量, {}, kNotNegative<int>},
+      {prefix + "_目标数量", quest.任务目标数量, {}, kGoal},
   };
 }
 
