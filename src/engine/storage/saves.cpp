@@ -45,21 +45,23 @@ bool will_exist(const fs::path& path) {
   return waiting ? waiting->has_value() : is_on_disk(path);
 }
 
-// Reads no more than a save may hold, and one byte over to show that there is more.
-std::optional<std::string> read_bytes(const fs::path& path) {
+/// At most `longest` bytes.
+std::optional<std::string> read_bytes(const fs::path& path, size_t longest = std::string().max_size()) {
   if (auto waiting = saves().writer.waiting(path)) return *waiting;
   std::ifstream stream(path, std::ios::binary);
   if (!stream) return std::nullopt;
-  std::string bytes(SaveData::kLargestText + 1, '\0');
-  stream.read(bytes.data(), std::ssize(bytes));
-  bytes.resize(stream.gcount());
+  std::string bytes;
+  for (char part[1 << 16]; bytes.size() < longest && stream.read(part, sizeof part).gcount() > 0;) {
+    bytes.append(part, std::min<size_t>(stream.gcount(), longest - bytes.size()));
+  }
   return bytes;
 }
 
 /// Nothing, with the reason, for a file that is damaged; it is then set aside.
 std::optional<SaveData> parse_or_set_aside(const fs::path& path, std::string& problem) {
   SaveData::Report report;
-  std::optional<SaveData> data = SaveData::parse(read_bytes(path).value_or(""), &report);
+  // One byte more than a save may hold shows that there is more.
+  std::optional<SaveData> data = SaveData::parse(read_bytes(path, SaveData::kLargestText + 1).value_or(""), &report);
   // The game never writes a file that holds nothing, with no checksum: that is a file emptied by damage.
   if (data && data->empty() && !report.had_checksum) {
     data.reset();

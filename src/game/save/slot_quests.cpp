@@ -96,9 +96,7 @@ std::vector<std::string> 存储控制器::读取发布栏任务名称列表() {
 
 float 存储控制器::读取发布栏剩余时间() {
   if (!slot_has(kBoardCountdown)) log_warning("发布栏剩余时间存档不存在，返回默认值");
-  const float left = load_from_slot(kBoardCountdown, 0.0f);
-  if (left < 0) log_warning("存档中剩余时间为负数（{}），自动修正为0", left);
-  return std::max(left, 0.0f);
+  return load_from_slot(kBoardCountdown, 0.0f, kNotNegative<float>);
 }
 
 }  // namespace ink
