@@ -85,9 +85,7 @@ std::optional<T> within_range(std::string_view key, std::optional<T> value, cons
     if constexpr (OneOf<T, std::vector<int>, std::vector<float>>) {
       for (auto& number : *value) number = within(number);
     } else {
-      T kept;
-      for (const auto& [name, number] : *value) kept[name] = within(number);
-      *value = std::move(kept);
+      for (auto& entry : *value) entry.second = within(entry.second);
     }
   }
   return value;
