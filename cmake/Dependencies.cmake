@@ -10,11 +10,13 @@ find_package(spdlog REQUIRED)
 find_package(CLI11 REQUIRED)
 find_package(yaml-cpp REQUIRED)
 find_package(nlohmann_json REQUIRED)
+find_package(ZLIB REQUIRED)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 
 set(engine_libraries
-  PkgConfig::SDL PNG::PNG box2d::box2d spdlog::spdlog yaml-cpp nlohmann_json::nlohmann_json Threads::Threads)
+  PkgConfig::SDL PNG::PNG box2d::box2d spdlog::spdlog yaml-cpp nlohmann_json::nlohmann_json ZLIB::ZLIB
+  Threads::Threads)
 find_file(INKBEAST_FONT LXGWWenKai-Bold.ttf PATHS /usr/share/fonts PATH_SUFFIXES truetype/lxgw-wenkai TTF REQUIRED)
 find_file(INKBEAST_FALLBACK_FONT NotoSansCJK-Bold.ttc PATHS /usr/share/fonts PATH_SUFFIXES opentype/noto noto-cjk REQUIRED)
 set(engine_definitions)

@@ -8,6 +8,7 @@
 #include "engine/core/platform.h"
 #include "engine/engine.h"
 #include "engine/render/window.h"
+#include "engine/storage/saves.h"
 #include "game/game.h"
 
 namespace {
@@ -26,7 +27,11 @@ void play(ink::EngineOptions options, const ink::WindowOptions& window) {
   ink::start_game();
   ink::require_writable_folder(options.data_folder);
   ink::run_in_window(engine, window);
-  if (!engine.finish()) throw std::runtime_error("the game could not be saved in " + options.data_folder.string());
+  if (!engine.finish()) {
+    throw std::runtime_error("not everything could be saved in " + options.data_folder.string() +
+                             "; the saves there hold what was last written");
+  }
+  if (ink::saves_have_failed()) std::fprintf(stderr, "inkbeast: saving failed for a while, but everything is kept\n");
 }
 
 }  // namespace

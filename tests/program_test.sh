@@ -66,5 +66,14 @@ case $1 in
     said=$(timeout --preserve-status 10 "$game" 2>&1) || fail "it ended with $?: $said"
     [[ -z $said ]] || fail "it complained: $said"
     ;;
+  saves)
+    # The shared file cannot be written: the game plays on, and says at quit that not everything was kept.
+    mkdir -p data/inkbeast
+    ln -s /dev/full data/inkbeast/SaveFile_ty.es3.tmp
+    status=0
+    said=$(timeout --preserve-status 10 "$game" 2>&1) || status=$?
+    [[ $status == 1 && $said == *"cannot save"* && $said == *"inkbeast: not everything could be saved"* ]] ||
+      fail "expected 1 and a word at quit, got $status: $said"
+    ;;
   *) fail "unknown case $1" ;;
 esac

@@ -41,6 +41,9 @@ class Dictionary {
   size_t size() const { return entries_.size(); }
   auto begin() const { return entries_.begin(); }
   auto end() const { return entries_.end(); }
+  /// The keys are for reading only.
+  auto begin() { return entries_.begin(); }
+  auto end() { return entries_.end(); }
   bool operator==(const Dictionary&) const = default;
 
  private:

@@ -84,6 +84,16 @@ bool FileWriter::flush() {
   return jobs_.empty();
 }
 
+bool FileWriter::failing() const {
+  const std::lock_guard lock(mutex_);
+  return !failing_.empty();
+}
+
+bool FileWriter::has_failed() const {
+  const std::lock_guard lock(mutex_);
+  return has_failed_;
+}
+
 std::vector<std::string> FileWriter::take_failures() {
   const std::lock_guard lock(mutex_);
   return std::exchange(failures_, {});
@@ -114,6 +124,7 @@ void FileWriter::work() {
 
     if (failure) {
       if (failing_.insert(job->file).second) failures_.push_back(*failure);
+      has_failed_ = true;
       job->tried = true;
       job->due = Clock::now() + kRetryDelay;
     } else {

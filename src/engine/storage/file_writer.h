@@ -36,6 +36,10 @@ class FileWriter {
 
   /// Tries everything that is waiting, now. False when some of it failed.
   bool flush();
+  /// Whether some file's last try failed.
+  bool failing() const;
+  /// Whether any try has ever failed.
+  bool has_failed() const;
   /// One message for each file that has begun to fail since the last call.
   std::vector<std::string> take_failures();
 
@@ -59,6 +63,7 @@ class FileWriter {
   std::set<Path> damaged_;
   std::set<Path> failing_;
   std::vector<std::string> failures_;
+  bool has_failed_ = false;
   bool stopping_ = false;
   std::thread thread_;
 };

@@ -1,5 +1,7 @@
 #include "engine/storage/save_data.h"
 
+#include <zlib.h>
+
 #include <limits>
 #include <nlohmann/json.hpp>
 
@@ -9,6 +11,67 @@ namespace ink {
 namespace {
 
 using Json = nlohmann::ordered_json;
+
+// Far beyond any save the game writes (a few kilobytes, three levels, some hundred keys), and well short of harm: a
+// text nested without end would overflow the stack when copied, and thousands of keys in one bag take minutes to read.
+constexpr int kDeepest = 32;
+constexpr size_t kMostEntries = 10'000;
+
+constexpr char kChecksumKey[] = "checksum";
+
+std::string dump(const Json& json) { return json.dump(1, ' ', false, Json::error_handler_t::replace); }
+
+std::string checksum_of(std::string_view text) {
+  uLong crc = crc32(0, nullptr, 0);
+  for (size_t done = 0; done < text.size();) {
+    const auto part = static_cast<uInt>(std::min<size_t>(text.size() - done, std::numeric_limits<uInt>::max()));
+    crc = crc32(crc, reinterpret_cast<const Bytef*>(text.data() + done), part);
+    done += part;
+  }
+  return fmt::format("{:08x}", crc);
+}
+
+// Goes through a text without building anything, and stops at the first limit that it passes.
+class LimitCheck : public nlohmann::json_sax<Json> {
+ public:
+  std::string problem;
+
+  bool null() override { return value(); }
+  bool boolean(bool) override { return value(); }
+  bool number_integer(number_integer_t) override { return value(); }
+  bool number_unsigned(number_unsigned_t) override { return value(); }
+  bool number_float(number_float_t, const string_t&) override { return value(); }
+  bool string(string_t&) override { return value(); }
+  bool binary(binary_t&) override { return value(); }
+  bool start_object(size_t) override { return open(); }
+  bool key(string_t&) override { return true; }
+  bool end_object() override { return close(); }
+  bool start_array(size_t) override { return open(); }
+  bool end_array() override { return close(); }
+  bool parse_error(size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+
+ private:
+  bool value() {
+    if (entries_.empty() || ++entries_.back() <= kMostEntries) return true;
+    problem = fmt::format("holds more than {} entries in one place", kMostEntries);
+    return false;
+  }
+  bool open() {
+    if (!value()) return false;
+    if (std::ssize(entries_) >= kDeepest) {
+      problem = fmt::format("is nested more than {} deep", kDeepest);
+      return false;
+    }
+    entries_.push_back(0);
+    return true;
+  }
+  bool close() {
+    entries_.pop_back();
+    return true;
+  }
+
+  std::vector<size_t> entries_;
+};
 
 template <class T>
 Json encode(const T& value) {
@@ -67,14 +130,48 @@ SaveData::SaveData(SaveData&&) noexcept = default;
 SaveData& SaveData::operator=(SaveData&&) noexcept = default;
 SaveData::~SaveData() = default;
 
-std::optional<SaveData> SaveData::parse(std::string_view json) {
+std::optional<SaveData> SaveData::parse(std::string_view text, Report* report) {
+  Report ignored;
+  Report& found = report ? *report : ignored;
+  found = {};
+  if (text.size() > kLargestText) {
+    found.problem = fmt::format("is larger than {} bytes", kLargestText);
+    return std::nullopt;
+  }
+  LimitCheck limits;
+  if (!Json::sax_parse(text, &limits)) {
+    found.problem = limits.problem.empty() ? "cannot be parsed" : limits.problem;
+    return std::nullopt;
+  }
+
   SaveData data;
-  data.values_->json = Json::parse(json, nullptr, /*allow_exceptions=*/false);
-  if (!data.values_->json.is_object()) return std::nullopt;
+  Json& json = data.values_->json;
+  json = Json::parse(text, nullptr, /*allow_exceptions=*/false);
+  if (!json.is_object()) {
+    found.problem = "is not a JSON object";
+    return std::nullopt;
+  }
+  if (const auto checksum = json.find(kChecksumKey); checksum != json.end()) {
+    found.had_checksum = true;
+    const Json written = *checksum;
+    json.erase(kChecksumKey);
+    if (!written.is_string() || written.get<std::string>() != checksum_of(dump(json))) {
+      found.problem = "does not match its checksum";
+      return std::nullopt;
+    }
+  }
   return data;
 }
 
-std::string SaveData::to_json() const { return values_->json.dump(1, ' ', false, Json::error_handler_t::replace); }
+std::string SaveData::to_json() const { return dump(values_->json); }
+
+std::string SaveData::to_file() const {
+  Json signed_copy = values_->json;
+  signed_copy[kChecksumKey] = checksum_of(dump(values_->json));
+  return dump(signed_copy);
+}
+
+bool SaveData::empty() const { return values_->json.empty(); }
 
 bool SaveData::has(std::string_view key) const { return values_->json.contains(std::string(key)); }
 

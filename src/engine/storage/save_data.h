@@ -27,10 +27,24 @@ class SaveData {
   SaveData& operator=(SaveData&&) noexcept;
   ~SaveData();
 
-  /// Nothing for a text that is not a whole JSON object.
-  static std::optional<SaveData> parse(std::string_view json);
-  std::string to_json() const;
+  /// A longer text is not read.
+  static constexpr size_t kLargestText = 4 << 20;
 
+  /// What parsing found out besides the values.
+  struct Report {
+    /// Why there are no values.
+    std::string problem;
+    bool had_checksum = false;
+  };
+
+  /// Nothing for a text that is not a whole JSON object, that goes beyond the limits of a save or whose checksum does
+  /// not match. A text without a checksum, such as one written by hand, is taken as it is.
+  static std::optional<SaveData> parse(std::string_view json, Report* report = nullptr);
+  std::string to_json() const;
+  /// What a save file holds: the JSON, ending with the checksum of the rest.
+  std::string to_file() const;
+
+  bool empty() const;
   bool has(std::string_view key) const;
   /// A value of another type reads as missing, with a warning.
   template <Storable T>

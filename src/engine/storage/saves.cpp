@@ -1,7 +1,6 @@
 #include "engine/storage/saves.h"
 
 #include <fstream>
-#include <sstream>
 #include <utility>
 
 #include "engine/core/log.h"
@@ -21,6 +20,7 @@ struct OpenSave {
 
 struct Saves {
   std::map<fs::path, OpenSave> open;
+  std::vector<std::string> set_aside;
   FileWriter writer;
 };
 Saves& saves() { return per_game<Saves>(); }
@@ -45,29 +45,45 @@ bool will_exist(const fs::path& path) {
   return waiting ? waiting->has_value() : is_on_disk(path);
 }
 
-std::optional<std::string> read_bytes(const fs::path& path) {
+/// At most `longest` bytes.
+std::optional<std::string> read_bytes(const fs::path& path, size_t longest = std::string().max_size()) {
   if (auto waiting = saves().writer.waiting(path)) return *waiting;
   std::ifstream stream(path, std::ios::binary);
   if (!stream) return std::nullopt;
-  std::ostringstream bytes;
-  bytes << stream.rdbuf();
-  return bytes.str();
+  std::string bytes;
+  for (char part[1 << 16]; bytes.size() < longest && stream.read(part, sizeof part).gcount() > 0;) {
+    bytes.append(part, std::min<size_t>(stream.gcount(), longest - bytes.size()));
+  }
+  return bytes;
 }
 
-std::optional<SaveData> parse_or_set_aside(const fs::path& path) {
-  std::optional<SaveData> data = SaveData::parse(read_bytes(path).value_or(""));
-  if (!data) saves().writer.mark_damaged(path);
+/// Nothing, with the reason, for a file that is damaged; it is then set aside.
+std::optional<SaveData> parse_or_set_aside(const fs::path& path, std::string& problem) {
+  SaveData::Report report;
+  // One byte more than a save may hold shows that there is more.
+  std::optional<SaveData> data = SaveData::parse(read_bytes(path, SaveData::kLargestText + 1).value_or(""), &report);
+  // The game never writes a file that holds nothing, with no checksum: that is a file emptied by damage.
+  if (data && data->empty() && !report.had_checksum) {
+    data.reset();
+    report.problem = "holds nothing";
+  }
+  if (!data) {
+    problem = report.problem;
+    saves().writer.mark_damaged(path);
+  }
   return data;
 }
 
 OpenSave load(const fs::path& path) {
   if (!will_exist(path)) return {};
-  if (auto data = parse_or_set_aside(path)) return {std::move(*data)};
+  std::string problem, backup_problem;
+  if (auto data = parse_or_set_aside(path, problem)) return {std::move(*data)};
 
   const fs::path backup = FileWriter::backup_of(path);
-  auto copy = is_on_disk(backup) ? parse_or_set_aside(backup) : std::nullopt;
-  log_warning("{} is damaged and is set aside; {}", path.string(),
+  auto copy = is_on_disk(backup) ? parse_or_set_aside(backup, backup_problem) : std::nullopt;
+  log_warning("{} {}, and is set aside; {}", path.string(), problem,
               copy ? "its last good copy is used" : "it has no good copy");
+  saves().set_aside.push_back(path.filename().string());
   return {std::move(copy).value_or(SaveData()), /*changed=*/true};
 }
 
@@ -113,17 +129,23 @@ void delete_save(std::string_view file) { replace(file, std::nullopt); }
 std::optional<std::string> read_save_bytes(std::string_view file) {
   const fs::path path = path_of(file);
   const SaveData* data = uncommitted(path);
-  return data ? data->to_json() : read_bytes(path);
+  return data ? data->to_file() : read_bytes(path);
 }
 
 void write_save_bytes(std::string_view file, std::string bytes) { replace(file, std::move(bytes)); }
 
 void commit_saves() {
   for (auto& [path, save] : saves().open) {
-    if (std::exchange(save.changed, false)) saves().writer.put(path, save.data.to_json());
+    if (std::exchange(save.changed, false)) saves().writer.put(path, save.data.to_file());
   }
   log_failures();
 }
+
+std::vector<std::string> take_set_aside_saves() { return std::exchange(saves().set_aside, {}); }
+
+bool saves_failing() { return saves().writer.failing(); }
+
+bool saves_have_failed() { return saves().writer.has_failed(); }
 
 bool flush_saves() {
   commit_saves();

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/storage/save_data.h"
 
@@ -13,7 +14,8 @@ namespace ink {
 /// The file that holds the stored preferences.
 inline constexpr std::string_view kPreferencesFile = "preferences.json";
 
-/// Empty for a file that does not exist. A damaged file is set aside and its last good copy is used.
+/// Empty for a file that does not exist. A damaged file is set aside and its last good copy is used: one that cannot
+/// be parsed, that goes beyond the limits of a save, whose checksum does not match, or that holds nothing at all.
 const SaveData& read_save(std::string_view file);
 /// The same for changing; the file is written at the end of the frame. Do not keep the reference.
 SaveData& edit_save(std::string_view file);
@@ -28,6 +30,13 @@ void write_save_bytes(std::string_view file, std::string bytes);
 
 /// For the end of the frame: hands what changed to the writer and logs the writes that failed. Never waits.
 void commit_saves();
+/// For telling the player: the names of the files that were found damaged and set aside since the last call.
+std::vector<std::string> take_set_aside_saves();
+/// Whether some file could not be written, and has not been since.
+bool saves_failing();
+/// Whether any write has failed since the game began, even if it succeeded later.
+bool saves_have_failed();
+
 /// Waits for the disk. False when something could not be written; that is logged, and tried again later.
 bool flush_saves();
 

@@ -76,7 +76,7 @@ void CrossPlatformSave::LoadFile(std::string_view filePath) {
 }
 
 void CrossPlatformSave::SaveFile(std::string_view filePath) {
-  if (on_console()) storage().WriteBytesToFile(filePath, cache().files[std::string(filePath)].to_json());
+  if (on_console()) storage().WriteBytesToFile(filePath, cache().files[std::string(filePath)].to_file());
 }
 
 }  // namespace ink

@@ -23,7 +23,12 @@ class CrossPlatformSave {
   }
   template <Storable T>
   static T Load(std::string_view key, std::string_view filePath, T defaultValue) {
-    return read(filePath).get<T>(key).value_or(std::move(defaultValue));
+    return Find<T>(key, filePath).value_or(std::move(defaultValue));
+  }
+  /// Nothing when the key is missing or holds another type.
+  template <Storable T>
+  static std::optional<T> Find(std::string_view key, std::string_view filePath) {
+    return read(filePath).get<T>(key);
   }
 
   template <Storable T>

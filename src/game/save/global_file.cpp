@@ -48,8 +48,13 @@ const Realm* find_realm(int number) {
   return found == std::end(kRealms) ? nullptr : found;
 }
 
+constexpr SavedRange<float> kBestTime{.lowest = 存储控制器::kNeverCleared, .beyond_is_missing = true};
+
 SavedFields volumes(音效控制器& sound) {
-  return {{"音效大小", sound.音效大小}, {"全局音量", sound.全局音量}, {"背景音乐", sound.音乐大小}};
+  constexpr SavedRange<float> kVolume{.lowest = 0, .highest = 1};
+  return {{"音效大小", sound.音效大小, {}, kVolume},
+          {"全局音量", sound.全局音量, {}, kVolume},
+          {"背景音乐", sound.音乐大小, {}, kVolume}};
 }
 
 template <Storable T>
@@ -59,8 +64,8 @@ void save_global(std::string_view key, const T& value) {
 
 /// A missing key leaves the field as it is.
 template <Storable T>
-void load_global(std::string_view key, T& field) {
-  field = CrossPlatformSave::Load(key, 存储控制器::存档全局位置, field);
+void load_global(std::string_view key, T& field, const SavedRangeOf<T>& range = {}) {
+  field = load_within_range<T>(key, 存储控制器::存档全局位置, range).value_or(field);
 }
 
 void 读取当前语言() {
@@ -83,12 +88,12 @@ void 存储控制器::读取全局存储() {
   读取当前语言();
   load_global("是否已经完成过新手引导", 是否已经完成过新手引导);
   for (const Realm& realm : kRealms) {
-    load_global(realm.key(), realm.best_time);
+    load_global(realm.key(), realm.best_time, kBestTime);
     if (realm.best_time >= 0) 场景控制器::解锁steam成就(realm.achievement);
   }
-  load_global(kReputation, 全局_声望);
-  load_global(kMountDamage, 神兽累计受伤伤害);
-  for (const Counter& counter : kCounters) load_global(counter.key, counter.count);
+  load_global(kReputation, 全局_声望, kNotNegative<int>);
+  load_global(kMountDamage, 神兽累计受伤伤害, kNotNegative<float>);
+  for (const Counter& counter : kCounters) load_global(counter.key, counter.count, kNotNegative<int>);
 }
 
 void 存储控制器::保存当前语言() { save_global(kLanguage, 当前语言); }

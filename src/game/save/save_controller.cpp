@@ -5,13 +5,16 @@
 #include <sstream>
 
 #include "engine/content/describe.h"
+#include "engine/content/terms.h"
 #include "engine/core/platform.h"
 #include "engine/scene/scene.h"
+#include "engine/storage/saves.h"
 #include "game/assets/assets.h"
 #include "game/hub/quest_manager.h"
 #include "game/manager.h"
 #include "game/mounts/hatching.h"
 #include "game/pages/hud/run_hud.h"
+#include "game/pages/page_manager.h"
 #include "game/save/saved_field.h"
 #include "game/save/storage_kit.h"
 #include "game/settings.h"
@@ -59,6 +62,13 @@ void 存储控制器::on_create() {
 
 void 存储控制器::on_start() { 读取全局存储(); }
 
+void 存储控制器::on_frame() {
+  if (!take_set_aside_saves().empty()) UI界面::UI提示(translate("存档_已损坏"));
+  const bool failing = saves_failing();
+  if (failing && !已提示无法保存) UI界面::UI提示(translate("存档_无法保存"));
+  已提示无法保存 = failing;
+}
+
 std::string 存储控制器::GetSaveFileName(int 序号) { return fmt::format("SaveFile{}zhenshi.es3", 序号); }
 
 void 存储控制器::读取游戏存储() {
@@ -94,7 +104,7 @@ void 存储控制器::读取游戏存储() {
 
 void 存储控制器::删除当前存档(std::string 文件名) {
   if (文件名 == 存档所属位置) 存档所属位置.clear();
-  if (!CrossPlatformSave::IsFileExists(文件名)) return log_warning("存档文件不存在: {}", 文件名);
+  if (!CrossPlatformSave::IsFileExists(文件名)) return;
   CrossPlatformSave::DeleteFile(文件名);
   log_info("已删除存档: {}", 文件名);
 }

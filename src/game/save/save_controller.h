@@ -166,6 +166,10 @@ class 存储控制器 : public Component {
  private:
   void on_create() override;
   void on_start() override;
+  /// Tells the player when a save file was damaged, and once when saving begins to fail.
+  void on_frame() override;
+
+  bool 已提示无法保存 = false;
 
   static void 读取全局存储();
 

@@ -22,6 +22,8 @@ constexpr char kItemCounts[] = "物品背包";
 constexpr char kUnlockedWeapons[] = "武器背包_已解锁";
 std::string hero_weapons_key() { return 角色状态::当前角色 + "当前武器背包"; }
 
+constexpr SavedRange<int> kTalentLevel{.lowest = 0, .highest = 100};
+
 constexpr float kSecondsPerProficiency = 180;
 constexpr int kFullProficiency = 100;
 
@@ -43,10 +45,11 @@ void save_numbers(std::string_view key, const Bag<T>& bag, int T::*number) {
 
 /// Members that the file does not mention get 0. Gives those that it does, in its order.
 template <class T>
-std::vector<T*> load_numbers(std::string_view key, const Bag<T>& all, int T::*number) {
+std::vector<T*> load_numbers(std::string_view key, const Bag<T>& all, int T::*number,
+                             const SavedRange<int>& range = kNotNegative<int>) {
   for (T* member : all) member->*number = 0;
   std::vector<T*> mentioned;
-  for (const auto& [name, value] : load_from_slot<Dictionary<int>>(key)) {
+  for (const auto& [name, value] : load_from_slot<Dictionary<int>>(key, {}, range)) {
     T* member = all.find(name);
     if (!member) continue;
     member->*number = value;
@@ -124,7 +127,9 @@ void 存储控制器::读取坐骑背包放置数据() {
 
 void 存储控制器::神兽共鸣时长(const std::string& 坐骑名称, float 秒数) { 神兽共鸣时长字典[坐骑名称] += 秒数; }
 void 存储控制器::保存神兽共鸣时长() { save_in_slot(kResonance, 神兽共鸣时长字典); }
-void 存储控制器::读取所有神兽共鸣时长() { 神兽共鸣时长字典 = load_from_slot<Dictionary<float>>(kResonance); }
+void 存储控制器::读取所有神兽共鸣时长() {
+  神兽共鸣时长字典 = load_from_slot<Dictionary<float>>(kResonance, {}, kNotNegative<float>);
+}
 
 int 存储控制器::获取当前神兽熟练度(std::string_view 坐骑名称) {
   const float* ridden = 神兽共鸣时长字典.find(坐骑名称);
@@ -140,7 +145,7 @@ void 存储控制器::读取天赋数据() {
   天赋背包& unlocked = 背包::天赋背包_已解锁();
   unlocked.clear();
   if (默认解锁天赋) unlocked.add(默认解锁天赋);
-  for (天赋* talent : load_numbers(kTalentLevels, 背包::天赋背包_全部(), &天赋::天赋当前等级))
+  for (天赋* talent : load_numbers(kTalentLevels, 背包::天赋背包_全部(), &天赋::天赋当前等级, kTalentLevel))
     unlocked.add_once(talent);
   for (天赋* talent : 背包::天赋背包_全部()) talent->天赋升级数值 = talent->等级数值(talent->天赋当前等级);
   request_talent_achievement();

@@ -19,11 +19,12 @@ const SavedFields kTutorial{
     {"是否完成新手引导场景1", 存储控制器::是否完成新手引导场景1, false},
 };
 const SavedFields kChosenHero{{"角色生成当前序号", 角色状态::角色生成当前序号, 0}};
-const SavedFields kSilver{{"资源_银子", 资源状态::资源_银子, 0}};
-const SavedFields kReputation{{"声望", 门派状态::声望, 0}};
+const SavedFields kSilver{{"资源_银子", 资源状态::资源_银子, 0, kNotNegative<int>}};
+const SavedFields kReputation{{"声望", 门派状态::声望, 0, kNotNegative<int>}};
+constexpr SavedRange<int> kRealm{.lowest = 1, .highest = 局内状态::kHighestRealm};
 const SavedFields kRealms{
-    {"当前难度", 局内状态::当前难度, 1},
-    {"当前解锁难度", 局内状态::当前解锁难度, 1},
+    {"当前难度", 局内状态::当前难度, 1, kRealm},
+    {"当前解锁难度", 局内状态::当前解锁难度, 1, kRealm},
 };
 const SavedFields kHeroes{
     {"是否解锁机械师", 存储控制器::是否解锁机械师, false},
@@ -41,7 +42,8 @@ const SavedFields kFeatures{
     {"是否解锁孵化管理员", 存储控制器::是否解锁孵化管理员, false},
 };
 const SavedFields kDragonMet{{"是否不是首次进入炎龙", 存储控制器::是否不是首次进入炎龙, false}};
-const SavedFields kGourdSpirit{{"紫金葫保存灵性", 存储控制器::紫金葫保存灵性, 0.0f}};
+const SavedFields kGourdSpirit{{"紫金葫保存灵性", 存储控制器::紫金葫保存灵性, 0.0f, kNotNegative<float>}};
+constexpr SavedRange<float> kBestTime{.lowest = 存储控制器::kNeverCleared, .beyond_is_missing = true};
 
 std::string title_key(const SectTitle& title) { return fmt::format("是否解锁{}称号", title.name); }
 std::string best_time_key(int realm) { return fmt::format("通关时间_难度{}", realm); }
@@ -70,7 +72,10 @@ void 存储控制器::读取角色生成当前序号() {
   kChosenHero.load();
   // With no hero, no scene of this slot would ever begin.
   int& hero = 角色状态::角色生成当前序号;
-  if (hero < 0 || hero >= std::ssize(角色状态::角色列表)) hero = 0;
+  if (hero < 0 || hero >= std::ssize(角色状态::角色列表)) {
+    log_warning("the saved value \"角色生成当前序号\" is {}, which no hero has, and the first hero is chosen", hero);
+    hero = 0;
+  }
   // This is what brings a new slot's file into being.
   kChosenHero.save();
 }
@@ -90,9 +95,7 @@ void 存储控制器::读取声望() {
 void 存储控制器::保存当前难度() { kRealms.save(); }
 void 存储控制器::读取当前难度() {
   kRealms.load();
-  int& realm = 局内状态::当前难度;
-  realm = std::clamp(realm, 1, 局内状态::kHighestRealm);
-  局内状态::当前解锁难度 = std::clamp(局内状态::当前解锁难度, 1, 局内状态::kHighestRealm);
+  const int realm = 局内状态::当前难度;
   局内状态::当前难度名称 = realm > 2 ? "仙境" : realm == 2 ? "玄境" : "凡境";
 }
 
@@ -115,7 +118,7 @@ void 存储控制器::读取是否解锁称号() {
 }
 
 void 存储控制器::保存通关时间(int 难度, float 时间) {
-  const float best = load_from_slot(best_time_key(难度), kNeverCleared);
+  const float best = load_from_slot(best_time_key(难度), kNeverCleared, kBestTime);
   if (best >= 0 && 时间 >= best) return;
   save_in_slot(best_time_key(难度), 时间);
   最短通关时间字典[难度] = 时间;
@@ -129,7 +132,7 @@ float 存储控制器::获取最短通关时间(int 难度) {
 
 void 存储控制器::读取所有通关时间() {
   最短通关时间字典.clear();
-  for (int realm : {1, 2, 3}) 最短通关时间字典[realm] = load_from_slot(best_time_key(realm), kNeverCleared);
+  for (int realm : {1, 2, 3}) 最短通关时间字典[realm] = load_from_slot(best_time_key(realm), kNeverCleared, kBestTime);
 }
 
 }  // namespace ink

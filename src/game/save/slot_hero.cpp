@@ -17,39 +17,45 @@ constexpr char kSoulShards[] = "灵魂残响获得灵魂碎片";
 constexpr char kThiefStacks[] = "飞贼层数";
 std::string held_weapon_key(const 角色_基础属性& stats) { return stats.角色名字 + "当前武器名称"; }
 
+constexpr SavedRange<int> kSkillSlot{.lowest = 0, .highest = kSkillSlots - 1};
+// Percentages: of damage, of drops, of the base HP and of the base speed. The apothecary sells a few at a time.
+constexpr SavedRange<int> kDamageReduction{.lowest = 0, .highest = 100};
+constexpr SavedRange<int> kApothecaryGain{.lowest = 0, .highest = 10'000};
+constexpr SavedRange<int> kEnchantmentLevel{.lowest = 1, .highest = 100};
+
 SavedFields condition(角色_基础属性& stats) {
   return {
-      {"属性_当前血瓶", stats.属性_当前血瓶},
-      {"属性_当前生命值", stats.属性_当前生命值},
-      {"属性_当前能量条", stats.属性_当前能量条},
-      {"属性_当前能量", stats.属性_当前能量},
-      {"技能序号", stats.技能序号},
-      {"修罗雕像增加攻击力", stats.修罗雕像增加攻击力},
+      {"属性_当前血瓶", stats.属性_当前血瓶, {}, kNotNegative<int>},
+      {"属性_当前生命值", stats.属性_当前生命值, {}, kNotNegative<float>},
+      {"属性_当前能量条", stats.属性_当前能量条, {}, kNotNegative<float>},
+      {"属性_当前能量", stats.属性_当前能量, {}, kNotNegative<int>},
+      {"技能序号", stats.技能序号, {}, kSkillSlot},
+      {"修罗雕像增加攻击力", stats.修罗雕像增加攻击力, {}, kNotNegative<int>},
   };
 }
 
 SavedFields apothecary_bonuses(角色_基础属性& stats) {
   return {
-      {"药剂师增加免伤", stats.药剂师增加免伤},
-      {"药剂师增加掉落资源", stats.药剂师增加掉落资源},
-      {"药剂师增加最大生命值", stats.药剂师增加最大生命值},
-      {"药剂师增加移动速度", stats.药剂师增加移动速度},
+      {"药剂师增加免伤", stats.药剂师增加免伤, {}, kDamageReduction},
+      {"药剂师增加掉落资源", stats.药剂师增加掉落资源, {}, kApothecaryGain},
+      {"药剂师增加最大生命值", stats.药剂师增加最大生命值, {}, kApothecaryGain},
+      {"药剂师增加移动速度", stats.药剂师增加移动速度, {}, kApothecaryGain},
   };
 }
 
 SavedFields enchantment_levels(角色_技能& skills) {
   return {
-      {"附魔背包0等级", skills.附魔背包0等级},
-      {"附魔背包1等级", skills.附魔背包1等级},
-      {"附魔背包2等级", skills.附魔背包2等级},
+      {"附魔背包0等级", skills.附魔背包0等级, {}, kEnchantmentLevel},
+      {"附魔背包1等级", skills.附魔背包1等级, {}, kEnchantmentLevel},
+      {"附魔背包2等级", skills.附魔背包2等级, {}, kEnchantmentLevel},
   };
 }
 
 SavedFields blessing_stacks(角色_祝福& blessings) {
   return {
-      {"龙灵生息叠加层数", blessings.龙灵生息叠加层数},
-      {kSoulShards, blessings.灵魂残响获得灵魂碎片},
-      {kThiefStacks, blessings.飞贼层数},
+      {"龙灵生息叠加层数", blessings.龙灵生息叠加层数, {}, kNotNegative<int>},
+      {kSoulShards, blessings.灵魂残响获得灵魂碎片, {}, kNotNegative<int>},
+      {kThiefStacks, blessings.飞贼层数, {}, kNotNegative<int>},
   };
 }
 

@@ -15,10 +15,11 @@ constexpr char kBoardCountdown[] = "发布栏_剩余刷新时间";
 
 SavedFields progress(宗门任务& quest) {
   const std::string prefix = "任务_" + quest.任务名称;
+  constexpr SavedRange<int> kGoal{.lowest = 1};
   return {
-      {prefix + "_完成次数", quest.任务完成当前次数},
-      {prefix + "_当前进度", quest.任务当前进度数量},
-      {prefix + "_目标数量", quest.任务目标数量},
+      {prefix + "_完成次数", quest.任务完成当前次数, {}, kNotNegative<int>},
+      {prefix + "_当前进度", quest.任务当前进度数量, {}, kNotNegative<int>},
+      {prefix + "_目标数量", quest.任务目标数量, {}, kGoal},
   };
 }
 
@@ -95,9 +96,7 @@ std::vector<std::string> 存储控制器::读取发布栏任务名称列表() {
 
 float 存储控制器::读取发布栏剩余时间() {
   if (!slot_has(kBoardCountdown)) log_warning("发布栏剩余时间存档不存在，返回默认值");
-  const float left = load_from_slot(kBoardCountdown, 0.0f);
-  if (left < 0) log_warning("存档中剩余时间为负数（{}），自动修正为0", left);
-  return std::max(left, 0.0f);
+  return load_from_slot(kBoardCountdown, 0.0f, kNotNegative<float>);
 }
 
 }  // namespace ink

@@ -16,6 +16,7 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 class Saves : public EngineTest {
  protected:
@@ -87,6 +88,80 @@ TEST_F(Saves, ADamagedFileIsSetAsideAndItsLastGoodCopyUsed) {
   for (size_t i = 0; i < damage.size(); ++i) EXPECT_EQ(on_disk(fmt::format("slot.damaged-{}", i + 1)), damage[i]);
 }
 
+TEST_F(Saves, AFileBeyondTheLimitsOfASaveIsSetAsideUnreadAndItsLastGoodCopyUsed) {
+  save_silver(5);
+  std::string crowded = R"({"bag": {)";
+  for (int key = 0; key < 200'000; ++key) crowded += fmt::format(R"("{}": 1, )", key);
+  crowded += R"("last": 1}})";
+  const std::vector<std::pair<std::string, std::string>> beyond{
+      {R"({"silver": 1, "deep": )" + std::string(60'000, '[') + std::string(60'000, ']') + "}", "nested"},
+      {R"({"silver": 1, "deep": )" + std::string(40, '[') + std::string(40, ']') + "}", "nested"},
+      {crowded, "entries"},
+      {R"({"silver": 1, "ballast": ")" + std::string(5 << 20, 'x') + R"("})", "larger"},
+  };
+  for (const auto& [text, problem] : beyond) {
+    restart();
+    overwrite("slot", text);
+    EXPECT_EQ(silver(), 5) << problem;
+    EXPECT_THAT(complaints().warnings, ElementsAre(HasSubstr(problem)));
+  }
+  ASSERT_TRUE(flush_saves());
+  for (size_t i = 0; i < beyond.size(); ++i)
+    EXPECT_TRUE(on_disk(fmt::format("slot.damaged-{}", i + 1)) == beyond[i].first);
+
+  // What the game itself might keep is well within.
+  std::string roomy = R"({"silver": 8, "bag": {)";
+  for (int key = 0; key < 5000; ++key) roomy += fmt::format(R"("{}": 1, )", key);
+  roomy += R"("last": 1}, "deep": )" + std::string(20, '[') + std::string(20, ']') + "}";
+  restart();
+  overwrite("slot", roomy);
+  EXPECT_EQ(silver(), 8);
+  EXPECT_EQ(read_save("slot").get<Dictionary<int>>("bag")->size(), 5001u);
+}
+
+TEST_F(Saves, AFileWhoseChecksumDoesNotMatchIsSetAsideAndTheGameIsTold) {
+  save_silver(363);
+  ASSERT_TRUE(flush_saves());
+  const std::string good = on_disk("slot");
+  ASSERT_THAT(good, HasSubstr("\"checksum\""));
+  // Every flip of a single bit, whether it renames a key, changes a number or breaks the text, is seen. One that
+  // renames the checksum leaves the rest whole, and a file with no checksum.
+  const size_t checksum_key = good.find("checksum");
+  for (size_t at = 0; at < good.size(); ++at) {
+    for (int bit = 0; bit < 8; ++bit) {
+      std::string flipped = good;
+      flipped[at] = static_cast<char>(flipped[at] ^ (1 << bit));
+      restart();
+      overwrite("slot", flipped);
+      ASSERT_EQ(silver(), 363) << "byte " << at << ", bit " << bit;
+      if (at >= checksum_key && at < checksum_key + 8 && complaints().warning_count == 0) continue;
+      ASSERT_THAT(take_set_aside_saves(), ElementsAre("slot")) << "byte " << at << ", bit " << bit;
+      ASSERT_EQ(complaints().warning_count, 1);
+    }
+  }
+  ASSERT_TRUE(flush_saves());
+  EXPECT_EQ(on_disk("slot"), good);
+}
+
+TEST_F(Saves, AFileWithoutAChecksumIsReadUnlessItHoldsNothing) {
+  save_silver(5);
+  ASSERT_TRUE(flush_saves());
+  restart();
+  overwrite("slot", "{}");
+  EXPECT_EQ(silver(), 5);
+  EXPECT_THAT(complaints().warnings, ElementsAre(HasSubstr("holds nothing")));
+  EXPECT_THAT(take_set_aside_saves(), ElementsAre("slot"));
+
+  restart();
+  overwrite("slot", R"({"silver": 9})");
+  EXPECT_EQ(silver(), 9);
+  EXPECT_EQ(complaints().warning_count, 0);
+  EXPECT_THAT(take_set_aside_saves(), IsEmpty());
+  save_silver(10);
+  ASSERT_TRUE(flush_saves());
+  EXPECT_THAT(on_disk("slot"), HasSubstr("\"checksum\""));
+}
+
 TEST_F(Saves, WithNoGoodCopyBothFilesAreKeptAndTheSaveStartsEmpty) {
   overwrite("slot", "{torn");
   overwrite("slot.bak", "{also torn");
@@ -115,15 +190,20 @@ TEST_F(Saves, AFailedWriteKeepsTheOldFileIsLoggedOnceAndIsRetried) {
   save_silver(5);
   ASSERT_TRUE(flush_saves());
   fs::create_symlink("/dev/full", data.path() / "slot.tmp");
+  EXPECT_FALSE(saves_failing() || saves_have_failed());
   save_silver(66);
   EXPECT_FALSE(flush_saves());
   EXPECT_FALSE(flush_saves());
   EXPECT_THAT(take_errors(), ElementsAre(HasSubstr("cannot save")));
   EXPECT_THAT(on_disk("slot"), HasSubstr("5"));
   EXPECT_EQ(silver(), 66);
+  EXPECT_TRUE(saves_failing());
 
   fs::remove(data.path() / "slot.tmp");
   EXPECT_TRUE(reaches_disk("66"));
+  EXPECT_TRUE(flush_saves());
+  EXPECT_FALSE(saves_failing());
+  EXPECT_TRUE(saves_have_failed());
 }
 
 TEST_F(Saves, AGameKilledWhileSavingLeavesAWholeFile) {

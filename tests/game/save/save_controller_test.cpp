@@ -1,11 +1,15 @@
 #include "game/save/save_controller.h"
 
+#include <fstream>
+
 #include "engine/content/terms.h"
 #include "engine/core/platform.h"
+#include "engine/storage/saves.h"
 #include "game/assets/bags.h"
 #include "game/hub/quest_manager.h"
 #include "game/mounts/hatching.h"
 #include "game/names.h"
+#include "game/pages/page_manager.h"
 #include "game/run/hero_state.h"
 #include "game/run/mount_state.h"
 #include "game/run/resources.h"
@@ -19,8 +23,16 @@
 namespace ink {
 namespace {
 
+namespace fs = std::filesystem;
+using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
+
+std::string on_disk(const fs::path& file) {
+  std::ifstream stream(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(stream), {}};
+}
 
 class SaveControllerTest : public GameTest {
  protected:
@@ -131,6 +143,87 @@ TEST_F(SaveControllerTest, UnknownNamesAndSpoiledValuesAreSkippedAndTheRestLoads
   EXPECT_EQ(存储控制器::读取发布栏剩余时间(), 0);
 }
 
+TEST_F(SaveControllerTest, AValueOutOfItsRangeIsClampedOrIgnoredWithAWarningThatNamesIt) {
+  achieve_a_little_of_everything();
+  breathing->天赋当前等级 = 1000;
+  存储控制器::保存天赋数据();
+  const std::vector<std::string> keys{"资源_银子",      "当前难度", "当前解锁难度",
+                                      "通关时间_难度1", "坐骑数据", "天赋数据"};
+  write(keys[0], -5);
+  write(keys[1], -99999);
+  write(keys[2], -1);
+  write(keys[3], -99999.0f);
+  write(keys[4], Dictionary<int>{{"纸鹤", -2147483647 - 1}});
+  load_slot(0);
+  EXPECT_EQ(资源状态::资源_银子, 0);
+  EXPECT_EQ(局内状态::当前难度, 1);
+  EXPECT_EQ(局内状态::当前解锁难度, 1);
+  EXPECT_EQ(存储控制器::获取最短通关时间(1), 存储控制器::kNeverCleared);
+  EXPECT_EQ(crane->坐骑数量, 0);
+  EXPECT_EQ(breathing->天赋当前等级, 100);
+  for (const std::string& key : keys) EXPECT_THAT(complaints().warnings, Contains(HasSubstr(key)));
+  EXPECT_EQ(std::ranges::count_if(
+                complaints().warnings,
+                [](std::string_view warning) { return warning.find("the saved value") != std::string_view::npos; }),
+            std::ssize(keys));
+
+  CrossPlatformSave::Save("累计击败敌人", -7, 存储控制器::存档全局位置);
+  CrossPlatformSave::Save("音效大小", 40.0f, 存储控制器::存档全局位置);
+  relaunch();
+  EXPECT_EQ(存储控制器::累计击败敌人, 0);
+  EXPECT_EQ(音效控制器::音乐的静态实例->音效大小, 1);
+  EXPECT_THAT(complaints().warnings, Contains(HasSubstr("累计击败敌人")));
+  EXPECT_THAT(complaints().warnings, Contains(HasSubstr("音效大小")));
+}
+
+TEST_F(SaveControllerTest, ADamagedSlotThatStillParsesIsSetAsideItsGoodCopyUsedAndThePlayerTold) {
+  achieve_a_little_of_everything();
+  ASSERT_TRUE(flush_saves());
+  const std::string file = 存储控制器::存档所属位置;
+  const fs::path path = data.path() / file;
+  const std::string good = on_disk(path);
+  // A flip of one bit in the key renames it to "资源^银子", and the silver would be gone.
+  std::string renamed = good;
+  renamed[good.find("资源_银子") + std::string_view("资源").size()] ^= 1;
+  for (const std::string& damage : {renamed, std::string("{}")}) {
+    存储控制器::存档所属位置.clear();  // So that quitting writes nothing over the damage.
+    std::ofstream(path) << damage;
+    relaunch();
+    EXPECT_EQ(资源状态::资源_银子, 250);
+    EXPECT_EQ(局内状态::当前解锁难度, 2);
+    run_frames(1);
+    EXPECT_EQ(UI界面::记录提示文本, translate("存档_已损坏"));
+    EXPECT_THAT(complaints().warnings, Contains(HasSubstr("set aside")));
+    ASSERT_TRUE(flush_saves());
+  }
+  EXPECT_EQ(on_disk(data.path() / (file + ".damaged-1")), renamed);
+  EXPECT_EQ(on_disk(data.path() / (file + ".damaged-2")), "{}");
+}
+
+TEST_F(SaveControllerTest, WhileTheSlotCannotBeWrittenThePlayerIsToldOnceAndAgainAfterASuccess) {
+  const fs::path temporary = data.path() / (存储控制器::存档所属位置 + ".tmp");
+  for (int round = 0; round < 2; ++round) {
+    fs::create_symlink("/dev/full", temporary);
+    UI界面::记录提示文本.clear();
+    for (int save = 0; save < 3; ++save) {
+      资源状态::资源_银子 += 10;
+      存储控制器::保存资源_银子();
+      EXPECT_FALSE(flush_saves());
+      run_frames(2);
+      EXPECT_EQ(UI界面::记录提示文本, save == 0 ? translate("存档_无法保存") : "");
+      UI界面::记录提示文本.clear();
+    }
+    fs::remove(temporary);
+    EXPECT_TRUE(flush_saves());
+    run_frames(2);
+    EXPECT_EQ(UI界面::记录提示文本, "");
+  }
+  EXPECT_EQ(take_errors().size(), 2u);
+  存储控制器::存档所属位置.clear();
+  relaunch();
+  EXPECT_EQ(资源状态::资源_银子, 60);
+}
+
 TEST_F(SaveControllerTest, AnItemIsOwnedWhileItsCountIsAboveZero) {
   for (const auto& [change, count] : {std::pair{0, 0}, {2, 2}, {1, 3}, {-3, 0}, {-1, 0}, {1, 1}, {-5, 0}}) {
     存储控制器::刷新物品背包(*inkstone, change);
@@ -173,6 +266,8 @@ TEST_F(SaveControllerTest, ADeletedSlotStaysDeletedAndLegacyFilesGoAtStartUp) {
   存储控制器::删除当前存档("SaveFile1zhenshi.es3");
   存储控制器::保存资源_银子();
   CrossPlatformSave::Save("声望", 1, "SaveFile1.es3");
+  存储控制器::删除当前存档("SaveFile2zhenshi.es3");
+  EXPECT_EQ(complaints().warning_count, 0);
   存储控制器::存档序号 = 0;
   relaunch();
 

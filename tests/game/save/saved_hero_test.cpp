@@ -49,6 +49,20 @@ TEST_F(SavedHeroTest, TheNextRoomsHeroTakesOverWhatWasSavedAndKeepsTheRest) {
   EXPECT_EQ(blessings->飞贼层数, 4);
 }
 
+TEST_F(SavedHeroTest, AnApothecaryBonusOutOfItsRangeLeavesTheHeroAbleToMove) {
+  for (const int saved : {-2147483647 - 1, 2147483647}) {
+    CrossPlatformSave::Save("药剂师增加移动速度", saved, 存储控制器::存档所属位置);
+    new_hero();
+    存储控制器::读取角色属性();
+    stats->角色移动速度赋值();
+    EXPECT_GE(stats->药剂师增加移动速度, 0);
+    EXPECT_GT(stats->属性_当前移动速度, 0);
+    EXPECT_LE(stats->属性_当前移动速度, 100 * stats->属性_基础移动速度);
+  }
+  EXPECT_THAT(complaints().warnings, testing::Each(testing::HasSubstr("药剂师增加移动速度")));
+  EXPECT_EQ(complaints().warning_count, 2);
+}
+
 TEST_F(SavedHeroTest, AMissingSkillKeyEmptiesTheSlotButAnEmptyNameLeavesIt) {
   skills->技能2 = &innate;
   存储控制器::读取角色技能(*skills);
