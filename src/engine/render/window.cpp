@@ -21,12 +21,6 @@ namespace {
 
 constexpr int kWidth = Screenshot::kWidth, kHeight = Screenshot::kHeight;
 
-#ifdef __SANITIZE_ADDRESS__
-// The leak checker would blame the game for what the graphics driver keeps.
-constexpr bool kOffscreenGl = false;
-#else
-constexpr bool kOffscreenGl = true;
-#endif
 
 /// SDL's video, for as long as this lives.
 class Video {
@@ -132,7 +126,7 @@ class Window {
 class Darkroom {
  public:
   Darkroom() {
-    SdlOwned<SDL_Renderer> renderer = kOffscreenGl ? open_gl() : nullptr;
+    SdlOwned<SDL_Renderer> renderer = open_gl();
     if (!renderer) {
       surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGB888));
       renderer.reset(SDL_CreateSoftwareRenderer(surface_.get()));
