@@ -52,7 +52,10 @@ std::vector<std::string_view> characters_of(std::string_view row) {
 /// Folds written descriptions into blueprints.
 class Compiler {
  public:
-  Blueprint compile(const Node& description) {
+  /// `is_template` puts the description's own name on the way, so that it cannot contain itself.
+  Blueprint compile(const Node& description, bool is_template) {
+    if (description.is_nothing()) description.fail(fmt::format("\"{}\" is empty", description.key()));
+    if (is_template) way_.push_back(description.key());
     Blueprint blueprint{.key = description.key(), .name = description.key()};
     apply(blueprint, description);
     lay_out_rows(blueprint);
@@ -63,7 +66,7 @@ class Compiler {
   struct Nesting {
     int& depth;
     Nesting(int& counter, const Node& source) : depth(counter) {
-      if (++depth > kDeepestNesting) source.fail("this template contains itself");
+      if (++depth > kDeepestNesting) source.fail(fmt::format("this nests more than {} deep", kDeepestNesting));
     }
     ~Nesting() { --depth; }
   };
@@ -82,7 +85,14 @@ class Compiler {
   void extend(Blueprint& blueprint, const Node& name) {
     const Node* base = find_entry("templates", name.text());
     if (!base) name.fail(fmt::format("unknown template \"{}\"", name.text()));
+    if (const auto met = std::ranges::find(way_, name.text()); met != way_.end()) {
+      std::string way;
+      for (auto step = met; step != way_.end(); ++step) way += *step + " > ";
+      name.fail(fmt::format("\"{}\" contains itself: {}{}", name.text(), way, name.text()));
+    }
+    way_.push_back(name.text());
     apply(blueprint, *base);
+    way_.pop_back();
   }
 
   void apply_entry(Blueprint& blueprint, const Node& entry) {
@@ -205,6 +215,8 @@ class Compiler {
   }
 
   int depth_ = 0;
+  /// The templates being applied, outermost first.
+  std::vector<std::string> way_;
 };
 
 struct Blueprints {
@@ -218,7 +230,7 @@ const Blueprint& blueprint_of(std::string_view folder, std::string_view name) {
   if (!description) throw ContentError(fmt::format("there is no \"{}\" among the {}", name, folder));
   auto& compiled = per_game<Blueprints>().by_description;
   if (const auto found = compiled.find(description); found != compiled.end()) return found->second;
-  return compiled.emplace(description, Compiler().compile(*description)).first->second;
+  return compiled.emplace(description, Compiler().compile(*description, folder == "templates")).first->second;
 }
 
 }  // namespace ink

@@ -87,6 +87,8 @@ TEST_F(Loading, EveryMistakeNamesItsFileAndLineAndLeavesNothingBehind) {
       {"layer: nowhere", "unknown layer"},
       {"at: [1]", "[x, y]"},
       {"rows: x", "not in the legend"},
+      {"rows: \"#.", "quote is never closed"},
+      {"tag: 'it''s", "quote is never closed"},
   };
   int number = 0;
   for (const auto& [line, message] : mistakes) {
@@ -102,6 +104,34 @@ TEST_F(Loading, EveryMistakeNamesItsFileAndLineAndLeavesNothingBehind) {
   EXPECT_EQ(object_count(), 0);
   EXPECT_THAT([] { add_entries("templates", "\nfaulty1: {}", "again.yaml"); },
               ThrowsMessage<ContentError>(AllOf(StartsWith("again.yaml:2: "), HasSubstr("bad.yaml:2"))));
+}
+
+TEST_F(Loading, ATemplateThatContainsItselfOrNothingIsBlamedOnTheLineThatSaysSo) {
+  add_entries("templates", R"(
+ring1: {extends: [base, ring2]}
+ring2: {tag: x, extends: [ring1]}
+nest: {children: {inner: {children: {again: nest}}}}
+hollow:
+base: {tag: y}
+)",
+              "loops.yaml");
+  const std::pair<const char*, const char*> mistakes[] = {
+      {"ring1", "loops.yaml:3: \"ring1\" contains itself: ring1 > ring2 > ring1"},
+      {"ring2", "loops.yaml:2: \"ring2\" contains itself: ring2 > ring1 > ring2"},
+      {"nest", "loops.yaml:4: \"nest\" contains itself: nest > nest"},
+      {"hollow", "loops.yaml:5: \"hollow\" is empty"},
+  };
+  for (const auto& [name, message] : mistakes) {
+    EXPECT_THAT([&] { examine_template(name); }, ThrowsMessage<ContentError>(message)) << name;
+  }
+  examine_template("base");
+}
+
+TEST_F(Loading, ANulByteIsBlamedOnItsFileAndLine) {
+  constexpr std::string_view kText("fine: {}\nbroken: {tag: a\0b}\n", 27);
+  EXPECT_THAT([&] { add_entries("templates", kText, "nul.yaml"); },
+              ThrowsMessage<ContentError>(StartsWith("nul.yaml:2: a NUL byte")));
+  EXPECT_THAT([&] { Node::parse(kText, "value"); }, ThrowsMessage<ContentError>(StartsWith("value:2: a NUL byte")));
 }
 
 TEST_F(Loading, AssetsReferToEachOtherAndLastOneGame) {
