@@ -9,6 +9,9 @@ namespace ink {
 namespace {
 
 constexpr int kDeepestNesting = 64;
+constexpr Limits kScale = limits::between(-1000, 1000);
+/// Far more than any room, and far less than would stall the loading.
+constexpr size_t kMostCellsInARow = 2000, kMostRows = 2000;
 
 std::string_view without_suffix(std::string_view key) { return key.substr(0, key.find('#', 1)); }
 
@@ -112,6 +115,7 @@ class Compiler {
       blueprint.rotation = entry.number();
     } else if (key == "scale") {
       blueprint.scale = read_as<Vec2>(entry);
+      check_limits(entry, blueprint.scale, kScale);
     } else if (key == "children") {
       for (const Node& child : entry.entries()) apply_child(blueprint, child);
     } else if (key == "legend") {
@@ -169,11 +173,16 @@ class Compiler {
   void place_cells(Blueprint& room) {
     std::vector<std::string> rows = split(room.rows->text(), '\n');
     while (!rows.empty() && rows.back().empty()) rows.pop_back();
+    if (rows.size() > kMostRows) room.rows->fail(fmt::format("more than {} rows", kMostRows));
     int y = static_cast<int>(rows.size());
     for (const std::string& row : rows) {
       --y;
       int x = -1;
-      for (const std::string_view character : characters_of(row)) {
+      const std::vector<std::string_view> characters = characters_of(row);
+      if (characters.size() > kMostCellsInARow) {
+        room.rows->fail(fmt::format("a row of {} cells, more than {}", characters.size(), kMostCellsInARow));
+      }
+      for (const std::string_view character : characters) {
         ++x;
         if (character == "." || character == " ") continue;
         const auto meaning = std::ranges::find(room.legend, character, &Node::key);
