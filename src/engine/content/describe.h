@@ -1,6 +1,8 @@
 // Makes classes available to content. Each macro stands in the class's .cpp, inside namespace ink:
 //
-//   COMPONENT(Lantern, glow, flame, put_out);   public fields, static fields and operations, in any order
+//   COMPONENT(Lantern, glow, flame, put_out);   public fields, static fields and operations, in any order;
+//                                               a field's limits beside it: (glow, positive), (wick, between(1, 9)),
+//                                               (brightest, not_below(dimmest)); the others are in content/read.h
 //   COMPONENT_OF(Torch, Lantern, fuel);         the same, on top of what its base class described
 //   COMPONENT_GATHERING(Hub, HubNames, fuel);   the same, for static fields and operations that are spread over
 //                                               structs: HubNames derives from Hub and from them, and names them all
@@ -11,6 +13,7 @@
 // An operation takes nothing, an int or a std::string. Buttons and animation events call it by name.
 #pragma once
 
+#include <optional>
 #include <type_traits>
 
 #include "engine/content/asset.h"
@@ -46,6 +49,22 @@ void read_field(const Node& node, T*& asset, const ReadContext&) {
 }
 
 namespace detail {
+
+/// A field that must not be below another of the same class: `(most, not_below(least))`.
+template <class T, class Owner>
+struct NotBelow {
+  const char* name;
+  T Owner::*least;
+};
+
+template <class T>
+bool is_below(const T& value, const T& least) {
+  if constexpr (std::is_same_v<T, Vec2>) {
+    return value.x < least.x || value.y < least.y;
+  } else {
+    return value < least;
+  }
+}
 
 template <class T>
 std::string show(const T& value) {
@@ -95,6 +114,20 @@ class Describer {
   requires(!std::is_function_v<T>) void member(const char* name, T Owner::*field) {
     add_field<T>(name, [field](void* self) -> T& { return static_cast<Self*>(self)->*field; });
   }
+  template <class T, class Owner, class LeastOwner>
+  void member(const char* name, T Owner::*field, NotBelow<T, LeastOwner> least) {
+    member(name, field);
+    type_.orders.push_back({name, least.name, [field, least](void* self) {
+                              const Self& instance = *static_cast<Self*>(self);
+                              return is_below(instance.*field, instance.*least.least);
+                            }});
+  }
+  template <class T, class Owner>
+  void member(const char* name, T Owner::*field, Limits limits) {
+    static_assert(HasNumbers<T>::value, "only numbers, vectors and lists of them have limits");
+    add_field<T>(
+        name, [field](void* self) -> T& { return static_cast<Self*>(self)->*field; }, limits);
+  }
   template <class T>
   requires(!std::is_function_v<T>) void member(const char* name, T* shared) {
     reset_with_game(*shared);
@@ -115,10 +148,14 @@ class Describer {
 
  private:
   template <class T, class Access>
-  void add_field(const char* name, Access access) {
-    type_.fields[name] = {
-        [access](void* self, const Node& node, const ReadContext& context) { read_field(node, access(self), context); },
-        [access](void* self) { return show<T>(access(self)); }};
+  void add_field(const char* name, Access access, std::optional<Limits> limits = std::nullopt) {
+    type_.fields[name] = {[access, limits](void* self, const Node& node, const ReadContext& context) {
+                            read_field(node, access(self), context);
+                            if constexpr (HasNumbers<T>::value) {
+                              if (limits) check_limits(node, access(self), *limits);
+                            }
+                          },
+                          [access](void* self) { return show<T>(access(self)); }};
   }
   template <class Argument>
   static decltype(auto) convert(const std::string& text) {
@@ -155,7 +192,22 @@ void describe_operation(std::string name, std::function<void(Self&)> operation) 
 #define INK_EACH_STEP(macro, name, ...) macro(name) __VA_OPT__(INK_EACH_AGAIN INK_PARENS(macro, __VA_ARGS__))
 #define INK_EACH_AGAIN() INK_EACH_STEP
 
-#define INK_MEMBER(name) describer.member(#name, &Self::name);
+// A field is written as its name, or as (name, limits) with the limits of engine/content/read.h.
+#define INK_SECOND(first, second, ...) second
+#define INK_IS_PARENTHESISED(item) INK_IS_PARENTHESISED_(INK_PROBE item)
+#define INK_IS_PARENTHESISED_(...) INK_SECOND(__VA_ARGS__, 0, ~)
+#define INK_PROBE(...) ~, 1
+#define INK_JOIN(first, second) INK_JOIN_(first, second)
+#define INK_JOIN_(first, second) first##second
+#define INK_MEMBER(item) INK_JOIN(INK_MEMBER_, INK_IS_PARENTHESISED(item))(item)
+#define INK_MEMBER_0(name) describer.member(#name, &Self::name);
+#define INK_MEMBER_1(item) INK_LIMITED_MEMBER item
+#define INK_LIMITED_MEMBER(name, range) describer.member(#name, &Self::name, INK_LIMIT_##range);
+#define INK_LIMIT_positive ::ink::limits::positive
+#define INK_LIMIT_at_least(least) ::ink::limits::at_least(least)
+#define INK_LIMIT_between(least, most) ::ink::limits::between(least, most)
+#define INK_LIMIT_not_below(least) \
+  ::ink::detail::NotBelow { #least, &Self::least }
 #define INK_DESCRIBE(Class, extra, ...)                       \
   [[maybe_unused]] static const bool described_##Class = [] { \
     using Self = Class;                                       \

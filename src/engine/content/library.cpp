@@ -19,6 +19,7 @@ namespace fs = std::filesystem;
 class Shelf {
  public:
   void add_file(std::string name, std::string text) {
+    check_text(text, name);
     const File& file = files_.emplace_back(File{std::move(name), std::move(text)});
     const std::string_view all = file.text;
     Entry* open = nullptr;

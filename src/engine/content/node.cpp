@@ -5,6 +5,7 @@
 #include <yaml-cpp/exceptions.h>
 #include <yaml-cpp/parser.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -44,12 +45,28 @@ std::string explain(const YAML::Exception& error, std::string_view yaml) {
   return fmt::format("{}, at: {}", error.msg, rest);
 }
 
+/// The parser takes a quote that is still open at the end of the text as closed there.
+bool is_closed_quote(std::string_view yaml, size_t start) {
+  if (start >= yaml.size() || (yaml[start] != '"' && yaml[start] != '\'')) return true;
+  const char quote = yaml[start];
+  for (size_t i = start + 1; i < yaml.size(); ++i) {
+    if (quote == '"' && yaml[i] == '\\') {
+      ++i;
+    } else if (yaml[i] == quote) {
+      if (quote == '"' || i + 1 == yaml.size() || yaml[i + 1] != '\'') return true;
+      ++i;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 /// Turns the parser's events into nodes.
 class NodeBuilder final : public YAML::EventHandler {
  public:
-  NodeBuilder(std::string_view file, int first_line) : file_(intern(file)), first_line_(first_line) {
+  NodeBuilder(std::string_view yaml, std::string_view file, int first_line)
+      : yaml_(yaml), file_(intern(file)), first_line_(first_line) {
     result = make(Node::Kind::nothing, YAML::Mark());
   }
 
@@ -79,6 +96,9 @@ class NodeBuilder final : public YAML::EventHandler {
     add(anchored_[anchor], YAML::NullAnchor);
   }
   void OnScalar(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor, const std::string& text) override {
+    if (!is_closed_quote(yaml_, static_cast<size_t>(std::max(mark.pos, 0)))) {
+      make(Node::Kind::nothing, mark).fail("this quote is never closed");
+    }
     add(make(Node::Kind::scalar, mark, text), anchor);
   }
   void OnSequenceStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor,
@@ -118,14 +138,23 @@ class NodeBuilder final : public YAML::EventHandler {
     }
   }
 
+  std::string_view yaml_;
   const std::string* file_;
   int first_line_;
   std::vector<Open> open_;
   std::map<YAML::anchor_t, Node> anchored_;
 };
 
+void check_text(std::string_view text, std::string_view file, int first_line) {
+  if (const size_t nul = text.find('\0'); nul != text.npos) {
+    const auto line = first_line + std::ranges::count(text.substr(0, nul), '\n');
+    throw ContentError(fmt::format("{}:{}: a NUL byte: this is not text", file, line));
+  }
+}
+
 Node Node::parse(std::string_view yaml, std::string_view file, int first_line) {
-  NodeBuilder builder(file, first_line);
+  check_text(yaml, file, first_line);
+  NodeBuilder builder(yaml, file, first_line);
   std::istringstream stream{std::string(yaml)};
   try {
     YAML::Parser parser(stream);

@@ -64,6 +64,8 @@ class Node {
   std::vector<Node> children_;
 };
 
+/// Throws a ContentError for what cannot be content, such as a NUL byte.
+void check_text(std::string_view text, std::string_view file, int first_line = 1);
 /// Throws a ContentError when the file cannot be read.
 std::string read_text_file(const std::filesystem::path& file);
 

@@ -1,5 +1,9 @@
 #include "engine/content/read.h"
 
+#include <fmt/core.h>
+
+#include "engine/core/strings.h"
+
 #include <charconv>
 
 namespace ink {
@@ -11,6 +15,13 @@ const std::vector<Node>& numbers(const Node& node, size_t count, std::string_vie
 }
 
 }  // namespace
+
+void check_limits(const Node& node, float number, const Limits& limits) {
+  const bool too_little = limits.above_least ? !(number > limits.least) : !(number >= limits.least);
+  if (!too_little && number <= limits.most) return;
+  const std::string least = (limits.above_least ? "more than " : "at least ") + to_text(limits.least);
+  node.fail(fmt::format("expected {} and at most {}, not {}", least, to_text(limits.most), to_text(number)));
+}
 
 void read_field(const Node& node, bool& value, const ReadContext&) { value = node.boolean(); }
 void read_field(const Node& node, int& value, const ReadContext&) { value = node.integer(); }

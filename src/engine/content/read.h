@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/content/node.h"
@@ -55,6 +56,50 @@ template <class T, class Less>
 void read_field(const Node& node, std::map<std::string, T, Less>& map, const ReadContext& context) {
   map.clear();
   for (const Node& entry : node.entries()) read_field(entry, map[entry.key()], context);
+}
+
+/// The numbers that a field can use, given beside it where it is described: `(radius, positive)`. Every number in the
+/// field is held to them: both of a vector, each of a list.
+struct Limits {
+  float least = -kLargestNumber;
+  float most = kLargestNumber;
+  /// The least itself is too little.
+  bool above_least = false;
+
+  static constexpr float kLargestNumber = 1e6f;
+};
+
+namespace limits {
+inline constexpr Limits positive{.least = 0, .above_least = true};
+constexpr Limits at_least(float least) { return {.least = least}; }
+constexpr Limits between(float least, float most) { return {.least = least, .most = most}; }
+}  // namespace limits
+
+/// Fails, naming the node, on a number outside the limits.
+void check_limits(const Node& node, float number, const Limits& limits);
+
+template <class T>
+struct HasNumbers
+    : std::bool_constant<std::is_arithmetic_v<T> || std::is_same_v<T, Vec2> || std::is_same_v<T, Countdown>> {};
+template <class T>
+struct HasNumbers<std::vector<T>> : HasNumbers<T> {};
+template <class T>
+struct HasNumbers<std::optional<T>> : HasNumbers<T> {};
+
+template <class T>
+requires HasNumbers<T>::value void check_limits(const Node& node, const T& value, const Limits& limits) {
+  if constexpr (std::is_arithmetic_v<T>) {
+    check_limits(node, static_cast<float>(value), limits);
+  } else if constexpr (std::is_same_v<T, Vec2>) {
+    check_limits(node, value.x, limits);
+    check_limits(node, value.y, limits);
+  } else if constexpr (std::is_same_v<T, Countdown>) {
+    check_limits(node, value.left(), limits);
+  } else if constexpr (requires { value.has_value(); }) {
+    if (value) check_limits(node, *value, limits);
+  } else {
+    for (const auto& item : value) check_limits(node, item, limits);
+  }
 }
 
 template <class T>

@@ -41,6 +41,21 @@ void TypeInfo::read_all(void* instance, const Node& map, const ReadContext& cont
   for (const Node& entry : map.entries()) read(instance, entry, context);
 }
 
+void TypeInfo::check_orders(void* instance, const std::vector<const Node*>& written, const Node& source) const {
+  for (const TypeInfo* type = this; type;
+       instance = type->base ? type->to_base(instance) : instance, type = type->base) {
+    for (const Order& order : type->orders) {
+      if (!order.is_below(instance)) continue;
+      const auto blamed = std::ranges::find_if(written.rbegin(), written.rend(), [&](const Node* node) {
+        return node->key() == order.field || node->key() == order.least;
+      });
+      (blamed == written.rend() ? source : **blamed)
+          .fail(fmt::format("{} is {}, below {} at {}", order.field, *type->show(instance, order.field), order.least,
+                            *type->show(instance, order.least)));
+    }
+  }
+}
+
 std::optional<std::string> TypeInfo::show(void* instance, std::string_view field_name) const {
   const Field* field = find_member(this, &TypeInfo::fields, field_name, instance);
   return field ? std::optional(field->show(instance)) : std::nullopt;

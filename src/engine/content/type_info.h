@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <typeinfo>
+#include <vector>
 
 #include "engine/content/read.h"
 #include "engine/core/handle.h"
@@ -17,6 +18,11 @@ struct TypeInfo {
   struct Field {
     std::function<void(void* instance, const Node&, const ReadContext&)> read;
     std::function<std::string(void* instance)> show;
+  };
+  /// A field that must not be below another, such as a maximum below its minimum.
+  struct Order {
+    std::string field, least;
+    std::function<bool(void* instance)> is_below;
   };
   /// `argument` is empty for an operation that takes none.
   using Operation = std::function<void(void* instance, const std::string& argument)>;
@@ -30,11 +36,14 @@ struct TypeInfo {
   void* (*to_base)(void*) = nullptr;
   StringMap<Field> fields;
   StringMap<Operation> operations;
+  std::vector<Order> orders;
 
   /// Reads `value` into the field that its key names.
   void read(void* instance, const Node& value, const ReadContext& context) const;
   /// Reads every entry of a map.
   void read_all(void* instance, const Node& map, const ReadContext& context) const;
+  /// Fails on fields out of their order, blaming the last of `written` that names one of them, or else `source`.
+  void check_orders(void* instance, const std::vector<const Node*>& written, const Node& source) const;
   std::optional<std::string> show(void* instance, std::string_view field) const;
   bool has_operation(std::string_view operation) const;
   /// False when there is no such operation.

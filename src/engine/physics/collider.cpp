@@ -9,9 +9,9 @@
 namespace ink {
 
 COMPONENT(Collider, trigger, offset, one_way, friction, bounce);
-COMPONENT_OF(BoxCollider, Collider, size);
-COMPONENT_OF(CircleCollider, Collider, radius);
-COMPONENT_OF(CapsuleCollider, Collider, size);
+COMPONENT_OF(BoxCollider, Collider, (size, positive));
+COMPONENT_OF(CircleCollider, Collider, (radius, positive));
+COMPONENT_OF(CapsuleCollider, Collider, (size, positive));
 COMPONENT_OF(TilemapCollider, Collider);
 
 Collider::Collider() : presence_(std::make_unique<Presence>(*this)) {}

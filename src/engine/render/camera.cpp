@@ -11,7 +11,7 @@ struct LiveCameras : std::vector<Camera*> {};
 
 }  // namespace
 
-COMPONENT(Camera, size, clear_color);
+COMPONENT(Camera, (size, positive), clear_color);
 
 void Camera::on_enable() { per_game<LiveCameras>().push_back(this); }
 void Camera::on_disable() { std::erase(per_game<LiveCameras>(), this); }

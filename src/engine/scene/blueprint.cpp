@@ -9,6 +9,9 @@ namespace ink {
 namespace {
 
 constexpr int kDeepestNesting = 64;
+constexpr Limits kScale = limits::between(-1000, 1000);
+/// Far more than any room, and far less than would stall the loading.
+constexpr size_t kMostCellsInARow = 2000, kMostRows = 2000;
 
 std::string_view without_suffix(std::string_view key) { return key.substr(0, key.find('#', 1)); }
 
@@ -52,7 +55,10 @@ std::vector<std::string_view> characters_of(std::string_view row) {
 /// Folds written descriptions into blueprints.
 class Compiler {
  public:
-  Blueprint compile(const Node& description) {
+  /// `is_template` puts the description's own name on the way, so that it cannot contain itself.
+  Blueprint compile(const Node& description, bool is_template) {
+    if (description.is_nothing()) description.fail(fmt::format("\"{}\" is empty", description.key()));
+    if (is_template) way_.push_back(description.key());
     Blueprint blueprint{.key = description.key(), .name = description.key()};
     apply(blueprint, description);
     lay_out_rows(blueprint);
@@ -63,7 +69,7 @@ class Compiler {
   struct Nesting {
     int& depth;
     Nesting(int& counter, const Node& source) : depth(counter) {
-      if (++depth > kDeepestNesting) source.fail("this template contains itself");
+      if (++depth > kDeepestNesting) source.fail(fmt::format("this nests more than {} deep", kDeepestNesting));
     }
     ~Nesting() { --depth; }
   };
@@ -82,7 +88,14 @@ class Compiler {
   void extend(Blueprint& blueprint, const Node& name) {
     const Node* base = find_entry("templates", name.text());
     if (!base) name.fail(fmt::format("unknown template \"{}\"", name.text()));
+    if (const auto met = std::ranges::find(way_, name.text()); met != way_.end()) {
+      std::string way;
+      for (auto step = met; step != way_.end(); ++step) way += *step + " > ";
+      name.fail(fmt::format("\"{}\" contains itself: {}{}", name.text(), way, name.text()));
+    }
+    way_.push_back(name.text());
     apply(blueprint, *base);
+    way_.pop_back();
   }
 
   void apply_entry(Blueprint& blueprint, const Node& entry) {
@@ -102,6 +115,7 @@ class Compiler {
       blueprint.rotation = entry.number();
     } else if (key == "scale") {
       blueprint.scale = read_as<Vec2>(entry);
+      check_limits(entry, blueprint.scale, kScale);
     } else if (key == "children") {
       for (const Node& child : entry.entries()) apply_child(blueprint, child);
     } else if (key == "legend") {
@@ -159,11 +173,16 @@ class Compiler {
   void place_cells(Blueprint& room) {
     std::vector<std::string> rows = split(room.rows->text(), '\n');
     while (!rows.empty() && rows.back().empty()) rows.pop_back();
+    if (rows.size() > kMostRows) room.rows->fail(fmt::format("more than {} rows", kMostRows));
     int y = static_cast<int>(rows.size());
     for (const std::string& row : rows) {
       --y;
       int x = -1;
-      for (const std::string_view character : characters_of(row)) {
+      const std::vector<std::string_view> characters = characters_of(row);
+      if (characters.size() > kMostCellsInARow) {
+        room.rows->fail(fmt::format("a row of {} cells, more than {}", characters.size(), kMostCellsInARow));
+      }
+      for (const std::string_view character : characters) {
         ++x;
         if (character == "." || character == " ") continue;
         const auto meaning = std::ranges::find(room.legend, character, &Node::key);
@@ -205,6 +224,8 @@ class Compiler {
   }
 
   int depth_ = 0;
+  /// The templates being applied, outermost first.
+  std::vector<std::string> way_;
 };
 
 struct Blueprints {
@@ -218,7 +239,7 @@ const Blueprint& blueprint_of(std::string_view folder, std::string_view name) {
   if (!description) throw ContentError(fmt::format("there is no \"{}\" among the {}", name, folder));
   auto& compiled = per_game<Blueprints>().by_description;
   if (const auto found = compiled.find(description); found != compiled.end()) return found->second;
-  return compiled.emplace(description, Compiler().compile(*description)).first->second;
+  return compiled.emplace(description, Compiler().compile(*description, folder == "templates")).first->second;
 }
 
 }  // namespace ink

@@ -53,6 +53,7 @@ class Builder {
         piece.type->read(instance, *field, context);
       }
     }
+    piece.type->check_orders(instance, piece.fields, *piece.source);
   }
 
   World& world_ = World::current();

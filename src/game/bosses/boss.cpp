@@ -113,6 +113,6 @@ void Boss::end_attack() {
   攻击计时器.start(攻击冷却时间 + dice().fraction(-攻击冷却随机, 0));
 }
 
-COMPONENT(Boss, 攻击冷却时间, 攻击冷却随机, 阶段数, 换阶段血量比例);
+COMPONENT(Boss, (攻击冷却时间, positive), 攻击冷却随机, 阶段数, 换阶段血量比例);
 
 }  // namespace ink

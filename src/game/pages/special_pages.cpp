@@ -20,6 +20,8 @@ void restore_touch_controls() {
 
 void UI界面::首页显示() {
   是否在首页 = true;
+  // Other pages may be left out of the content, but without this one there is no game.
+  Template::named(name_of(页面::首页));
   show(页面::首页);
 }
 

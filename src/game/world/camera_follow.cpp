@@ -85,7 +85,8 @@ void Camera跟随::切换镜头后返回角色(Handle<Object> 对象, float 时�
 
 Handle<Camera跟随> find_camera_follow() { return find_object<Camera跟随>("Camera跟随"); }
 
-COMPONENT(Camera跟随, 平滑移动, 加速度, 基础加速度, 镜头跟随位置, 最小位置, 最大位置, 第二镜头最小位置,
-          第二镜头最大位置, 是否切换到第二镜头位置, 镜头恢复默认位置, 切换镜头到角色);
+COMPONENT(Camera跟随, 平滑移动, 加速度, 基础加速度, 镜头跟随位置, 最小位置, (最大位置, not_below(最小位置)),
+          第二镜头最小位置, (第二镜头最大位置, not_below(第二镜头最小位置)), 是否切换到第二镜头位置, 镜头恢复默认位置,
+          切换镜头到角色);
 
 }  // namespace ink

@@ -203,7 +203,7 @@ void 区域触发敌人::open_up() {
   if (const auto camera = find_camera_follow()) camera->镜头恢复默认位置();
 }
 
-COMPONENT_OF(区域敌人, WalledArea, 区域镜头最小位置, 区域镜头最大位置, 隐藏概率);
+COMPONENT_OF(区域敌人, WalledArea, 区域镜头最小位置, (区域镜头最大位置, not_below(区域镜头最小位置)), 隐藏概率);
 COMPONENT_OF(区域触发敌人, WaveSpawner, 区域敌人脚本, 区域敌人存放点, 区域奖励生成点, 是否生成固定波次, 固定波次,
              是否只生成地面敌人, 是否只生成空中敌人, 是否已触发敌人, 是否生成精英怪);
 

@@ -19,6 +19,17 @@ struct Relic : Asset {
 };
 ASSET(Relic, power, partners);
 
+struct Gauge : Component {
+  float size = 1;
+  int health = 1;
+  Vec2 reach{1, 1};
+  std::vector<float> steps;
+  float anything = 0;
+  Vec2 lowest{}, highest{};
+};
+COMPONENT(Gauge, (size, positive), (health, at_least(1)), (reach, between(0, 100)), (steps, positive), anything, lowest,
+          (highest, not_below(lowest)));
+
 using Loading = EngineTest;
 
 TEST_F(Loading, TemplatesExtendNestAndOverride) {
@@ -87,21 +98,64 @@ TEST_F(Loading, EveryMistakeNamesItsFileAndLineAndLeavesNothingBehind) {
       {"layer: nowhere", "unknown layer"},
       {"at: [1]", "[x, y]"},
       {"rows: x", "not in the legend"},
+      {"rows: \"#.", "quote is never closed"},
+      {"Gauge: {size: 0}", "expected more than 0 and at most 1000000, not 0"},
+      {"Gauge: {size: 1e20}", "expected more than 0 and at most 1000000, not 1e+20"},
+      {"Gauge: {health: 0}", "expected at least 1 and at most 1000000, not 0"},
+      {"Gauge: {reach: [5, -1]}", "expected at least 0 and at most 100, not -1"},
+      {"Gauge: {steps: [1, -2]}", "not -2"},
+      {"scale: [1, 1e20]", "at most 1000, not 1e+20"},
+      {"Gauge: {lowest: [1, 1]}", "highest is [0, 0], below lowest at [1, 1]"},
+      {"Gauge: {highest: [5, 5], lowest: [0, 6]}", "highest is [5, 5], below lowest at [0, 6]"},
+      {"rows: ROW", "a row of 100000 cells, more than 2000"},
+      {"tag: 'it''s", "quote is never closed"},
   };
   int number = 0;
   for (const auto& [line, message] : mistakes) {
     const std::string name = fmt::format("faulty{}", ++number);
-    add_entries(
-        "templates",
-        fmt::format("# A comment.\n{}: {{\n  {},\n  children: {{bare: ~}}}}\n", name, replaced(line, "SELF", name)),
-        "bad.yaml");
+    add_entries("templates",
+                fmt::format("# A comment.\n{}: {{\n  {},\n  children: {{bare: ~}}}}\n", name,
+                            replaced(replaced(line, "SELF", name), "ROW", std::string(100'000, '.'))),
+                "bad.yaml");
     EXPECT_THAT([&] { examine_template(name); },
                 ThrowsMessage<ContentError>(AllOf(testing::ContainsRegex("^bad.yaml:[23]: "), HasSubstr(message))))
         << line;
   }
   EXPECT_EQ(object_count(), 0);
+  EXPECT_EQ(make("Gauge: {size: 0.5, health: 1, reach: [0, 100], steps: [0.1], anything: -1e20, highest: [1, 0]}")
+                .get<Gauge>()
+                ->size,
+            0.5f);
   EXPECT_THAT([] { add_entries("templates", "\nfaulty1: {}", "again.yaml"); },
               ThrowsMessage<ContentError>(AllOf(StartsWith("again.yaml:2: "), HasSubstr("bad.yaml:2"))));
+}
+
+TEST_F(Loading, ATemplateThatContainsItselfOrNothingIsBlamedOnTheLineThatSaysSo) {
+  add_entries("templates", R"(
+ring1: {extends: [base, ring2]}
+ring2: {tag: x, extends: [ring1]}
+nest: {children: {inner: {children: {again: nest}}}}
+hollow:
+base: {tag: y}
+)",
+              "loops.yaml");
+  const std::pair<const char*, const char*> mistakes[] = {
+      {"ring1", "loops.yaml:3: \"ring1\" contains itself: ring1 > ring2 > ring1"},
+      {"ring2", "loops.yaml:2: \"ring2\" contains itself: ring2 > ring1 > ring2"},
+      {"nest", "loops.yaml:4: \"nest\" contains itself: nest > nest"},
+      {"hollow", "loops.yaml:5: \"hollow\" is empty"},
+  };
+  for (const auto& [name, message] : mistakes) {
+    EXPECT_THAT([&] { examine_template(name); }, ThrowsMessage<ContentError>(message)) << name;
+  }
+  examine_template("base");
+}
+
+TEST_F(Loading, ANulByteIsBlamedOnItsFileAndLine) {
+  constexpr std::string_view kText("fine: {}\nbroken: {tag: a\0b}\n", 27);
+  EXPECT_THAT([&] { add_entries("templates", kText, "nul.yaml"); },
+              ThrowsMessage<ContentError>(StartsWith("nul.yaml:2: a NUL byte")));
+  EXPECT_THAT([&] { Node::parse(kText, "value"); }, ThrowsMessage<ContentError>(StartsWith("value:2: a NUL byte")));
 }
 
 TEST_F(Loading, AssetsReferToEachOtherAndLastOneGame) {

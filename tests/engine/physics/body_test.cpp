@@ -123,10 +123,12 @@ TEST_F(BodyTest, MoveToStopsAtWallsAndLeavesNoVelocity) {
 
 TEST_F(BodyTest, SurvivesDegenerateShapesAndNumbers) {
   make_tiles({"##"}).set_local_scale({0.001f, 1});
-  for (const char* collider : {"BoxCollider: {size: [1, 0.002]}", "BoxCollider: {size: 0}",
-                               "CapsuleCollider: {size: [0.01, 1]}", "CircleCollider: {}, scale: 0"}) {
+  for (const char* collider :
+       {"BoxCollider: {size: [1, 0.002]}", "CapsuleCollider: {size: [0.01, 1]}", "CircleCollider: {}, scale: 0"}) {
     make(fmt::format("{{Body: {{}}, {}}}", collider));
   }
+  // Content cannot give a size of 0, but code can.
+  make("{Body: {}, BoxCollider: {}}").get<BoxCollider>()->size = Vec2(0);
   Body& walker = make_walker({0, 0});
   walker.velocity.x = NAN;
   run(0.1f);

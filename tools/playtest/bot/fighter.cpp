@@ -43,7 +43,10 @@ void Fighter::fight(const std::vector<Collider*>& enemies) {
     strike(table->get<Collider>()->bounds());
     return;
   }
-  if (real_time() >= next_choice_ || std::ranges::count(enemies, target_.get()) == 0) {
+  // Her mind is made up in the air: chosen mid-leap from the spot she left, the other enemy could be the nearer, and
+  // she would leap straight back on landing.
+  const bool may_change = real_time() >= next_choice_ && !walker_.is_leaping();
+  if (may_change || std::ranges::count(enemies, target_.get()) == 0) {
     target_ = choose(enemies);
     next_choice_ = real_time() + kAttentionSpan;
   }

@@ -158,6 +158,6 @@ void 地面敌人::lob(池 kind, Vec2 from) {
   take_enemy_attack(*敌人基础属性, kind, from, {.移动角度 = 敌人基础属性->faces_right() ? angle : 180 - angle});
 }
 
-COMPONENT(地面敌人, 攻击冷却时间);
+COMPONENT(地面敌人, (攻击冷却时间, positive));
 
 }  // namespace ink
