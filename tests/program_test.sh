@@ -54,6 +54,7 @@ case $1 in
     refuses_with content/templates/managers.yaml '# Emptied.' 'home.yaml:[0-9]+: unknown template'
     refuses_with content/templates/pages/startup.yaml '首页: {Imgae: {}}' 'startup.yaml:1: unknown component'
     refuses_with content/templates/pages/startup.yaml '首页:' 'startup.yaml:1: "首页" is empty'
+    refuses_with content/templates/pages/startup.yaml '首页: {}' 'startup.yaml:1: the page 首页 is empty'
     refuses_with content/templates/pages/startup.yaml '# Emptied.' 'unknown template "首页"'
     refuses_with content/templates/pages/startup.yaml '首页: {scale: 1e20}' 'startup.yaml:1: .*at most 1000, not 1e\+20'
     refuses_with content/scenes/home.yaml $'加载:\n  rows: "###' 'home.yaml:2: .*never closed'

@@ -21,7 +21,6 @@ namespace {
 
 constexpr int kWidth = Screenshot::kWidth, kHeight = Screenshot::kHeight;
 
-
 /// SDL's video, for as long as this lives.
 class Video {
  public:

@@ -1,5 +1,7 @@
 #include "game/pages/page_routes.h"
 
+#include "engine/content/library.h"
+
 #include <map>
 #include <optional>
 #include <span>
@@ -226,6 +228,15 @@ void check_page_routes() {
       for (const PageKey key : {PageKey::输入UI上下左右移动, PageKey::点击Enter确认按键, PageKey::退出按键}) {
         expect_usual(key, root, name);
       }
+    });
+  }
+  // A page whose template holds nothing would show a blank screen that no key answers.
+  for (const 页面 page : all_pages()) {
+    const std::string_view name = name_of(page);
+    const Node* entry = find_entry("templates", name);
+    if (!entry) continue;
+    examine_template(name, [&](Object& root) {
+      if (root.components().empty() && root.child_count() == 0) entry->fail(fmt::format("the page {} is empty", name));
     });
   }
   for (const auto& [name, asked] : checks) {
