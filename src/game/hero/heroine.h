@@ -25,7 +25,7 @@ class 操作_女主 : public 角色专属操作 {
   void 剑冲刺攻击(bool 是否普通攻击);
 
  private:
-  // heroine_skills.cpp: the events of her skills' clips.
+  // heroine_skill_events.cpp: the events of her skills' clips.
   void on_create() override;
   void HandleAnimationEvent(const std::string& 事件);
 
