@@ -139,8 +139,10 @@ class 角色_技能 : public Component {
   void 重置附魔等级();
   /// The level of an enchantment in a skill slot; 0 when the slot does not hold it.
   int 当前附魔等级(int 技能序号, std::string_view 附魔类型) const;
-  /// The enchantments that act as the slot's skill is cast.
-  void 角色技能施放附魔效果() {}  // TODO(unbuilt)
+  /// The enchantments that act as the slot's skill is cast: skill_enchantments.cpp.
+  void 角色技能施放附魔效果();
+  /// Radius of the ring of ghost-flame fireballs that "火灵契约" calls up.
+  float 圆的半径_鬼灵焰火球 = 2;
 
   // For the skills' rows.
   Handle<角色_基础属性> 角色基础属性;
@@ -172,6 +174,7 @@ class 角色_技能 : public Component {
   void 刷新能量显示() const;
   void 计时();
   void 移动技能();
+  Routine 协程鬼灵焰火球(int 数量, Handle<Object> 中心);
 };
 
 }  // namespace ink

@@ -1,5 +1,6 @@
 #include "engine/animation/skeleton.h"
 #include "engine/content/asset.h"
+#include "engine/content/library.h"
 #include "engine/content/terms.h"
 #include "game/assets/bags.h"
 #include "game/hero/combat_test.h"
@@ -169,6 +170,42 @@ TEST_F(Skills, SwordShadowsCountForTheSlotThatCastThemAndTheirWindowCloses) {
   run(2.5f);
   EXPECT_FALSE(skills->是否剑影效果中);
   EXPECT_TRUE(skills->记录剑影的剑.empty());
+}
+
+}  // namespace
+}  // namespace ink
+
+namespace ink {
+namespace {
+
+TEST_F(Skills, AFirePactCallsUpTwoFireballsALevelRoundTheHeroAFrameAfterTheCast) {
+  add_assets("附魔: {火灵契约: {附魔名称: 火灵契约}}");
+  add_entries("templates", "鬼灵焰火球: {围绕环绕移动: {}}");
+  carry({skill("甲"), skill("乙"), skill("丙")});
+  // In the slot's second socket, whose level counts.
+  背包::附魔背包0().物品列表 = {nullptr, &asset<附魔>("火灵契约"), nullptr};
+  skills->附魔背包0等级 = {1, 3, 1};
+  hero->刷新附魔();
+
+  skills->施放技能();
+  EXPECT_EQ(out(池::鬼灵焰火球), 0);
+  run_frames(1);
+  ASSERT_EQ(out(池::鬼灵焰火球), 6);
+  const Vec2 middle = hero->中点();
+  std::set<int> angles;
+  for (Object* copy : 对象池::物体().children()) {
+    if (!copy->active() || 对象池::种类(*copy) != 池::鬼灵焰火球) continue;
+    EXPECT_NEAR(glm::distance(copy->position(), middle), 2, 0.2f);
+    angles.insert(static_cast<int>(std::lround(angle_of(copy->position() - middle) + 360)) % 360 / 10);
+  }
+  EXPECT_EQ(angles, (std::set{0, 6, 12, 18, 24, 30}));
+
+  // Another slot's pact does nothing for this one.
+  run(1);
+  hero->属性_当前能量 = 4;
+  skills->施放技能();
+  run_frames(2);
+  EXPECT_EQ(out(池::鬼灵焰火球), 6);
 }
 
 }  // namespace
