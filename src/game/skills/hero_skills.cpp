@@ -80,6 +80,8 @@ void 角色_技能::on_start() {
     刷新切换技能();
     if (const auto hud = find_status_hud()) hud->刷新角色当前能量显示(角色基础属性->属性_当前能量);
   });
+  // The hub always keeps level 1.
+  if (!局内状态::是否正在战斗中) after(seconds(kDisplayDelay), [] { 存储控制器::保存角色技能附魔重置(); });
   场景控制器::刷新当前祝福背包(角色通用操作->角色名称, 当前召唤符 != nullptr);
 }
 

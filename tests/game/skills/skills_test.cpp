@@ -200,6 +200,15 @@ TEST_F(Skills, SwordShadowsCountForTheSlotThatCastThemAndTheirWindowCloses) {
 namespace ink {
 namespace {
 
+TEST_F(Skills, OutsideARunTheSlotsEnchantmentLevelsGoBackToOneAndAreKept) {
+  skills->附魔背包1等级 = {2, 5, 3};
+  存储控制器::保存角色技能附魔();
+  ASSERT_EQ(saved<std::vector<int>>("附魔背包1等级"), (std::vector{2, 5, 3}));
+  new_hero();
+  EXPECT_EQ(saved<std::vector<int>>("附魔背包1等级"), (std::vector{1, 1, 1}));
+  EXPECT_EQ(hero->角色技能->附魔背包1等级.size(), 背包::附魔背包1().物品列表.size());
+}
+
 TEST_F(Skills, AFirePactCallsUpTwoFireballsALevelRoundTheHeroAFrameAfterTheCast) {
   add_assets("附魔: {火灵契约: {附魔名称: 火灵契约}}");
   add_entries("templates", "鬼灵焰火球: {围绕环绕移动: {}}");
