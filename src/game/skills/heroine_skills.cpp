@@ -1,5 +1,6 @@
 // The Heroine's skills that do more at the cast than play their clip. The rest (剑影, 领悟剑意, 月光斩 and the others)
 // are their clips' events, which her script handles.
+// TODO(unbuilt): 御剑飞行, the flying sword 坐骑_御剑飞行, once mounts can be ridden.
 #include "engine/physics/body.h"
 #include "game/hero/hero_controller.h"
 #include "game/hero/hero_stats.h"

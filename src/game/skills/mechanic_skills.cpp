@@ -1,4 +1,5 @@
 // The Mechanic's skills that do more at the cast than play their clip.
+// TODO(unbuilt): 小飞机 and 黄铁侠, the vehicles 坐骑_小飞机 and 坐骑_操纵机器人, once mounts can be ridden.
 #include "game/hero/hero_anchors.h"
 #include "game/skills/hero_skills.h"
 #include "game/skills/skill_moves.h"

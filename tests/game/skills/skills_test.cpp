@@ -22,7 +22,9 @@ class Skills : public CombatTest {
   丙: {技能名称: 丙, 技能在动画中名称: 剑影}
   定式: {技能名称: 定式, 技能在动画中名称: 通用, 技能冷却时间: 3}
   鬼影步: {技能名称: 鬼影步, 技能在动画中名称: 通用}
-  剑诀: {技能名称: 剑诀, 技能在动画中名称: 通用})");
+  剑诀: {技能名称: 剑诀, 技能在动画中名称: 通用}
+  七剑凌霄: {技能名称: 七剑凌霄, 技能在动画中名称: 通用}
+  六剑天垂: {技能名称: 六剑天垂, 技能在动画中名称: 通用})");
     skills = hero->角色技能;
     hero->属性_当前能量 = 4;
   }
@@ -182,6 +184,21 @@ TEST_F(Skills, TheSwordArtsSecondCastFliesTheHeroToHerSwordAndPutsItAway) {
   EXPECT_FALSE(hero->是否无敌状态 || controller->是否攻击状态 || sword.active());
   EXPECT_EQ(hero->属性_当前移动速度, speed);
   EXPECT_EQ(hero->技能序号, 0);
+}
+
+TEST_F(Skills, RainingSwordsFallOneByOneInTheirNumber) {
+  add_entries("templates", "巨剑: {}");
+  carry({skill("七剑凌霄"), skill("六剑天垂"), skill("七剑凌霄")});
+  for (const auto& [slot, count] : {std::pair{0, 7}, {1, 6}}) {
+    hero->技能序号 = slot;
+    const int before = out(池::巨剑);
+    skills->施放技能();
+    run_frames(2);
+    EXPECT_LT(out(池::巨剑) - before, count);
+    run(2);
+    EXPECT_EQ(out(池::巨剑) - before, count);
+    hero->属性_当前能量 = 4;
+  }
 }
 
 TEST_F(Skills, SwordShadowsCountForTheSlotThatCastThemAndTheirWindowCloses) {
