@@ -24,7 +24,8 @@ class Skills : public CombatTest {
   鬼影步: {技能名称: 鬼影步, 技能在动画中名称: 通用}
   剑诀: {技能名称: 剑诀, 技能在动画中名称: 通用}
   七剑凌霄: {技能名称: 七剑凌霄, 技能在动画中名称: 通用}
-  六剑天垂: {技能名称: 六剑天垂, 技能在动画中名称: 通用})");
+  六剑天垂: {技能名称: 六剑天垂, 技能在动画中名称: 通用}
+  多重火球术: {技能名称: 多重火球术, 技能在动画中名称: 通用})");
     skills = hero->角色技能;
     hero->属性_当前能量 = 4;
   }
@@ -199,6 +200,23 @@ TEST_F(Skills, RainingSwordsFallOneByOneInTheirNumber) {
     EXPECT_EQ(out(池::巨剑) - before, count);
     hero->属性_当前能量 = 4;
   }
+}
+
+TEST_F(Skills, FireLeavesHerHandOnTheClipsEventTurnedHerWay) {
+  add_entries("templates", "火球术: {}");
+  carry({skill("多重火球术"), skill("乙"), skill("丙")});
+  controller->翻转方向(false);
+  skills->施放技能();
+  EXPECT_EQ(out(池::火球术), 0) << "not before the clip says so";
+  skills->skeletonAnimation->events.emit("skill");
+  std::vector<int> angles;
+  for (Object* copy : 对象池::物体().children()) {
+    if (!copy->active() || 对象池::种类(*copy) != 池::火球术) continue;
+    EXPECT_NEAR(glm::distance(copy->position(), skills->技能生成点->position()), 0, 0.01f);
+    angles.push_back(static_cast<int>(std::lround(copy->rotation())));
+  }
+  std::ranges::sort(angles);
+  EXPECT_EQ(angles, (std::vector{160, 180, 200}));
 }
 
 TEST_F(Skills, SwordShadowsCountForTheSlotThatCastThemAndTheirWindowCloses) {
