@@ -16,6 +16,7 @@
 #include "game/pool/object_pool.h"
 #include "game/skills/hero_skills.h"
 #include "game/sound/sound_controller.h"
+#include "game/summons/skill_objects.h"
 
 namespace ink {
 namespace {
@@ -71,7 +72,9 @@ void 角色_技能::计时() {
   }
   if (剑影的剑返回计时器.tick()) {
     是否剑影效果中 = false;
-    // TODO(unbuilt): each recorded sword homes (剑影的剑::开启追踪), once the skill objects stand.
+    for (const Handle<Object>& sword : 记录剑影的剑) {
+      if (const auto homing = sword ? sword->get<ink::剑影的剑>() : Handle<ink::剑影的剑>{}) homing->开启追踪();
+    }
     记录剑影的剑.clear();
   }
 }
@@ -167,13 +170,13 @@ void 角色_技能::领悟剑意效果() {
 
 namespace {
 
-/// A shadow sword at that point, whose hits count for that slot.
-Handle<Object> shadow_sword(Vec2 at, int slot) {
+/// A shadow sword at that point, tethered to the hero's middle, whose hits count for that slot.
+Handle<Object> shadow_sword(Vec2 at, int slot, const Handle<Object>& middle) {
   const Handle<Object> sword = 对象池::获得(池::剑影的剑, at);
   if (!sword) return sword;
   if (const auto box = sword->get_in_children<角色攻击碰撞>()) box->手动传入技能序号 = slot;
   sword->set_local_rotation(kShadowSwordRotation);
-  // TODO(unbuilt): it flies to the hero's middle (剑影的剑.前往位置), once the skill objects stand.
+  if (const auto homing = sword->get<剑影的剑>()) homing->前往位置 = middle;
   return sword;
 }
 
@@ -181,7 +184,7 @@ Handle<Object> shadow_sword(Vec2 at, int slot) {
 
 void 角色_技能::剑影的剑效果() {
   const int slot = 角色基础属性->技能序号;
-  if (const Handle<Object> sword = shadow_sword(中点(), slot)) 记录剑影的剑.push_back(sword);
+  if (const Handle<Object> sword = shadow_sword(中点(), slot, 角色通用脚本->中点位置)) 记录剑影的剑.push_back(sword);
   剑影的剑返回计时器.start(剑影的剑返回时间);
   是否剑影效果中 = true;
   记录剑影效果中技能序号 = slot;
@@ -189,7 +192,8 @@ void 角色_技能::剑影的剑效果() {
 
 void 角色_技能::击败敌人生成效果(Vec2 敌人中心位置) {
   if (!是否剑影效果中) return;
-  if (const Handle<Object> sword = shadow_sword(敌人中心位置, 记录剑影效果中技能序号)) 记录剑影的剑.push_back(sword);
+  if (const Handle<Object> sword = shadow_sword(敌人中心位置, 记录剑影效果中技能序号, 角色通用脚本->中点位置))
+    记录剑影的剑.push_back(sword);
 }
 
 void 角色_技能::受伤时生成效果(int 伤害) {
