@@ -2,6 +2,8 @@
 // points.
 #pragma once
 
+#include <string>
+
 #include "game/hero/hero_moves.h"
 
 namespace ink {
@@ -23,6 +25,10 @@ class 操作_女主 : public 角色专属操作 {
   void 剑冲刺攻击(bool 是否普通攻击);
 
  private:
+  // heroine_skill_events.cpp: the events of her skills' clips.
+  void on_create() override;
+  void HandleAnimationEvent(const std::string& 事件);
+
   bool wants_sword_dash() const;
   void 地面攻击();
   void end_sword_dash();

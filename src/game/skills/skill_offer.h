@@ -1,23 +1,60 @@
-// A room's reward of one skill, or of three to choose from.
+// A room's reward of skills: `随机技能选择` lays out two or three pickups of different skills, and `新技能` is one of
+// them. Every skill offered in a run is appended to the carried bag behind its three slots, so no offer of the run
+// repeats it.
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/component.h"
+#include "engine/scene/template.h"
 
 namespace ink {
 
 struct 技能;
+struct 附魔;
+template <class T>
+struct Bag;
+class Sprite;
 
 /// One skill, lying ready to be taken.
 class 新技能 : public Component {
  public:
   技能* 技能_当前 = nullptr;
+  Handle<Sprite> 图片;
+  /// The spawner or the skill page chose the skill; otherwise the pickup draws its own.
+  bool 是否传入技能 = false;
+  /// The group that goes when one of it is taken; none for a single pickup.
+  Handle<Object> 父物体;
+  /// What a skill given back by the skill page brings to the slot that takes it.
+  std::vector<附魔*> 当前携带附魔{nullptr, nullptr, nullptr};
+  std::vector<int> 当前携带附魔等级{1, 1, 1};
 
-  void 获得新技能() {}  // TODO(unbuilt)
+  /// Into every empty slot: the first skill of a run fills all three.
+  void 获得新技能();
+
+ private:
+  void on_enable() override;
+  Routine 协程显示();
 };
 
+/// Two or three pickups side by side, each a different skill that the hero does not carry and was not offered.
 class 随机技能选择 : public Component {
  public:
-  bool 是否生成3个 = false;  // TODO(unbuilt)
+  /// The pickup, bearing `新技能`.
+  Template 技能;
+  bool 是否生成3个 = false;
+
+  /// The hero's bag for this room: the first room of a run has a bag of its own. Null for a name that is no hero's.
+  static Bag<struct 技能>* 获取当前角色技能背包();
+  void 生成技能(const std::vector<float>& 位置);
+  void 初始化技能物体(Object& 物体, struct 技能& 技能);
+
+ private:
+  void on_enable() override;
+  Routine 协程生成();
 };
+
+/// The skills of the current hero's bag that the carried bag does not hold yet.
+std::vector<技能*> 未携带的技能(const Bag<技能>& 角色技能背包);
 
 }  // namespace ink

@@ -1,0 +1,130 @@
+#include "game/skills/skill_offer.h"
+
+#include <algorithm>
+
+#include "engine/content/describe.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/render/sprite.h"
+#include "game/assets/bags.h"
+#include "game/hero/hero_stats.h"
+#include "game/names.h"
+#include "game/pool/object_pool.h"
+#include "game/run/hero_state.h"
+#include "game/run/run_state.h"
+#include "game/skills/hero_skills.h"
+#include "game/sound/sound_controller.h"
+
+namespace ink {
+namespace {
+
+/// Where the pickups of a group lie, from its middle.
+const std::vector<float> kTwoAcross{-1.1f, 1.1f};
+const std::vector<float> kThreeAcross{-2.2f, 0, 2.2f};
+
+/// Each hero's bag, and the one for the first room of a run.
+struct HeroBags {
+  std::string_view 角色;
+  Bag<技能>& (*run)();
+  Bag<技能>& (*first_room)();
+};
+constexpr HeroBags kHeroBags[] = {
+    {英雄::剑十三, 背包::技包_剑十三, 背包::技包_剑十三初始},
+    {英雄::女主, 背包::技包_女主, 背包::技包_女主初始},
+    {英雄::机械师, 背包::技包_机械师, 背包::技包_机械师初始},
+    {英雄::战族少女, 背包::技包_战族少女, 背包::技包_战族少女初始},
+};
+
+const HeroBags* bags_of(std::string_view hero) {
+  const auto row = std::ranges::find(kHeroBags, hero, &HeroBags::角色);
+  return row == std::end(kHeroBags) ? nullptr : row;
+}
+
+}  // namespace
+
+std::vector<技能*> 未携带的技能(const Bag<技能>& 角色技能背包) {
+  std::vector<技能*> pool;
+  for (技能* skill : 角色技能背包) {
+    if (skill && !背包::技包_当前携带().contains(skill)) pool.push_back(skill);
+  }
+  return pool;
+}
+
+// The pickup.
+
+void 新技能::on_enable() { start(协程显示()); }
+
+Routine 新技能::协程显示() {
+  co_await next_frame();
+  if (!是否传入技能) {
+    // Drawn among those not carried nor offered yet, so that the draw ends; with none left, the pickup stays empty.
+    const HeroBags* bags = bags_of(角色状态::当前角色);
+    const std::vector<技能*> pool = bags ? 未携带的技能(bags->run()) : std::vector<技能*>{};
+    if (!pool.empty()) 技能_当前 = dice().pick(pool);
+  }
+  if (技能_当前 && 图片) 图片->picture = 技能_当前->技能图片;
+}
+
+void 新技能::获得新技能() {
+  const Handle<角色_基础属性> hero = find_hero();
+  if (!技能_当前 || !hero) return;
+  auto& carried = 背包::技包_当前携带().物品列表;
+  for (int slot = 0; slot < std::min<int>(kSkillSlots, static_cast<int>(carried.size())); ++slot) {
+    if (!carried[slot]) carried[slot] = 技能_当前;
+  }
+  if (hero->角色技能) hero->角色技能->刷新切换技能();
+  (父物体 ? *父物体 : object()).destroy();
+  对象池::获得(池::获得重要物品特效, hero->position());
+  音效控制器::播放获得物品音效();
+}
+
+// The group.
+
+Bag<技能>* 随机技能选择::获取当前角色技能背包() {
+  const HeroBags* bags = bags_of(角色状态::当前角色);
+  if (!bags) return nullptr;
+  const bool first_room = 局内状态::关卡_当前 == 1 && 局内状态::关卡层数_当前 == 0;
+  return &(first_room ? bags->first_room : bags->run)();
+}
+
+void 随机技能选择::on_enable() { start(协程生成()); }
+
+Routine 随机技能选择::协程生成() {
+  // The room's reward says how many after placing it.
+  co_await next_frame();
+  生成技能(是否生成3个 ? kThreeAcross : kTwoAcross);
+}
+
+void 随机技能选择::生成技能(const std::vector<float>& 位置) {
+  const Bag<struct 技能>* bag = 获取当前角色技能背包();
+  if (!bag || bag->empty()) return;
+  std::vector<struct 技能*> pool = 未携带的技能(*bag);
+  if (pool.size() < 位置.size()) {
+    log_warning("可用技能不足以生成所有技能！");
+    return;
+  }
+  for (const float x : 位置) {
+    const auto drawn = pool.begin() + dice().whole(0, static_cast<int>(pool.size()));
+    struct 技能& skill = **drawn;
+    pool.erase(drawn);
+    const Handle<Object> pickup = spawn(技能, {.parent = &object()});
+    if (!pickup) continue;
+    pickup->set_local_scale({1, 1});
+    pickup->set_local_position({x, 0});
+    初始化技能物体(*pickup, skill);
+  }
+}
+
+void 随机技能选择::初始化技能物体(Object& 物体, struct 技能& 技能) {
+  if (const auto pickup = 物体.get<新技能>()) {
+    pickup->是否传入技能 = true;
+    pickup->技能_当前 = &技能;
+    pickup->父物体 = &object();
+  }
+  背包::技包_当前携带().add(&技能);
+}
+
+COMPONENT(新技能, 技能_当前, 图片, 是否传入技能);
+COMPONENT(随机技能选择, 技能, 是否生成3个);
+
+}  // namespace ink

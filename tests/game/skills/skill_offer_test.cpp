@@ -1,0 +1,106 @@
+#include "game/skills/skill_offer.h"
+#include "engine/content/asset.h"
+#include "engine/content/library.h"
+#include "game/assets/bags.h"
+#include "game/hero/combat_test.h"
+#include "game/run/run_state.h"
+#include "game/skills/hero_skills.h"
+
+namespace ink {
+namespace {
+
+/// The Heroine, with four skills for the run's first room and four for the rest.
+class SkillOffers : public CombatTest {
+ protected:
+  SkillOffers() {
+    add_assets(R"(技能:
+  初一: {技能名称: 初一}
+  初二: {技能名称: 初二}
+  初三: {技能名称: 初三}
+  初四: {技能名称: 初四}
+  后一: {技能名称: 后一}
+  后二: {技能名称: 后二}
+  后三: {技能名称: 后三}
+  后四: {技能名称: 后四})");
+    add_entries("templates", "技能球: {新技能: {}}\n技能组: {随机技能选择: {技能: 技能球}}");
+    背包::技包_女主初始().物品列表 = {skill("初一"), skill("初二"), skill("初三"), skill("初四")};
+    背包::技包_女主().物品列表 = {skill("后一"), skill("后二"), skill("后三"), skill("后四")};
+    局内状态::关卡_当前 = 1;
+    局内状态::关卡层数_当前 = 0;
+  }
+
+  static 技能* skill(std::string_view name) { return &asset<技能>(name); }
+
+  /// A group of pickups, once it has laid them out.
+  Object& group(bool three) {
+    Object& offer = *spawn(Template::named("技能组"), Vec2{5, 0});
+    offer.get<随机技能选择>()->是否生成3个 = three;
+    run_frames(2);
+    return offer;
+  }
+
+  static std::vector<新技能*> pickups(const Object& offer) { return offer.all_in_children<新技能>(); }
+  static const std::vector<技能*>& carried() { return 背包::技包_当前携带().物品列表; }
+};
+
+TEST_F(SkillOffers, AGroupLaysOutDifferentSkillsFromTheRoomsBagAndRemembersThem) {
+  for (const auto& [three, across] : {std::pair{false, std::vector{-1.1f, 1.1f}}, {true, {-2.2f, 0, 2.2f}}}) {
+    背包::技包_当前携带().物品列表.assign(kSkillSlots, nullptr);
+    const Object& offer = group(three);
+    std::vector<技能*> offered;
+    std::vector<float> xs;
+    for (const 新技能* pickup : pickups(offer)) {
+      offered.push_back(pickup->技能_当前);
+      xs.push_back(pickup->object().local_position().x);
+    }
+    EXPECT_THAT(xs, testing::ElementsAreArray(across));
+    EXPECT_THAT(offered, testing::Each(testing::AnyOf(skill("初一"), skill("初二"), skill("初三"), skill("初四"))));
+    EXPECT_EQ(std::set(offered.begin(), offered.end()).size(), offered.size());
+    // Behind the three empty slots.
+    EXPECT_THAT(std::vector(carried().begin() + kSkillSlots, carried().end()), testing::ElementsAreArray(offered));
+  }
+}
+
+TEST_F(SkillOffers, LaterRoomsOfferFromTheRunsBagAndNeverRepeatAnOffer) {
+  局内状态::关卡层数_当前 = 2;
+  const Object& first = group(false);
+  const Object& second = group(false);
+  std::set<技能*> offered;
+  for (const Object* offer : {&first, &second}) {
+    for (const 新技能* pickup : pickups(*offer)) offered.insert(pickup->技能_当前);
+  }
+  EXPECT_EQ(offered, (std::set{skill("后一"), skill("后二"), skill("后三"), skill("后四")}));
+
+  // Nothing is left for a third.
+  const Object& third = group(false);
+  EXPECT_TRUE(pickups(third).empty());
+}
+
+TEST_F(SkillOffers, TakingTheFirstSkillFillsEverySlotAndTakesTheGroupAway) {
+  Handle<Object> offer = &group(true);
+  新技能& taken = *pickups(*offer)[1];
+  技能* const chosen = taken.技能_当前;
+  taken.获得新技能();
+  EXPECT_THAT(std::vector(carried().begin(), carried().begin() + kSkillSlots), testing::Each(chosen));
+  run_frames(1);
+  EXPECT_FALSE(offer);
+}
+
+TEST_F(SkillOffers, APickupOnItsOwnDrawsOnlyWhatIsNotCarriedAndMayFindNothing) {
+  背包::技包_当前携带().物品列表 = {skill("后一"), skill("后一"), skill("后一"), skill("后二"), skill("后三")};
+  const Handle<新技能> pickup = spawn(Template::named("技能球"), Vec2{3, 0})->get<新技能>();
+  run_frames(2);
+  EXPECT_EQ(pickup->技能_当前, skill("后四"));
+
+  背包::技包_当前携带().add(skill("后四"));
+  const Handle<新技能> empty = spawn(Template::named("技能球"), Vec2{3, 0})->get<新技能>();
+  run_frames(2);
+  EXPECT_EQ(empty->技能_当前, nullptr);
+  // And taking it changes nothing.
+  const std::vector<技能*> before = carried();
+  empty->获得新技能();
+  EXPECT_EQ(carried(), before);
+}
+
+}  // namespace
+}  // namespace ink
