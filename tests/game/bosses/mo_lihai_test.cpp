@@ -145,7 +145,7 @@ TEST_F(MoLihaiTest, AParriedSwingDoesNoHarmAndHeFightsOn) {
   enemy->开始攻击();
   enemy->play_action("攻击4");
   boss->set_enabled(true);
-  run(0.68f);
+  run(0.41f);
   tap("J");
   wait_for_clip("injured_tanfang", 0.3f);
   wait_for([&] { return enemy->是否攻击状态(); }, 3);

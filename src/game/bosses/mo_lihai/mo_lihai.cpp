@@ -28,6 +28,7 @@ constexpr float kFallingSpeed = -1;
 
 /// His ranged attacks are drawn from 1 up to the table attack, never the same twice running; the swing stands apart.
 constexpr const char* kFloorAttacks[] = {"攻击1", "攻击2", "攻击3"};
+constexpr int kSmash = 3;
 constexpr int kTableAttack = 4;
 constexpr int 攻击序号 = kTableAttack + 1;
 
@@ -105,15 +106,23 @@ Routine boss_天王_魔礼海::跳跃() {
 
 Routine boss_天王_魔礼海::攻击() {
   if (敌人基础属性->是否前方有角色 && dice().chance(kSwingChance)) {
-    敌人基础属性->play_action("攻击4");
+    swing_club("攻击4", 横扫攻击力倍数);
     co_return;
   }
   const int drawn = 抽取攻击(1, 攻击序号);
   if (drawn == kTableAttack) {
     co_await 台面攻击();
+  } else if (drawn == kSmash) {
+    swing_club(kFloorAttacks[drawn - 1], 砸地攻击力倍数);
   } else {
     敌人基础属性->play_action(kFloorAttacks[drawn - 1]);
   }
+}
+
+void boss_天王_魔礼海::swing_club(const char* clip, float multiplier) {
+  // The club's box takes its harm from the multiple when its clip turns it on.
+  if (const auto club = 敌人基础属性->敌人通用脚本->敌人攻击碰撞脚本) club->攻击力倍数 = multiplier;
+  敌人基础属性->play_action(clip);
 }
 
 Routine boss_天王_魔礼海::台面攻击() {
@@ -234,6 +243,6 @@ Routine boss_天王_魔礼海::raise_pillars() {
 }
 
 COMPONENT_OF(boss_天王_魔礼海, Boss, 跳跃X速度, 跳跃Y速度, 跳跃时间, 地面, 检测跟地板位置, 检测脚下距离,
-             攻击5移动位置时间, 攻击5落地时间);
+             攻击5移动位置时间, 攻击5落地时间, 砸地攻击力倍数, 横扫攻击力倍数);
 
 }  // namespace ink

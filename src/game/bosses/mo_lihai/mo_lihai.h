@@ -22,6 +22,10 @@ class boss_天王_魔礼海 : public Boss {
   /// How long he hangs over the table, and how long he plays on it.
   float 攻击5移动位置时间 = 0.3f;
   float 攻击5落地时间 = 14;
+  /// His club's blows, as multiples of his attack: the smash is dodged by getting behind him, and the sweep, met with
+  /// the blade, costs the hero who does neither the most.
+  float 砸地攻击力倍数 = 2;
+  float 横扫攻击力倍数 = 2;
 
   // From the arena: the table, and the point above it where he plays. That must be out of reach of `地面`, or he
   // counts as back on the floor.
@@ -46,6 +50,8 @@ class boss_天王_魔礼海 : public Boss {
   Routine 台面攻击();
   Routine 掉落();
 
+  /// Plays a blow of his club, which hits this hard.
+  void swing_club(const char* clip, float multiplier);
   void check_ground();
   /// Ends a jump, on the floor or in the air; a routine that waits for it goes on.
   void land();

@@ -81,7 +81,8 @@ std::string 祝福按键::描述文本() const {
 
   std::string text = translate("效果") + colon() + 祝福描述文本(*祝福物品) + "\n\n" + 祝福数值文本(*祝福物品, value);
   if (const float cooldown = 祝福物品->物品效果冷却时间; cooldown != 0) {
-    text += translate("标点_左括号") + translate("冷却") + colon() + in_yellow(to_text(cooldown)) + ")";
+    text += translate("标点_左括号") + translate("冷却") + colon() + in_yellow(to_text(cooldown)) +
+            translate("标点_右括号");
   }
   return text;
 }

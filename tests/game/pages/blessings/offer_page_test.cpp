@@ -100,7 +100,7 @@ TEST_F(OfferPageTest, ACardPromisesTheLevelAndValueThatTakingItGives) {
   const auto take = [&](std::string_view level, const std::string& value, float result) {
     offer_only("剑气");
     EXPECT_EQ(text_of("等级"), level);
-    EXPECT_THAT(text_of("描述"), EndsWith(":" + value + "</color>(冷却:<color=yellow>1.5</color>)"));
+    EXPECT_THAT(text_of("描述"), EndsWith("：" + value + "</color>（冷却：<color=yellow>1.5</color>）"));
     tap("Space");
     EXPECT_EQ(qi.物品数值, result);
   };
@@ -210,18 +210,18 @@ TEST_F(OfferPageTest, ATagSaysHowManyBlessingsEachLevelOfItsPowerTakes) {
     int count;
     const char* line;
   } cases[] = {
-      {本源::雷霆, 4, "闪电链:<color=yellow>[3]</color>1<color=yellow> > [6]</color>2"},
-      {本源::烈焰, 2, "攻击力:0<color=yellow> > [3]</color>10%"},
-      {本源::体质, 0, "最大生命值:0<color=yellow> > [1]</color>30"},
-      {本源::体质, 3, "最大生命值:<color=yellow>[3]</color>60<color=yellow> > [5]</color>90"},
-      {本源::玄冰, 2, "护盾值:<color=yellow>[2]</color>20<color=yellow> > [4]</color>40"},
-      {本源::神速, 1, "移动速度:0<color=yellow> > [2]</color>10%"},
+      {本源::雷霆, 4, "闪电链：<color=yellow>[3]</color>1<color=yellow> > [6]</color>2"},
+      {本源::烈焰, 2, "攻击力：0<color=yellow> > [3]</color>10%"},
+      {本源::体质, 0, "最大生命值：0<color=yellow> > [1]</color>30"},
+      {本源::体质, 3, "最大生命值：<color=yellow>[3]</color>60<color=yellow> > [5]</color>90"},
+      {本源::玄冰, 2, "护盾值：<color=yellow>[2]</color>20<color=yellow> > [4]</color>40"},
+      {本源::神速, 1, "移动速度：0<color=yellow> > [2]</color>10%"},
   };
   for (const auto& each : cases) {
     本源之力& power = blessings->本源之力列表[static_cast<size_t>(each.tag)];
     power.标签数量 = each.count;
     label.刷新标签描述文本(power.名称);
-    EXPECT_THAT(label.描述文本->text(), HasSubstr(fmt::format("{}[{}]:", power.名称, each.count)));
+    EXPECT_THAT(label.描述文本->text(), HasSubstr(fmt::format("{}[{}]：", power.名称, each.count)));
     EXPECT_THAT(label.描述文本->text(), EndsWith(std::string("\n") + each.line));
   }
 
