@@ -21,6 +21,7 @@ namespace ink {
 namespace {
 
 constexpr int kFightFrames = 40 * 60;
+constexpr int kPaintedFrames = 10 * 60;
 /// The hardest kind of room in the highest realm.
 constexpr int kHardestRoom = 11;
 
@@ -55,7 +56,7 @@ void scene_load(benchmark::State& state, const std::string& scene) {
   }
 }
 
-void fight_frame(benchmark::State& state, const std::string& scene) {
+void fight_frame(benchmark::State& state, const std::string& scene, Drawn drawn) {
   Game game;
   carry_every_blessing();
   局内状态::当前难度 = 3;
@@ -65,10 +66,13 @@ void fight_frame(benchmark::State& state, const std::string& scene) {
   Random choices(1);
   bot::Bot player(choices, bot::Health::sturdy);
   size_t most_enemies = 0;
-  time_frames(state, game.engine, [&] {
-    player.step();
-    most_enemies = std::max(most_enemies, find_all_tagged(标签::敌人).size());
-  });
+  time_frames(
+      state, game.engine,
+      [&] {
+        player.step();
+        most_enemies = std::max(most_enemies, find_all_tagged(标签::敌人).size());
+      },
+      drawn);
   state.counters["enemies"] = static_cast<double>(most_enemies);
   state.counters["damage_dealt"] = 局内记录::当前游戏输出伤害;
 }
@@ -90,8 +94,14 @@ int main(int argc, char** argv) {
   }
   for (const std::string& scene : scenes) {
     if (!scene.starts_with("战斗_1_") && !scene.starts_with("boss_")) continue;
-    benchmark::RegisterBenchmark(("fight_frame/" + scene).c_str(), ink::fight_frame, scene)
+    benchmark::RegisterBenchmark(("fight_frame/" + scene).c_str(), ink::fight_frame, scene, ink::Drawn::listed)
         ->Iterations(ink::kFightFrames)
+        ->UseManualTime();
+  }
+  // Every scene painted by the real renderer, present included, with a fight going on where there can be one.
+  for (const std::string& scene : scenes) {
+    benchmark::RegisterBenchmark(("painted_frame/" + scene).c_str(), ink::fight_frame, scene, ink::Drawn::painted)
+        ->Iterations(ink::kPaintedFrames)
         ->UseManualTime();
   }
   benchmark::RunSpecifiedBenchmarks();
