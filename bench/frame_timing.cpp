@@ -4,32 +4,44 @@
 
 #include "engine/render/draw_list.h"
 #include "engine/render/renderer.h"
+#include "engine/render/window.h"
 
 namespace ink {
 
-void time_frames(benchmark::State& state, Engine& engine, const std::function<void()>& between) {
+void time_frames(benchmark::State& state, Engine& engine, const std::function<void()>& between, Drawn drawn) {
   using Clock = std::chrono::steady_clock;
   DrawList list;
   const auto seconds_for_frame = [&] {
     if (between) between();
     const Clock::time_point start = Clock::now();
     engine.run_frame();
-    draw_frame(list);
-    return std::chrono::duration<double>(Clock::now() - start).count();
+    drawn == Drawn::painted ? paint_offscreen() : draw_frame(list);
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    // The painter's own list is out of reach; one drawn again is the same.
+    if (drawn == Drawn::painted) draw_frame(list);
+    return seconds;
   };
   for (int i = 0; i < 60; ++i) seconds_for_frame();
 
   std::vector<double> times;
   int draw_calls = 0;
+  std::vector<float> painted, blended;
   while (state.KeepRunning()) {
     state.SetIterationTime(times.emplace_back(seconds_for_frame()));
     draw_calls = std::max(draw_calls, list.draw_calls());
+    painted.push_back(list.screens_painted());
+    blended.push_back(list.screens_blended());
   }
   if (complaints().error_count > 0) return state.SkipWithError(complaints().errors.front().c_str());
   std::ranges::sort(times);
   state.counters["median_ms"] = 1000 * times[times.size() / 2];
   state.counters["p99_ms"] = 1000 * times[times.size() * 99 / 100];
   state.counters["draw_calls"] = draw_calls;
+  std::ranges::sort(painted);
+  std::ranges::sort(blended);
+  state.counters["screens_painted"] = painted[painted.size() / 2];
+  state.counters["screens_blended"] = blended[blended.size() / 2];
+  state.counters["most_screens_painted"] = painted.back();
 }
 
 }  // namespace ink

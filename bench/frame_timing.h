@@ -9,8 +9,18 @@
 
 namespace ink {
 
-/// After a second of warming up, times simulation plus draw list in each iteration; `between` is not timed. Reports
-/// the median and the 99th percentile in milliseconds, and the most draw calls.
-void time_frames(benchmark::State& state, Engine& engine, const std::function<void()>& between = {});
+/// What a timed frame includes after the simulation.
+enum class Drawn {
+  /// The draw list alone.
+  listed,
+  /// Painted and presented by the real renderer, into a hidden window.
+  painted,
+};
+
+/// After a second of warming up, times simulation plus drawing in each iteration; `between` is not timed. Reports
+/// the median and the 99th percentile in milliseconds, the most draw calls, and the screens' worth of pixels painted
+/// and blended: the median of each, and the most painted.
+void time_frames(benchmark::State& state, Engine& engine, const std::function<void()>& between = {},
+                 Drawn drawn = Drawn::listed);
 
 }  // namespace ink

@@ -24,6 +24,7 @@ namespace ink {
 namespace {
 
 constexpr int kFightFrames = 40 * 60;
+constexpr int kPaintedFrames = 10 * 60;
 /// The hardest kind of room in the highest realm.
 constexpr int kHardestRoom = 11;
 
@@ -72,7 +73,7 @@ void keep_enemies_alive() {
   }
 }
 
-void fight_frame(benchmark::State& state, const std::string& scene) {
+void fight_frame(benchmark::State& state, const std::string& scene, Drawn drawn) {
   Game game;
   carry_every_blessing();
   局内状态::当前难度 = 3;
@@ -82,14 +83,17 @@ void fight_frame(benchmark::State& state, const std::string& scene) {
   Random choices(1);
   bot::Bot player(choices, bot::Health::sturdy);
   size_t most_enemies = 0, enemy_frames = 0, frames = 0;
-  time_frames(state, game.engine, [&] {
-    player.step();
-    keep_enemies_alive();
-    const size_t alive = find_all_tagged(标签::敌人).size();
-    most_enemies = std::max(most_enemies, alive);
-    enemy_frames += alive;
-    ++frames;
-  });
+  time_frames(
+      state, game.engine,
+      [&] {
+        player.step();
+        keep_enemies_alive();
+        const size_t alive = find_all_tagged(标签::敌人).size();
+        most_enemies = std::max(most_enemies, alive);
+        enemy_frames += alive;
+        ++frames;
+      },
+      drawn);
   state.counters["enemies"] = static_cast<double>(most_enemies);
   state.counters["enemies_alive"] =
       static_cast<double>(enemy_frames) / static_cast<double>(std::max<size_t>(frames, 1));
@@ -113,8 +117,14 @@ int main(int argc, char** argv) {
   }
   for (const std::string& scene : scenes) {
     if (!scene.starts_with("战斗_1_") && !scene.starts_with("boss_")) continue;
-    benchmark::RegisterBenchmark(("fight_frame/" + scene).c_str(), ink::fight_frame, scene)
+    benchmark::RegisterBenchmark(("fight_frame/" + scene).c_str(), ink::fight_frame, scene, ink::Drawn::listed)
         ->Iterations(ink::kFightFrames)
+        ->UseManualTime();
+  }
+  // Every scene painted by the real renderer, present included, with a fight going on where there can be one.
+  for (const std::string& scene : scenes) {
+    benchmark::RegisterBenchmark(("painted_frame/" + scene).c_str(), ink::fight_frame, scene, ink::Drawn::painted)
+        ->Iterations(ink::kPaintedFrames)
         ->UseManualTime();
   }
   benchmark::RunSpecifiedBenchmarks();

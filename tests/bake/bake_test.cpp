@@ -29,17 +29,26 @@ class Atlas {
   struct Entry {
     int x, y, width, height;
     std::array<double, 4> extent, slices;
+    /// The painted part's x, y, width and height, then the opaque rows' top and height, in texels.
+    std::array<int, 6> coverage;
+    /// Six such numbers for each column of a wide picture.
+    std::vector<int> columns;
   };
 
   explicit Atlas(const fs::path& stem) {
     std::istringstream index(read_file(with_suffix(stem, ".index")));
     int height = 0;
     index >> width_ >> height;
-    for (std::string id; index >> id;) {
+    for (std::string line; std::getline(index >> std::ws, line);) {
+      std::istringstream numbers(line);
+      std::string id;
+      numbers >> id;
       Entry& entry = entries[id];
-      index >> entry.x >> entry.y >> entry.width >> entry.height;
-      for (double& value : entry.extent) index >> value;
-      for (double& value : entry.slices) index >> value;
+      numbers >> entry.x >> entry.y >> entry.width >> entry.height;
+      for (double& value : entry.extent) numbers >> value;
+      for (double& value : entry.slices) numbers >> value;
+      for (int& value : entry.coverage) numbers >> value;
+      for (int value; numbers >> value;) entry.columns.push_back(value);
     }
     png_image png{};
     png.version = PNG_IMAGE_VERSION;
@@ -139,6 +148,25 @@ TEST_F(Bake, TilesKeepTheirBoxAndRepeatTheirEdgeWithoutOverlapping) {
       for (int x = -1; x <= entry.width; ++x) ASSERT_THAT(atlas.texel(id, x, y), ElementsAre(std::stoi(id), 9, 9, 255));
     }
   }
+}
+
+TEST_F(Bake, TheIndexTellsWhereAPictureIsClearAndWhereOpaqueAndSoForEachColumnOfAWideOne) {
+  ASSERT_EQ(bake("a.svg", sheet(R"svg(
+    <g id="strip" data-box="0 -100 200 100"><rect y="-40" width="200" height="40" fill="#f00"/>
+      <rect y="-80" width="50" height="40" fill="#0f0" opacity=".5"/></g>
+    <g id="narrow" data-box="0 -20 20 20"><rect x="5" y="-10" width="10" height="10"/></g>)svg")),
+            "");
+  const Atlas atlas(out);
+  // A texel of filtering's margin wherever paint meets clear, or opaque meets translucent.
+  EXPECT_THAT(atlas.entries.at("strip").coverage, ElementsAre(0, 19, 200, 81, 61, 39));
+  EXPECT_THAT(atlas.entries.at("narrow").coverage, ElementsAre(4, 9, 12, 11, 0, 0)) << "no row is opaque all across";
+  EXPECT_TRUE(atlas.entries.at("narrow").columns.empty());
+  const std::vector<int>& columns = atlas.entries.at("strip").columns;
+  ASSERT_EQ(columns.size() % 6, 0u);
+  ASSERT_GE(columns.size() / 6, 4u);
+  EXPECT_THAT(std::vector(columns.begin(), columns.begin() + 6), ElementsAre(0, 19, 22, 81, 61, 39));
+  EXPECT_THAT(std::vector(columns.end() - 6, columns.end() - 4), ElementsAre(200 - columns.end()[-4], 59));
+  EXPECT_THAT(std::vector(columns.end() - 2, columns.end()), ElementsAre(61, 39));
 }
 
 TEST_F(Bake, ASealIsCentredAndShowsItsColourAndEmblem) {

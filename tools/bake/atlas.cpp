@@ -53,14 +53,82 @@ Layout pack(const std::vector<Region>& places) {
   return *best;
 }
 
+/// Where a picture paints, and the rows across its whole width that are fully opaque, in texels from its top left.
+/// Both leave a texel for filtering wherever an edge meets clear texels: the painted part outside, the opaque inside.
+struct Coverage {
+  Region painted;
+  int opaque_top = 0, opaque_height = 0;
+};
+
+/// Columns this wide of a wide picture are measured each by itself, so that a jagged skyline leaves out the sky.
+constexpr int kColumnWidth = 24;
+constexpr int kFewestColumns = 4;
+
+/// Of the texels from `from` to `to` across.
+Coverage coverage_of(const Image& image, int from, int to) {
+  // Filtering mixes a texel either side into the column's edge, so their paint counts too.
+  const int left = std::max(from - 1, 0), right = std::min(to + 1, image.width());
+  int first = image.height(), end = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = left; x < right; ++x) {
+      if (image.at(x, y).alpha == 0) continue;
+      first = std::min(first, y);
+      end = y + 1;
+      break;
+    }
+  }
+  if (end == 0) return {{from, 0, to - from, 0}};
+  Coverage coverage{{from, std::max(first - 1, 0), to - from, 0}};
+  coverage.painted.height = std::min(end + 1, image.height()) - coverage.painted.y;
+
+  const auto opaque_row = [&](int y) {
+    for (int x = left; x < right; ++x) {
+      if (image.at(x, y).alpha != 255) return false;
+    }
+    return true;
+  };
+  for (int y = 0, run = 0; y < image.height(); ++y) {
+    run = opaque_row(y) ? run + 1 : 0;
+    // The edge of the picture is repeated around it, so only a clear neighbour costs a texel.
+    const int first = y + 1 - run, last = y + 1 == image.height() || run == 0 ? y + 1 : y;
+    const int top = first == 0 ? 0 : first + 1, height = last - top;
+    if (run > 0 && height > coverage.opaque_height) {
+      coverage.opaque_top = top;
+      coverage.opaque_height = height;
+    }
+  }
+  return coverage;
+}
+
+/// The whole picture, with the clear columns at its sides left out too; then its columns, if it is wide.
+std::vector<Coverage> coverages_of(const Image& image) {
+  Coverage whole = coverage_of(image, 0, image.width());
+  if (const Region painted = image.painted(); painted.width > 0) {
+    const int left = std::max(painted.x - 1, 0);
+    whole.painted.width = std::min(painted.x + painted.width + 1, image.width()) - left;
+    whole.painted.x = left;
+  } else {
+    whole.painted = {0, 0, image.width(), image.height()};
+  }
+  std::vector<Coverage> all{whole};
+  if (image.width() < kFewestColumns * kColumnWidth) return all;
+  const int columns = (image.width() + kColumnWidth - 1) / kColumnWidth;
+  for (int i = 0; i < columns; ++i) {
+    all.push_back(coverage_of(image, i * image.width() / columns, (i + 1) * image.width() / columns));
+  }
+  return all;
+}
+
 }  // namespace
 
 void write_atlas(const std::vector<Drawing>& drawings, const fs::path& stem) {
   if (drawings.empty()) throw ContentError(1, "the sheet has no pictures");
   std::vector<Picture> pictures;
   std::vector<Region> places;
+  std::vector<std::vector<Coverage>> coverages;
   for (const Drawing& drawing : drawings) {
     Image& image = pictures.emplace_back(render(drawing)).image;
+    coverages.push_back(coverages_of(image));
     image.bleed();
     places.push_back(Region{0, 0, image.width(), image.height()}.grown(kPadding));
   }
@@ -72,9 +140,14 @@ void write_atlas(const std::vector<Drawing>& drawings, const fs::path& stem) {
     const auto& [image, extent] = pictures[i];
     atlas.paste(image.cut(places[i]), layout.places[i].x, layout.places[i].y);
     const Region place = layout.places[i].grown(-kPadding);
-    index += fmt::format("{}\t{}\t{}\t{}\t{}\t{:g}\t{:g}\t{:g}\t{:g}\t{:g}\n", drawings[i].id, place.x, place.y,
+    index += fmt::format("{}\t{}\t{}\t{}\t{}\t{:g}\t{:g}\t{:g}\t{:g}\t{:g}", drawings[i].id, place.x, place.y,
                          place.width, place.height, extent.left, extent.top, extent.width, extent.height,
                          fmt::join(drawings[i].slices, "\t"));
+    for (const auto& [painted, opaque_top, opaque_height] : coverages[i]) {
+      index += fmt::format("\t{}\t{}\t{}\t{}\t{}\t{}", painted.x, painted.y, painted.width, painted.height, opaque_top,
+                           opaque_height);
+    }
+    index += '\n';
   }
   atlas.save_png(with_suffix(stem, ".png"));
   write_file(with_suffix(stem, ".index"), index);

@@ -3,37 +3,156 @@
 #include "engine/content/describe.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/geometry.h"
 
 namespace ink {
 namespace {
+
 constexpr float kNarrowestRepeat = 0.05f;
+/// Blended over opaque rows, a part paints just what they paint: the parts overlap by this much, in world units, so
+/// that no pixel on the edge between them is lost.
+constexpr float kPartOverlap = 0.02f;
+
+/// A rectangle in the world with the texture coordinates of its corners.
+struct Piece {
+  Rect place, uv;
+
+  /// Without what lies below a height, the texture cut to match.
+  Piece above(float floor) const {
+    if (floor <= place.min.y) return *this;
+    const float cut = std::min((floor - place.min.y) / place.size().y, 1.0f);
+    return {{{place.min.x, floor}, place.max}, {{uv.min.x, uv.min.y + (uv.max.y - uv.min.y) * cut}, uv.max}};
+  }
+  /// The stretch from `left` to `right`.
+  Piece between(float left, float right) const {
+    const auto at = [&](float x) { return uv.min.x + (uv.max.x - uv.min.x) * (x - place.min.x) / place.size().x; };
+    return {{{left, place.min.y}, {right, place.max.y}}, {{at(left), uv.min.y}, {at(right), uv.max.y}}};
+  }
+  bool empty() const { return !(place.min.x < place.max.x && place.min.y < place.max.y); }
+};
+
+bool is_opaque(Color color) { return color.a >= 1; }
+
+/// Whether a part of a picture is opaque from top to bottom.
+bool opaque_through(const Rect& opaque, const Rect& whole) {
+  return opaque.size().x > 0 && opaque.min.y <= whole.min.y && opaque.max.y >= whole.max.y;
 }
+
+/// The picture's columns, or the whole of it as one.
+std::vector<Picture::Column> columns_of(Picture picture) {
+  if (!picture.columns().empty()) return {picture.columns().begin(), picture.columns().end()};
+  return {{picture.painted(), picture.opaque()}};
+}
+
+}  // namespace
 
 COMPONENT_OF(Backdrop, Renderer, picture, below, drift, sky);
 
 Rect Backdrop::bounds(const Affine&) { return view_rect(); }
 
-void Backdrop::draw(DrawList& list, const DrawContext& context) {
+bool Backdrop::upright(const DrawContext& context) const {
+  const Affine& transform = context.transform;
+  return transform.x.x > 0 && transform.y.y > 0 && transform.x.y == 0 && transform.y.x == 0;
+}
+
+float Backdrop::first_repeat(const DrawContext& context, const Rect& band) const {
+  const float width = band.size().x;
+  const float start = band.min.x + static_cast<float>(std::fmod(drift * game_time(), width));
+  return start + std::floor((context.view.min.x - start) / width) * width;
+}
+
+void Backdrop::hide(Hidden& hidden, const DrawContext& context) const {
+  if (additive || !picture || !is_opaque(context.color)) return;
   const Rect& view = context.view;
-  if (sky) return list.stretched(picture, {}, view, context.color);
+  if (sky) {
+    if (opaque_through(picture.opaque(), picture.extent())) hidden.hide(view.min.x, view.max.x, view.max.y);
+    return;
+  }
+  // An upright strip hides what is beneath the rows that are opaque down to its foot, where an opaque colour takes
+  // over.
+  if (!below || !is_opaque(*below) || !upright(context)) return;
+  const Rect band = context.transform.bounds(picture.extent());
+  const float width = band.size().x;
+  if (width < kNarrowestRepeat) return;
+  hidden.hide(view.min.x, view.max.x, band.min.y);
+  const float first = first_repeat(context, band);
+  for (const Picture::Column& column : columns_of(picture)) {
+    if (column.opaque.size().y <= 0 || column.opaque.min.y > picture.extent().min.y) continue;
+    const Rect place = context.transform.bounds(column.opaque);
+    for (float shift = first - band.min.x; shift + place.min.x < view.max.x; shift += width) {
+      hidden.hide(place.min.x + shift, place.max.x + shift, place.max.y);
+    }
+  }
+}
+
+void Backdrop::draw(DrawList& list, const DrawContext& context) {
+  const Hidden nothing(context.view);
+  const Hidden& hidden = context.hidden ? *context.hidden : nothing;
+  const Rect& view = context.view;
+  const bool opaque_colour = is_opaque(context.color) && !additive;
+  if (sky) return draw_sky(list, context, hidden, opaque_colour);
 
   const Rect band = context.transform.bounds(picture.extent());
-  if (below && band.min.y > view.min.y) {
-    list.fill({}, {view.min, {view.max.x, std::min(band.min.y, view.max.y)}}, *below * context.color);
+  if (below) {
+    // Column by column, over what is not hidden.
+    for (int column = 0; column < Hidden::kColumns; ++column) {
+      const float left = view.min.x + column * hidden.column_width();
+      const float floor = std::max(view.min.y, hidden.below(column)), top = std::min(band.min.y, view.max.y);
+      if (floor < top) list.fill({}, {{left, floor}, {left + hidden.column_width(), top}}, *below * context.color);
+    }
   }
   const float width = band.size().x;
   if (width < kNarrowestRepeat) return;
 
-  Rect uv = picture.uv();
-  if (context.transform.x.x < 0) std::swap(uv.min.x, uv.max.x);
-  if (context.transform.y.y < 0) std::swap(uv.min.y, uv.max.y);
-  const float start = band.min.x + static_cast<float>(std::fmod(drift * game_time(), width));
-  const float first = start + std::floor((view.min.x - start) / width) * width;
-  const int repeats = to_int(std::ceil((view.max.x - first) / width));
-  for (int i = 0; i < repeats; ++i) {
-    const Rect place{{first + i * width, band.min.y}, {first + (i + 1) * width, band.max.y}};
-    list.quad(picture.texture(), {}, place, uv, context.color);
+  // Each column in up to three parts, of which only the painted ones are drawn: the clear margins are left out, and
+  // the rows that are opaque all across need no blending.
+  const float first = first_repeat(context, band);
+  for (const Picture::Column& column : columns_of(picture)) {
+    const Rect& painted = column.painted;
+    const Rect opaque = intersection(column.opaque, painted);
+    struct Part {
+      Rect rect;
+      bool opaque = false;
+    };
+    std::array<Part, 3> parts{Part{painted}, Part{}, Part{}};
+    if (opaque.size().y > 0 && opaque.size().x > 0) {
+      const float overlap = std::min(opaque.size().y / 2, kPartOverlap);
+      parts = {Part{{painted.min, {painted.max.x, opaque.min.y + overlap}}}, Part{opaque, opaque_colour},
+               Part{{{painted.min.x, opaque.max.y - overlap}, painted.max}}};
+    }
+    for (const Part& part : parts) {
+      if (!(part.rect.min.x < part.rect.max.x && part.rect.min.y < part.rect.max.y)) continue;
+      Rect uv = picture.uv_of(part.rect);
+      if (context.transform.x.x < 0) std::swap(uv.min.x, uv.max.x);
+      if (context.transform.y.y < 0) std::swap(uv.min.y, uv.max.y);
+      const Rect place = context.transform.bounds(part.rect);
+      list.set_opaque(part.opaque);
+      for (float shift = first - band.min.x; shift + place.min.x < view.max.x; shift += width) {
+        const Piece moved{{{place.min.x + shift, place.min.y}, {place.max.x + shift, place.max.y}}, uv};
+        if (moved.place.max.x <= view.min.x) continue;
+        const Piece piece = moved.above(hidden.below(moved.place.min.x, moved.place.max.x));
+        if (!piece.empty()) list.quad(picture.texture(), {}, piece.place, piece.uv, context.color);
+      }
+    }
   }
+  list.set_opaque(false);
+}
+
+void Backdrop::draw_sky(DrawList& list, const DrawContext& context, const Hidden& hidden, bool opaque_colour) const {
+  // Unblended when the picture allows, and column by column over what nothing nearer hides.
+  const Rect& view = context.view;
+  list.set_opaque(opaque_colour && opaque_through(picture.opaque(), picture.extent()));
+  const Piece whole{view, picture.uv()};
+  for (int column = 0; column < Hidden::kColumns;) {
+    // Neighbours that are hidden as far up go together.
+    int end = column + 1;
+    while (end < Hidden::kColumns && hidden.below(end) == hidden.below(column)) ++end;
+    const float left = view.min.x + column * hidden.column_width(), right = view.min.x + end * hidden.column_width();
+    const Piece piece = whole.between(left, end == Hidden::kColumns ? view.max.x : right).above(hidden.below(column));
+    if (!piece.empty()) list.quad(picture.texture(), {}, piece.place, piece.uv, context.color);
+    column = end;
+  }
+  list.set_opaque(false);
 }
 
 }  // namespace ink

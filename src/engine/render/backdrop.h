@@ -20,7 +20,14 @@ class Backdrop : public Renderer {
   bool sky = false;
 
   Rect bounds(const Affine& transform) override;
+  void hide(Hidden& hidden, const DrawContext& context) const override;
   void draw(DrawList& list, const DrawContext& context) override;
+
+ private:
+  bool upright(const DrawContext& context) const;
+  /// The left edge of the repeat that the view begins in.
+  float first_repeat(const DrawContext& context, const Rect& band) const;
+  void draw_sky(DrawList& list, const DrawContext& context, const Hidden& hidden, bool opaque_colour) const;
 };
 
 }  // namespace ink

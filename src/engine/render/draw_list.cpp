@@ -25,12 +25,48 @@ struct Cuts {
   }
 };
 
+/// The area of a triangle within an upright rectangle.
+float area_within(const Rect& clip, Vec2 a, Vec2 b, Vec2 c) {
+  const auto twice_area = [](std::span<const Vec2> polygon) {
+    float sum = 0;
+    for (size_t i = 0; i < polygon.size(); ++i) {
+      const Vec2 p = polygon[i], q = polygon[(i + 1) % polygon.size()];
+      sum += p.x * q.y - q.x * p.y;
+    }
+    return std::abs(sum);
+  };
+  std::array<Vec2, 3> corners{a, b, c};
+  const Rect bounds = bounds_of(corners);
+  if (clip.min.x <= bounds.min.x && clip.min.y <= bounds.min.y && bounds.max.x <= clip.max.x &&
+      bounds.max.y <= clip.max.y) {
+    return twice_area(corners) / 2;
+  }
+  // Cut by each side of the rectangle in turn.
+  std::vector<Vec2> polygon(corners.begin(), corners.end()), cut;
+  const auto cut_by = [&](int axis, float at, bool keep_above) {
+    cut.clear();
+    for (size_t i = 0; i < polygon.size(); ++i) {
+      const Vec2 p = polygon[i], q = polygon[(i + 1) % polygon.size()];
+      const bool p_in = keep_above ? p[axis] >= at : p[axis] <= at, q_in = keep_above ? q[axis] >= at : q[axis] <= at;
+      if (p_in) cut.push_back(p);
+      if (p_in != q_in) cut.push_back(p + (q - p) * ((at - p[axis]) / (q[axis] - p[axis])));
+    }
+    polygon.swap(cut);
+  };
+  cut_by(0, clip.min.x, true);
+  cut_by(0, clip.max.x, false);
+  cut_by(1, clip.min.y, true);
+  cut_by(1, clip.max.y, false);
+  return polygon.size() < 3 ? 0 : twice_area(polygon) / 2;
+}
+
 }  // namespace
 
 void DrawList::clear(Color background) {
   background_ = background;
   view_ = {};
   additive_ = false;
+  opaque_ = false;
   clips_.assign(1, kScreenRect);
   batch_count_ = 0;
   top_batch_.fill(0);
@@ -100,6 +136,18 @@ void DrawList::triangles(const Texture* texture, std::span<const Vertex> vertice
   add(texture, scratch_, indices);
 }
 
+float DrawList::screens_painted() const {
+  float area = 0;
+  for (const Batch& batch : batches()) area += batch.area;
+  return area / (kScreenSize.x * kScreenSize.y);
+}
+
+float DrawList::screens_blended() const {
+  float area = 0;
+  for (const Batch& batch : batches()) area += batch.opaque ? 0 : batch.area;
+  return area / (kScreenSize.x * kScreenSize.y);
+}
+
 int DrawList::triangle_count() const {
   size_t indices = 0;
   for (const Batch& batch : batches()) indices += batch.indices.size();
@@ -113,13 +161,20 @@ void DrawList::add(const Texture* texture, std::span<const Point> points, std::s
   // Written this way round to turn NaN away as well.
   if (!(area.min.x < area.max.x && area.min.y < area.max.y)) return;
 
-  Batch& batch = batch_for(texture, area);
+  // Plain colour is opaque by its alpha alone; a texture only when whoever draws it says so.
+  bool opaque = !additive_ && (opaque_ || !texture);
+  for (const Point& point : points) opaque &= point.color.a == 255;
+  Batch& batch = batch_for(texture, opaque, area);
   const int first = static_cast<int>(batch.points.size());
   batch.points.insert(batch.points.end(), points.begin(), points.end());
   for (const int index : indices) batch.indices.push_back(first + index);
+  for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+    batch.area += area_within(clips_.back(), points[indices[i]].position, points[indices[i + 1]].position,
+                              points[indices[i + 2]].position);
+  }
 }
 
-DrawList::Batch& DrawList::batch_for(const Texture* texture, const Rect& area) {
+DrawList::Batch& DrawList::batch_for(const Texture* texture, bool opaque, const Rect& area) {
   const Vec2 from = (area.min - kScreenRect.min) / float(kCellSize),
              to = (area.max - kScreenRect.min) / float(kCellSize);
   const int left = int(from.x), right = std::min(int(to.x), kColumns - 1);
@@ -134,8 +189,8 @@ DrawList::Batch& DrawList::batch_for(const Texture* texture, const Rect& area) {
   for_each_cell([&](size_t beneath) { chosen = std::max(chosen, beneath); });
   const Rect& clip = clips_.back();
   const auto fits = [&](const Batch& batch) {
-    return batch.texture == texture && batch.additive == additive_ && batch.clip.min == clip.min &&
-           batch.clip.max == clip.max;
+    return batch.texture == texture && batch.additive == additive_ && batch.opaque == opaque &&
+           batch.clip.min == clip.min && batch.clip.max == clip.max;
   };
   // The earliest that fits leaves the most choice to whatever is drawn over this shape.
   while (chosen < batch_count_ && !fits(batches_[chosen])) ++chosen;
@@ -145,7 +200,9 @@ DrawList::Batch& DrawList::batch_for(const Texture* texture, const Rect& area) {
     Batch& batch = batches_[chosen];
     batch.texture = texture;
     batch.additive = additive_;
+    batch.opaque = opaque;
     batch.clip = clip;
+    batch.area = 0;
     batch.points.clear();
     batch.indices.clear();
   }

@@ -31,7 +31,11 @@ class DrawList {
   struct Batch {
     const Texture* texture = nullptr;
     bool additive = false;
+    /// Painted without blending: every texel and vertex it shows is fully opaque.
+    bool opaque = false;
     Rect clip;
+    /// How much of the screen its triangles cover, counting overlaps, in square canvas pixels.
+    float area = 0;
     std::vector<Point> points;
     std::vector<int> indices;
   };
@@ -41,6 +45,9 @@ class DrawList {
   /// From the coordinates of what follows to the screen's.
   void set_view(const Affine& to_screen) { view_ = to_screen; }
   void set_additive(bool additive) { additive_ = additive; }
+  /// Whether what follows is known to be fully opaque, so that it may be painted without blending. Only plain colour of
+  /// full alpha is opaque without it.
+  void set_opaque(bool opaque) { opaque_ = opaque; }
   /// Until the matching pop, nothing shows outside this rectangle.
   void push_clip(const Rect& rect);
   void pop_clip();
@@ -67,17 +74,22 @@ class DrawList {
   std::span<const Batch> batches() const { return {batches_.data(), batch_count_}; }
   int draw_calls() const { return static_cast<int>(batch_count_); }
   int triangle_count() const;
+  /// How many screens' worth of pixels the list paints, overlaps counted: the fill rate that it costs.
+  float screens_painted() const;
+  /// The part of that which is blended.
+  float screens_blended() const;
 
  private:
   static constexpr int kCellSize = 40;
   static constexpr int kColumns = 1920 / kCellSize, kRows = 1080 / kCellSize;
 
   void add(const Texture* texture, std::span<const Point> points, std::span<const int> indices);
-  Batch& batch_for(const Texture* texture, const Rect& area);
+  Batch& batch_for(const Texture* texture, bool opaque, const Rect& area);
 
   Color background_{0, 0, 0, 1};
   Affine view_;
   bool additive_ = false;
+  bool opaque_ = false;
   std::vector<Rect> clips_{kScreenRect};
   /// Those past the count are kept for their memory.
   std::vector<Batch> batches_;

@@ -138,7 +138,9 @@ void Painter::paint(const DrawList& list) {
 void Painter::paint(const DrawList::Batch& batch, Vec2 scale) {
   SDL_Texture* texture = batch.texture ? up_to_date(*batch.texture) : nullptr;
   if (batch.texture && !texture) return;
-  const SDL_BlendMode blending = batch.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+  const SDL_BlendMode blending = batch.additive ? SDL_BLENDMODE_ADD
+                                 : batch.opaque ? SDL_BLENDMODE_NONE
+                                                : SDL_BLENDMODE_BLEND;
   texture ? SDL_SetTextureBlendMode(texture, blending) : SDL_SetRenderDrawBlendMode(renderer(), blending);
 
   const Vec2 from = to_pixels(batch.clip.min, scale), to = to_pixels(batch.clip.max, scale);

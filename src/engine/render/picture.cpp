@@ -26,15 +26,43 @@ std::optional<Picture::Data> parse_picture(const std::string& numbers, const Tex
   Slices slices;
   in >> texel.x >> texel.y >> texels.x >> texels.y >> corner.x >> corner.y >> size.x >> size.y;
   in >> slices.left >> slices.top >> slices.right >> slices.bottom;
-  if (!in || size.x <= 0 || size.y <= 0) return std::nullopt;
+  if (!in || size.x <= 0 || size.y <= 0 || texels.x <= 0 || texels.y <= 0) return std::nullopt;
+  // What is painted and opaque, of the whole and then of each column. Without it the whole picture may paint, and
+  // none of it is known to be opaque.
+  std::vector<std::array<float, 6>> coverages;
+  for (std::array<float, 6> numbers; in >> numbers[0];) {
+    for (float& number : std::span(numbers).subspan(1)) in >> number;
+    if (!in) return std::nullopt;
+    coverages.push_back(numbers);
+  }
+  if (coverages.empty()) coverages.push_back({0, 0, texels.x, texels.y, 0, 0});
 
   const Vec2 whole(texture.width(), texture.height());
   for (float* slice : {&slices.left, &slices.top, &slices.right, &slices.bottom}) *slice /= kPixelsPerUnit;
-  return Picture::Data{.texture = &texture,
-                       .uv = {Vec2(texel.x, texel.y + texels.y) / whole, Vec2(texel.x + texels.x, texel.y) / whole},
-                       .extent = {Vec2(corner.x, -corner.y - size.y) / kPixelsPerUnit,
-                                  Vec2(corner.x + size.x, -corner.y) / kPixelsPerUnit},
-                       .slices = slices};
+  const Rect extent{Vec2(corner.x, -corner.y - size.y) / kPixelsPerUnit,
+                    Vec2(corner.x + size.x, -corner.y) / kPixelsPerUnit};
+  // From texels of the picture, counted down from its top left, to its extent.
+  const auto within = [&](Vec2 from, Vec2 to) {
+    const auto at = [&](Vec2 texel) {
+      return extent.min + extent.size() * Vec2(texel.x / texels.x, 1 - texel.y / texels.y);
+    };
+    const Vec2 a = at(from), b = at(to);
+    return Rect{{a.x, b.y}, {b.x, a.y}};
+  };
+  const auto column = [&](const std::array<float, 6>& numbers) {
+    const auto [x, y, width, height, opaque_top, opaque_height] = numbers;
+    return Picture::Column{within({x, y}, {x + width, y + height}),
+                           within({x, opaque_top}, {x + width, opaque_top + opaque_height})};
+  };
+  const Picture::Column all = column(coverages.front());
+  Picture::Data data{.texture = &texture,
+                     .uv = {Vec2(texel.x, texel.y + texels.y) / whole, Vec2(texel.x + texels.x, texel.y) / whole},
+                     .extent = extent,
+                     .slices = slices,
+                     .painted = all.painted,
+                     .opaque = {{extent.min.x, all.opaque.min.y}, {extent.max.x, all.opaque.max.y}}};
+  for (const auto& numbers : std::span(coverages).subspan(1)) data.columns.push_back(column(numbers));
+  return data;
 }
 
 /// A sheet that is not there has no pictures.

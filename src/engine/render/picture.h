@@ -1,8 +1,10 @@
 // The pictures on the baked sheets of content/art.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/content/read.h"
 
@@ -22,11 +24,20 @@ struct Slices {
 /// Names a picture, or none, and is as cheap as a pointer. In content, "sheet/id", or ~ for none.
 class Picture {
  public:
+  /// A stretch of a picture's width, with the part of it that is painted and the rows that are fully opaque.
+  struct Column {
+    Rect painted, opaque;
+  };
   struct Data {
     std::string name;
     const Texture* texture = nullptr;
     Rect uv, extent;
     Slices slices;
+    /// Within the extent: all that is not clear, and the band across its whole width that is fully opaque (none
+    /// when its height is 0).
+    Rect painted, opaque;
+    /// A wide picture's, each measured by itself, from left to right.
+    std::vector<Column> columns;
   };
 
   Picture() = default;
@@ -44,11 +55,23 @@ class Picture {
   const Slices& slices() const { return data_->slices; }
   bool sliced() const { return data_->slices != Slices{}; }
 
+  /// Within the extent, around all that is not clear. Drawing only that draws the same.
+  const Rect& painted() const { return data_->painted; }
+  /// Within the extent and across its whole width, the rows that are fully opaque; none when its height is 0.
+  const Rect& opaque() const { return data_->opaque; }
+  /// Side by side across a wide picture, so that the clear sky above a jagged skyline can be left out; otherwise none.
+  std::span<const Column> columns() const { return data_->columns; }
+
   const Texture* texture() const { return data_->texture; }
   /// The texture coordinates of its bottom left (min) and top right (max) corners.
   const Rect& uv() const { return data_->uv; }
   /// The texture coordinates of a point given from (0, 0) at its bottom left to (1, 1) at its top right.
   Vec2 uv_at(Vec2 fraction) const { return data_->uv.min + data_->uv.size() * fraction; }
+  /// The texture coordinates of a rectangle within the extent.
+  Rect uv_of(const Rect& part) const {
+    const Rect& extent = data_->extent;
+    return {uv_at((part.min - extent.min) / extent.size()), uv_at((part.max - extent.min) / extent.size())};
+  }
 
   bool operator==(const Picture&) const = default;
 

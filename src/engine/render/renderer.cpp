@@ -1,5 +1,6 @@
 #include "engine/render/renderer.h"
 
+#include <ranges>
 #include <tuple>
 
 #include "engine/content/describe.h"
@@ -12,15 +13,20 @@ namespace {
 struct Visible {
   std::tuple<int, int, float, std::uint64_t> rank;
   Renderer* renderer;
-  Affine transform;
+  DrawContext context;
+  Rect bounds;
+  /// Of the stage's list of what is hidden.
+  size_t hidden = 0;
 };
 
 struct Stage {
   std::vector<Renderer*> renderers;
   std::unordered_map<const Object*, const Tint*> tints;
   Signal<DrawList&> drawing_screen;
-  /// Kept between frames for its memory.
+  /// Kept between frames for their memory.
   std::vector<Visible> visible;
+  /// What is hidden behind each renderer that hides something, and the front.
+  std::vector<Hidden> hidden;
 };
 
 float depth_of(const Object& object) {
@@ -44,28 +50,57 @@ void draw_world(DrawList& list) {
     if (renderer->color.a <= 0 || is_left_to_group(*renderer)) continue;
     guarded(typeid(*renderer), [&] {
       const Affine transform = renderer->object().drawn_transform();
-      if (!renderer->bounds(transform).overlaps(view)) return;
+      const Rect bounds = renderer->bounds(transform);
+      if (!bounds.overlaps(view)) return;
       stage.visible.push_back(
           {{renderer->sorting_layer.index, renderer->order, -depth_of(renderer->object()), renderer->id()},
            renderer,
-           transform});
+           {transform, renderer->color * tint_of(renderer->object()), view},
+           bounds});
     });
   }
   std::ranges::sort(stage.visible, {}, &Visible::rank);
 
+  // From the front back, what each renderer need not draw because those in front of it hide it.
+  stage.hidden.assign(1, Hidden(view));
+  for (Visible& visible : std::views::reverse(stage.visible)) {
+    visible.hidden = stage.hidden.size() - 1;
+    Hidden behind = stage.hidden.back();
+    guarded(typeid(*visible.renderer), [&] { visible.renderer->hide(behind, visible.context); });
+    if (behind != stage.hidden.back()) stage.hidden.push_back(behind);
+  }
+
   list.set_view(world_to_screen());
-  for (const Visible& visible : stage.visible) {
+  for (Visible& visible : stage.visible) {
     Renderer& renderer = *visible.renderer;
+    visible.context.hidden = &stage.hidden[visible.hidden];
+    if (visible.context.hidden->hides(visible.bounds)) continue;
     list.set_additive(renderer.additive);
-    guarded(typeid(renderer), [&] {
-      renderer.draw(list, {visible.transform, renderer.color * tint_of(renderer.object()), view});
-    });
+    guarded(typeid(renderer), [&] { renderer.draw(list, visible.context); });
   }
   list.set_view({});
   list.set_additive(false);
 }
 
 }  // namespace
+
+Hidden::Hidden(const Rect& view) : view_(view) { floors_.fill(-std::numeric_limits<float>::infinity()); }
+
+float Hidden::below(float left, float right) const {
+  const float width = column_width();
+  if (!(width > 0) || right <= view_.min.x || left >= view_.max.x) return std::numeric_limits<float>::infinity();
+  const int first = std::clamp(to_int(std::floor((left - view_.min.x) / width)), 0, kColumns - 1);
+  const int last = std::clamp(to_int(std::ceil((right - view_.min.x) / width)) - 1, first, kColumns - 1);
+  return *std::min_element(floors_.begin() + first, floors_.begin() + last + 1);
+}
+
+void Hidden::hide(float left, float right, float top) {
+  const float width = column_width();
+  if (!(width > 0)) return;
+  const int first = std::max(to_int(std::ceil((left - view_.min.x) / width)), 0);
+  const int end = std::min(to_int(std::floor((right - view_.min.x) / width)), kColumns);
+  for (int column = first; column < end; ++column) floors_[column] = std::max(floors_[column], top);
+}
 
 COMPONENT(Renderer, sorting_layer, order, color, additive);
 COMPONENT(Tint, color);

@@ -1,12 +1,39 @@
 // The base of everything that is drawn in the world, and the drawing of a whole frame.
 #pragma once
 
+#include <array>
+
 #include "engine/core/signal.h"
 #include "engine/scene/component.h"
 
 namespace ink {
 
 class DrawList;
+
+/// How far up the renderers in front of one paint every pixel opaquely, in columns across the view: what lies below
+/// need not be drawn.
+class Hidden {
+ public:
+  static constexpr int kColumns = 96;
+
+  explicit Hidden(const Rect& view);
+
+  const Rect& view() const { return view_; }
+  float column_width() const { return view_.size().x / kColumns; }
+  /// The height below which every pixel from `left` to `right` is hidden.
+  float below(float left, float right) const;
+  /// That of one column, counted from the left.
+  float below(int column) const { return floors_[column]; }
+  bool hides(const Rect& rect) const { return rect.max.y <= below(rect.min.x, rect.max.x); }
+  /// Every pixel from `left` to `right` below `top` is painted opaquely.
+  void hide(float left, float right, float top);
+
+  bool operator==(const Hidden& other) const { return floors_ == other.floors_; }
+
+ private:
+  Rect view_;
+  std::array<float, kColumns> floors_;
+};
 
 struct DrawContext {
   /// From the object's space to the world, where it is seen.
@@ -15,6 +42,8 @@ struct DrawContext {
   Color color;
   /// The part of the world that is on screen.
   Rect view;
+  /// What the renderers in front hide; null for nothing.
+  const Hidden* hidden = nullptr;
 };
 
 /// Drawn while it is live: by sorting layer, then order, then z (higher first), then creation.
@@ -32,6 +61,8 @@ class Renderer : public Component {
   virtual Rect bounds(const Affine& transform) = 0;
   /// The list takes world coordinates, and its blending is already set. Change no object here.
   virtual void draw(DrawList& list, const DrawContext& context) = 0;
+  /// Adds to `hidden` what it paints opaquely, if it can tell cheaply. The context is as for draw, but for `hidden`.
+  virtual void hide(Hidden&, const DrawContext&) const {}
   /// It is the one that draws its object's group.
   virtual bool draws_group() const { return false; }
 

@@ -119,18 +119,51 @@ Rect TilemapRenderer::bounds(const Affine& transform) {
   return transform.bounds({corner_of(grid_.min), corner_of(grid_.max) + 1.0f});
 }
 
-void TilemapRenderer::draw(DrawList& list, const DrawContext& context) {
-  if (tiles.fill.empty() || depths_.empty()) return;
+TilemapRenderer::Range TilemapRenderer::seen(const DrawContext& context) const {
   const Rect seen = intersection(grown(context.transform.inverse().bounds(context.view), kOverhang),
                                  {corner_of(grid_.min) + 1.0f, corner_of(grid_.max) - 1.0f});
-  const Cell min{to_int(std::floor(seen.min.x)), to_int(std::floor(seen.min.y))};
-  const Cell max{to_int(std::floor(seen.max.x)), to_int(std::floor(seen.max.y))};
+  return {{to_int(std::floor(seen.min.x)), to_int(std::floor(seen.min.y))},
+          {to_int(std::floor(seen.max.x)), to_int(std::floor(seen.max.y))}};
+}
+
+bool TilemapRenderer::opaque_fills() const {
+  const auto covers_cell = [](Picture picture) {
+    const Rect& opaque = picture.opaque();
+    return opaque.min.x <= -0.5f && opaque.min.y <= -0.5f && opaque.max.x >= 0.5f && opaque.max.y >= 0.5f;
+  };
+  return std::ranges::all_of(tiles.fill, covers_cell) && std::ranges::all_of(tiles.deep, covers_cell);
+}
+
+void TilemapRenderer::hide(Hidden& hidden, const DrawContext& context) const {
+  // The shading only darkens, so the ground is as opaque as its colour; only an upright map hides whole columns.
+  const Affine& transform = context.transform;
+  if (tiles.fill.empty() || depths_.empty() || additive || context.color.a < 1 || transform.x.x <= 0 ||
+      transform.y.y <= 0 || transform.x.y != 0 || transform.y.x != 0 || !opaque_fills()) {
+    return;
+  }
+  const auto [min, max] = seen(context);
+  if (transform.point(corner_of(min)).y > context.view.min.y) return;
+  // Each column of cells hides what is behind it from the bottom of the view up to its first open cell.
+  for (int x = min.x; x <= max.x; ++x) {
+    int y = min.y;
+    while (y <= max.y && depth({x, y}) > 0) ++y;
+    if (y == min.y) continue;
+    const Vec2 from = transform.point(corner_of({x, y})), to = transform.point(corner_of({x + 1, y}));
+    hidden.hide(from.x, to.x, from.y);
+  }
+}
+
+void TilemapRenderer::draw(DrawList& list, const DrawContext& context) {
+  if (tiles.fill.empty() || depths_.empty()) return;
+  const auto [min, max] = seen(context);
 
   std::vector<Cell> exposed;
+  list.set_opaque(opaque_fills());
   for_each_cell(min, max, [&](Cell cell) {
     if (depth(cell) > 0) draw_fill(list, context, cell);
     if (depth(cell) == 1) exposed.push_back(cell);
   });
+  list.set_opaque(false);
   for (const Overlay& overlay : kOverlays) {
     const TileSet::Variants& variants = tiles.*overlay.pictures;
     if (variants.empty()) continue;

@@ -31,6 +31,7 @@ class TilemapRenderer : public Renderer {
 
   Rect bounds(const Affine& transform) override;
   void draw(DrawList& list, const DrawContext& context) override;
+  void hide(Hidden& hidden, const DrawContext& context) const override;
 
  private:
   /// The cells from `min` to `max`, both included.
@@ -44,6 +45,10 @@ class TilemapRenderer : public Renderer {
   /// Steps to the nearest open cell, diagonals included; 0 for one that is open itself.
   int depth(Cell cell) const;
   void draw_fill(DrawList& list, const DrawContext& context, Cell cell) const;
+  /// The cells in view, with an overhang's margin.
+  Range seen(const DrawContext& context) const;
+  /// Whether every fill and deep picture is opaque over its whole cell.
+  bool opaque_fills() const;
 
   Handle<Tilemap> map_;
   int revision_ = -1;

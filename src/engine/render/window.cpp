@@ -135,6 +135,12 @@ class Darkroom {
     keep_libraries_for_the_leak_check();
   }
 
+  void present() {
+    draw_frame(list_);
+    painter_->paint(list_);
+    SDL_RenderPresent(painter_->renderer());
+  }
+
   Screenshot develop() {
     draw_frame(list_);
     painter_->paint(list_);
@@ -187,6 +193,8 @@ void run_in_window(Engine& engine, const WindowOptions& options) {
 }
 
 Screenshot take_screenshot() { return per_game<Darkroom>().develop(); }
+
+void paint_offscreen() { per_game<Darkroom>().present(); }
 
 void save_screenshot(const std::filesystem::path& file) { save_png(file, take_screenshot().pixels, kWidth); }
 

@@ -48,5 +48,24 @@ TEST(DrawList, MergingNeverPutsAShapeUnderAnEarlierOneThatItOverlaps) {
   EXPECT_LT(list.draw_calls(), 60);
 }
 
+TEST(DrawList, CountsThePaintedAreaWithOverlapsAndWithinTheClipAndBlendsOnlyWhatMayShowThrough) {
+  const Texture sheet(8, 8);
+  DrawList list;
+  list.fill({}, kScreenRect, kWhite);
+  list.push_clip({{0, -540}, {960, 540}});
+  list.quad(&sheet, {}, kScreenRect, {}, kWhite);
+  list.pop_clip();
+  list.set_opaque(true);
+  list.quad(&sheet, Affine::of({}, 45), Rect::around({}, {200, 200}), {}, kWhite);
+  list.set_opaque(false);
+  list.fill({}, Rect::around({0, 0}, {192, 108}), {1, 1, 1, 0.5f});
+
+  EXPECT_NEAR(list.screens_painted(), 1 + 0.5f + 40000.0f / (1920 * 1080) + 0.01f, 1e-4);
+  EXPECT_NEAR(list.screens_blended(), 0.5f + 0.01f, 1e-4);
+  std::vector<std::pair<bool, bool>> batches;
+  for (const DrawList::Batch& batch : list.batches()) batches.emplace_back(batch.texture != nullptr, batch.opaque);
+  EXPECT_EQ(batches, (std::vector<std::pair<bool, bool>>{{false, true}, {true, false}, {true, true}, {false, false}}));
+}
+
 }  // namespace
 }  // namespace ink

@@ -1,0 +1,30 @@
+// What each scene costs to paint: a phone runs out of fill rate first, and so does software OpenGL.
+#include "engine/content/library.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/renderer.h"
+#include "game/names.h"
+#include "support/game_test.h"
+
+namespace ink {
+namespace {
+
+/// Screens' worth of blended, filtered texture that a frame may paint, overlaps counted.
+constexpr float kBlendedBudget = 2.5f;
+
+using FillRateTest = GameTest;
+
+TEST_F(FillRateTest, NoSceneBlendsMoreThanItsBudget) {
+  DrawList list;
+  for (const std::string& scene : entry_names("scenes")) {
+    if (scene == 场景::首页 || scene == "加载") continue;
+    SCOPED_TRACE(scene);
+    enter_scene(scene);
+    run(1);
+    draw_frame(list);
+    EXPECT_LE(list.screens_blended(), kBlendedBudget);
+    EXPECT_GT(list.screens_painted(), 1) << "the whole screen is painted";
+  }
+}
+
+}  // namespace
+}  // namespace ink
