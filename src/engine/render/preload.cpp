@@ -8,21 +8,31 @@
 #include "engine/content/library.h"
 #include "engine/core/per_game.h"
 #include "engine/render/picture.h"
+#include "engine/scene/blueprint.h"
 
 namespace ink {
 namespace {
 
-/// Walks content entries, following every value that names a template.
+/// Walks content entries as they are built, with what they extend folded in and their rows laid out, following every
+/// value that names a template. A legend's meanings count only where its rows use them, and what a later entry removes
+/// or replaces does not count at all.
 class Gatherer {
  public:
   void entry(std::string_view folder, std::string_view name) {
     if (!visited_.insert(std::string(folder) + '\n' + std::string(name)).second) return;
-    if (const Node* node = find_entry(folder, name)) walk(*node);
+    if (has_entry(folder, name)) walk(blueprint_of(folder, name));
   }
 
   std::vector<const Texture*> textures() const { return {textures_.begin(), textures_.end()}; }
 
  private:
+  void walk(const Blueprint& blueprint) {
+    for (const Blueprint::Piece& component : blueprint.components) {
+      for (const Node* field : component.fields) walk(*field);
+    }
+    for (const Blueprint& child : blueprint.children) walk(child);
+  }
+
   void walk(const Node& node) {
     if (node.is_map()) {
       for (const Node& each : node.entries()) walk(each);

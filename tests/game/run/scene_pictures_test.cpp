@@ -3,6 +3,7 @@
 
 #include "engine/content/library.h"
 #include "engine/render/camera.h"
+#include "engine/render/picture.h"
 #include "engine/render/preload.h"
 #include "engine/render/window.h"
 #include "game/hero/hero_stats.h"
@@ -36,6 +37,27 @@ TEST_F(ScenePictures, AfterTheFirstFrameAFightWithEveryEnemyOfTheLevelDecodesNot
     }
     EXPECT_EQ(texture_stats().sheets_decoded, decoded);
   }
+}
+
+bool expects(std::string_view sheet) {
+  const std::vector<const Texture*>& expected = detail::expected_textures().textures;
+  return std::ranges::find(expected, sheet_texture(sheet)) != expected.end();
+}
+
+TEST_F(ScenePictures, AnOrdinaryRoomExpectsNeitherTheBossArenaNorWhatItsLegendOffersButItsRowsDoNotPlace) {
+  局内状态::关卡_当前 = 1;
+  for (const std::string& scene : entry_names("scenes")) {
+    if (!scene.starts_with("战斗_1_")) continue;
+    SCOPED_TRACE(scene);
+    预载场景图片(scene);
+    EXPECT_FALSE(expects("bosses/mo_lihai_arena"));
+    EXPECT_TRUE(expects("bosses/mo_lihai_strikes")) << "the pool keeps his strikes ready everywhere";
+  }
+  // The shared legend offers the valley's trees and temple stones; this walk along the planks places neither.
+  预载场景图片("战斗_1_灯火栈道");
+  EXPECT_TRUE(expects("scenery/wild_props"));
+  EXPECT_FALSE(expects("scenery/wild_trees"));
+  EXPECT_FALSE(expects("scenery/shrine_props"));
 }
 
 }  // namespace
