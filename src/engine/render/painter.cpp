@@ -93,6 +93,38 @@ void slant_quarter_turns(std::span<SDL_Vertex> vertices, std::span<const int> in
   }
 }
 
+/// SDL's software renderer steps across a triangle's texture with sums that overflow once a triangle is large: a
+/// picture stretched over the screen then reads far before its texture. No triangle it gets spans more than this.
+constexpr float kLargestSoftwareTriangle = 256;
+
+SDL_Vertex halfway(const SDL_Vertex& a, const SDL_Vertex& b) {
+  const auto mean = [](Uint8 x, Uint8 y) { return Uint8((x + y + 1) / 2); };
+  return {
+      {(a.position.x + b.position.x) / 2, (a.position.y + b.position.y) / 2},
+      {mean(a.color.r, b.color.r), mean(a.color.g, b.color.g), mean(a.color.b, b.color.b), mean(a.color.a, b.color.a)},
+      {(a.tex_coord.x + b.tex_coord.x) / 2, (a.tex_coord.y + b.tex_coord.y) / 2}};
+}
+
+/// Appends the triangle a, b, c, cut in four until each piece is small enough for the software renderer.
+void add_in_pieces(std::vector<SDL_Vertex>& vertices, std::vector<int>& indices, int a, int b, int c) {
+  const SDL_FPoint &p = vertices[a].position, &q = vertices[b].position, &r = vertices[c].position;
+  const float width = std::max({p.x, q.x, r.x}) - std::min({p.x, q.x, r.x});
+  const float height = std::max({p.y, q.y, r.y}) - std::min({p.y, q.y, r.y});
+  if (!(width > kLargestSoftwareTriangle || height > kLargestSoftwareTriangle)) {
+    indices.insert(indices.end(), {a, b, c});
+    return;
+  }
+  const int ab = static_cast<int>(vertices.size());
+  vertices.push_back(halfway(vertices[a], vertices[b]));
+  vertices.push_back(halfway(vertices[b], vertices[c]));
+  vertices.push_back(halfway(vertices[c], vertices[a]));
+  const int bc = ab + 1, ca = ab + 2;
+  add_in_pieces(vertices, indices, a, ab, ca);
+  add_in_pieces(vertices, indices, ab, b, bc);
+  add_in_pieces(vertices, indices, ca, bc, c);
+  add_in_pieces(vertices, indices, ab, bc, ca);
+}
+
 }  // namespace
 
 Painter::Painter(SdlOwned<SDL_Renderer> renderer) : renderer_(std::move(renderer)) {
@@ -157,9 +189,17 @@ void Painter::paint(const DrawList::Batch& batch, Vec2 scale) {
                          {color.r, color.g, color.b, color.a},
                          {std::clamp(uv.x, 0.0f, 1.0f), std::clamp(uv.y, 0.0f, 1.0f)}});
   }
-  if (software_) slant_quarter_turns(vertices_, batch.indices);
-  SDL_RenderGeometry(renderer(), texture, vertices_.data(), static_cast<int>(vertices_.size()), batch.indices.data(),
-                     static_cast<int>(batch.indices.size()));
+  std::span<const int> indices = batch.indices;
+  if (software_) {
+    slant_quarter_turns(vertices_, batch.indices);
+    indices_.clear();
+    for (size_t i = 0; i + 2 < batch.indices.size(); i += 3) {
+      add_in_pieces(vertices_, indices_, batch.indices[i], batch.indices[i + 1], batch.indices[i + 2]);
+    }
+    indices = indices_;
+  }
+  SDL_RenderGeometry(renderer(), texture, vertices_.data(), static_cast<int>(vertices_.size()), indices.data(),
+                     static_cast<int>(indices.size()));
 }
 
 void Painter::note_use(const DrawList& list) {

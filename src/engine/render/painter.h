@@ -75,6 +75,7 @@ class Painter {
   int scene_ = 0;
   std::uint64_t expected_revision_ = 0;
   std::vector<SDL_Vertex> vertices_;
+  std::vector<int> indices_;
 };
 
 }  // namespace ink

@@ -1,6 +1,8 @@
 // A scene's pictures are all decoded behind the loading cover, before its first frame.
 #include "game/run/scene_pictures.h"
 
+#include <SDL.h>
+
 #include "engine/content/library.h"
 #include "engine/render/camera.h"
 #include "engine/render/picture.h"
@@ -17,9 +19,12 @@ namespace {
 
 constexpr int kFightFrames = 90, kFramesPerShot = 15;
 
-using ScenePictures = GameTest;
+class ScenePictures : public GameTest {
+ protected:
+  void fight_every_enemy_in_each_room();
+};
 
-TEST_F(ScenePictures, AfterTheFirstFrameAFightWithEveryEnemyOfTheLevelDecodesNothing) {
+void ScenePictures::fight_every_enemy_in_each_room() {
   for (const std::string& scene : entry_names("scenes")) {
     if (!scene.starts_with("战斗_1_") && !scene.starts_with("boss_")) continue;
     SCOPED_TRACE(scene);
@@ -37,6 +42,17 @@ TEST_F(ScenePictures, AfterTheFirstFrameAFightWithEveryEnemyOfTheLevelDecodesNot
     }
     EXPECT_EQ(texture_stats().sheets_decoded, decoded);
   }
+}
+
+TEST_F(ScenePictures, AfterTheFirstFrameAFightWithEveryEnemyOfTheLevelDecodesNothing) {
+  fight_every_enemy_in_each_room();
+}
+
+// A machine without OpenGL paints the same scenes in software.
+TEST_F(ScenePictures, EveryRoomAndItsFightPaintInSoftware) {
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  fight_every_enemy_in_each_room();
+  SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
 }
 
 bool expects(std::string_view sheet) {
