@@ -110,13 +110,22 @@ TEST_F(WeaponPageTest, TheSelectedWeaponStaysInViewRoundBothEnds) {
   }
 }
 
-TEST_F(WeaponPageTest, AHeroWhoMayNotSwitchSeesHerGunAndNoList) {
+TEST_F(WeaponPageTest, AHeroWhoMayNotSwitchSeesHerGunAndNoListThatKeysCouldReach) {
   枪& gun = *find_hero()->当前武器;
   gun.是否机械师的枪 = true;
   gun.枪换弹夹时间 = 1.5f;
   find_hero()->是否显示武器切换 = false;
-  EXPECT_FALSE(open_with({}).武器列表对象->active());
+  const 武器详情页面& page = open_with({"赤霄剑", "霜华剑"});
+  EXPECT_FALSE(page.武器列表对象->active());
   EXPECT_THAT(text_of("手中武器/描述"), HasSubstr(translate("枪换弹夹时间") + ": <color=#ffe27a>1.5<"));
+
+  // Nothing she cannot see is taken in hand or sold.
+  for (const char* key : {"S", "Q", "S", "E"}) tap(key);
+  EXPECT_EQ(page.移动y轴序号, 武器详情页面::kNothingSelected);
+  EXPECT_EQ(find_hero()->当前武器名称, "青锋剑");
+  EXPECT_THAT(spares(), ElementsAre("赤霄剑", "霜华剑"));
+  EXPECT_EQ(资源状态::资源_银子, 0);
+  EXPECT_EQ(UI界面::打开UI页面, "武器详情页面");
 }
 
 }  // namespace

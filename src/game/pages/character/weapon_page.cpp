@@ -9,32 +9,20 @@
 #include "game/hero/hero_stats.h"
 #include "game/pages/character/detail_tab.h"
 #include "game/pages/page_manager.h"
+#include "game/pages/weapons/weapon_text.h"
 #include "game/run/resources.h"
 #include "game/save/save_controller.h"
 
 namespace ink {
 namespace {
 
-std::string shown_name(const 枪& weapon) { return translate("枪_" + weapon.枪名称); }
-
-template <class Number>
-std::string stat_line(std::string_view term, Number value, std::string_view unit = "") {
-  return fmt::format("{}: <color=#ffe27a>{}{}</color>\n", translate(term), to_text(value), unit);
-}
-
 std::string description_of(const 枪& weapon) {
-  std::string text = stat_line("攻击力", weapon.属性_攻击力) + stat_line("暴击率", weapon.属性_暴击率, "%") +
-                     stat_line("护甲穿透", weapon.属性_护甲穿透) + stat_line("生命偷取", weapon.属性_生命偷取, "%");
-  if (weapon.是否机械师的枪) {
-    text += stat_line("枪弹夹数量", weapon.枪弹夹数量) + stat_line("枪换弹夹时间", weapon.枪换弹夹时间) +
-            stat_line("枪上子弹时间", weapon.枪上子弹时间) + stat_line("攻速", weapon.枪攻速);
-  }
-  return fmt::format("{}\n{}: {}", text, translate("描述"), translate("枪_" + weapon.枪名称 + "_描述"));
+  return fmt::format("{}\n\n{}: {}", 武器属性文本(weapon), translate("描述"), 武器描述文本(weapon));
 }
 
 void 填充武器UI(const 枪* 传入武器, Image* 图标UI, Text* 名称UI, Text* 描述UI) {
   if (图标UI) 图标UI->picture = 传入武器 ? 传入武器->枪图片 : Picture();
-  if (名称UI) 名称UI->set_text(传入武器 ? shown_name(*传入武器) : "");
+  if (名称UI) 名称UI->set_text(传入武器 ? 武器名称文本(*传入武器) : "");
   if (描述UI) 描述UI->set_text(传入武器 ? description_of(*传入武器) : "");
 }
 
@@ -62,6 +50,13 @@ void 武器详情页面::重置武器列表() {
   未选中提示->set_term(按键列表.empty() ? "武器详情_没有备用" : "武器详情_请选择");
 }
 
+bool 武器详情页面::列表可见() const { return 武器列表对象 && 武器列表对象->active_self(); }
+
+// A hero who may not switch weapons sees no list, so no key may reach into it.
+void 武器详情页面::UI移动选择房间按键() {
+  if (列表可见()) Page::UI移动选择房间按键();
+}
+
 void 武器详情页面::on_navigated(Object&) { 记录按键->click(); }
 
 void 武器详情页面::点击武器详情列表按键(枪& 传入武器, Object& 传入点击物体) {
@@ -75,21 +70,21 @@ void 武器详情页面::点击武器详情列表按键(枪& 传入武器, Objec
 
 void 武器详情页面::点击Q按键() {
   角色_基础属性* hero = find_hero();
-  if (!武器_选中 || !hero) return;
+  if (!武器_选中 || !hero || !列表可见()) return;
   背包::武器背包_当前().remove(武器_选中);
   if (当前武器) 背包::武器背包_当前().add(当前武器);
   hero->切换武器(*武器_选中);
   存储控制器::保存当前武器背包数据();
-  UI界面::UI提示(translate("UI提示_切换枪") + "：" + shown_name(*武器_选中));
+  UI界面::UI提示(translate("UI提示_切换枪") + "：" + 武器名称文本(*武器_选中));
 
   UI界面::武器详情页面隐藏();
   if (const Object* tab = UI界面::查找显示中页面("人物详情页面")) tab->get<人物详情页面>()->刷新人物详情文本();
 }
 
 void 武器详情页面::点击E按键() {
-  if (!武器_选中) return;
+  if (!武器_选中 || !列表可见()) return;
   资源状态::刷新银子文本(武器_选中->售卖价格);
-  UI界面::UI提示(fmt::format("{}：{}.{}{}{}", translate("UI提示_售卖"), shown_name(*武器_选中), translate("售卖获得"),
+  UI界面::UI提示(fmt::format("{}：{}.{}{}{}", translate("UI提示_售卖"), 武器名称文本(*武器_选中), translate("售卖获得"),
                              武器_选中->售卖价格, translate("银子")));
   背包::武器背包_当前().remove(武器_选中);
   重置武器列表();

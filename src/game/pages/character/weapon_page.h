@@ -27,6 +27,7 @@ class 武器详情页面 : public Page {
   Handle<Text> 选中武器名称, 选中武器描述, 售卖银子;
 
   void 点击武器详情列表按键(枪& 传入武器, Object& 传入点击物体);
+  void UI移动选择房间按键() override;
   void 点击确认按键() override {}
   /// Takes the selected weapon in hand, and closes the page.
   void 点击Q按键();
@@ -39,6 +40,7 @@ class 武器详情页面 : public Page {
   void on_navigated(Object& entry) override;
 
   void 重置武器列表();
+  bool 列表可见() const;
 
   枪* 武器_选中 = nullptr;
 };

@@ -1,0 +1,37 @@
+#include "game/pages/weapons/weapon_text.h"
+
+#include "engine/content/terms.h"
+#include "engine/core/strings.h"
+#include "game/assets/assets.h"
+
+namespace ink {
+namespace {
+
+template <class Number>
+std::string stat_line(std::string_view term, Number value, std::string_view unit = "") {
+  return fmt::format("{}: <color=#ffe27a>{}{}</color>", translate(term), to_text(value), unit);
+}
+
+}  // namespace
+
+std::string 武器名称文本(const 枪& 武器) { return translate("枪_" + 武器.枪名称); }
+
+std::string 武器属性文本(const 枪& 武器) {
+  std::string text =
+      fmt::format("{}\n{}\n{}\n{}", stat_line("攻击力", 武器.属性_攻击力), stat_line("暴击率", 武器.属性_暴击率, "%"),
+                  stat_line("护甲穿透", 武器.属性_护甲穿透), stat_line("生命偷取", 武器.属性_生命偷取, "%"));
+  if (武器.是否机械师的枪) {
+    text += fmt::format("\n{}\n{}\n{}\n{}", stat_line("枪弹夹数量", 武器.枪弹夹数量),
+                        stat_line("枪换弹夹时间", 武器.枪换弹夹时间), stat_line("枪上子弹时间", 武器.枪上子弹时间),
+                        stat_line("攻速", 武器.枪攻速));
+  }
+  return text;
+}
+
+std::string 武器描述文本(const 枪& 武器) { return translate("枪_" + 武器.枪名称 + "_描述"); }
+
+std::string 零件数量文本(int 拥有, int 需要) {
+  return 拥有 >= 需要 ? fmt::format("{}/{}", 拥有, 需要) : fmt::format("<color=red>{}</color>/{}", 拥有, 需要);
+}
+
+}  // namespace ink
