@@ -51,6 +51,8 @@ inline constexpr char 女主[] = "女主";
 inline constexpr char 战族少女[] = "战族少女";
 inline constexpr char 机械师[] = "机械师";
 inline constexpr char 剑十三[] = "剑十三";
+/// The Mechanic's `角色名字`: the one hero who pays parts for his weapons.
+inline constexpr char 机械师名字[] = "疾走兔爷";
 }  // namespace 英雄
 
 /// The qualities of mounts, eggs and seal stones.

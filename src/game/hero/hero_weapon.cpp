@@ -5,13 +5,12 @@
 #include "game/hero/hero_controller.h"
 #include "game/hero/hero_moves.h"
 #include "game/hero/hero_stats.h"
+#include "game/names.h"
 #include "game/save/save_controller.h"
 
 namespace ink {
 namespace {
 
-/// The Mechanic's own name.
-constexpr char kGunner[] = "疾走兔爷";
 constexpr char kWeaponSlot[] = "武器";
 /// Hits further apart than this do not add up.
 constexpr float kHitCountMemory = 2;
@@ -29,8 +28,8 @@ void 角色_基础属性::切换武器(枪& 武器) {
   当前武器名称 = 武器.枪名称;
 
   const std::string picture = "武器_" + 武器.枪名称;
-  if (角色名字 == kGunner || skeletonAnimation->rig.attachment(picture)) 切换枪插槽图片(kWeaponSlot, picture);
-  if (角色名字 == kGunner) set_active(角色通用脚本->子弹恢复图标, false);
+  if (角色名字 == 英雄::机械师名字 || skeletonAnimation->rig.attachment(picture)) 切换枪插槽图片(kWeaponSlot, picture);
+  if (角色名字 == 英雄::机械师名字) set_active(角色通用脚本->子弹恢复图标, false);
 
   召唤物基础数量 = 武器.召唤物数量;
   属性_基础攻击力 = 武器.属性_攻击力;
