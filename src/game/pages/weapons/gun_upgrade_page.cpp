@@ -3,7 +3,6 @@
 #include "engine/content/describe.h"
 #include "engine/content/terms.h"
 #include "engine/core/log.h"
-#include "engine/core/random.h"
 #include "engine/core/strings.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -11,17 +10,11 @@
 #include "game/assets/bags.h"
 #include "game/hero/hero_stats.h"
 #include "game/pages/page_manager.h"
+#include "game/pages/weapons/upgrade_options.h"
 #include "game/pages/weapons/weapon_text.h"
 #include "game/run/resources.h"
 
 namespace ink {
-namespace {
-
-/// No more evolutions than this are offered at one opening.
-constexpr int kOffered = 3;
-
-}  // namespace
-
 COMPONENT_OF(枪升级页面, Page, 当前枪显示, 当前枪名称, 当前枪描述, 枪升级页面_升级枪, 枪升级列表位置, 间距, 当前枪位置,
              有升级时位置, 没有升级时位置, 点击关闭枪升级页面);
 COMPONENT(枪升级页面_升级枪, 枪显示, 枪名称, 枪描述, 枪升级零件数量, 点击升级枪);
@@ -54,14 +47,8 @@ void 枪升级页面::刷新枪升级() {
   // Without a gun in his hands there is nothing to offer, and the page still closes as ever.
   if (!当前枪) return;
 
-  std::vector<枪*> options = 当前枪->枪进化类型;
-  std::erase(options, nullptr);
-  const int n = static_cast<int>(options.size());
-  if (n == 0) return;
-  if (n > kOffered) {
-    for (int i = 0; i < n; ++i) std::swap(options[i], options[dice().whole(i, n)]);
-    options.resize(kOffered);
-  }
+  const std::vector<枪*> options = 抽取升级选项(*当前枪);
+  if (options.empty()) return;
   const int m = static_cast<int>(options.size());
   log_info("生成枪升级选项数量: {}", m);
   for (int i = 0; i < m; ++i) {

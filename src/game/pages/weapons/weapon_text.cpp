@@ -30,8 +30,4 @@ std::string 武器属性文本(const 枪& 武器) {
 
 std::string 武器描述文本(const 枪& 武器) { return translate("枪_" + 武器.枪名称 + "_描述"); }
 
-std::string 零件数量文本(int 拥有, int 需要) {
-  return 拥有 >= 需要 ? fmt::format("{}/{}", 拥有, 需要) : fmt::format("<color=red>{}</color>/{}", 拥有, 需要);
-}
-
 }  // namespace ink

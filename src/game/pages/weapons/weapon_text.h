@@ -13,7 +13,5 @@ std::string 武器名称文本(const 枪& 武器);
 std::string 武器属性文本(const 枪& 武器);
 /// What the weapon says of itself, in the player's language.
 std::string 武器描述文本(const 枪& 武器);
-/// Parts owned against the parts an upgrade needs, the owned count in red while it falls short.
-std::string 零件数量文本(int 拥有, int 需要);
 
 }  // namespace ink

@@ -3,7 +3,6 @@
 #include "engine/content/describe.h"
 #include "engine/content/terms.h"
 #include "engine/core/log.h"
-#include "engine/core/random.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -13,6 +12,7 @@
 #include "game/names.h"
 #include "game/pages/page_manager.h"
 #include "game/pages/page_router.h"
+#include "game/pages/weapons/upgrade_options.h"
 #include "game/pages/weapons/weapon_text.h"
 #include "game/run/resources.h"
 #include "game/save/save_controller.h"
@@ -21,8 +21,6 @@
 namespace ink {
 namespace {
 
-/// No more upgrades than this are offered for one weapon.
-constexpr int kOffered = 3;
 /// A step across the weapon column, with no upgrades to step into, moves this many rows.
 constexpr int kRowJump = 4;
 
@@ -104,14 +102,7 @@ void 武器升级页面::刷新当前武器显示(枪* 传入武器, bool 是否
 
 const std::vector<枪*>& 武器升级页面::升级选项(枪& 武器) {
   if (const auto cached = 枪升级缓存.find(&武器); cached != 枪升级缓存.end()) return cached->second;
-  std::vector<枪*> options = 武器.枪进化类型;
-  std::erase(options, nullptr);
-  const int n = static_cast<int>(options.size());
-  if (n > kOffered) {
-    for (int i = 0; i < n; ++i) std::swap(options[i], options[dice().whole(i, n)]);
-    options.resize(kOffered);
-  }
-  return 枪升级缓存[&武器] = std::move(options);
+  return 枪升级缓存[&武器] = 抽取升级选项(武器);
 }
 
 void 武器升级页面::刷新武器升级(枪& 传入武器, bool 是否当前使用武器, Object& 传入点击物体) {
