@@ -28,6 +28,7 @@ constexpr Chore exit_by(std::string_view key) {
 constexpr Chore kChores[] = {
     {.key = "祝福", .deed = Deed::interact, .duration = 1, .wanted = is_free},
     {.key = "武器", .deed = Deed::interact, .duration = 1},
+    {.key = "附魔", .deed = Deed::interact, .duration = 1},
     {.key = "物品_通用"},
     {.key = "新手引导_黄老六"},
     {.key = "雕像", .deed = Deed::strike, .duration = 2, .detour = 3},
