@@ -58,6 +58,7 @@ class EnchantmentPageTest : public CombatTest {
 };
 
 TEST_F(EnchantmentPageTest, PastingIntoAnEmptySocketArmsTheSkillAndUsesUpThePickup) {
+  hero->技能序号 = 1;  // the HUD shows the filled sockets of the slot that casts next
   open_on("毒素");
   tap("S", 2);  // the second skill
   tap("D");
@@ -73,6 +74,9 @@ TEST_F(EnchantmentPageTest, PastingIntoAnEmptySocketArmsTheSkillAndUsesUpThePick
   EXPECT_EQ(UI界面::打开UI页面, "");
   EXPECT_FALSE(pickup);
   EXPECT_EQ(out(池::获得重要物品特效), 1);
+  const std::vector<Handle<Object>>& dots = find_status_hud()->当前技能附魔列表;
+  EXPECT_FALSE(dots.at(0)->active_self());
+  EXPECT_TRUE(dots.at(1)->active_self());
 
   // Nothing is left to take.
   tap("R");
