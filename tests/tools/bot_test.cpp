@@ -1,8 +1,12 @@
 #include "playtest/bot/bot.h"
 
+#include "engine/content/asset.h"
 #include "engine/content/library.h"
+#include "game/assets/assets.h"
+#include "game/assets/bags.h"
 #include "game/hero/hero_stats.h"
 #include "game/pages/page_manager.h"
+#include "game/world/pickups.h"
 #include "support/game_test.h"
 
 namespace ink::bot {
@@ -29,6 +33,12 @@ obstacles:
     .@.....####...####.........%%.....P..
     ###########^^^######^^^^#############
     #####################################
+flat:
+  extends: 房间
+  rows: |
+    ..................
+    .@.............P..
+    ##################
 sealed:
   extends: 房间
   rows: |
@@ -51,6 +61,22 @@ TEST_F(BotTest, ClimbsLeapsAndCutsItsWayThroughAStrangeRoomUnhurt) {
   enter_scene("obstacles");
   EXPECT_TRUE(reaches_portal());
   EXPECT_EQ(find_hero()->属性_当前生命值, find_hero()->属性_最大生命值);
+}
+
+// She pastes a talisman into her first skill, or, carrying none, leaves it and the page behind.
+TEST_F(BotTest, TakesAnEnchantmentOnTheWayOutWhenSheHasASkillForIt) {
+  add_assets("技能: {甲: {技能名称: 甲, 技能在动画中名称: 剑影}}");
+  for (const bool carries : {true, false}) {
+    背包::技包_当前携带().物品列表 = {nullptr, carries ? &asset<技能>("甲") : nullptr, nullptr};
+    背包::附魔背包1().物品列表 = {nullptr, nullptr, nullptr};
+    enter_scene("flat");
+    const Handle<Object> pickup = spawn(Template::named("附魔"), find_hero()->position() + Vec2(6, 0));
+    pickup->get<物品_附魔>()->当前附魔 = 背包::附魔全部背包().find("冰霜");
+    pickup->get<物品_附魔>()->是否传入当前附魔 = true;
+    EXPECT_TRUE(reaches_portal());
+    EXPECT_EQ(背包::附魔背包1().物品列表[0], carries ? 背包::附魔全部背包().find("冰霜") : nullptr);
+    EXPECT_EQ(static_cast<bool>(pickup), !carries);
+  }
 }
 
 TEST_F(BotTest, SaysWhereItIsStuck) {

@@ -152,6 +152,46 @@ TEST_F(HeroHitBoxTest, WhatTheSpawnerWritesAfterTheTakeCountsForThatUse) {
   EXPECT_TRUE(enemy.敌人负面效果脚本->是否灼烧中);
 }
 
+// Each level after the first adds a fifth of the attack; the keen edge adds critical chance instead, and once a
+// swing a quarter more critical damage.
+TEST_F(HeroHitBoxTest, AnEnchantedSkillHitsHarderWithEachLevelAndLeavesItsMark) {
+  struct Case {
+    std::string_view enchantment;
+    int level;
+    int damage;
+    bool 敌人_负面效果::*mark;
+  };
+  const Case cases[] = {
+      {"破甲", 1, 100, &敌人_负面效果::是否破甲中},
+      {"虚弱", 3, 140, &敌人_负面效果::是否虚弱中},
+      // The wound already counts for the hit that deals it.
+      {"重伤", 2, 156, &敌人_负面效果::是否重伤中},
+      {"震荡", 5, 180, nullptr},
+      {"暴击", 5, 295, nullptr},
+  };
+  for (const auto& [name, level, damage, mark] : cases) {
+    // With the keen edge's 75 at level 5, her 25 make a critical hit certain; no other hit is critical.
+    hero->属性_当前暴击率 = name == "暴击" ? 25 : 0;
+    敌人_基础属性& enemy = dummy(5);
+    // Broken armour is worked out again from the base.
+    enemy.基础护甲 = 0;
+    背包::附魔背包0().物品列表 = {nullptr, 背包::附魔全部背包().find(name), nullptr};
+    hero->角色技能->附魔背包0等级 = {1, level, 1};
+    hero->刷新附魔();
+    // Her critical chance and damage, with the attack given.
+    角色攻击碰撞& box = take(
+        池::剑舞, "是否读取角色攻击力特效: true, 是否传入攻击力: true, 是否技能伤害: true, 是否手动传入技能序号: true");
+    box.传入攻击力 = 100;
+    box.手动传入技能序号 = 0;
+    box.on_trigger_enter(enemy.object());
+    EXPECT_EQ(damage_to(enemy), damage) << name;
+    if (mark) {
+      EXPECT_TRUE(enemy.敌人负面效果脚本->*mark) << name;
+    }
+    enemy.object().destroy();
+  }
+}
+
 TEST_F(HeroHitBoxTest, WeaponsAndBlessingsLendTheirEffectsOnlyWhileHeld) {
   敌人_基础属性 &first = dummy(5), &second = dummy(7);
   hero->切换武器(asset<枪>("赤霄剑"));

@@ -2,10 +2,12 @@
 
 #include <vector>
 
+#include "game/assets/bags.h"
 #include "game/pages/page.h"
 #include "game/pages/page_manager.h"
 #include "game/pages/page_router.h"
 #include "game/pages/run/room_choice_page.h"
+#include "game/pages/skills/enchantment_page.h"
 #include "playtest/bot/reflexes.h"
 
 namespace ink::bot {
@@ -13,6 +15,8 @@ namespace {
 
 constexpr float kPressInterval = 0.25f;
 constexpr float kRestBelow = 0.6f;
+/// More than it takes to paste a talisman: the page keeps refusing, so she leaves it.
+constexpr int kMostPressesToEnchant = 12;
 
 using Entries = std::vector<Object*>;
 
@@ -68,11 +72,13 @@ bool PageReader::read() {
   if (top != page_) {
     page_ = top;
     choice_ = nullptr;
+    presses_ = 0;
     next_press_ = real_time() + kPressInterval;
   }
   if (top.empty()) return false;
   if (real_time() >= next_press_) {
     next_press_ = real_time() + kPressInterval;
+    ++presses_;
     work(top);
   }
   return true;
@@ -81,6 +87,12 @@ bool PageReader::read() {
 void PageReader::work(const std::string& name) {
   // Backing out of this prompt only leads to the page that raised it.
   if (UI界面点击控制::记录打开子页面 == "冲突提示页面") return keys_.tap(Key::discard);
+  // She replaces what a socket holds.
+  if (name == "附魔移除提示页面") return keys_.tap(kConfirm);
+  if (name == name_of(页面::附魔页面)) {
+    const Object* shown = UI界面::查找显示中页面(name);
+    return shown ? enchant(*shown->get<附魔页面>()) : keys_.tap(Key::back);
+  }
   const auto habit = std::ranges::find(kHabits, name, [](const Habit& each) { return name_of(each.page); });
   if (habit == std::end(kHabits)) return keys_.tap(Key::back);
 
@@ -95,6 +107,17 @@ void PageReader::work(const std::string& name) {
 void PageReader::go_for_choice(const Page& page) {
   if (page.记录当前选中按键 == choice_) return keys_.tap(kConfirm);
   keys_.tap(page.排列 == 排列方式::纵向 ? Key::next_entry : Key::right);
+}
+
+/// Pastes the talisman into the first socket of the first skill she carries: down to a skill, across, confirm.
+void PageReader::enchant(const 附魔页面& page) {
+  const std::vector<技能*>& carried = 背包::技包_当前携带().物品列表;
+  const bool any = std::ranges::any_of(carried, [](const 技能* skill) { return skill != nullptr; });
+  if (!any || presses_ > kMostPressesToEnchant) return keys_.tap(Key::back);
+  const int row = page.移动y轴序号;
+  if (page.移动x轴序号 == 1) return keys_.tap(kConfirm);
+  const bool on_a_skill = row >= 0 && row < std::ssize(carried) && carried[row];
+  keys_.tap(on_a_skill ? Key::right : Key::down);
 }
 
 }  // namespace ink::bot

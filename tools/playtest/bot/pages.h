@@ -9,6 +9,7 @@
 
 namespace ink {
 class Page;
+class 附魔页面;
 }
 
 namespace ink::bot {
@@ -23,12 +24,15 @@ class PageReader {
  private:
   void work(const std::string& name);
   void go_for_choice(const Page& page);
+  void enchant(const 附魔页面& page);
 
   Keys& keys_;
   Random& dice_;
   std::string page_;
   Handle<Object> choice_;
   double next_press_ = 0;
+  /// Presses on the page on top, for one that refuses what she keeps trying.
+  int presses_ = 0;
 };
 
 }  // namespace ink::bot
