@@ -27,6 +27,8 @@ constexpr float kDartLaunch = 0.08f;
 void 剑影的剑::on_create() {
   碰撞体 = get<Collider>();
   动画 = get<Animator>();
+  lineRenderer = get<Line>();
+  distanceJoint = get<DistanceJoint>();
 }
 
 void 剑影的剑::on_enable() {
@@ -59,8 +61,8 @@ void 剑影的剑::on_frame() {
 
 void 剑影的剑::生成角色与幻影之前的连线() {
   const Vec2 hero = 前往位置->position();
-  if (const auto line = get<Line>()) line->set_ends(hero, position());
-  if (const auto joint = get<DistanceJoint>()) joint->anchor = hero;
+  if (lineRenderer) lineRenderer->set_ends(hero, position());
+  if (distanceJoint) distanceJoint->anchor = hero;
 }
 
 COMPONENT(剑影的剑, 前往位置, 移动速度, 开启追踪);

@@ -11,6 +11,8 @@ namespace ink {
 class Animator;
 class Body;
 class Collider;
+class DistanceJoint;
+class Line;
 
 class 剑影的剑 : public Component {
  public:
@@ -35,6 +37,8 @@ class 剑影的剑 : public Component {
 
   Handle<Collider> 碰撞体;
   Handle<Animator> 动画;
+  Handle<Line> lineRenderer;
+  Handle<DistanceJoint> distanceJoint;
 };
 
 class 回旋刃 : public Component {
