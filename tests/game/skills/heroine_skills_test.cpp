@@ -1,6 +1,8 @@
 // The Heroine's own skills, cast from the bag with their real clips and the objects that they throw.
 #include <fmt/format.h>
 
+#include <cmath>
+
 #include "engine/audio/sound.h"
 #include "engine/content/library.h"
 #include "engine/physics/body.h"
@@ -203,6 +205,17 @@ TEST_F(HeroineSkills, DartsFlyStraightAlongTheirFanOrHomeOnTheEnemyTheRaysFound)
   std::ranges::sort(angles);
   EXPECT_EQ(angles, (std::vector{-45, 0, 45}));
   EXPECT_TRUE(run_until([&] { return copies(池::飞镖).empty(); }, 1)) << "straight darts drop soon";
+  // Two origin powers of creation make five, still over a quarter turn, and facing left the fan turns with her.
+  controller->翻转方向(false);
+  heroine->生成飞镖(5);
+  run_frames(2);
+  std::vector<float> left;
+  for (Object* dart : copies(池::飞镖)) left.push_back(std::fmod(angle_of(dart->get<Body>()->velocity) + 360, 360.0f));
+  std::ranges::sort(left);
+  ASSERT_EQ(left.size(), 5u);
+  for (size_t d = 0; d < left.size(); ++d) EXPECT_NEAR(left[d], 135 + 22.5f * static_cast<float>(d), 0.01f);
+  controller->翻转方向(true);
+  EXPECT_TRUE(run_until([&] { return copies(池::飞镖).empty(); }, 1));
 
   敌人_基础属性& enemy = dummy({-4, 0});
   run_frames(2);
