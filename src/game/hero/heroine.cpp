@@ -24,7 +24,7 @@ constexpr float kSteepSwordDash = 0.85f;
 constexpr float kThrustFlashDistance = 2;
 }  // namespace
 
-COMPONENT(操作_女主, 攻击上冲时间);
+COMPONENT(操作_女主, 攻击上冲时间, 扇形角度, 扇形半径, (射线数量, at_least(2)), 敌人);
 
 void 操作_女主::攻击() {
   if (wants_sword_dash()) return 剑冲刺攻击(false);

@@ -122,7 +122,9 @@ class 角色_技能 : public Component {
 
   // Hooks of running skills.
   void 受伤时生成效果(int 伤害);
-  void 击败敌人生成效果(Vec2 敌人中心位置);
+  void 击败敌人生成效果(Vec2 敌人中心位置) { 剑影的剑击败敌人效果(敌人中心位置); }
+  /// While the shadow time lasts, one more sword where the enemy fell.
+  void 剑影的剑击败敌人效果(Vec2 敌人中心位置);
   void 触碰区域战斗取消的效果() { 剑诀取消效果(); }
   void 剑诀触发效果();
   void 剑诀取消效果();
@@ -130,6 +132,10 @@ class 角色_技能 : public Component {
   void 火刃掌结束();
   void 剑影的剑效果();
   void 领悟剑意效果();
+
+  /// The vehicle 坐骑_御剑飞行 at her middle on the ground, or where she is in the air, for the skill's 技能持续时间
+  /// and counting for the current slot (its 坐骑_控制's 技能序号 and 自动销毁时间).
+  void 召唤御剑飞行(const struct 技能& /*御剑飞行*/) {}  // TODO(unbuilt)
 
   // The summon charm.
   void 召唤骑宠() {}      // TODO(unbuilt)

@@ -1,11 +1,12 @@
 // The Heroine's skills that do more at the cast than play their clip. The rest (剑影, 领悟剑意, 月光斩 and the others)
-// are their clips' events, which her script handles.
-// TODO(unbuilt): 御剑飞行, the flying sword 坐骑_御剑飞行, once mounts can be ridden.
+// are their clips' events, which her script handles (hero/heroine_skill_events.cpp).
+#include "engine/audio/sound.h"
 #include "engine/physics/body.h"
 #include "game/hero/hero_controller.h"
 #include "game/hero/hero_stats.h"
 #include "game/skills/hero_skills.h"
 #include "game/skills/skill_moves.h"
+#include "game/sound/sound_controller.h"
 
 namespace ink {
 namespace {
@@ -34,6 +35,7 @@ SKILL_MOVE(剑诀, {.施放 = [](角色_技能& s, const 技能&) {
 /// A dash to the enemy ahead, if there is one, then life steal for a while.
 SKILL_MOVE(鬼影步, {.施放 = [](角色_技能& s, const 技能&) {
              s.中点文本("鬼影步");
+             音效控制器::播放音效(Sound::find("技能_鬼影步"), 1);
              s.鬼影步生命偷取加成 = kGhostStepLifeSteal;
              s.鬼影步持续计时器.start(s.鬼影步持续时间);
              s.角色基础属性->角色生命偷取赋值();
@@ -44,6 +46,13 @@ SKILL_MOVE(鬼影步, {.施放 = [](角色_技能& s, const 技能&) {
              s.是否触发鬼影步 = true;
              s.鬼影步防止有墙遮挡做的防护计时器.start(s.鬼影步防止有墙遮挡做的防护时间);
              return 不播放动画;
+           }});
+
+/// A flying sword to ride, called up where she stands. Offered nowhere until mounts can be ridden: no asset names it.
+SKILL_MOVE(御剑飞行, {.施放 = [](角色_技能& s, const 技能& skill) {
+             s.头顶文本("剑来");
+             s.召唤御剑飞行(skill);
+             return 播放动画;
            }});
 
 }  // namespace ink

@@ -190,7 +190,7 @@ void 角色_技能::剑影的剑效果() {
   记录剑影效果中技能序号 = slot;
 }
 
-void 角色_技能::击败敌人生成效果(Vec2 敌人中心位置) {
+void 角色_技能::剑影的剑击败敌人效果(Vec2 敌人中心位置) {
   if (!是否剑影效果中) return;
   if (const Handle<Object> sword = shadow_sword(敌人中心位置, 记录剑影效果中技能序号, 角色通用脚本->中点位置))
     记录剑影的剑.push_back(sword);

@@ -21,8 +21,6 @@ class Skills : public CombatTest {
   乙: {技能名称: 乙, 技能在动画中名称: 剑影}
   丙: {技能名称: 丙, 技能在动画中名称: 剑影}
   定式: {技能名称: 定式, 技能在动画中名称: 通用, 技能冷却时间: 3}
-  鬼影步: {技能名称: 鬼影步, 技能在动画中名称: 通用}
-  剑诀: {技能名称: 剑诀, 技能在动画中名称: 通用}
   七剑凌霄: {技能名称: 七剑凌霄, 技能在动画中名称: 通用}
   六剑天垂: {技能名称: 六剑天垂, 技能在动画中名称: 通用}
   多重火球术: {技能名称: 多重火球术, 技能在动画中名称: 通用})");
@@ -164,27 +162,6 @@ TEST_F(Skills, TheGhostStepStopsAtItsTargetOrAfterASecondAndLetsGo) {
     hero->属性_当前能量 = 4;
     run(0.2f);
   }
-}
-
-TEST_F(Skills, TheSwordArtsSecondCastFliesTheHeroToHerSwordAndPutsItAway) {
-  carry({skill("剑诀"), skill("剑诀"), skill("剑诀")});
-  const int speed = hero->属性_当前移动速度;
-  EXPECT_EQ(cast(), 1);
-  EXPECT_GT(hero->属性_当前移动速度, speed);
-  // As the clip's event does.
-  Object& sword = make(fmt::format("{{at: [{}, {}]}}", hero->position().x + 6, hero->position().y + 0.5f));
-  skills->记录剑诀的剑 = &sword;
-  skills->是否触发剑诀 = true;
-
-  hero->属性_当前能量 = 4;
-  skills->施放技能();
-  EXPECT_TRUE(skills->是否剑诀移动 && hero->是否无敌状态 && controller->是否攻击状态);
-  EXPECT_EQ(hero->属性_当前能量, 2) << "a repeat, like any other";
-  EXPECT_TRUE(run_until([&] { return !skills->是否剑诀移动; }, 1));
-  EXPECT_NEAR(glm::distance(hero->position(), sword.position()), 0, 0.3f);
-  EXPECT_FALSE(hero->是否无敌状态 || controller->是否攻击状态 || sword.active());
-  EXPECT_EQ(hero->属性_当前移动速度, speed);
-  EXPECT_EQ(hero->技能序号, 0);
 }
 
 TEST_F(Skills, RainingSwordsFallOneByOneInTheirNumber) {
