@@ -119,6 +119,8 @@ class 角色_技能 : public Component {
   bool 是否人物翻转() const { return object().local_scale().x < 0; }
   /// Turns a projectile the hero's way.
   void 对象旋转角度(Object& 对象) const;
+  /// A fan of fireballs out of the hand, 20 degrees apart, the hero's way.
+  void 多重火球术(int 数量);
 
   // Hooks of running skills.
   void 受伤时生成效果(int 伤害);

@@ -24,8 +24,7 @@ class Skills : public CombatTest {
   鬼影步: {技能名称: 鬼影步, 技能在动画中名称: 通用}
   剑诀: {技能名称: 剑诀, 技能在动画中名称: 通用}
   七剑凌霄: {技能名称: 七剑凌霄, 技能在动画中名称: 通用}
-  六剑天垂: {技能名称: 六剑天垂, 技能在动画中名称: 通用}
-  多重火球术: {技能名称: 多重火球术, 技能在动画中名称: 通用})");
+  六剑天垂: {技能名称: 六剑天垂, 技能在动画中名称: 通用})");
     skills = hero->角色技能;
     hero->属性_当前能量 = 4;
   }
@@ -203,7 +202,6 @@ TEST_F(Skills, RainingSwordsFallOneByOneInTheirNumber) {
 }
 
 TEST_F(Skills, FireLeavesHerHandOnTheClipsEventTurnedHerWay) {
-  add_entries("templates", "火球术: {}");
   carry({skill("多重火球术"), skill("乙"), skill("丙")});
   controller->翻转方向(false);
   skills->施放技能();
