@@ -1,0 +1,117 @@
+// What the other heroes' skills do on their clips' events and at the cast, on a Heroine who carries their scripts.
+#include <functional>
+
+#include "engine/animation/skeleton.h"
+#include "engine/content/asset.h"
+#include "engine/physics/body.h"
+#include "game/assets/bags.h"
+#include "game/hero/combat_test.h"
+#include "game/hero/mechanic.h"
+#include "game/hero/war_clan_girl.h"
+#include "game/skills/hero_skills.h"
+
+namespace ink {
+namespace {
+
+class OtherHeroesSkills : public CombatTest {
+ protected:
+  OtherHeroesSkills() {
+    add_assets(R"(技能:
+  岚脚: {技能名称: 岚脚, 技能在动画中名称: 通用}
+  冲拳: {技能名称: 冲拳, 技能在动画中名称: 通用})");
+    skills = hero->角色技能;
+  }
+
+  void event(std::string_view name) { skills->skeletonAnimation->events.emit(std::string(name)); }
+
+  Handle<角色_技能> skills;
+};
+
+TEST_F(OtherHeroesSkills, LanjiaoDashesAtItsOwnSpeedAndLeavesTheOrdinaryDashAsItWas) {
+  ASSERT_NE(skills->岚脚冲刺速度, skills->冲刺速度);
+  for (const auto& [name, speed] : {std::pair{"岚脚", skills->岚脚冲刺速度}, {"冲拳", skills->冲刺速度}}) {
+    SCOPED_TRACE(name);
+    skills->技能(asset<技能>(name));
+    event("技能_冲刺");
+    run_frames(3);
+    EXPECT_NEAR(hero->get<Body>()->velocity.x, speed * kStepLength, 0.01f);
+    event("技能_冲刺结束");
+    EXPECT_FALSE(skills->是否冲刺);
+    controller->结束动画切换到闲置();
+    run(0.2f);
+  }
+}
+
+TEST_F(OtherHeroesSkills, TheGiantFormAddsAFifthOfHerBaseStatsForTenSecondsWithoutStacking) {
+  操作_战族少女& girl = hero->object().add<操作_战族少女>();
+  run_frames(1);
+  hero->属性_基础攻击力 = 100;
+  hero->属性_基础移动速度 = 300;
+  hero->属性_基础暴击率 = 10;
+  hero->属性_基础暴击伤害百分比 = 170;
+  const auto resum = [&] {
+    hero->角色攻击力赋值();
+    hero->角色移动速度赋值();
+    hero->角色暴击率赋值();
+    hero->角色暴击伤害赋值();
+  };
+  resum();
+  struct Stat {
+    const char* name;
+    std::function<float()> value;
+    float giant;
+  };
+  const auto attack = [&] { return static_cast<float>(hero->属性_当前攻击力); };
+  const Stat stats[] = {
+      {"攻击力", attack, 20},
+      {"移动速度", [&] { return static_cast<float>(hero->属性_当前移动速度); }, 60},
+      {"暴击率", [&] { return static_cast<float>(hero->属性_当前暴击率); }, 2},
+      {"暴击伤害", [&] { return static_cast<float>(hero->属性_当前暴击伤害百分比); }, 34},
+      {"护甲", [&] { return static_cast<float>(hero->属性_当前护甲); }, 3},
+      {"护甲穿透", [&] { return static_cast<float>(hero->属性_当前护甲穿透); }, 5},
+      {"生命偷取", [&] { return hero->属性_当前生命偷取; }, 2},
+      {"韧性", [&] { return static_cast<float>(hero->属性_当前韧性); }, 10},
+  };
+  std::vector<float> before;
+  for (const Stat& stat : stats) before.push_back(stat.value());
+  const float size = std::abs(hero->object().local_scale().x);
+
+  event("技能_法天象地");
+  for (size_t i = 0; i < std::size(stats); ++i) {
+    EXPECT_FLOAT_EQ(stats[i].value() - before[i], stats[i].giant) << stats[i].name;
+  }
+  EXPECT_FLOAT_EQ(std::abs(hero->object().local_scale().x), size * 1.5f);
+
+  // A second use part-way starts the ten seconds again, from the base of the moment.
+  run(6);
+  hero->属性_基础攻击力 = 150;
+  resum();
+  event("技能_法天象地");
+  EXPECT_FLOAT_EQ(attack(), 150 + 30);
+  run(9.5f);
+  EXPECT_FLOAT_EQ(attack(), 180) << "still giant";
+  run(0.6f);
+  EXPECT_FALSE(girl.法天象地持续计时器.running());
+  EXPECT_FLOAT_EQ(attack(), 150);
+  for (size_t i = 1; i < std::size(stats); ++i) EXPECT_FLOAT_EQ(stats[i].value(), before[i]) << stats[i].name;
+  EXPECT_FLOAT_EQ(std::abs(hero->object().local_scale().x), size);
+}
+
+TEST_F(OtherHeroesSkills, TheMechanicsEnergyShieldGathersAttackFromHitsUntilItDrops) {
+  操作_机械师& mechanic = hero->object().add<操作_机械师>();
+  run_frames(1);
+  const int attack = hero->属性_当前攻击力;
+  event("技能_能量盾");
+  EXPECT_TRUE(skills->是否触发能量盾);
+  skills->受伤时生成效果(3);
+  skills->受伤时生成效果(20);
+  EXPECT_EQ(hero->属性_当前攻击力, attack + 1 + 4) << "a fifth of each hit, and at least one";
+  run(mechanic.能量盾持续时间 + 0.1f);
+  EXPECT_FALSE(skills->是否触发能量盾);
+  EXPECT_EQ(hero->属性_当前攻击力, attack);
+  skills->受伤时生成效果(20);
+  EXPECT_EQ(hero->属性_当前攻击力, attack);
+}
+
+}  // namespace
+}  // namespace ink
