@@ -4,6 +4,7 @@
 #include "game/assets/bags.h"
 #include "game/enemies/enemy.h"
 #include "game/hero/combat_test.h"
+#include "game/hero/hero_hit_box.h"
 #include "game/skills/hero_skills.h"
 
 namespace ink {
@@ -66,7 +67,7 @@ TEST_F(FireSkills, AFireballFliesTheWaySheFacesFromHerHand) {
   }
 }
 
-TEST_F(FireSkills, OnlyTheFlameBurstsLeaveABurstWhereTheirFireballHitsAndTheGreatOneIsBigger) {
+TEST_F(FireSkills, OnlyTheFlameBurstsLeaveABurstWhereTheyHitCountingForTheSlotThatThrewThem) {
   敌人_基础属性& enemy = dummy(5);
   struct Case {
     const char* skill;
@@ -77,13 +78,20 @@ TEST_F(FireSkills, OnlyTheFlameBurstsLeaveABurstWhereTheirFireballHitsAndTheGrea
   for (const Case& each : {Case{"大火球术", 0, 0}, {"炎爆术", 1, 1}, {"大炎爆术", 1, 1.5f}}) {
     SCOPED_TRACE(each.skill);
     enemy.属性_生命值 = kDummyHp;
+    hero->技能序号 = 1;
     cast(each.skill);
     ASSERT_TRUE(run_until([&] { return enemy.属性_生命值 < kDummyHp; }, 2));
     run_frames(2);
     EXPECT_EQ(out(池::大火球术), 0) << "spent on the enemy";
     ASSERT_EQ(out(池::炎爆), each.bursts);
     if (each.bursts > 0) {
-      EXPECT_FLOAT_EQ(one_out(池::炎爆)->local_scale().x, each.size);
+      Object* burst = one_out(池::炎爆);
+      EXPECT_FLOAT_EQ(burst->local_scale().x, each.size);
+      // The clip has turned the rotation on by now, but the burst hits with the enchantments of the slot that threw.
+      EXPECT_EQ(hero->技能序号, 2);
+      const auto box = burst->get<角色攻击碰撞>();
+      EXPECT_TRUE(box->是否手动传入技能序号);
+      EXPECT_EQ(box->手动传入技能序号, 1);
     }
     run(1);
     const int dealt = kDummyHp - enemy.属性_生命值;
