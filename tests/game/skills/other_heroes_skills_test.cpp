@@ -3,8 +3,10 @@
 
 #include "engine/animation/skeleton.h"
 #include "engine/content/asset.h"
+#include "engine/content/library.h"
 #include "engine/physics/body.h"
 #include "game/assets/bags.h"
+#include "game/blessings/blessing_fixture.h"
 #include "game/hero/combat_test.h"
 #include "game/hero/mechanic.h"
 #include "game/hero/war_clan_girl.h"
@@ -111,6 +113,41 @@ TEST_F(OtherHeroesSkills, TheMechanicsEnergyShieldGathersAttackFromHitsUntilItDr
   EXPECT_EQ(hero->属性_当前攻击力, attack);
   skills->受伤时生成效果(20);
   EXPECT_EQ(hero->属性_当前攻击力, attack);
+}
+
+/// The Mechanic's machines come one more for each origin power of creation, and his micro robots in a swarm of three.
+class MechanicMachines : public BlessingTest {
+ protected:
+  MechanicMachines() {
+    add_entries("templates", R"(手榴弹: {Body: {type: kinematic}, 自动移动: {}}
+跟随机器人: {}
+微型机器人: {}
+固定炮台: {}
+追踪炮: {}
+磁力陷阱: {}
+电磁炮: {Body: {type: kinematic}, 自动移动: {}})");
+    hero->object().add<操作_机械师>();
+    run_frames(1);
+  }
+};
+
+TEST_F(MechanicMachines, EachSkillPutsOutItsMachinesOneMoreForEachOriginPowerOfCreation) {
+  const std::pair<const char*, 池> skills[] = {{"技能_手榴弹", 池::手榴弹},         {"技能_跟随机器人", 池::跟随机器人},
+                                               {"技能_微型机器人", 池::微型机器人}, {"技能_固定炮台", 池::固定炮台},
+                                               {"技能_追踪炮", 池::追踪炮},         {"技能_磁力陷阱", 池::磁力陷阱},
+                                               {"技能_电磁炮", 池::电磁炮}};
+  for (const int powers : {0, 2}) {
+    // Two tags make one origin power.
+    if (powers > 0) carry_tags("造物", powers * 2);
+    for (const auto& [event, kind] : skills) {
+      SCOPED_TRACE(fmt::format("{} with {}", event, powers));
+      const int before = out(kind);
+      hero->get<Skeleton>()->events.emit(std::string(event));
+      const int base = kind == 池::微型机器人 ? 3 : 1;
+      EXPECT_EQ(out(kind) - before, base + powers);
+    }
+    对象池::全部返回();
+  }
 }
 
 }  // namespace
