@@ -20,7 +20,8 @@ class OtherHeroesSkills : public CombatTest {
   OtherHeroesSkills() {
     add_assets(R"(技能:
   岚脚: {技能名称: 岚脚, 技能在动画中名称: 通用}
-  冲拳: {技能名称: 冲拳, 技能在动画中名称: 通用})");
+  冲拳: {技能名称: 冲拳, 技能在动画中名称: 通用}
+  八剑幻影: {技能名称: 八剑幻影, 技能在动画中名称: 通用})");
     skills = hero->角色技能;
   }
 
@@ -113,6 +114,21 @@ TEST_F(OtherHeroesSkills, TheMechanicsEnergyShieldGathersAttackFromHitsUntilItDr
   EXPECT_EQ(hero->属性_当前攻击力, attack);
   skills->受伤时生成效果(20);
   EXPECT_EQ(hero->属性_当前攻击力, attack);
+}
+
+TEST_F(OtherHeroesSkills, PhantomSwordsStandInAnEvenRingPointingOutward) {
+  add_entries("templates", "幻影剑: {}");
+  skills->技能(asset<技能>("八剑幻影"));
+  const Vec2 middle = hero->中点();
+  std::vector<int> angles;
+  for (Object* copy : 对象池::物体().children()) {
+    if (!copy->active() || 对象池::种类(*copy) != 池::幻影剑) continue;
+    EXPECT_NEAR(glm::distance(copy->position(), middle), 2, 0.01f);
+    EXPECT_NEAR(std::remainder(copy->rotation() - angle_of(copy->position() - middle), 360.0f), 0, 0.5f);
+    angles.push_back((static_cast<int>(std::lround(angle_of(copy->position() - middle))) + 360) % 360);
+  }
+  std::ranges::sort(angles);
+  EXPECT_EQ(angles, (std::vector{0, 45, 90, 135, 180, 225, 270, 315}));
 }
 
 /// The Mechanic's machines come one more for each origin power of creation, and his micro robots in a swarm of three.
