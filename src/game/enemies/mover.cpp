@@ -32,7 +32,7 @@ void 自动移动::on_enable() {
   刚体->gravity_scale = 记录重力大小;
   stop_routines();
   start(协程返回对象池(kUnsentLifetime));
-  if (是否自动移动) start(协程移动(kRight));
+  if (是否自动移动) start(协程沿朝向移动());
   if (!is_any_of({池::手榴弹})) return;
   返回对象池计时器.start(返回对象池时间);
   log_info("触发返回");
@@ -66,6 +66,12 @@ Routine 自动移动::协程移动(Vec2 方向) {
   刚体->velocity = {};
   co_await next_frame();
   刚体->velocity = normalized(方向) * 速度;
+}
+
+Routine 自动移动::协程沿朝向移动() {
+  刚体->velocity = {};
+  co_await next_frame();
+  刚体->velocity = object().right() * 速度;
 }
 
 Routine 自动移动::协程返回对象池(float 延迟) {

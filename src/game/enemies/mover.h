@@ -17,7 +17,7 @@ class 自动移动 : public Component {
   Handle<Collider> 碰撞体;
   /// Read a frame after the direction is given, so whoever fires it may still change it.
   float 速度 = 10;
-  /// Flies to the right when it is given no direction.
+  /// Flies the way it is turned when it is given no direction: whoever takes it turns it within the frame.
   bool 是否自动移动 = false;
   /// Sticks in the ground, and hurts while stuck.
   bool 是否会插入墙壁后不动物体 = false;
@@ -41,6 +41,7 @@ class 自动移动 : public Component {
   void on_frame() override;
 
   Routine 协程移动(Vec2 方向);
+  Routine 协程沿朝向移动();
   Routine 协程返回对象池(float 延迟);
   void land();
   bool is_any_of(std::initializer_list<池> kinds) const;

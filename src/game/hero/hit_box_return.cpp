@@ -87,8 +87,14 @@ void 角色攻击碰撞::击中返回对象池(bool 是否击中敌人, bool 是
   const Vec2 where = position();
   const bool fizzles = kind == 池::大火球术 && 是否击中敌人 && 是否敌人无敌;
   if (projectile->burst && !fizzles) 对象池::获得(*projectile->burst, where);
-  if (hurt_it && 是否触发炎爆) 对象池::获得(池::炎爆, where);
-  if (hurt_it && 是否触发大炎爆) 对象池::获得(池::炎爆, where, {.尺寸 = kGreatBlastSize});
+  if (hurt_it && (是否触发炎爆 || 是否触发大炎爆)) {
+    // The burst goes off after the rotation has moved on: it counts for the slot that threw the fireball.
+    const Handle<Object> burst =
+        对象池::获得(池::炎爆, where, {.尺寸 = 是否触发大炎爆 ? std::optional(kGreatBlastSize) : std::nullopt});
+    if (const auto box = burst ? burst->get_in_children<角色攻击碰撞>() : Handle<角色攻击碰撞>{}) {
+      box->手动传入技能序号 = 是否手动传入技能序号 ? 手动传入技能序号 : 传入角色技能序号;
+    }
+  }
 
   // It circles as a child of its wheel.
   if (kind == 池::月轮剑) 池中物体()->set_parent(&对象池::物体());

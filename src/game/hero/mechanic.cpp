@@ -28,10 +28,11 @@ float elevation_for(float stick_up) {
 }
 }  // namespace
 
-COMPONENT(操作_机械师, 长按攻击扣除子弹时间, 蓄力回复时间);
+COMPONENT(操作_机械师, 长按攻击扣除子弹时间, 蓄力回复时间, 能量盾持续时间);
 
 void 操作_机械师::on_frame() {
   攻速计时器.tick();
+  能量盾计时();
   扇形检测近距离前方可破坏物();
   hold_fire();
 }

@@ -2,6 +2,8 @@
 // to shoot, and some guns fire for as long as attack is held.
 #pragma once
 
+#include <string>
+
 #include "game/hero/hero_moves.h"
 
 namespace ink {
@@ -31,12 +33,20 @@ class 操作_机械师 : public 角色专属操作 {
   void 换上武器(const 枪& 武器) override;
   void 刷新状态加成(bool /*是否重新生成剑灵*/) override { 刷新角色子弹数量(); }
 
+  /// His energy shield, which his skill raises.
+  float 能量盾持续时间 = 30;
+  Countdown 能量盾持续计时器;
+
   void 扣除子弹() {}      // TODO(unbuilt)
   void 恢复全部子弹() {}  // TODO(unbuilt)
   void 刷新角色子弹数量();
 
  private:
   void on_frame() override;
+  // mechanic_skill_events.cpp: the events of his skills' clips.
+  void on_create() override;
+  void HandleAnimationEvent(const std::string& 事件);
+  void 能量盾计时();
   void 扇形检测近距离前方可破坏物();
   bool has_bullet() const { return 当前子弹数量 > 0; }
   bool can_shoot() const;

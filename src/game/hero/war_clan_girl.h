@@ -2,6 +2,8 @@
 // the air, and a charge that ends in a dash and a punch.
 #pragma once
 
+#include <string>
+
 #include "game/hero/hero_moves.h"
 
 namespace ink {
@@ -32,11 +34,27 @@ class 操作_战族少女 : public 角色专属操作 {
 
   void 怒气值增加显示(float 数值);
 
+  // war_clan_skill_events.cpp: the events of her skills' clips.
+  /// Where her kicked fireball leaves her.
+  Handle<Object> 技能生成点;
+  /// The giant form, 法天象地.
+  float 法天象地持续时间 = 10;
+  Countdown 法天象地持续计时器;
+  bool 是否人物翻转() const { return object().local_scale().x < 0; }
+  /// Turns a projectile her way.
+  void 对象旋转角度(Object& 对象) const;
+
  private:
   /// Rage's critical rate is a bonus of her own.
   void on_assembled() override;
   void on_destroy() override;
+  void on_create() override;
   void on_frame() override;
+  void HandleAnimationEvent(const std::string& 事件);
+  void 开始法天象地();
+  void 结束法天象地();
+  /// Sets the giant form's bonuses, zero to end it, and sums the stats they touch again.
+  void 法天象地加成(bool 是否巨大化);
   bool try_special_in_air();
   void uppercut();
   void dive(bool& kind);

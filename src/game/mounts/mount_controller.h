@@ -29,6 +29,8 @@ class 坐骑_控制 : public Component {
   bool 是否开始驯化游戏 = false;
   Handle<坐骑通用> 坐骑通用脚本;
   int 当前攻击力 = 0, 当前暴击率 = 0, 当前护甲穿透 = 0;
+  /// A vehicle that a skill called up: the slot whose enchantments its hits carry.
+  int 技能序号 = 0;
 
   void 击中敌人被动(敌人_基础属性&) {}  // TODO(unbuilt)
   void 停止骑宠移动() {}                // TODO(unbuilt)

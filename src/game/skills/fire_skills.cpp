@@ -12,6 +12,8 @@ namespace {
 /// The fan of fireballs: this many degrees apart.
 constexpr float kFanStep = 20;
 constexpr int kFanCount = 3;
+/// Turned to face left.
+constexpr float kHalfTurn = 180;
 
 Vec2 hand(const 角色_技能& s) { return s.技能生成点 ? s.技能生成点->position() : s.position(); }
 
@@ -31,17 +33,21 @@ void blast(角色_技能& s) {
 
 }  // namespace
 
+void 角色_技能::多重火球术(int 数量) {
+  const float turn = object().local_scale().x < 0 ? kHalfTurn : 0;
+  for (int i = 0; i < 数量; ++i) {
+    const float angle = static_cast<float>(i) * kFanStep - static_cast<float>(数量 - 1) * kFanStep * 0.5f + turn;
+    对象池::获得(池::火球术, hand(*this), {.旋转角度 = angle});
+  }
+}
+
 SKILL_MOVE(火球术, {.在施放事件 = [](角色_技能& s) { cast(s, 池::火球术); }});
 SKILL_MOVE(大火球术, {.在施放事件 = [](角色_技能& s) { cast(s, 池::大火球术); }});
 SKILL_MOVE(炎爆术, {.在施放事件 = blast});
 SKILL_MOVE(大炎爆术, {.在施放事件 = blast});
 SKILL_MOVE(多重火球术, {.在施放事件 = [](角色_技能& s) {
              音效控制器::播放施放火焰(1);
-             const float turn = s.object().local_scale().x < 0 ? 180 : 0;
-             for (int i = 0; i < kFanCount; ++i) {
-               const float angle = static_cast<float>(i) * kFanStep - (kFanCount - 1) * kFanStep * 0.5f + turn;
-               对象池::获得(池::火球术, hand(s), {.旋转角度 = angle});
-             }
+             s.多重火球术(kFanCount);
            }});
 SKILL_MOVE(地狱烈焰术, {.在施放事件 = [](角色_技能& s) {
              音效控制器::播放施放火焰(1);

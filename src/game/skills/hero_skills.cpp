@@ -160,7 +160,8 @@ void 角色_技能::HandleAnimationEvent(const std::string& 事件) {
     刷新切换技能();
     是否冥想抵挡伤害 = false;
   } else if (事件 == "技能_冲刺") {
-    if (当前技能名称 == "岚脚") 冲刺速度 = 岚脚冲刺速度;
+    // 岚脚's speed is its own: the next skill to dash goes at the ordinary one again.
+    技能冲刺中速度 = 当前技能名称 == "岚脚" ? 岚脚冲刺速度 : 冲刺速度;
     是否冲刺 = true;
   } else if (事件 == "技能_冲刺结束") {
     角色通用操作->角色停止移动();
@@ -172,7 +173,7 @@ void 角色_技能::HandleAnimationEvent(const std::string& 事件) {
 }
 
 void 角色_技能::on_step() {
-  if (是否冲刺) 刚体->velocity.x = object().local_scale().x * 冲刺速度 * frame_time();
+  if (是否冲刺) 刚体->velocity.x = object().local_scale().x * 技能冲刺中速度 * frame_time();
 }
 
 // What the HUD shows.

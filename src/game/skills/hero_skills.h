@@ -46,7 +46,8 @@ class 角色_技能 : public Component {
   float 技能冷却时间 = 0.1f;
   Countdown 技能释放相同计时器, 技能冷却计时器, 技能1冷却计时器, 技能2冷却计时器;
 
-  // A skill's dash, which its clip starts and ends. Speeds are by the step; the templates set them.
+  // A skill's dash, which its clip starts and ends. Speeds are by the step; the templates set them. 岚脚 dashes at
+  // its own speed, every other skill at 冲刺速度.
   bool 是否冲刺 = false;
   float 冲刺速度 = 0;
   float 岚脚冲刺速度 = 0;
@@ -119,6 +120,8 @@ class 角色_技能 : public Component {
   bool 是否人物翻转() const { return object().local_scale().x < 0; }
   /// Turns a projectile the hero's way.
   void 对象旋转角度(Object& 对象) const;
+  /// A fan of fireballs out of the hand, 20 degrees apart, the hero's way.
+  void 多重火球术(int 数量);
 
   // Hooks of running skills.
   void 受伤时生成效果(int 伤害);
@@ -178,6 +181,8 @@ class 角色_技能 : public Component {
   bool 是否无法施放() const;
   void 施放固定技能(struct 技能* 槽中技能, Countdown& 冷却计时器, float 冷却时间);
   void 刷新能量显示() const;
+  /// The speed of the dash that the clip has started.
+  float 技能冲刺中速度 = 0;
   void 计时();
   void 移动技能();
   Routine 协程鬼灵焰火球(int 数量, Handle<Object> 中心);

@@ -22,8 +22,7 @@ class Skills : public CombatTest {
   丙: {技能名称: 丙, 技能在动画中名称: 剑影}
   定式: {技能名称: 定式, 技能在动画中名称: 通用, 技能冷却时间: 3}
   七剑凌霄: {技能名称: 七剑凌霄, 技能在动画中名称: 通用}
-  六剑天垂: {技能名称: 六剑天垂, 技能在动画中名称: 通用}
-  多重火球术: {技能名称: 多重火球术, 技能在动画中名称: 通用})");
+  六剑天垂: {技能名称: 六剑天垂, 技能在动画中名称: 通用})");
     skills = hero->角色技能;
     hero->属性_当前能量 = 4;
   }
@@ -180,7 +179,6 @@ TEST_F(Skills, RainingSwordsFallOneByOneInTheirNumber) {
 }
 
 TEST_F(Skills, FireLeavesHerHandOnTheClipsEventTurnedHerWay) {
-  add_entries("templates", "火球术: {}");
   carry({skill("多重火球术"), skill("乙"), skill("丙")});
   controller->翻转方向(false);
   skills->施放技能();
