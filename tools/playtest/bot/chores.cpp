@@ -1,6 +1,7 @@
 #include "playtest/bot/chores.h"
 
 #include "engine/content/type_info.h"
+#include "game/assets/bags.h"
 #include "game/hero/hero_stats.h"
 #include "game/names.h"
 #include "game/pages/shop/shop_stands.h"
@@ -20,6 +21,8 @@ bool lacks_potions(const Object&) { return find_hero()->属性_当前血瓶 < fi
 bool is_affordable(const Object& stand) { return stand.get<商店祝福>()->祝福当前价格 <= 资源状态::资源_灵性; }
 bool is_free(const Object& pickup) { return !pickup.get<物品_祝福>()->是否商店中祝福; }
 bool is_in_run(const Object&) { return 局内状态::是否正在战斗中; }
+/// Her first skill she takes at once; a later one would open the page that swaps a carried skill.
+bool has_a_free_slot(const Object&) { return !背包::技包_当前携带().物品列表.front(); }
 
 constexpr Chore exit_by(std::string_view key) {
   return {.key = key, .deed = Deed::interact, .duration = INFINITY, .detour = INFINITY, .exit = true};
@@ -28,6 +31,7 @@ constexpr Chore exit_by(std::string_view key) {
 constexpr Chore kChores[] = {
     {.key = "祝福", .deed = Deed::interact, .duration = 1, .wanted = is_free},
     {.key = "武器", .deed = Deed::interact, .duration = 1},
+    {.key = "新技能", .deed = Deed::interact, .duration = 1, .wanted = has_a_free_slot},
     {.key = "物品_通用"},
     {.key = "新手引导_黄老六"},
     {.key = "雕像", .deed = Deed::strike, .duration = 2, .detour = 3},
