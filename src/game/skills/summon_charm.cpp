@@ -10,9 +10,11 @@
 #include "engine/physics/body.h"
 #include "engine/scene/template.h"
 #include "game/assets/assets.h"
+#include "game/hero/beast_blessing.h"
 #include "game/hero/hero_anchors.h"
 #include "game/hero/hero_controller.h"
 #include "game/hero/hero_stats.h"
+#include "game/mounts/mount_controller.h"
 #include "game/pages/hud/status_hud.h"
 #include "game/pages/page_manager.h"
 #include "game/pool/object_pool.h"
@@ -113,9 +115,13 @@ void 角色_技能::引导召唤虎蛟() {
   生成特效();
 }
 
-void 角色_技能::交给召唤神兽(Object& /*神兽*/, bool /*是否天劫游龙*/) {
-  // TODO(unbuilt): the beast's mount controller takes the hero's stats and beast blessing (and the heavenly dragon's
-  // blessing for a charm's summon), and the beast blessing refreshes with its mount.
+void 角色_技能::交给召唤神兽(Object& 神兽, bool 是否天劫游龙) {
+  const auto mount = 神兽.get<坐骑_控制>();
+  if (!mount) return;
+  mount->角色基础属性 = 角色基础属性;
+  mount->角色神兽祝福 = get<角色_神兽祝福>();
+  if (是否天劫游龙 && 角色祝福) mount->天劫游龙效果(*角色祝福);
+  if (mount->角色神兽祝福) mount->角色神兽祝福->刷新当前神兽(mount->坐骑物品);
 }
 
 void 角色_技能::生成特效() { 对象池::获得(池::获得重要物品特效, position(), {.尺寸 = kEffectScale}); }
