@@ -1,8 +1,13 @@
 #include "playtest/bot/bot.h"
 
+#include "engine/content/asset.h"
 #include "engine/content/library.h"
+#include "game/assets/assets.h"
+#include "game/assets/bags.h"
 #include "game/hero/hero_stats.h"
 #include "game/pages/page_manager.h"
+#include "game/run/run_state.h"
+#include "game/skills/hero_skills.h"
 #include "support/game_test.h"
 
 namespace ink::bot {
@@ -51,6 +56,30 @@ TEST_F(BotTest, ClimbsLeapsAndCutsItsWayThroughAStrangeRoomUnhurt) {
   enter_scene("obstacles");
   EXPECT_TRUE(reaches_portal());
   EXPECT_EQ(find_hero()->属性_当前生命值, find_hero()->属性_最大生命值);
+}
+
+TEST_F(BotTest, TakesASkillOnOfferAndCastsItInAFight) {
+  add_assets(
+      "技能: {试招: {技能名称: 试招, 技能在动画中名称: 通用}, 试招二: {技能名称: 试招二, 技能在动画中名称: 通用}}");
+  add_entries("scenes", R"(
+skill_yard:
+  extends: 房间
+  legend: {$: 随机技能选择, e: 敌人_史莱姆}
+  rows: |
+    .........................|
+    .........................
+    .@...$........e........P.
+    #########################
+)");
+  背包::技包_女主初始().物品列表 = {&asset<技能>("试招"), &asset<技能>("试招二")};
+  局内状态::关卡_当前 = 1;
+  局内状态::关卡层数_当前 = 0;
+  enter_scene("skill_yard");
+  find_hero()->属性_当前能量 = 4;
+  EXPECT_TRUE(reaches_portal());
+  const 技能* taken = 背包::技包_当前携带().物品列表.front();
+  ASSERT_TRUE(taken);
+  EXPECT_EQ(find_hero()->角色技能->当前技能名称, taken->技能名称);
 }
 
 TEST_F(BotTest, SaysWhereItIsStuck) {
