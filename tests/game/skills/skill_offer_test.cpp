@@ -146,13 +146,13 @@ TEST_F(SkillOffers, AHandedInSkillIsKeptWithWhatItCarries) {
 
 using SkillOfferPlaces = GameTest;
 
-TEST_F(SkillOfferPlaces, TheGateOffersThreeAndPointsANewcomerToThem) {
+TEST_F(SkillOfferPlaces, TheGateOffersTwoAndPointsANewcomerToThem) {
   for (const bool guided : {false, true}) {
     门派状态::是否引导技能 = guided;
     enter_scene("战斗_0_初始房间");
     const auto offers = find_all<随机技能选择>();
     ASSERT_EQ(offers.size(), 1u);
-    EXPECT_TRUE(offers[0]->是否生成3个);
+    EXPECT_FALSE(offers[0]->是否生成3个);
     const std::vector<Object*> roots = root_objects();
     const auto marker = std::ranges::find(roots, std::string_view("引导技能"), &Object::name);
     ASSERT_NE(marker, roots.end());
