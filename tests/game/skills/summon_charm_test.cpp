@@ -3,6 +3,7 @@
 #include "engine/content/terms.h"
 #include "engine/physics/body.h"
 #include "game/assets/assets.h"
+#include "game/assets/bags.h"
 #include "game/hero/combat_test.h"
 #include "game/pages/hud/floating_text.h"
 #include "game/skills/hero_skills.h"
@@ -90,6 +91,22 @@ TEST_F(SummonCharm, TheTutorialsTigerJiaoCostsNothingAndCountsAsTheSummonedBeast
   skills->召唤骑宠();
   EXPECT_EQ(floating_word(), translate("已召唤"));
   EXPECT_EQ(hero->属性_当前能量, 4);
+}
+
+TEST_F(SummonCharm, ACastOrASummonInTheAirLetsHerFallWhenItEnds) {
+  add_assets("技能: {试招: {技能名称: 试招, 技能在动画中名称: 通用}}");
+  背包::技包_当前携带().物品列表 = {&asset<技能>("试招"), nullptr, nullptr};
+  carry("召唤符-饕餮");
+  for (const bool summon : {false, true}) {
+    SCOPED_TRACE(summon ? "summon" : "cast");
+    hero->set_position({0, 6});
+    run(0.5f);
+    hero->属性_当前能量 = 4;
+    summon ? skills->召唤骑宠() : skills->施放技能();
+    ASSERT_TRUE(controller->是否攻击状态);
+    EXPECT_TRUE(run_until([&] { return !controller->是否攻击状态; }, 2));
+    EXPECT_TRUE(run_until([&] { return controller->是否站在地上; }, 3));
+  }
 }
 
 }  // namespace
