@@ -6,6 +6,8 @@
 #include "game/assets/bags.h"
 #include "game/hero/hero_stats.h"
 #include "game/pages/page_manager.h"
+#include "game/run/run_state.h"
+#include "game/skills/hero_skills.h"
 #include "game/world/pickups.h"
 #include "support/game_test.h"
 
@@ -77,6 +79,30 @@ TEST_F(BotTest, TakesAnEnchantmentOnTheWayOutWhenSheHasASkillForIt) {
     EXPECT_EQ(背包::附魔背包1().物品列表[0], carries ? 背包::附魔全部背包().find("冰霜") : nullptr);
     EXPECT_EQ(static_cast<bool>(pickup), !carries);
   }
+}
+
+TEST_F(BotTest, TakesASkillOnOfferAndCastsItInAFight) {
+  add_assets(
+      "技能: {试招: {技能名称: 试招, 技能在动画中名称: 通用}, 试招二: {技能名称: 试招二, 技能在动画中名称: 通用}}");
+  add_entries("scenes", R"(
+skill_yard:
+  extends: 房间
+  legend: {$: 随机技能选择, e: 敌人_史莱姆}
+  rows: |
+    .........................|
+    .........................
+    .@...$........e........P.
+    #########################
+)");
+  背包::技包_女主初始().物品列表 = {&asset<技能>("试招"), &asset<技能>("试招二")};
+  局内状态::关卡_当前 = 1;
+  局内状态::关卡层数_当前 = 0;
+  enter_scene("skill_yard");
+  find_hero()->属性_当前能量 = 4;
+  EXPECT_TRUE(reaches_portal());
+  const 技能* taken = 背包::技包_当前携带().物品列表.front();
+  ASSERT_TRUE(taken);
+  EXPECT_EQ(find_hero()->角色技能->当前技能名称, taken->技能名称);
 }
 
 TEST_F(BotTest, SaysWhereItIsStuck) {

@@ -5,6 +5,8 @@
 
 namespace ink {
 
+struct 坐骑;
+
 class 角色_神兽祝福 : public Component {
  public:
   float 神兽之盾免伤加成 = 0;
@@ -21,6 +23,8 @@ class 角色_神兽祝福 : public Component {
   /// Whether this attack burns, and whether it freezes.
   bool 触发神兽之炎效果() { return false; }
   bool 触发神兽之瞳效果() { return false; }
+  /// The beast that is with the hero now, whose blessing she receives.
+  void 刷新当前神兽(坐骑* /*坐骑物品*/) {}  // TODO(unbuilt)
 
  private:
   void on_assembled() override;

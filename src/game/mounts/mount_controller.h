@@ -28,6 +28,9 @@ class 坐骑_控制 : public Component {
   bool 是否孵化出来停止移动 = false;
   bool 是否开始驯化游戏 = false;
   Handle<坐骑通用> 坐骑通用脚本;
+  /// The hero who summoned it, or who rides it.
+  Handle<角色_基础属性> 角色基础属性;
+  Handle<角色_神兽祝福> 角色神兽祝福;
   int 当前攻击力 = 0, 当前暴击率 = 0, 当前护甲穿透 = 0;
   /// A vehicle that a skill called up: the slot whose enchantments its hits carry.
   int 技能序号 = 0;
@@ -55,6 +58,8 @@ class 坐骑_控制 : public Component {
   void 被敌人攻击碰撞(int /*攻击力*/, int /*护甲穿透*/) {}
 
   // TODO(unbuilt): what blessings ask of a summoned beast.
+  /// The heavenly dragon's blessing on a beast that a charm calls up.
+  void 天劫游龙效果(角色_祝福&) {}
   void 生成神兽雷击(Vec2 /*位置*/) {}
   void 自毁时间增加(float /*秒数*/) {}
 };

@@ -140,9 +140,13 @@ class 角色_技能 : public Component {
   /// and counting for the current slot (its 坐骑_控制's 技能序号 and 自动销毁时间).
   void 召唤御剑飞行(const struct 技能& /*御剑飞行*/) {}  // TODO(unbuilt)
 
-  // The summon charm.
-  void 召唤骑宠() {}      // TODO(unbuilt)
-  void 引导召唤虎蛟() {}  // TODO(unbuilt)
+  // The summon charm: summon_charm.cpp.
+  /// Calls up the charm's beast for its energy. A charm that names no beast is refused with nothing spent.
+  void 召唤骑宠();
+  /// The tutorial's tiger jiao: no cost and no checks.
+  void 引导召唤虎蛟();
+  /// The burst of light in which a beast appears.
+  void 生成特效();
 
   // Enchantments.
   void 重置附魔等级();
@@ -186,6 +190,8 @@ class 角色_技能 : public Component {
   void 计时();
   void 移动技能();
   Routine 协程鬼灵焰火球(int 数量, Handle<Object> 中心);
+  /// Binds a summoned beast to the hero.
+  void 交给召唤神兽(Object& 神兽, bool 是否天劫游龙);
 };
 
 }  // namespace ink

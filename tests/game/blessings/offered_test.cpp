@@ -1,11 +1,16 @@
 // Everything that can be offered or formed is seen to act: the same trial is run with it and without it.
 #include <set>
 
+#include "engine/content/asset.h"
+#include "engine/content/library.h"
 #include "engine/content/terms.h"
+#include "game/assets/assets.h"
 #include "game/assets/bags.h"
 #include "game/blessings/blessing_fixture.h"
 #include "game/enemies/status_effects.h"
+#include "game/hero/hero_hit_box.h"
 #include "game/run/resources.h"
+#include "game/skills/hero_skills.h"
 
 namespace ink {
 namespace {
@@ -146,6 +151,28 @@ float cleansing(BlessingTest& t) {
   drink(t);
   return !t.hero->负面效果->是否虚弱中;
 }
+/// Casts the skill of her first slot, which plays only the shared gesture, and waits for the cast to end.
+void cast(BlessingTest& t) {
+  背包::技包_当前携带().物品列表 = {&asset<技能>("试招"), nullptr, nullptr};
+  t.hero->属性_当前能量 = 4;
+  t.hero->角色技能->施放技能();
+  t.run(0.8f);
+}
+/// A blow that counts as a skill's.
+void skill_blow(BlessingTest& t) {
+  t.hero->角色通用操作->角色攻击碰撞脚本->是否技能伤害 = true;
+  t.attack();
+}
+/// What a skill leaves in the room, reading her attack, over an enemy in reach.
+void skill_effect(BlessingTest& t) {
+  spawn(Template::named("试招效果"), Vec2{kInReach, 0.8f});
+  t.run(0.5f);
+}
+/// Ten light hits, of which she dodges many.
+void dodge(BlessingTest& t) {
+  t.hero->属性_当前闪避 = 60;
+  for (int i = 0; i < 10; ++i) t.hero->角色受伤({.传入敌人攻击力 = 2, .传入是否近战攻击 = true});
+}
 float revival(BlessingTest& t) {
   t.hurt(1000);
   t.run(6);
@@ -210,6 +237,9 @@ const Case kCases[] = {
     {"祝福_幽灵体", damage(6, wait(3))},
     {"祝福_强化心脏", stat(&H::属性_最大生命值)},
     {"祝福_迅捷步伐", stat(&H::属性_当前移动速度)},
+    {"祝福_法力增幅", damage(kInReach, Move(cast) + skill_blow)},
+    {"祝福_炽焰", damage(kInReach, skill_effect)},
+    {"祝福_战意激增", damage(kInReach, Move(cast) + attack)},
 
     {"羁绊_斩", damage(kInReach, critical_attack)},
     {"羁绊_爆燃之怒", status(&S::是否灼烧中, swing_at_straw, 3.2f)},
@@ -230,9 +260,20 @@ const Case kCases[] = {
     {"羁绊_暗影守护", blocks(40)},
     {"羁绊_药祖", cleansing, "祝福_药星阵"},
     {"羁绊_贪婪之壶", spirit(slay_one), "祝福_飞贼"},
+    {"羁绊_流星群", damage(3, Move(cast) + wait(3))},
+    {"羁绊_疾风之心", stat(&H::属性_当前攻击力, dodge)},
 };
 
-class OfferedBlessing : public BlessingTest, public testing::WithParamInterface<int> {};
+class OfferedBlessing : public BlessingTest, public testing::WithParamInterface<int> {
+ protected:
+  OfferedBlessing() {
+    add_assets("技能: {试招: {技能名称: 试招, 技能在动画中名称: 通用}}");
+    add_entries("templates", R"(试招效果:
+  extends: 角色伤害效果
+  BoxCollider: {trigger: true, size: 2}
+  角色攻击碰撞: {是否读取角色攻击力特效: true, 是否技能伤害: true})");
+  }
+};
 
 TEST_P(OfferedBlessing, Acts) {
   // High enough to make every chance a certainty.

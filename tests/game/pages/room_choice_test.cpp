@@ -50,9 +50,10 @@ class RoomChoiceTest : public GameTest {
 
 TEST_F(RoomChoiceTest, ThePoolGrowsWithTheFloorAndLacksTheKindJustPlayed) {
   局内状态::当前房间类型 = 房间::银子;
-  EXPECT_THAT(all_offered_on(0), UnorderedElementsAre("城隍庙", "灵性", "血瓶碎片", "附魔", "黑市"));
-  EXPECT_THAT(all_offered_on(3), UnorderedElementsAre("城隍庙", "灵性", "血瓶碎片", "附魔", "黑市", "休息", "城隍庙_难",
-                                                      "灵性_难", "血瓶碎片_难", "银子_难", "附魔_难"));
+  EXPECT_THAT(all_offered_on(0), UnorderedElementsAre("城隍庙", "技能", "灵性", "血瓶碎片", "附魔", "黑市"));
+  EXPECT_THAT(all_offered_on(3),
+              UnorderedElementsAre("城隍庙", "技能", "灵性", "血瓶碎片", "附魔", "黑市", "休息", "城隍庙_难", "技能_难",
+                                   "灵性_难", "血瓶碎片_难", "银子_难", "附魔_难"));
   EXPECT_THAT(complaints().warnings, testing::IsEmpty());
 }
 

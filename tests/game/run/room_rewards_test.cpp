@@ -4,6 +4,7 @@
 #include "game/names.h"
 #include "game/run/rewards.h"
 #include "game/run/run_state.h"
+#include "game/skills/skill_offer.h"
 #include "game/world/pickups.h"
 #include "support/game_test.h"
 
@@ -15,8 +16,6 @@ using testing::Pair;
 
 class RoomRewardsTest : public GameTest {
  protected:
-  RoomRewardsTest() { add_entries("templates", "随机技能选择: {}"); }
-
   /// The name and the x of each object that `action` adds to the scene.
   static std::vector<std::pair<std::string, float>> placed_by(const std::function<void()>& action) {
     const size_t before = root_objects().size();
@@ -42,6 +41,10 @@ TEST_F(RoomRewardsTest, EachKindOfRoomHoldsWhatItPromises) {
     EXPECT_THAT(reward_of(room), ElementsAre(Pair(reward, 10))) << room;
   }
   EXPECT_THAT(reward_of(房间::附魔_难), ElementsAre(Pair("附魔", 9), Pair("附魔", 11)));
+  for (const char* room : {房间::技能, 房间::技能_难}) {
+    reward_of(room);
+    EXPECT_EQ(root_objects().back()->get<随机技能选择>()->是否生成3个, std::string_view(room) == 房间::技能_难) << room;
+  }
   EXPECT_THAT(reward_of(房间::商店), testing::IsEmpty());
 }
 

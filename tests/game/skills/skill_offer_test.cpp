@@ -3,7 +3,10 @@
 #include "engine/content/library.h"
 #include "game/assets/bags.h"
 #include "game/hero/combat_test.h"
+#include "game/names.h"
+#include "game/run/hero_state.h"
 #include "game/run/run_state.h"
+#include "game/run/sect_state.h"
 #include "game/skills/hero_skills.h"
 
 namespace ink {
@@ -100,6 +103,72 @@ TEST_F(SkillOffers, APickupOnItsOwnDrawsOnlyWhatIsNotCarriedAndMayFindNothing) {
   const std::vector<技能*> before = carried();
   empty->获得新技能();
   EXPECT_EQ(carried(), before);
+}
+
+TEST_F(SkillOffers, AnOfferThatCannotBeFilledLaysOutNothing) {
+  struct Case {
+    const char* what;
+    std::string hero;
+    std::vector<技能*> bag;
+    bool warned;
+  };
+  const Case cases[] = {
+      {"an empty bag", 英雄::女主, {}, false},
+      {"fewer skills than places", 英雄::女主, {skill("初一"), skill("初二")}, true},
+      {"a name that is no hero's", "路人", {skill("初一"), skill("初二"), skill("初三")}, false},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.what);
+    角色状态::当前角色 = each.hero;
+    背包::技包_女主初始().物品列表 = each.bag;
+    背包::技包_当前携带().物品列表.assign(kSkillSlots, nullptr);
+    const size_t warnings = complaints().warnings.size();
+    EXPECT_TRUE(pickups(group(true)).empty());
+    EXPECT_EQ(carried().size(), kSkillSlots);
+    EXPECT_EQ(complaints().warnings.size(), warnings + (each.warned ? 1 : 0));
+  }
+}
+
+TEST_F(SkillOffers, AHandedInSkillIsKeptWithWhatItCarries) {
+  Object& dropped = *spawn(Template::named("技能球"), Vec2{3, 0});
+  新技能& pickup = *dropped.get<新技能>();
+  pickup.技能_当前 = skill("后三");
+  pickup.是否传入技能 = true;
+  pickup.当前携带附魔等级 = {4, 1, 2};
+  run_frames(2);
+  EXPECT_EQ(pickup.技能_当前, skill("后三"));
+  EXPECT_EQ(pickup.当前携带附魔等级, (std::vector{4, 1, 2}));
+  // A fresh one brings three empty sockets at level 1.
+  const 新技能& fresh = *spawn(Template::named("技能球"), Vec2{3, 0})->get<新技能>();
+  EXPECT_EQ(fresh.当前携带附魔, (std::vector<附魔*>{nullptr, nullptr, nullptr}));
+  EXPECT_EQ(fresh.当前携带附魔等级, (std::vector{1, 1, 1}));
+}
+
+using SkillOfferPlaces = GameTest;
+
+TEST_F(SkillOfferPlaces, TheGateOffersTwoAndPointsANewcomerToThem) {
+  for (const bool guided : {false, true}) {
+    门派状态::是否引导技能 = guided;
+    enter_scene("战斗_0_初始房间");
+    const auto offers = find_all<随机技能选择>();
+    ASSERT_EQ(offers.size(), 1u);
+    EXPECT_FALSE(offers[0]->是否生成3个);
+    const std::vector<Object*> roots = root_objects();
+    const auto marker = std::ranges::find(roots, std::string_view("引导技能"), &Object::name);
+    ASSERT_NE(marker, roots.end());
+    EXPECT_EQ((*marker)->active(), guided);
+  }
+}
+
+TEST_F(SkillOfferPlaces, TheTutorialOffersTwoFromTheFirstRoomsBag) {
+  enter_scene("新手引导_1");
+  const auto offers = find_all<随机技能选择>();
+  ASSERT_EQ(offers.size(), 1u);
+  EXPECT_FALSE(offers[0]->是否生成3个);
+  局内状态::关卡_当前 = 1;
+  局内状态::关卡层数_当前 = 0;
+  角色状态::当前角色 = 英雄::女主;
+  EXPECT_EQ(随机技能选择::获取当前角色技能背包(), &背包::技包_女主初始());
 }
 
 }  // namespace

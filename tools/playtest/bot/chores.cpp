@@ -25,6 +25,8 @@ bool is_in_run(const Object&) { return 局内状态::是否正在战斗中; }
 bool has_a_skill(const Object&) {
   return std::ranges::any_of(背包::技包_当前携带().物品列表, [](const 技能* skill) { return skill != nullptr; });
 }
+/// Her first skill she takes at once; a later one would open the page that swaps a carried skill.
+bool has_a_free_slot(const Object&) { return !背包::技包_当前携带().物品列表.front(); }
 
 constexpr Chore exit_by(std::string_view key) {
   return {.key = key, .deed = Deed::interact, .duration = INFINITY, .detour = INFINITY, .exit = true};
@@ -34,6 +36,7 @@ constexpr Chore kChores[] = {
     {.key = "祝福", .deed = Deed::interact, .duration = 1, .wanted = is_free},
     {.key = "武器", .deed = Deed::interact, .duration = 1},
     {.key = "附魔", .deed = Deed::interact, .duration = 1, .wanted = has_a_skill},
+    {.key = "新技能", .deed = Deed::interact, .duration = 1, .wanted = has_a_free_slot},
     {.key = "物品_通用"},
     {.key = "新手引导_黄老六"},
     {.key = "雕像", .deed = Deed::strike, .duration = 2, .detour = 3},

@@ -13,6 +13,8 @@ constexpr float kRethinkInterval = 0.5f;
 constexpr float kLongestTravel = 25;
 /// Makes an exit dearer than any other errand.
 constexpr float kExitCost = 1000;
+/// How far into a way out she goes, from its far side.
+constexpr float kExitDepth = 0.8f;
 
 /// What is further than this from every spot is out of reach.
 constexpr float kArmsLength = 1.2f;
@@ -57,7 +59,10 @@ std::optional<Errands::Errand> Errands::choose() {
 }
 
 bool Errands::pursue(const Errand& errand) {
-  const Rect bounds = errand.thing->bounds();
+  const Rect whole = errand.thing->bounds();
+  // She walks well into a way out, past what lies before it, such as a skill offer that she passes up: rooms run from
+  // left to right.
+  const Rect bounds = errand.chore->exit ? Rect{{whole.max.x - kExitDepth, whole.min.y}, whole.max} : whole;
   const Deed deed = errand.chore->deed;
   if (deed == Deed::strike) return fighter_.strike(bounds);
   if (!reach(bounds)) return false;

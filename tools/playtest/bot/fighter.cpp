@@ -3,10 +3,14 @@
 #include "engine/physics/body.h"
 #include "engine/physics/queries.h"
 #include "engine/scene/scene.h"
+#include "game/assets/assets.h"
+#include "game/assets/bags.h"
 #include "game/bosses/mo_lihai/table.h"
 #include "game/enemies/enemy.h"
 #include "game/hero/hero_controller.h"
+#include "game/hero/hero_stats.h"
 #include "game/names.h"
+#include "game/skills/hero_skills.h"
 
 namespace ink::bot {
 namespace {
@@ -51,7 +55,26 @@ void Fighter::fight(const std::vector<Collider*>& enemies) {
     next_choice_ = real_time() + kAttentionSpan;
   }
   if (skill_ == Skill::novice && would_parry(enemies)) return;
+  if (cast_skill(target_->bounds())) return;
   strike(target_->bounds());
+}
+
+bool Fighter::cast_skill(const Rect& target) {
+  const Handle<角色_基础属性> hero = find_hero();
+  if (!hero || !hero->角色技能) return false;
+  const 角色_基础属性& stats = *hero;
+  const 角色_技能& skills = *hero->角色技能;
+  const auto& carried = 背包::技包_当前携带().物品列表;
+  const int slot = stats.技能序号;
+  const 技能* skill = slot >= 0 && slot < std::ssize(carried) ? carried[slot] : nullptr;
+  // A second cast of the same skill costs two pips.
+  const int cost = skill && skills.记录上一个技能释放的名称 == skill->技能名称 ? 2 : 1;
+  if (!skill || stats.属性_当前能量 < cost || hero_.是否攻击状态 || real_time() < next_swing_) return false;
+  const float side = target.center().x - hero_.position().x;
+  if (!is_in_reach(target) || (side > 0) != hero_.是否面向右()) return false;
+  keys_.tap(Key::skill);
+  next_swing_ = real_time() + dice_.fraction(kShortestPause, kLongestPause);
+  return true;
 }
 
 bool Fighter::would_parry(const std::vector<Collider*>& enemies) const {

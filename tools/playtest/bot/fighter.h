@@ -26,6 +26,8 @@ class Fighter {
   Collider* choose(const std::vector<Collider*>& enemies);
   /// A newcomer does not know the parry, so she never strikes into an attack that a blow would turn.
   bool would_parry(const std::vector<Collider*>& enemies) const;
+  /// Casts the selected carried skill at a target within reach, when she has the energy. True when she does.
+  bool cast_skill(const Rect& target);
   bool is_in_reach(const Rect& target) const;
   bool is_in_sight(const Rect& target) const;
   void swing(const Rect& target);

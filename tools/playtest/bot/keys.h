@@ -7,7 +7,7 @@
 
 namespace ink::bot {
 
-enum class Key { left, right, up, down, jump, dash, attack, interact, potion, buy, back, discard, next_entry };
+enum class Key { left, right, up, down, jump, dash, attack, interact, potion, buy, back, discard, skill, next_entry };
 inline constexpr Key kConfirm = Key::jump;
 
 /// Each frame says anew which keys are down.
