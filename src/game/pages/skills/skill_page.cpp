@@ -155,7 +155,13 @@ void 技能页面_技能槽::掉落被替换技能(struct 技能& 被替换技�
 
 // The panel over a pickup.
 
-void 技能详情显示::on_enable() {
+void 技能详情显示::on_enable() { 刷新显示(); }
+
+void 技能详情显示::on_frame() {
+  if (UI界面::传入().传入技能 != 传入技能) 刷新显示();
+}
+
+void 技能详情显示::刷新显示() {
   传入技能 = UI界面::传入().传入技能;
   if (!传入技能) return;
   技能名称->set_term(技能名称术语(*传入技能));

@@ -76,6 +76,9 @@ class 技能详情显示 : public Component {
 
  private:
   void on_enable() override;
+  /// A pickup shows its skill a frame after it appears, and she may be standing on it by then.
+  void on_frame() override;
+  void 刷新显示();
 };
 
 }  // namespace ink

@@ -102,7 +102,10 @@ TEST_F(SkillPageTest, WithoutItsPickupThePageStillPlacesAndWithoutASkillItPlaces
 
 TEST_F(SkillPageTest, StandingOnASkillNamesItUntilSheStepsAway) {
   carry({skill("甲"), nullptr, nullptr});
-  lay(skill("乙"));
+  // It draws its skill a frame after it appears under her.
+  背包::技包_女主().物品列表 = {skill("乙")};
+  spawn(Template::named("技能"), hero->position());
+  run(0.5f);
   ASSERT_TRUE(UI界面::查找显示中页面("技能详情显示"));
   EXPECT_EQ(text_of("技能详情显示/卷/名称"), translate("技能_乙"));
   hero->set_position(hero->position() + Vec2{6, 0});
