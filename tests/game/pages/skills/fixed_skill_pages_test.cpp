@@ -106,9 +106,11 @@ TEST_F(EvolutionPageTest, EvolvingCostsAHundredSpiritAndIsRefusedShortOfIt) {
 
 TEST_F(EvolutionPageTest, SwitchingToAnEmptyPositionShowsTheHintAndNavigationWaits) {
   skills->技能1 = skill("甲");
-  技能进化页面& page = open();
-  // Before the default selection has run.
-  tap("E");
+  UI界面::技能进化页面显示();
+  技能进化页面& page = *UI界面::查找显示中页面("技能进化页面")->get<技能进化页面>();
+  // Before the default selection of the first position has run.
+  page.点击右移动();
+  run(0.3f);
   EXPECT_EQ(page.技能位置序号, 2);
   EXPECT_TRUE(page.没有技能时出现提示->active());
   EXPECT_FALSE(page.有技能时出现栏->active());
