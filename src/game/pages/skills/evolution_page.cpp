@@ -1,5 +1,6 @@
 #include "game/pages/skills/evolution_page.h"
 
+#include "engine/animation/animator.h"
 #include "engine/content/describe.h"
 #include "engine/core/log.h"
 #include "engine/ui/image.h"
@@ -26,8 +27,8 @@ Handle<角色_技能> hero_skills() {
 }  // namespace
 
 COMPONENT_OF(技能进化页面, Page, 技能进化按键, 有技能时出现栏, 没有技能时出现提示, 当前技能图片, 当前技能名称,
-             当前技能描述, 间距, 技能进化按键位置, 点击左移动, 点击右移动, 点击切换技能1按键, 点击切换技能2按键,
-             点击关闭技能进化页面);
+             当前技能描述, 间距, 技能进化按键位置, 位置1页签, 位置2页签, 点击左移动, 点击右移动, 点击切换技能1按键,
+             点击切换技能2按键, 点击关闭技能进化页面);
 COMPONENT(技能进化按键, 技能进化详情, 当前技能图片, 当前技能名称, 当前技能描述, 价格, 点击技能详情按键,
           点击技能进化按键);
 
@@ -66,6 +67,10 @@ void 技能进化页面::刷新显示() {
   }
   技能进化按键列表.clear();
   是否有技能进化 = false;
+  for (const auto& [tab, position] : {std::pair{位置1页签.get(), 1}, {位置2页签.get(), 2}}) {
+    if (const auto animator = tab ? tab->get<Animator>() : nullptr)
+      animator->trigger(position == 技能位置序号 ? "选中" : "未选中");
+  }
 
   没有技能时出现提示->set_active(!当前技能);
   有技能时出现栏->set_active(当前技能 != nullptr);

@@ -28,6 +28,8 @@ class 技能进化页面 : public Page {
   std::vector<Handle<Object>> 技能进化按键列表;
   float 间距 = 100;
   Handle<Object> 技能进化按键位置;
+  /// The tabs of positions 1 and 2, which show which one is open.
+  Handle<Object> 位置1页签, 位置2页签;
   /// Navigation waits for a form.
   bool 是否有技能进化 = false;
 

@@ -63,6 +63,8 @@ void 技能选择页面::放置(int 位置) {
   位置序号 = 位置;
   if (!(位置 == 1 ? skills->技能1 : skills->技能2)) return 放置技能();
   UI界面::打开UI页面调用(kPrompt, true);
+  // Over the selection frame.
+  已有技能提示页面->set_sibling_index(已有技能提示页面->parent()->child_count() - 1);
   已有技能提示页面->set_active(true);
 }
 
