@@ -1,4 +1,5 @@
 #include "game/pages/hud/status_hud.h"
+#include "game/pages/key_hints.h"
 #include "game/pages/page_manager.h"
 #include "skill_pages_test.h"
 
@@ -55,6 +56,27 @@ TEST_F(SkillHudTest, EachFixedSkillShowsWithItsSkillAndCastsFromItsKeyButNotUnde
   // An empty slot's key does nothing.
   tap("2");
   EXPECT_FALSE(skills->技能2冷却计时器.running());
+}
+
+TEST_F(SkillHudTest, AFixedSkillsKeyCanBeRebound) {
+  skills->技能1 = skill("甲");
+  EXPECT_EQ(按键名称(提示按键::固定技能1按键), "1");
+  UI界面::设置按键页面显示();
+  run(0.2f);
+  click("固定技能1");
+  tap("U");
+  run(0.3f);
+  tap("Escape");
+  run(0.3f);
+  ASSERT_EQ(UI界面::打开UI页面, "");
+  EXPECT_EQ(按键名称(提示按键::固定技能1按键), "U");
+
+  new_hero();
+  skills = hero->角色技能;
+  skills->技能1 = skill("甲");
+  hud().刷新角色技能显示(skills->技能1, nullptr);
+  tap("U");
+  EXPECT_TRUE(skills->技能1冷却计时器.running());
 }
 
 }  // namespace
