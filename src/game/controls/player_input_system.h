@@ -31,6 +31,9 @@ struct GamePlayActions : ActionMapView {
   InputAction& 移动镜头 = map["移动镜头"];
   InputAction& 购买_灵性 = map["购买_灵性"];
   InputAction& 购买_赊账 = map["购买_赊账"];
+  /// The fixed skill slots.
+  InputAction& 固定技能1 = map["固定技能1"];
+  InputAction& 固定技能2 = map["固定技能2"];
 };
 
 struct UIActions : ActionMapView {

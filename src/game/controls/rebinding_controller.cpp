@@ -96,7 +96,11 @@ Routine RebingdingController::协程刷新角色技能和召唤神兽键位() {
     return {常规功能::按键文本显示(OnGetBindNameOfAction(action, 0)),
             常规功能::按键文本显示(OnGetBindNameOfAction(action, gamepad_binding))};
   };
-  if (常规功能* hud = find_hud()) hud->刷新角色键位(texts("技能1", 2), texts("技能2", 1), texts("使用血瓶", 1));
+  常规功能* hud = find_hud();
+  if (!hud) co_return;
+  hud->刷新角色键位(texts("技能1", 2), texts("技能2", 1), texts("使用血瓶", 1));
+  hud->键位固定技能1 = texts("固定技能1", 1);
+  hud->键位固定技能2 = texts("固定技能2", 1);
 }
 
 }  // namespace ink

@@ -58,6 +58,8 @@ KeyNames names_of(提示按键 key) {
     case 提示按键::角色技能按键: return bound_names(&常规功能::键位技能);
     case 提示按键::使用血瓶按键: return bound_names(&常规功能::键位使用血瓶);
     case 提示按键::购买按键: return bound_names(&常规功能::键位购买);
+    case 提示按键::固定技能1按键: return bound_names(&常规功能::键位固定技能1);
+    case 提示按键::固定技能2按键: return bound_names(&常规功能::键位固定技能2);
   }
   return {};
 }
@@ -82,7 +84,7 @@ double latest_prompt(const Object& object) {
 }  // namespace
 
 ENUM(提示按键, 移动, 左右移动, 确认, 空格, 退出键, Q键, E键, G键, H键, J键, Tab键, 暂停键, R键, 角色召唤神兽按键,
-     角色技能按键, 使用血瓶按键, 购买按键);
+     角色技能按键, 使用血瓶按键, 购买按键, 固定技能1按键, 固定技能2按键);
 
 void read_field(const Node& node, KeyHintList& list, const ReadContext&) {
   list.items.clear();

@@ -29,7 +29,9 @@ enum class 提示按键 {
   角色召唤神兽按键,
   角色技能按键,
   使用血瓶按键,
-  购买按键
+  购买按键,
+  固定技能1按键,
+  固定技能2按键
 };
 
 /// What that key is called on the keyboard or the gamepad, whichever was used last.

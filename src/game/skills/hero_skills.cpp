@@ -92,6 +92,13 @@ void 角色_技能::on_destroy() {
 void 角色_技能::输入操作(PlayerInputSystem& 输入) {
   输入.GamePlay.技能1.started.subscribe(this, &角色_技能::施放技能);
   输入.GamePlay.技能2.started.subscribe(this, &角色_技能::召唤骑宠);
+  // The keys of the fixed slots, unlike their touch buttons, belong to the pages while one is open.
+  输入.GamePlay.固定技能1.started.subscribe(this, [this] {
+    if (!UI界面::是否打开UI界面) 施放技能1();
+  });
+  输入.GamePlay.固定技能2.started.subscribe(this, [this] {
+    if (!UI界面::是否打开UI界面) 施放技能2();
+  });
 }
 
 // Casting.
@@ -111,7 +118,7 @@ void 角色_技能::施放技能() {
   // A refused attempt waits out the cooldown too.
   技能冷却计时器.start(技能冷却时间);
 
-  const int cost = 记录上一个技能释放的名称 == skill->技能名称 ? kRepeatCost : kCost;
+  const int cost = 下次施放消耗();
   if (角色基础属性->属性_当前能量 < cost) {
     头顶文本("能量不足");
     if (角色通用脚本) 角色通用脚本->刷新角色当前能量显示(角色基础属性->属性_当前能量);
@@ -144,6 +151,7 @@ void 角色_技能::技能(struct 技能& 施放的技能) {
   刚体->velocity = {};
   角色通用操作->是否攻击状态 = true;
   当前技能名称 = 记录上一个技能释放的名称 = 施放的技能.技能名称;
+  刷新切换技能();
 
   const 技能行为* row = 查找技能行为(施放的技能.技能名称);
   if (row && row->施放 && row->施放(*this, 施放的技能) == 不播放动画) return;
@@ -189,6 +197,14 @@ void 角色_技能::刷新切换技能() {
   const auto entry = [&](int slot) { return slot < static_cast<int>(carried.size()) ? carried[slot] : nullptr; };
   const int slot = 角色基础属性->技能序号;
   hud->刷新角色切换技能显示(slot, entry(slot), entry((slot + 1) % kSkillSlots), entry((slot + 2) % kSkillSlots));
+  hud->刷新技能消耗显示(entry(slot) ? 下次施放消耗() : 0);
+}
+
+int 角色_技能::下次施放消耗() const {
+  const auto& carried = 背包::技包_当前携带().物品列表;
+  const int slot = 角色基础属性->技能序号;
+  const struct 技能* skill = slot >= 0 && slot < static_cast<int>(carried.size()) ? carried[slot] : nullptr;
+  return skill && 记录上一个技能释放的名称 == skill->技能名称 ? kRepeatCost : kCost;
 }
 
 void 角色_技能::刷新角色技能冷却时间(struct 技能* 传入技能1, struct 技能* 传入技能2) {

@@ -114,8 +114,10 @@ class 角色_技能 : public Component {
   /// What every cast does, then the skill's own step and its clip.
   void 技能(struct 技能& 施放的技能);
   void 结束动画切换到闲置();
-  /// Shows the selected carried skill and the two after it.
+  /// Shows the selected carried skill and the two after it, and what casting it costs now.
   void 刷新切换技能();
+  /// Pips for casting the selected carried skill now: more when it repeats the skill cast last.
+  int 下次施放消耗() const;
   void 刷新角色技能冷却时间(struct 技能* 传入技能1, struct 技能* 传入技能2);
   bool 是否人物翻转() const { return object().local_scale().x < 0; }
   /// Turns a projectile the hero's way.

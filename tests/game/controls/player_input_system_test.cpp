@@ -18,13 +18,15 @@ TEST_F(PlayerInput, BindingsKeepThePlacesThatSavesAndKeyHintsKnowThemBy) {
     size_t& count = counts.emplace_back();
     for (const auto& action : map->actions()) count += action->bindings().size();
   }
-  EXPECT_THAT(counts, testing::ElementsAre(67, 73, 25));
+  EXPECT_THAT(counts, testing::ElementsAre(71, 73, 25));
 
   const std::tuple<const char*, int, const char*> places[] = {{"确认", 0, "R"},
                                                               {"确认", 1, "Left Shoulder"},
                                                               {"技能1", 2, "Right Trigger"},
                                                               {"技能2", 1, "Left Trigger"},
                                                               {"使用血瓶", 0, "H"},
+                                                              {"固定技能1", 0, "1"},
+                                                              {"固定技能2", 1, "Right Stick Button"},
                                                               {"移动", 0, ""},
                                                               {"移动", 3, "A"},
                                                               {"移动", 11, "D-Pad/Up"},

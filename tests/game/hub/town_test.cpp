@@ -81,8 +81,11 @@ TEST_F(TownTest, AGraduateGetsOneEggAndIsShownToTheGateOnce) {
 
 TEST_F(TownTest, EveryDoorAndBoardLeadsSomewhereAndBack) {
   enter_scene(场景::主城);
-  for (const auto& [place, opened] :
-       {std::pair{"声望塔", "声望详情显示页面"}, {"守关人", "难度选择页面"}, {"操作提示", "操作提示页面"}}) {
+  for (const auto& [place, opened] : {std::pair{"声望塔", "声望详情显示页面"},
+                                      {"守关人", "难度选择页面"},
+                                      {"操作提示", "操作提示页面"},
+                                      {"技能碑", "技能选择页面"},
+                                      {"进化炉", "技能进化页面"}}) {
     use(place);
     EXPECT_EQ(UI界面::打开UI页面, opened);
     tap("Escape");

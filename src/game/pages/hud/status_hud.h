@@ -31,16 +31,20 @@ class 角色状态显示 : public Component {
   /// The active slot, the next, and the one after.
   Handle<Image> 技能序号0显示, 技能序号1显示, 技能序号2显示;
   std::vector<Handle<Object>> 当前技能附魔列表;
+  /// The pips that the next cast from the active slot costs, and the cooldown between two casts over it.
+  std::vector<Handle<Object>> 技能消耗列表;
+  Handle<Image> 技能冷却显示;
   Handle<Image> 骑宠图标显示, 骑宠图标冷却显示;
   Handle<Text> 骑宠能量消耗显示;
   std::vector<Handle<Object>> 骑宠能量消耗列表;
   Picture 默认骑宠图标;
-  /// Shown only while there is something in them: the two fixed skills, the carried slots, and the mount's touch
+  /// Shown only while there is something in them: each fixed skill, the carried slots, and the mount's touch
   /// button (its icon shows the paw without a charm).
-  std::vector<Handle<Object>> 固定技能栏, 技能栏, 骑宠栏;
+  std::vector<Handle<Object>> 技能1栏, 技能2栏, 技能栏, 骑宠栏;
 
   /// Written by the hero's skills.
   float 技能1冷却时间 = 0, 技能1冷却当前时间 = 0, 技能2冷却时间 = 0, 技能2冷却当前时间 = 0;
+  float 技能冷却时间 = 0, 技能冷却当前时间 = 0;
   float 骑宠图标冷却时间 = 30;
   /// The mount cannot be summoned while it is above 0.
   float 骑宠图标冷却当前时间 = 0;
@@ -57,6 +61,8 @@ class 角色状态显示 : public Component {
   void 刷新角色技能显示(技能* 技能1, 技能* 技能2);
   void 刷新角色切换技能显示(int 技能序号, const 技能* 当前技能, const 技能* 下个技能, const 技能* 下下个技能);
   void 刷新附魔点(int 技能序号);
+  /// 1, or 2 for a skill that repeats the last one.
+  void 刷新技能消耗显示(int 消耗);
   void 刷新角色骑宠显示(const 技能* 召唤符);
   /// Starts the summon cooldown.
   void 刷新骑宠图标冷却当前时间(float 缩减百分比);
