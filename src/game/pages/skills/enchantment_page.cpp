@@ -14,6 +14,7 @@
 #include "game/pages/hud/status_hud.h"
 #include "game/pages/page_manager.h"
 #include "game/pages/page_router.h"
+#include "game/pages/skills/skill_slots.h"
 #include "game/pool/object_pool.h"
 #include "game/run/hero_state.h"
 #include "game/save/save_controller.h"
@@ -35,9 +36,7 @@ std::string enchantment_text(const 附魔& enchantment) {
 
 /// A skill brought by a hero of its own may have no terms yet: it then shows its own name and description.
 std::string skill_text(const 技能& skill) {
-  const std::string key = "技能_" + skill.技能名称;
-  return fmt::format("<color=#FFD700>{}</color>: {}", translate_or(key, skill.技能名称),
-                     translate_or(key + "_描述", skill.技能描述));
+  return fmt::format("<color=#FFD700>{}</color>: {}", 技能名称文字(skill), 技能描述文字(skill));
 }
 
 std::string level_text(int level) { return fmt::format("LV.{}", level); }

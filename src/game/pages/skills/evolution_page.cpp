@@ -10,6 +10,7 @@
 #include "game/hero/hero_stats.h"
 #include "game/pages/hud/status_hud.h"
 #include "game/pages/page_manager.h"
+#include "game/pages/skills/skill_slots.h"
 #include "game/run/resources.h"
 #include "game/save/save_controller.h"
 #include "game/skills/hero_skills.h"
@@ -75,10 +76,9 @@ void 技能进化页面::刷新显示() {
   没有技能时出现提示->set_active(!当前技能);
   有技能时出现栏->set_active(当前技能 != nullptr);
   if (!当前技能) return;
-  // The asset's own words.
   当前技能图片->picture = 当前技能->技能图片;
-  当前技能名称->set_text(当前技能->技能名称);
-  当前技能描述->set_text(当前技能->技能描述);
+  当前技能名称->set_text(技能名称文字(*当前技能));
+  当前技能描述->set_text(技能描述文字(*当前技能));
 
   const int count = static_cast<int>(当前技能->技能进化类型.size());
   if (count == 0) return;
@@ -136,8 +136,8 @@ Handle<技能进化页面> 技能进化按键::page() const { return object().ge
 void 技能进化按键::刷新显示() {
   if (!当前技能) return;
   当前技能图片->picture = 当前技能->技能图片;
-  当前技能名称->set_text(当前技能->技能名称);
-  当前技能描述->set_text(当前技能->技能描述);
+  当前技能名称->set_text(技能名称文字(*当前技能));
+  当前技能描述->set_text(技能描述文字(*当前技能));
   const std::string price = to_text(技能进化页面::kPrice);
   价格->set_text(资源状态::资源_灵性 < 技能进化页面::kPrice ? fmt::format(kUnaffordable, price) : price);
 }

@@ -10,6 +10,7 @@
 #include "game/hero/interaction.h"
 #include "game/pages/hud/status_hud.h"
 #include "game/pages/page_manager.h"
+#include "game/pages/skills/skill_slots.h"
 #include "game/run/hero_state.h"
 #include "game/save/save_controller.h"
 #include "game/skills/hero_skills.h"
@@ -41,10 +42,9 @@ void 技能选择页面::on_show() {
   位置1上技能 = skills ? skills->技能1 : nullptr;
   位置2上技能 = skills ? skills->技能2 : nullptr;
   当前技能 = 角色状态::当前触碰技能;
-  // The asset's own words.
   当前技能图片->picture = 当前技能 ? 当前技能->技能图片 : Picture{};
-  当前技能名称->set_text(当前技能 ? 当前技能->技能名称 : "");
-  当前技能描述->set_text(当前技能 ? 当前技能->技能描述 : "");
+  当前技能名称->set_text(当前技能 ? 技能名称文字(*当前技能) : "");
+  当前技能描述->set_text(当前技能 ? 技能描述文字(*当前技能) : "");
   show_position(*技能1图片, 位置1上技能);
   show_position(*技能2图片, 位置2上技能);
   已有技能提示页面->set_active(false);

@@ -1,3 +1,4 @@
+#include "engine/content/terms.h"
 #include "engine/ui/image.h"
 #include "engine/ui/widget.h"
 #include "game/pages/hud/status_hud.h"
@@ -49,6 +50,16 @@ TEST_F(SkillChoicePageTest, ASkillGoesToAnEmptyPositionAtOnceAndReplacesAnotherO
   EXPECT_FALSE(second);
   EXPECT_EQ(skills->技能2, skill("丙"));
   EXPECT_EQ(saved<std::string>("角色技能2"), "丙");
+}
+
+// The page shows the asset's words only where no term has the skill in the player's language.
+TEST_F(SkillChoicePageTest, ASkillIsNamedInThePlayersLanguage) {
+  lay(skill("火球术"), "技能石");
+  tap("R");
+  ASSERT_EQ(UI界面::打开UI页面, "技能选择页面");
+  EXPECT_EQ(text_of("当前技能/名称"), translate("技能_火球术"));
+  EXPECT_EQ(text_of("当前技能/描述"), translate("技能_火球术_描述"));
+  EXPECT_NE(text_of("当前技能/名称"), "火球术");
 }
 
 class EvolutionPageTest : public SkillPagesTest {
