@@ -129,7 +129,7 @@ void 角色_通用操作::on_frame() {
   攻击上冲冷却计时器.tick();
   tick_potion();
   animate_knock_up();
-  if (切换回图层计时器.tick() && !是否切换到坐骑控制) object().set_layer(图层::角色);
+  if (切换回图层计时器.tick() && 当前控制 != 控制对象::坐骑) object().set_layer(图层::角色);
   charge();
   move_camera();
 }
@@ -143,14 +143,14 @@ void 角色_通用操作::on_step() {
 }
 
 void 角色_通用操作::角色停止移动() {
-  if (是否切换到坐骑控制) return;
+  if (当前控制 == 控制对象::坐骑) return;
   halt();
   是否播放抓墙动画 = false;
   是否蓄力冲刺中 = false;
 }
 
 void 角色_通用操作::角色停止移动并切换回闲置() {
-  if (是否切换到坐骑控制) return;
+  if (当前控制 == 控制对象::坐骑) return;
   halt();
   if (是否攻击状态 || 角色基础属性->是否死亡) return;
   play_looping("idle");
@@ -182,7 +182,7 @@ void 角色_通用操作::中止当前动作() {
   专属操作->中止();
 
   是否播放受伤动画 = 是否播放击飞动画 = 是否被击飞中 = 是否播放落地动画 = false;
-  if (是否切换到坐骑控制) return;
+  if (当前控制 == 控制对象::坐骑) return;
   cancel_gravity_ramp();
   重力恢复_速度判断();
 }
@@ -217,7 +217,7 @@ bool 角色_通用操作::input_blocked() const {
   return 是否停止角色控制 || 是否播放受伤动画 || 是否播放击飞动画 || UI界面::是否打开UI界面;
 }
 
-void 角色_通用操作::give_control_back() { 是否停止角色控制 = 角色基础属性->是否死亡 || 是否切换到坐骑控制; }
+void 角色_通用操作::give_control_back() { 是否停止角色控制 = 角色基础属性->是否死亡 || 当前控制 == 控制对象::坐骑; }
 
 void 角色_通用操作::play_once(std::string_view clip) {
   skeletonAnimation->play(clip, this, &角色_通用操作::结束动画切换到闲置);

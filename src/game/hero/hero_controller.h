@@ -3,6 +3,7 @@
 // The hero faces right while the x scale is positive.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,9 @@ class 角色_祝福;
 class 角色专属操作;
 class 角色攻击碰撞;
 class 角色通用;
+
+/// Who is in control of the hero's keys: the hero, the mount she rides or the treasure machine she sits at.
+enum class 控制对象 : std::uint8_t { 角色, 坐骑, 宝藏猎人机器 };
 
 class 角色_通用操作 : public Component {
  public:
@@ -102,8 +106,8 @@ class 角色_通用操作 : public Component {
   bool 是否播放受伤动画 = false;
   bool 是否播放击飞动画 = false;
   bool 是否血瓶回复生命值中 = false;
-  bool 是否切换到坐骑控制 = false;
-  bool 是否切换到宝藏猎人机器控制 = false;
+  /// Whom the keys steer; the hero's own handlers act only while it is the hero.
+  控制对象 当前控制 = 控制对象::角色;
   /// Damage reduction that a charge gives.
   int 蓄力免伤加成 = 0;
   Handle<Object> 记录当前骑宠;

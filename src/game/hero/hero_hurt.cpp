@@ -24,7 +24,7 @@ const char* knock_up_clip(float vertical_speed) {
 }  // namespace
 
 void 角色_通用操作::播放受伤动画(bool 是否被击飞, bool 是否击中造成角色跳跃) {
-  if (是否攻击状态 || 是否冲刺中 || 角色基础属性->是否死亡 || 是否切换到坐骑控制) return;
+  if (是否攻击状态 || 是否冲刺中 || 角色基础属性->是否死亡 || 当前控制 == 控制对象::坐骑) return;
   if (是否被击飞) {
     是否有霸体 ? begin_hurt() : begin_knock_up();
   } else if (!是否击中造成角色跳跃 && !是否播放受伤动画) {
@@ -79,7 +79,7 @@ void 角色_通用操作::end_knock_up() {
 }
 
 void 角色_通用操作::使用血瓶() {
-  if (是否攻击状态 || input_blocked() || 是否切换到宝藏猎人机器控制) return;
+  if (是否攻击状态 || input_blocked() || 当前控制 == 控制对象::宝藏猎人机器) return;
   角色_基础属性& stats = *角色基础属性;
   if (stats.属性_当前生命值 >= static_cast<float>(stats.属性_最大生命值)) {
     return UI界面::UI提示(translate("UI提示_生命值已满"));

@@ -40,7 +40,7 @@ bool 角色_通用操作::rising() const { return 刚体->velocity.y > kSlowestR
 
 bool 角色_通用操作::busy() const {
   return 是否攻击状态 || 是否冲刺中 || 是否长按攻击中 || 是否播放受伤动画 || 是否播放击飞动画 ||
-         是否切换到宝藏猎人机器控制 || 角色基础属性->是否死亡;
+         当前控制 == 控制对象::宝藏猎人机器 || 角色基础属性->是否死亡;
 }
 
 void 角色_通用操作::read_stick() {
@@ -56,11 +56,11 @@ void 角色_通用操作::face_stick() {
 
 void 角色_通用操作::walk() {
   // A page that opens by itself may catch her in mid-stride, and she would run on behind it.
-  if (UI界面::是否打开UI界面 && !busy() && !是否切换到坐骑控制) {
+  if (UI界面::是否打开UI界面 && !busy() && 当前控制 != 控制对象::坐骑) {
     移动按键时的移动参数 = 刚体->velocity.x = 0;
     animate_walk();
   }
-  if (是否冲刺中 || input_blocked() || 是否切换到宝藏猎人机器控制) return;
+  if (是否冲刺中 || input_blocked() || 当前控制 == 控制对象::宝藏猎人机器) return;
   if (!是否攻击状态 || 是否蓄力状态) face_stick();
   if (是否攻击状态) return;
 
@@ -136,7 +136,7 @@ void 角色_通用操作::take_off() {
 }
 
 void 角色_通用操作::animate_in_air() {
-  if (是否切换到坐骑控制 || busy()) return;
+  if (当前控制 == 控制对象::坐骑 || busy()) return;
   if (!是否在跳跃中) {
     是否播放抓墙动画 = false;
     return;
@@ -173,7 +173,8 @@ void 角色_通用操作::let_go_of_wall() {
 }
 
 void 角色_通用操作::冲刺() {
-  if (是否冲刺中 || 是否冲刺冷却 || input_blocked() || 是否攻击状态 || 是否切换到宝藏猎人机器控制 || 是否长按攻击中) {
+  if (是否冲刺中 || 是否冲刺冷却 || input_blocked() || 是否攻击状态 || 当前控制 == 控制对象::宝藏猎人机器 ||
+      是否长按攻击中) {
     return;
   }
   if (是否播放抓墙动画) 翻转();
@@ -255,7 +256,7 @@ void 角色_通用操作::move_camera() {
 }
 
 void 角色_通用操作::在空中时拉远镜头倒计时() {
-  if (是否切换到宝藏猎人机器控制 || !在空中时拉远镜头计时器.tick()) return;
+  if (当前控制 == 控制对象::宝藏猎人机器 || !在空中时拉远镜头计时器.tick()) return;
   if (auto camera = 场景控制器::相机控制脚本) {
     camera->相机镜头拉远后不会自动恢复(settings().是否手游 ? kAirViewSizeOnMobile : kAirViewSize, kAirZoomStep);
   }

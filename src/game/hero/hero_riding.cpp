@@ -30,7 +30,7 @@ constexpr float kPurchasePause = 0.3f;
 }  // namespace
 
 void 角色_通用操作::切换坐骑控制(Object& 传入触碰物体) {
-  if (是否攻击状态 || 是否切换到坐骑控制 || 切换回角色计时器.running()) return;
+  if (是否攻击状态 || 当前控制 != 控制对象::角色 || 切换回角色计时器.running()) return;
   if (刚体->velocity.y > -kSlowestDropToMount) return;
 
   记录当前骑宠 = 传入触碰物体.parent();
@@ -41,16 +41,17 @@ void 角色_通用操作::切换坐骑控制(Object& 传入触碰物体) {
   sit_on(*mount->角色绑定位置, "坐骑/" + mount->角色做出动画名称);
   mount->切换到坐骑控制(*角色基础属性, *角色技能, *this, *角色祝福, *get<角色_神兽祝福>());
   object().set_layer(图层::角色_不与跳穿平台触碰);
-  是否停止角色控制 = 是否切换到坐骑控制 = true;
+  是否停止角色控制 = true;
+  当前控制 = 控制对象::坐骑;
   skeletonAnimation->sorting_layer = SortingLayer::named(mount->记录层级名称);
   skeletonAnimation->order = mount->当前层级数量 + (mount->记录层级名称 == "骑宠_在角色后面" ? 1 : -1);
   角色技能->剑诀取消效果();
 }
 
 void 角色_通用操作::切换角色控制(Vec2 传入坐骑位置, bool 传入头顶是否有墙) {
-  if (!是否切换到坐骑控制) return;
+  if (当前控制 != 控制对象::坐骑) return;
   if (auto hud = find_hud()) hud->坐骑控制 = nullptr;
-  是否切换到坐骑控制 = false;
+  当前控制 = 控制对象::角色;
   get_off();
   if (传入头顶是否有墙) {
     set_position(传入坐骑位置);
@@ -67,12 +68,12 @@ void 角色_通用操作::切换角色控制(Vec2 传入坐骑位置, bool 传�
 }
 
 void 角色_通用操作::切换宝藏猎人机器控制(Object& 传入触碰物体) {
-  if (是否攻击状态 || 切换回角色计时器.running() || 是否切换到宝藏猎人机器控制) return;
+  if (是否攻击状态 || 切换回角色计时器.running() || 当前控制 != 控制对象::角色) return;
   const Handle<宝藏猎人机器> machine = 传入触碰物体.get<宝藏猎人机器>();
   if (machine->是否已损坏) return UI界面::UI提示(translate("UI提示_机器已损坏"));
 
   sit_on(*machine->角色绑定位置, "坐骑/坐下");
-  是否切换到宝藏猎人机器控制 = true;
+  当前控制 = 控制对象::宝藏猎人机器;
   宝藏猎人机器脚本 = machine;
   machine->开始宝藏猎人游戏();
   if (auto follow = find_camera_follow()) {
@@ -87,10 +88,10 @@ void 角色_通用操作::切换宝藏猎人机器控制(Object& 传入触碰物
 }
 
 void 角色_通用操作::宝藏猎人机器切换到角色控制() {
-  if (!是否切换到宝藏猎人机器控制) return;
+  if (当前控制 != 控制对象::宝藏猎人机器) return;
   宝藏猎人机器脚本->结束宝藏猎人游戏();
   宝藏猎人机器脚本 = nullptr;
-  是否切换到宝藏猎人机器控制 = false;
+  当前控制 = 控制对象::角色;
   get_off();
   击中跳跃(1);
   if (auto follow = find_camera_follow()) {
@@ -101,8 +102,9 @@ void 角色_通用操作::宝藏猎人机器切换到角色控制() {
 }
 
 bool 角色_通用操作::work_claw() {
-  if (是否切换到宝藏猎人机器控制 && 宝藏猎人机器脚本) 宝藏猎人机器脚本->发射钩锁爪子();
-  return 是否切换到宝藏猎人机器控制;
+  if (当前控制 != 控制对象::宝藏猎人机器) return false;
+  if (宝藏猎人机器脚本) 宝藏猎人机器脚本->发射钩锁爪子();
+  return true;
 }
 
 void 角色_通用操作::sit_on(Object& seat, std::string_view clip) {

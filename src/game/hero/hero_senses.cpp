@@ -25,7 +25,7 @@ void 角色_通用操作::环境检测() {
   是否可抓墙 = static_cast<bool>(raycast(anchors.可抓墙位置->position(), kRight * facing(), 检测可抓墙, 可抓墙));
   // The anchors turn with the hero, so the right foot is always the leading one.
   是否右脚是否在平台 = stands_on(*anchors.右脚位置, 地面);
-  if (是否切换到坐骑控制) return;
+  if (当前控制 == 控制对象::坐骑) return;
 
   if (是否右脚是否在平台 || stands_on(*anchors.脚下中点位置, 地面) || stands_on(*anchors.左脚位置, 地面)) {
     touch_ground();

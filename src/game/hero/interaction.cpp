@@ -95,7 +95,7 @@ void 角色_选择::对话页面显示(std::string_view 对话人物, int 对话
   角色_通用操作& controller = *角色基础属性->角色通用操作;
   controller.角色停止移动并切换回闲置();
   const auto hud = find_hud();
-  if (controller.是否切换到坐骑控制 && hud && hud->坐骑控制) hud->坐骑控制->停止骑宠移动();
+  if (controller.当前控制 == 控制对象::坐骑 && hud && hud->坐骑控制) hud->坐骑控制->停止骑宠移动();
 }
 
 void 角色_选择::显示页面并停止(void (*显示页面)()) {
@@ -174,7 +174,7 @@ void 角色_选择::开始挑战宝藏猎人() {
 
 void 角色_选择::结束挑战宝藏猎人() {
   角色_通用操作& controller = *角色基础属性->角色通用操作;
-  if (!controller.是否切换到宝藏猎人机器控制) return;
+  if (controller.当前控制 != 控制对象::宝藏猎人机器) return;
   controller.宝藏猎人机器切换到角色控制();
   if (const auto hud = find_hud()) hud->手游按键位置归零();
 }

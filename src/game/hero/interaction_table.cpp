@@ -102,7 +102,7 @@ bool keep(角色_选择& self, Object& other) {
 }
 
 bool touch_machine(角色_选择& self, Object& other) {
-  if (controller(self).是否切换到宝藏猎人机器控制) return false;
+  if (controller(self).当前控制 == 控制对象::宝藏猎人机器) return false;
   if (const auto machine = other.get<宝藏猎人机器>()) machine->角色通用操作 = controller(self);
   return keep(self, other);
 }
@@ -126,7 +126,9 @@ bool touch_pavilion_keeper(角色_选择&, Object&) {
   return true;
 }
 
-bool touch_figure(角色_选择& self, Object& other) { return !controller(self).是否切换到坐骑控制 && keep(self, other); }
+bool touch_figure(角色_选择& self, Object& other) {
+  return controller(self).当前控制 != 控制对象::坐骑 && keep(self, other);
+}
 
 bool touch_fight_trigger(角色_选择&, Object& other) {
   other.set_active(false);
@@ -163,7 +165,7 @@ bool touch_hatch_spot(角色_选择& self, Object& other) {
 
 /// Mounts wander about the hub, and give way to anything else.
 bool touch_mount(角色_选择& self, Object& other) {
-  if (controller(self).是否切换到坐骑控制 || !局内状态::是否进入主城) return false;
+  if (controller(self).当前控制 == 控制对象::坐骑 || !局内状态::是否进入主城) return false;
   if (!UI界面点击控制::角色触碰功能.empty()) return false;
   self.当前坐骑 = other;
   return !other.get<坐骑_控制>()->是否开始驯化游戏;
@@ -224,7 +226,7 @@ constexpr Row kRows[] = {
 
 void 角色_选择::on_trigger_stay(Object& other) {
   if (商人往来::是否商人战斗) return;
-  if (controller(*this).是否切换到宝藏猎人机器控制) UI界面::功能提示隐藏();
+  if (controller(*this).当前控制 == 控制对象::宝藏猎人机器) UI界面::功能提示隐藏();
   for (const Row& row : kRows) {
     if (!row.key.matches(other) || (row.touch && !row.touch(*this, other))) continue;
     UI界面点击控制::角色触碰功能 = row.value;

@@ -155,10 +155,10 @@ TEST_F(HeroRiding, MountsByDroppingOnAndHopsOff) {
   press_control("D");
   ASSERT_TRUE(run_until([&] { return x() > 21.8f; }));
   release_control("D");
-  EXPECT_FALSE(hero->是否切换到坐骑控制);
+  EXPECT_FALSE(hero->当前控制 == 控制对象::坐骑);
 
   press("Space");
-  ASSERT_TRUE(run_until([&] { return hero->是否切换到坐骑控制; }));
+  ASSERT_TRUE(run_until([&] { return hero->当前控制 == 控制对象::坐骑; }));
   beast.translate({3, 0});
   run(0.2f);
   EXPECT_EQ(hero->position(), Vec2(25, 2));
@@ -166,7 +166,7 @@ TEST_F(HeroRiding, MountsByDroppingOnAndHopsOff) {
 
   hero->切换角色控制({}, false);
   EXPECT_GT(settle(), 3);
-  EXPECT_FALSE(hero->是否切换到坐骑控制 || hero->object().parent());
+  EXPECT_FALSE(hero->当前控制 == 控制对象::坐骑 || hero->object().parent());
 }
 
 TEST_F(HeroRiding, TreasureMachineHoldsHerUntilItLetsGo) {

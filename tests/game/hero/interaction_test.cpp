@@ -151,12 +151,12 @@ TEST_F(InteractionTest, HandlersNeedNoTouchedObjectToFinish) {
   Object& machine = place("宝藏猎人机器");
   machine.add<宝藏猎人机器>().角色绑定位置 = machine;
   interact();
-  ASSERT_TRUE(controller->是否切换到宝藏猎人机器控制);
+  ASSERT_TRUE(controller->当前控制 == 控制对象::宝藏猎人机器);
   settle();
   EXPECT_EQ(tip(), "");
   find_interaction()->角色触碰物体 = nullptr;
   find_interaction()->确认("结束挑战宝藏猎人");
-  EXPECT_FALSE(controller->是否切换到宝藏猎人机器控制);
+  EXPECT_FALSE(controller->当前控制 == 控制对象::宝藏猎人机器);
 
   for (const char* each : {"", "武器", "机械师武器", "切换角色", "孵化点", "抚摸", "新手引导_黄老六", "技能", "祝福"}) {
     find_interaction()->确认(each);

@@ -193,9 +193,9 @@ TEST_F(RunPagesTest, TheClawGameCountsInAndRunsItsMinuteDownToZero) {
     EXPECT_EQ(beeps(), beep);
     EXPECT_EQ(text_of("剩余时间"), to_text(static_cast<int>(7 - beep)));
   }
-  EXPECT_TRUE(hero.是否切换到宝藏猎人机器控制);
+  EXPECT_TRUE(hero.当前控制 == 控制对象::宝藏猎人机器);
   run(2);
-  EXPECT_FALSE(hero.是否切换到宝藏猎人机器控制);
+  EXPECT_FALSE(hero.当前控制 == 控制对象::宝藏猎人机器);
   EXPECT_EQ(text_of("剩余时间"), "0");
   EXPECT_EQ(beeps(), 6);
 }

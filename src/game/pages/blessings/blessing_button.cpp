@@ -38,7 +38,7 @@ int draw_levels(bool ordinary) {
   return dice().chance(kThirdLevelChance) ? 3 : 2;
 }
 
-bool steers_claw_machine(const 角色_基础属性& hero) { return hero.角色通用操作->是否切换到宝藏猎人机器控制; }
+bool steers_claw_machine(const 角色_基础属性& hero) { return hero.角色通用操作->当前控制 == 控制对象::宝藏猎人机器; }
 
 void use_up_touched_pickup(角色_选择& interaction) {
   Object* touched = interaction.角色触碰物体;

@@ -198,7 +198,7 @@ TEST_F(OfferPageTest, TakingSparesWhatIsNoBlessingPickupAndWhateverTheClawMachin
 
   const Handle<Object> pickup = make("{物品_祝福: {}}");
   hero->角色选择->角色触碰物体 = pickup;
-  controller->是否切换到宝藏猎人机器控制 = true;
+  controller->当前控制 = 控制对象::宝藏猎人机器;
   give({"巫毒"});
   EXPECT_TRUE(pickup);
 }
