@@ -163,7 +163,7 @@ void 角色_技能::技能(struct 技能& 施放的技能) {
 void 角色_技能::结束动画切换到闲置() {
   角色通用操作->结束动画切换到闲置();
   // The cast held her still; in the air she would hang there until her next jump or dash.
-  if (!角色通用操作->是否切换到坐骑控制) 角色通用操作->重力恢复_速度判断();
+  if (角色通用操作->当前控制 != 控制对象::坐骑) 角色通用操作->重力恢复_速度判断();
 }
 
 void 角色_技能::HandleAnimationEvent(const std::string& 事件) {
