@@ -1,10 +1,13 @@
 #include "playtest/bot/fighter.h"
 
+#include "engine/animation/skeleton.h"
 #include "engine/physics/body.h"
 #include "engine/physics/queries.h"
 #include "engine/scene/scene.h"
 #include "game/bosses/mo_lihai/table.h"
 #include "game/enemies/enemy.h"
+#include "game/enemies/enemy_anchors.h"
+#include "game/enemies/enemy_hit_box.h"
 #include "game/hero/hero_controller.h"
 #include "game/names.h"
 
@@ -17,13 +20,26 @@ constexpr float kChestHeight = 0.8f;
 /// She jumps at what is overhead from this far to the side.
 constexpr float kJumpInWidth = 2.5f;
 constexpr float kHighestJump = 4.6f;
-/// Around her, what her blows may meet.
-constexpr Vec2 kParryZone{5, 4};
+/// Around her, what her blows may meet by the time a blow lands: it may lunge, and she may step.
+constexpr Vec2 kParryZone{9, 4};
 
 // In seconds.
 constexpr float kShortestPause = 0.12f, kLongestPause = 0.24f;
 constexpr float kAttentionSpan = 0.6f;
 constexpr float kCostOfInvincible = 5;
+
+/// From the press of the key until her cut is over, with one more cut waiting its turn.
+constexpr float kBladeOut = 0.4f;
+
+/// She sees a clip begin a few frames after it did.
+constexpr float kLateWindow = 0.12f;
+
+/// Only a blow of this kind turns aside on her blade.
+bool is_parryable(const 敌人_基础属性& enemy) {
+  const auto anchors = enemy.敌人通用脚本;
+  const auto box = anchors ? anchors->敌人攻击碰撞脚本 : nullptr;
+  return box && box->object().has_tag(标签::敌人近战可弹反攻击);
+}
 
 float side_gap(const Rect& target, float x) { return std::clamp(x, target.min.x, target.max.x) - x; }
 
@@ -54,11 +70,32 @@ void Fighter::fight(const std::vector<Collider*>& enemies) {
   strike(target_->bounds());
 }
 
-bool Fighter::would_parry(const std::vector<Collider*>& enemies) const {
+bool Fighter::would_parry(const std::vector<Collider*>& enemies) {
   const Rect reach = Rect::around(hero_.position(), kParryZone);
-  return std::ranges::any_of(enemies, [&](const Collider* body) {
-    return body->get<敌人_基础属性>()->是否弹反状态 && body->bounds().overlaps(reach);
-  });
+  std::map<std::uint64_t, Playing> playing;
+  bool would = false;
+  for (const Collider* body : enemies) {
+    const auto enemy = body->get<敌人_基础属性>();
+    const Handle<Skeleton> skeleton = enemy->skeletonAnimation;
+    if (!skeleton) continue;
+    // How far the clip has gone, as she sees it move: a blow that a hit holds still holds its wind-up too.
+    Playing& now = playing[body->id()];
+    const auto known = playing_.find(body->id());
+    if (known != playing_.end() && known->second.clip == skeleton->current()) now = known->second;
+    if (now.clip != skeleton->current()) now = {skeleton->current(), 0};
+    now.into += frame_time() * skeleton->time_scale;
+
+    if (would || !body->bounds().overlaps(reach) || !is_parryable(*enemy)) continue;
+    would = enemy->是否弹反状态;
+    // A stance that the blow follows at once.
+    if (enemy->是否准备攻击状态()) would |= now.into > skeleton->rig.length(now.clip) - kBladeOut;
+    for (const ClipEvent& event : skeleton->rig.events(now.clip)) {
+      if (event.name != "弹反状态") continue;
+      would |= now.into > event.time - kBladeOut && now.into < event.time + kLateWindow;
+    }
+  }
+  playing_ = std::move(playing);
+  return would;
 }
 
 Collider* Fighter::choose(const std::vector<Collider*>& enemies) {
