@@ -34,6 +34,11 @@ TEST_F(ReachTest, DoorsAndPortalsAnswerAcrossTheirWholeWidth) {
       EXPECT_FALSE(answers_at(middle + side * (half_width + 1.2f))) << name << " " << side;
     }
   }
+  // The realm guard answers a step from him, not only once she stands on him. The notice board is near on his left.
+  const float guard = find_object("守关人")->position().x;
+  EXPECT_TRUE(answers_at(guard - 1.5f));
+  EXPECT_TRUE(answers_at(guard + 1.5f));
+  EXPECT_FALSE(answers_at(guard + 2.7f));
 }
 
 TEST_F(ReachTest, TheMenuButtonsStepAsideForWhoeverSpeaks) {
