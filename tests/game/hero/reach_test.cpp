@@ -41,6 +41,13 @@ TEST_F(ReachTest, DoorsAndPortalsAnswerAcrossTheirWholeWidth) {
   EXPECT_FALSE(answers_at(guard + 2.7f));
 }
 
+TEST_F(ReachTest, TheMerchantAnswersBeforeSheStandsOverHim) {
+  enter_scene("战斗_商店");
+  const float merchant = find_object("商店商人")->position().x;
+  EXPECT_TRUE(answers_at(merchant - 1.9f));
+  EXPECT_TRUE(answers_at(merchant + 1.9f));
+}
+
 TEST_F(ReachTest, TheMenuButtonsStepAsideForWhoeverSpeaks) {
   enter_scene("1主城");
   const Tint& menu = *find_hud()->object().child("菜单")->get<Tint>();
