@@ -31,7 +31,8 @@ constexpr float kCostOfInvincible = 5;
 /// From the press of the key until her cut is over, with one more cut waiting its turn.
 constexpr float kBladeOut = 0.4f;
 
-/// She sees a clip begin a few frames after it did.
+/// Her count of how far a clip has gone runs a few frames ahead of the clip itself, so she waits a little past the
+/// moment it names.
 constexpr float kLateWindow = 0.12f;
 
 /// Only a blow of this kind turns aside on her blade.
