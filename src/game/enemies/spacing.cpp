@@ -10,6 +10,8 @@ namespace {
 
 /// How far below its feet a ground enemy looks for the floor before it gives way.
 constexpr float kFloorBelow = 0.4f;
+/// Two bodies closer than this share of their widths stand in each other's way.
+constexpr float kBlockingOverlap = 0.9f;
 
 }  // namespace
 
@@ -38,6 +40,18 @@ void 敌人_保持间距::on_step() {
   if (length(push) < 1e-3f) return;
   const Vec2 step = normalized(push) * std::min(length(push), 1.0f) * 推开速度 * kStepLength;
   if (may_go(step)) object().set_position(object().position() + step);
+}
+
+bool 敌人_保持间距::is_blocked(float side) const {
+  if (!body_ || !enemy_) return false;
+  const Rect mine = body_->bounds();
+  for (const Collider* other : colliders_in(mine, LayerMask{1u << object().layer().index})) {
+    const auto them = other->get<敌人_基础属性>();
+    if (other == body_.get() || !them || them->是否死亡()) continue;
+    const float ahead = (other->bounds().center().x - mine.center().x) * side;
+    if (ahead > 0 && ahead < (mine.size().x + other->bounds().size().x) / 2 * kBlockingOverlap) return true;
+  }
+  return false;
 }
 
 bool 敌人_保持间距::may_go(Vec2 step) const {

@@ -17,6 +17,10 @@ class 敌人_保持间距 : public Component {
   /// Flyers spread up and down as well.
   bool 是否上下推开 = false;
 
+  /// Whether a living one of its layer stands in its body on that side (-1 left, 1 right), so that to walk on is to
+  /// walk into it. A chaser waits behind instead.
+  bool is_blocked(float side) const;
+
  private:
   void on_create() override;
   void on_step() override;

@@ -1,6 +1,7 @@
 // A crowd of enemies spreads out instead of standing in one spot.
 #include "engine/physics/collider.h"
 #include "game/enemies/enemy.h"
+#include "game/hero/hero_stats.h"
 #include "game/run/run_state.h"
 #include "support/game_test.h"
 
@@ -46,6 +47,22 @@ TEST_F(SpacingTest, ThoseThatAppearInOneSpotSpreadOut) {
     EXPECT_GT(narrowest_gap(enemies), width * 0.6f);
     for (const auto& enemy : enemies) enemy->object().destroy();
     run(0.1f);
+  }
+}
+
+TEST_F(SpacingTest, ThoseThatChaseTheHeroWaitBehindOneAnotherInsteadOfPilingOntoHer) {
+  auto& hero = *spawn(Template::named("女主"), Vec2{0, 0})->get<角色_基础属性>();
+  hero.是否无敌状态 = true;
+  hero.无敌状态计时器.stop();
+  std::vector<Handle<敌人_基础属性>> worms;
+  for (const float x : {-3.0f, -3.4f, -3.8f}) {
+    worms.push_back(
+        spawn(Template::named("敌人_小沙虫"), {.parent = holder, .position = Vec2{x, 0}})->get<敌人_基础属性>());
+  }
+  const float width = worms[0]->get<Collider>()->bounds().size().x;
+  for (int second = 0; second < 6; ++second) {
+    run(1);
+    EXPECT_GT(narrowest_gap(worms), width * 0.6f) << "after " << second + 1 << " s";
   }
 }
 

@@ -34,6 +34,18 @@ TEST_F(ReachTest, DoorsAndPortalsAnswerAcrossTheirWholeWidth) {
       EXPECT_FALSE(answers_at(middle + side * (half_width + 1.2f))) << name << " " << side;
     }
   }
+  // The realm guard answers a step from him, not only once she stands on him. The notice board is near on his left.
+  const float guard = find_object("守关人")->position().x;
+  EXPECT_TRUE(answers_at(guard - 1.5f));
+  EXPECT_TRUE(answers_at(guard + 1.5f));
+  EXPECT_FALSE(answers_at(guard + 2.7f));
+}
+
+TEST_F(ReachTest, TheMerchantAnswersBeforeSheStandsOverHim) {
+  enter_scene("战斗_商店");
+  const float merchant = find_object("商店商人")->position().x;
+  EXPECT_TRUE(answers_at(merchant - 1.9f));
+  EXPECT_TRUE(answers_at(merchant + 1.9f));
 }
 
 TEST_F(ReachTest, TheMenuButtonsStepAsideForWhoeverSpeaks) {

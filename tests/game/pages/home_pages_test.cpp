@@ -190,6 +190,28 @@ TEST_F(HomeTest, TheSlotShownAsSelectedIsTheOneDeletedAndOnlyAfterASecondThought
   EXPECT_TRUE(slot_exists(0));
 }
 
+TEST_F(HomeTest, ASlotWithoutAGameOffersNothingToDelete) {
+  const auto delete_hint = [] { return UI界面::查找显示中页面("选择存档页面")->child("提示栏/删除存档")->active(); };
+  click("开始");
+  EXPECT_FALSE(delete_hint());
+  click("存档1");
+  EXPECT_TRUE(shown("存档1/进入").active());
+  EXPECT_THROW(shown("存档1/删除"), std::runtime_error);
+  tap("Q");
+  EXPECT_THAT(stack, ElementsAre("首页", "选择存档页面"));
+
+  put(0, "是否不是首次进入游戏", true);
+  tap("Escape");
+  click("开始");
+  EXPECT_TRUE(delete_hint());
+  tap("S");
+  tap("Q");
+  tap("A");
+  tap("Space");
+  EXPECT_FALSE(slot_exists(0));
+  EXPECT_FALSE(delete_hint());
+}
+
 TEST_F(HomeTest, TheLanguagePanelTakesTheKeysAndItsChoiceIsKept) {
   click("系统");
   EXPECT_THROW(shown("按键设置"), std::runtime_error);

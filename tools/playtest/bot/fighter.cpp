@@ -1,5 +1,6 @@
 #include "playtest/bot/fighter.h"
 
+#include "engine/animation/skeleton.h"
 #include "engine/physics/body.h"
 #include "engine/physics/queries.h"
 #include "engine/scene/scene.h"
@@ -7,6 +8,8 @@
 #include "game/assets/bags.h"
 #include "game/bosses/mo_lihai/table.h"
 #include "game/enemies/enemy.h"
+#include "game/enemies/enemy_anchors.h"
+#include "game/enemies/enemy_hit_box.h"
 #include "game/hero/hero_controller.h"
 #include "game/hero/hero_stats.h"
 #include "game/names.h"
@@ -21,13 +24,27 @@ constexpr float kChestHeight = 0.8f;
 /// She jumps at what is overhead from this far to the side.
 constexpr float kJumpInWidth = 2.5f;
 constexpr float kHighestJump = 4.6f;
-/// Around her, what her blows may meet.
-constexpr Vec2 kParryZone{5, 4};
+/// Around her, what her blows may meet by the time a blow lands: it may lunge, and she may step.
+constexpr Vec2 kParryZone{9, 4};
 
 // In seconds.
 constexpr float kShortestPause = 0.12f, kLongestPause = 0.24f;
 constexpr float kAttentionSpan = 0.6f;
 constexpr float kCostOfInvincible = 5;
+
+/// From the press of the key until her cut is over, with one more cut waiting its turn.
+constexpr float kBladeOut = 0.4f;
+
+/// Her count of how far a clip has gone runs a few frames ahead of the clip itself, so she waits a little past the
+/// moment it names.
+constexpr float kLateWindow = 0.12f;
+
+/// Only a blow of this kind turns aside on her blade.
+bool is_parryable(const 敌人_基础属性& enemy) {
+  const auto anchors = enemy.敌人通用脚本;
+  const auto box = anchors ? anchors->敌人攻击碰撞脚本 : nullptr;
+  return box && box->object().has_tag(标签::敌人近战可弹反攻击);
+}
 
 float side_gap(const Rect& target, float x) { return std::clamp(x, target.min.x, target.max.x) - x; }
 
@@ -67,9 +84,8 @@ bool Fighter::cast_skill(const Rect& target) {
   const auto& carried = 背包::技包_当前携带().物品列表;
   const int slot = stats.技能序号;
   const 技能* skill = slot >= 0 && slot < std::ssize(carried) ? carried[slot] : nullptr;
-  // A second cast of the same skill costs two pips.
-  const int cost = skill && skills.记录上一个技能释放的名称 == skill->技能名称 ? 2 : 1;
-  if (!skill || stats.属性_当前能量 < cost || hero_.是否攻击状态 || real_time() < next_swing_) return false;
+  if (!skill || stats.属性_当前能量 < skills.下次施放消耗() || hero_.是否攻击状态 || real_time() < next_swing_)
+    return false;
   const float side = target.center().x - hero_.position().x;
   if (!is_in_reach(target) || (side > 0) != hero_.是否面向右()) return false;
   keys_.tap(Key::skill);
@@ -77,11 +93,32 @@ bool Fighter::cast_skill(const Rect& target) {
   return true;
 }
 
-bool Fighter::would_parry(const std::vector<Collider*>& enemies) const {
+bool Fighter::would_parry(const std::vector<Collider*>& enemies) {
   const Rect reach = Rect::around(hero_.position(), kParryZone);
-  return std::ranges::any_of(enemies, [&](const Collider* body) {
-    return body->get<敌人_基础属性>()->是否弹反状态 && body->bounds().overlaps(reach);
-  });
+  std::map<std::uint64_t, Playing> playing;
+  bool would = false;
+  for (const Collider* body : enemies) {
+    const auto enemy = body->get<敌人_基础属性>();
+    const Handle<Skeleton> skeleton = enemy->skeletonAnimation;
+    if (!skeleton) continue;
+    // How far the clip has gone, as she sees it move: a blow that a hit holds still holds its wind-up too.
+    Playing& now = playing[body->id()];
+    const auto known = playing_.find(body->id());
+    if (known != playing_.end() && known->second.clip == skeleton->current()) now = known->second;
+    if (now.clip != skeleton->current()) now = {skeleton->current(), 0};
+    now.into += frame_time() * skeleton->time_scale;
+
+    if (would || !body->bounds().overlaps(reach) || !is_parryable(*enemy)) continue;
+    would = enemy->是否弹反状态;
+    // A stance that the blow follows at once.
+    if (enemy->是否准备攻击状态()) would |= now.into > skeleton->rig.length(now.clip) - kBladeOut;
+    for (const ClipEvent& event : skeleton->rig.events(now.clip)) {
+      if (event.name != "弹反状态") continue;
+      would |= now.into > event.time - kBladeOut && now.into < event.time + kLateWindow;
+    }
+  }
+  playing_ = std::move(playing);
+  return would;
 }
 
 Collider* Fighter::choose(const std::vector<Collider*>& enemies) {

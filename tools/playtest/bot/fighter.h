@@ -1,6 +1,9 @@
 // Closes in on enemies and cuts them down, at a human pace.
 #pragma once
 
+#include <cstdint>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "engine/core/random.h"
@@ -24,8 +27,9 @@ class Fighter {
 
  private:
   Collider* choose(const std::vector<Collider*>& enemies);
-  /// A newcomer does not know the parry, so she never strikes into an attack that a blow would turn.
-  bool would_parry(const std::vector<Collider*>& enemies) const;
+  /// A newcomer does not know the parry. Her cut would turn a blow whose parry window is open, or opens while her
+  /// blade is out, so she hesitates instead, as one does when a big blow is coming.
+  bool would_parry(const std::vector<Collider*>& enemies);
   /// Casts the selected carried skill at a target within reach, when she has the energy. True when she does.
   bool cast_skill(const Rect& target);
   bool is_in_reach(const Rect& target) const;
@@ -41,6 +45,13 @@ class Fighter {
   Handle<Collider> target_;
   double next_choice_ = 0, next_swing_ = 0;
   bool was_in_reach_ = false;
+
+  /// What each enemy is playing, and how far into it.
+  struct Playing {
+    std::string clip;
+    float into = 0;
+  };
+  std::map<std::uint64_t, Playing> playing_;
 };
 
 }  // namespace ink::bot

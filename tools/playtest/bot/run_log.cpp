@@ -2,10 +2,14 @@
 
 #include <utility>
 
+#include "engine/animation/skeleton.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/scene.h"
+#include "game/enemies/enemy.h"
 #include "game/names.h"
 #include "game/pages/page_manager.h"
 #include "game/run/run_record.h"
+#include "playtest/bot/fighter.h"
 #include "playtest/observe.h"
 
 namespace ink::bot {
@@ -18,8 +22,8 @@ std::string RunReport::json() const {
     scenes += fmt::format(R"({}{{"name": {}, "seconds": {:.0f}, "hurt": {:.0f}}})", scenes.empty() ? "" : ", ",
                           json_string(visit.scene), visit.seconds, visit.hurt);
   }
-  return fmt::format(R"({{"result": "{}", "rooms": {}, "seconds": {:.0f}, "scenes": [{}]}})",
-                     cleared ? "clear" : "defeat", visits.size(), seconds, scenes);
+  return fmt::format(R"({{"result": "{}", "rooms": {}, "seconds": {:.0f}, "scenes": [{}], "parries": {}}})",
+                     cleared ? "clear" : "defeat", visits.size(), seconds, scenes, parries);
 }
 
 std::optional<RunReport> RunLog::follow(bool is_new_scene) {
@@ -36,11 +40,23 @@ std::optional<RunReport> RunLog::follow(bool is_new_scene) {
     run_.visits.push_back({scene_name()});
   }
   if (run_.visits.empty()) return std::nullopt;
+  count_parries();
   run_.visits.back().seconds += kFrameLength;
   run_.visits.back().hurt += std::max(hurt, 0.0f);
   run_.cleared = is_top_page(name_of(页面::通关页面));
   decided_ = run_.cleared || is_top_page(name_of(页面::失败页面));
   return std::nullopt;
+}
+
+void RunLog::count_parries() {
+  std::set<std::uint64_t> reeling;
+  for (const Collider* body : find_enemies()) {
+    const auto enemy = body->get<敌人_基础属性>();
+    if (!enemy->skeletonAnimation || enemy->skeletonAnimation->current() != "injured_tanfang") continue;
+    reeling.insert(body->id());
+    if (!reeling_.contains(body->id())) ++run_.parries;
+  }
+  reeling_ = std::move(reeling);
 }
 
 }  // namespace ink::bot

@@ -1,7 +1,9 @@
 // Follows a run from its first room until the hero is home again.
 #pragma once
 
+#include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,8 @@ struct Visit {
 struct RunReport {
   bool cleared = false;
   std::vector<Visit> visits;
+  /// Enemies that her blade turned aside in the window of their blow.
+  int parries = 0;
 
   /// One line.
   std::string json() const;
@@ -28,9 +32,13 @@ class RunLog {
   std::optional<RunReport> follow(bool is_new_scene);
 
  private:
+  void count_parries();
+
   RunReport run_;
   bool decided_ = false;
   float hurt_before_ = 0;
+  /// Those playing their parried clip now.
+  std::set<std::uint64_t> reeling_;
 };
 
 }  // namespace ink::bot

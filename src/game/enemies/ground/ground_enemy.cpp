@@ -7,6 +7,7 @@
 #include "game/enemies/enemy_anchors.h"
 #include "game/enemies/enemy_hit_box.h"
 #include "game/enemies/mover.h"
+#include "game/enemies/spacing.h"
 #include "game/run/run_state.h"
 
 namespace ink {
@@ -80,6 +81,13 @@ void 地面敌人::patrol() {
 
 void 地面敌人::chase() {
   是否向左移动 = 检测角色位置->position().x <= position().x;
+  // One that another already stands in front of waits its turn instead of piling onto the hero.
+  if (const auto spacing = get<敌人_保持间距>(); spacing && spacing->is_blocked(是否向左移动 ? -1 : 1)) {
+    敌人基础属性->face(!是否向左移动);
+    halt();
+    敌人基础属性->skeletonAnimation->loop("idle");
+    return;
+  }
   advance(static_cast<float>(敌人基础属性->属性_移动速度 * kChaseFactor), true);
 }
 

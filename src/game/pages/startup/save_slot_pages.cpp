@@ -15,7 +15,8 @@
 
 namespace ink {
 
-/// One slot: its number and its sect, and while it is selected the buttons that enter and delete it.
+/// One slot: its number and its sect, and while it is selected the buttons that enter and delete it. A slot that
+/// holds no game has nothing to delete.
 class 选择存档按键 : public Component {
  public:
   int 存档序号 = 0;
@@ -29,8 +30,10 @@ class 选择存档按键 : public Component {
   void 点击删除存档();
   void 删除存档();
   void 显示按键列表(bool 是否显示) {
-    for (Object* button : 按键列表) set_active(button, 是否显示);
+    // The last is the delete button.
+    for (Object* button : 按键列表) set_active(button, 是否显示 && (button != 按键列表.back().get() || 是否已玩过()));
   }
+  bool 是否已玩过() const { return CrossPlatformSave::KeyExists("是否不是首次进入游戏", 存档所属位置()); }
 
  private:
   void on_enable() override { refresh(); }
@@ -51,11 +54,21 @@ class 选择存档页面 : public Page {
     记录当前选中按键->get<选择存档按键>()->点击进入游戏();
   }
   void 点击删除存档按键() {
-    if (记录当前选中按键) 记录当前选中按键->get<选择存档按键>()->点击删除存档();
+    const auto slot = 记录当前选中按键 ? 记录当前选中按键->get<选择存档按键>() : nullptr;
+    if (slot && slot->是否已玩过()) slot->点击删除存档();
   }
   void 点击关闭选择存档页面() { UI界面::选择存档页面隐藏(); }
+  /// The delete key's hint stands only while some slot holds a game.
+  void 刷新删除提示() {
+    const bool any =
+        std::ranges::any_of(按键列表, [](Object* slot) { return slot->get<选择存档按键>()->是否已玩过(); });
+    if (const auto hints = object().child("提示栏"); hints && hints->child("删除存档")) {
+      set_active(hints->child("删除存档"), any);
+    }
+  }
 
  private:
+  void on_show() override { 刷新删除提示(); }
   void on_navigated(Object& entry) override { 点击存档按键(entry); }
 };
 COMPONENT_OF(选择存档页面, Page, 点击删除存档按键, 点击关闭选择存档页面);
@@ -144,6 +157,7 @@ void 选择存档按键::点击删除存档() {
 void 选择存档按键::删除存档() {
   存储控制器::删除当前存档(存档所属位置());
   refresh();
+  if (const auto page = object().get_in_parents<选择存档页面>()) page->刷新删除提示();
 }
 
 }  // namespace ink
