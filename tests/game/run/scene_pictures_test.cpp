@@ -76,5 +76,18 @@ TEST_F(ScenePictures, AnOrdinaryRoomExpectsNeitherTheBossArenaNorWhatItsLegendOf
   EXPECT_FALSE(expects("scenery/shrine_props"));
 }
 
+TEST_F(ScenePictures, OnlyASceneThatSendsTheLevelsEnemiesExpectsThem) {
+  局内状态::关卡_当前 = 1;
+  for (const auto& [scene, fights] : {std::pair{"战斗_1_竹溪", true},
+                                      {"boss_天王_魔礼海", true},
+                                      {"1主城", false},
+                                      {"战斗_商店", false},
+                                      {"战斗_休息", false}}) {
+    SCOPED_TRACE(scene);
+    enter_scene(scene);
+    EXPECT_EQ(expects("enemies/serpents"), fights);
+  }
+}
+
 }  // namespace
 }  // namespace ink
