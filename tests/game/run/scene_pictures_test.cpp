@@ -72,7 +72,7 @@ TEST_F(ScenePictures, AnOrdinaryRoomExpectsNeitherTheBossArenaNorWhatItsLegendOf
   // The shared legend offers the valley's trees and temple stones; this walk along the planks places neither.
   预载场景图片("战斗_1_灯火栈道");
   EXPECT_TRUE(expects("scenery/wild_props"));
-  EXPECT_FALSE(expects("scenery/wild_trees"));
+  EXPECT_FALSE(expects("scenery/wild_pine"));
   EXPECT_FALSE(expects("scenery/shrine_props"));
 }
 
