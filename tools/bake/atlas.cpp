@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <limits>
 
 #include "picture.h"
@@ -19,11 +20,20 @@ struct Layout {
   double cost() const { return double(width) * height + 0.1 * std::max(width, height) * std::max(width, height); }
 };
 
-/// Drops each place, tallest first, at the lowest point of the skyline that those before it have left.
-Layout pack_within(int width, std::vector<Region> places) {
+/// Orders to drop the places in, largest first by each measure: which packs tightest depends on the sheet.
+using Measure = int (*)(const Region&);
+constexpr std::array<Measure, 4> kOrders{
+    [](const Region& place) { return place.height; },
+    [](const Region& place) { return place.width; },
+    [](const Region& place) { return place.width * place.height; },
+    [](const Region& place) { return std::max(place.width, place.height); },
+};
+
+/// Drops each place, in order of `measure`, at the lowest point of the skyline that those before it have left.
+Layout pack_within(int width, std::vector<Region> places, Measure measure) {
   std::vector<Region*> order;
   for (Region& place : places) order.push_back(&place);
-  std::ranges::stable_sort(order, std::greater(), &Region::height);
+  std::ranges::stable_sort(order, std::greater(), [measure](const Region* place) { return measure(*place); });
 
   Layout layout;
   std::vector<int> skyline(width);
@@ -46,8 +56,10 @@ Layout pack(const std::vector<Region>& places) {
   std::optional<Layout> best;
   for (int width = std::ranges::max(places, {}, &Region::width).width; width <= kMaxTextureSide;
        width += width / 16 + 1) {
-    Layout layout = pack_within(width, places);
-    if (layout.height <= kMaxTextureSide && (!best || layout.cost() < best->cost())) best = std::move(layout);
+    for (const Measure measure : kOrders) {
+      Layout layout = pack_within(width, places, measure);
+      if (layout.height <= kMaxTextureSide && (!best || layout.cost() < best->cost())) best = std::move(layout);
+    }
   }
   if (!best) throw ContentError(1, "the pictures do not fit one texture: split the sheet or give it a data-scale");
   return *best;

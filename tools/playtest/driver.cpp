@@ -1,6 +1,8 @@
 #include "playtest/driver.h"
 
+#include <ctime>
 #include <istream>
+#include <optional>
 #include <sstream>
 
 #include "engine/content/type_info.h"
@@ -10,6 +12,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
 #include "engine/ui/canvas.h"
+#include "game/enemies/enemy.h"
 #include "game/names.h"
 #include "game/pages/page_manager.h"
 #include "game/run/run_state.h"
@@ -138,6 +141,10 @@ const std::vector<Driver::Command>& Driver::commands() {
       {"autoplay", "N [MANNER]",
        "plays until N runs have ended; sturdy keeps the HP full, and novice plays as a newcomer does",
        &Driver::autoplay},
+      {"window", "SECONDS [fight]",
+       "plays in a real window at 1280 x 720 for that long, and prints the frames presented and the CPU time each; "
+       "with fight, the sturdy bot plays and no enemy dies",
+       &Driver::window},
   };
   return table;
 }
@@ -281,6 +288,34 @@ void Driver::autoplay(std::string_view arguments) {
       --left;
     }
   }
+}
+
+/// So that a fight goes on for as long as it is measured.
+void keep_enemies_alive() {
+  for (Object* enemy : find_all_tagged(标签::敌人)) {
+    敌人_基础属性* stats = enemy->get<敌人_基础属性>();
+    if (stats && !stats->是否死亡()) stats->属性_生命值 = stats->属性_最大生命值;
+  }
+}
+
+void Driver::window(std::string_view arguments) {
+  const bool fight = arguments.find(' ') != arguments.npos;
+  if (fight && pop_word(arguments) != "fight") throw ScriptError("the only manner of play here is fight");
+  const std::string_view seconds = arguments;
+  std::optional<bot::Bot> player;
+  if (fight) player.emplace(dice_, bot::Health::sturdy);
+  const std::clock_t cpu = std::clock();
+  const WindowRun shown = run_in_window(engine_, {.title = "playtest", .seconds = number(seconds), .before_frame = [&] {
+                                                    if (!player) return;
+                                                    player->step();
+                                                    keep_enemies_alive();
+                                                  }});
+  const double cpu_seconds = static_cast<double>(std::clock() - cpu) / CLOCKS_PER_SEC;
+  const int frames = std::max(shown.frames_presented, 1);
+  output_ << fmt::format(R"({{"frames_presented":{},"seconds":{:.2f},"fps":{:.1f},"cpu_ms_per_frame":{:.2f}}})",
+                         shown.frames_presented, shown.seconds, shown.frames_presented / shown.seconds,
+                         1000 * cpu_seconds / frames)
+          << std::endl;
 }
 
 void Driver::state(std::string_view) { output_ << describe_state() << std::endl; }

@@ -54,6 +54,7 @@ class Driver {
   void state(std::string_view);
   void monkey(std::string_view seconds);
   void autoplay(std::string_view arguments);
+  void window(std::string_view arguments);
 
   Engine& engine_;
   std::ostream& output_;

@@ -96,11 +96,13 @@ class Window {
     }
   }
 
-  void draw() {
-    if (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED) return;
+  /// Whether a frame was presented.
+  bool draw() {
+    if (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED) return false;
     draw_frame(list_);
     painter_->paint(list_);
     SDL_RenderPresent(painter_->renderer());
+    return true;
   }
 
  private:
@@ -171,14 +173,20 @@ class Darkroom {
 
 }  // namespace
 
-void run_in_window(Engine& engine, const WindowOptions& options) {
+WindowRun run_in_window(Engine& engine, const WindowOptions& options) {
   using Clock = std::chrono::steady_clock;
   using Seconds = std::chrono::duration<double>;
   Window window(options);
   // After the window: a machine with neither should hear only about the display.
   const SoundDevice loudspeakers;
   FramePacer pacer;
-  for (Clock::time_point last = Clock::now(); !application().quit_requested;) {
+  WindowRun run;
+  const Clock::time_point opened = Clock::now();
+  const auto open_for = [&] {
+    run.seconds = Seconds(Clock::now() - opened).count();
+    return options.seconds <= 0 || run.seconds < options.seconds;
+  };
+  for (Clock::time_point last = opened; !application().quit_requested && open_for();) {
     const Clock::time_point now = Clock::now();
     const int frames = pacer.frames_due(Seconds(now - std::exchange(last, now)).count());
     if (frames == 0) {
@@ -186,10 +194,14 @@ void run_in_window(Engine& engine, const WindowOptions& options) {
       continue;
     }
     window.pump_events();
-    for (int i = 0; i < frames && !application().quit_requested; ++i) engine.run_frame();
-    window.draw();
+    for (int i = 0; i < frames && !application().quit_requested; ++i) {
+      if (options.before_frame) options.before_frame();
+      engine.run_frame();
+    }
+    if (window.draw()) ++run.frames_presented;
   }
   if (!application().breakdown.empty()) throw std::runtime_error(application().breakdown);
+  return run;
 }
 
 Screenshot take_screenshot() { return per_game<Darkroom>().develop(); }

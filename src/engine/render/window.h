@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,11 +15,21 @@ class Engine;
 struct WindowOptions {
   std::string title;
   bool fullscreen = false;
+  /// Real seconds after which the window closes by itself; 0 waits until the game is asked to quit.
+  double seconds = 0;
+  /// Called before each frame of the game, for a player that is not at the keys.
+  std::function<void()> before_frame;
+};
+
+/// What a window showed before it closed.
+struct WindowRun {
+  int frames_presented = 0;
+  double seconds = 0;
 };
 
 /// Runs the game, with sound, at 60 frames a second until it is asked to quit.
 /// Throws when there is no display, and after a breakdown.
-void run_in_window(Engine& engine, const WindowOptions& options);
+WindowRun run_in_window(Engine& engine, const WindowOptions& options);
 
 /// What the player would see, at 1280 x 720. It needs no display.
 struct Screenshot {

@@ -21,9 +21,10 @@ namespace {
 constexpr int kMeasuringSize = 200;
 /// Text is drawn from the first of these that is no smaller than it.
 constexpr std::array kBakedSizes{20, 24, 28, 32, 40, 48, 64, 96, 144};
-constexpr int kPageSize = 1024;
+/// Half as tall as wide: a room's few words fill one such page, a texture of 2 MiB, and a page of menus takes more.
+constexpr int kPageWidth = 1024, kPageHeight = 512;
 /// With more pages than this, the atlas starts again from the glyphs still in use.
-constexpr size_t kPageBudget = 2;
+constexpr size_t kPageBudget = 4;
 
 /// The face is thickened a little too: the brush strokes are thin, and thinner still in a small window.
 float spread_radius(GlyphPart part, int size) { return part == GlyphPart::outline ? 1.3f + size * 0.06f : 0.4f; }
@@ -112,16 +113,16 @@ class Face {
 class Atlas {
  public:
   Glyph add(const Coverage& coverage, int size) {
-    if (x_ + coverage.width > kPageSize) {
+    if (x_ + coverage.width > kPageWidth) {
       x_ = 0;
       y_ += std::exchange(shelf_height_, 0);
     }
-    if (y_ + coverage.height > kPageSize) {
+    if (y_ + coverage.height > kPageHeight) {
       x_ = y_ = shelf_height_ = 0;
       ++page_;
     }
     if (page_ == pages_.size()) {
-      pages_.emplace_back(kPageSize, kPageSize);
+      pages_.emplace_back(kPageWidth, kPageHeight);
     } else if (page_ == wiped_) {
       // Filtering reads a texel beyond each glyph's clear border, so what the last packing left there must go.
       pages_[page_].clear();
@@ -138,7 +139,7 @@ class Atlas {
     shelf_height_ = std::max(shelf_height_, coverage.height);
     return {&pages_[page_],
             {(coverage.corner - down) / Vec2(size), (coverage.corner + across) / Vec2(size)},
-            {(corner + down) / Vec2(kPageSize), (corner + across) / Vec2(kPageSize)}};
+            {(corner + down) / Vec2(kPageWidth, kPageHeight), (corner + across) / Vec2(kPageWidth, kPageHeight)}};
   }
 
   size_t pages_in_use() const { return page_ + 1; }

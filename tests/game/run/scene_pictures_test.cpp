@@ -72,8 +72,21 @@ TEST_F(ScenePictures, AnOrdinaryRoomExpectsNeitherTheBossArenaNorWhatItsLegendOf
   // The shared legend offers the valley's trees and temple stones; this walk along the planks places neither.
   预载场景图片("战斗_1_灯火栈道");
   EXPECT_TRUE(expects("scenery/wild_props"));
-  EXPECT_FALSE(expects("scenery/wild_trees"));
+  EXPECT_FALSE(expects("scenery/wild_pine"));
   EXPECT_FALSE(expects("scenery/shrine_props"));
+}
+
+TEST_F(ScenePictures, OnlyASceneThatSendsTheLevelsEnemiesExpectsThem) {
+  局内状态::关卡_当前 = 1;
+  for (const auto& [scene, fights] : {std::pair{"战斗_1_竹溪", true},
+                                      {"boss_天王_魔礼海", true},
+                                      {"1主城", false},
+                                      {"战斗_商店", false},
+                                      {"战斗_休息", false}}) {
+    SCOPED_TRACE(scene);
+    enter_scene(scene);
+    EXPECT_EQ(expects("enemies/serpents"), fights);
+  }
 }
 
 }  // namespace
