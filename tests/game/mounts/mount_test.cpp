@@ -176,14 +176,22 @@ TEST_F(MountTime, GettingOffKeepsTheResonanceOfTheRide) {
   坐骑_控制& mount = walker();
   mount.坐骑物品 = &asset;
   mount.刷新属性();
+  const auto saved_seconds = [this] {
+    const auto times = saved<Dictionary<float>>("神兽共鸣时长字典");
+    const float* seconds = times.find("测试走兽");
+    return seconds ? *seconds : 0;
+  };
   ride(mount);
   run(2);
   press("I");
-  const auto saved_times = saved<Dictionary<float>>("神兽共鸣时长字典");
-  const float* seconds = saved_times.find("测试走兽");
-  ASSERT_NE(seconds, nullptr);
-  EXPECT_NEAR(*seconds, 2, 0.3f);
+  EXPECT_NEAR(saved_seconds(), 2, 0.3f);
   settle();
+
+  // Leaving the room while riding keeps it too.
+  ride(mount);
+  run(1);
+  存储控制器::切场保存数据();
+  EXPECT_NEAR(saved_seconds(), 3, 0.3f);
 }
 
 struct LeashCase {
