@@ -5,6 +5,7 @@
 #include "game/hero/hero_stats.h"
 #include "game/mounts/mount_fixture.h"
 #include "game/mounts/mount_stats.h"
+#include "game/pages/page_manager.h"
 #include "game/run/bonuses.h"
 #include "game/save/save_controller.h"
 
@@ -192,6 +193,49 @@ TEST_F(MountTime, GettingOffKeepsTheResonanceOfTheRide) {
   run(1);
   存储控制器::切场保存数据();
   EXPECT_NEAR(saved_seconds(), 3, 0.3f);
+}
+
+TEST_F(MountTime, APageFreezesTheRideButNotItsTime) {
+  坐骑_控制& mount = walker();
+  ride(mount);
+  UI界面::是否打开UI界面 = true;
+  const float x = mount.position().x;
+  press_control("D");
+  run(1);
+  release_control("D");
+  UI界面::是否打开UI界面 = false;
+  EXPECT_NEAR(mount.position().x, x, 0.01f);
+  EXPECT_EQ(mount.当前生命值, 3);
+}
+
+TEST_F(MountTime, AnUntamedBeastCountsNoTimeAndIsLostIfLeftMidGame) {
+  坐骑_控制& mount = walker();
+  mount.是否神兽未驯化 = true;
+  ride(mount);
+  EXPECT_TRUE(mount.是否开始驯化游戏);
+  run(2);
+  EXPECT_EQ(mount.当前生命值, 4);
+  press("I");
+  EXPECT_TRUE(mount.是否无法骑行);
+  EXPECT_FALSE(mount.是否开始驯化游戏);
+  settle();
+}
+
+TEST_F(MountTime, AHubMountKeepsItsTemplateStatsAndWandersWithoutCountingTime) {
+  坐骑 asset;
+  asset.坐骑名称 = "测试走兽";
+  asset.属性_生命值 = 60;
+  坐骑_控制& mount =
+      *make(fmt::format(fmt::runtime(kMount), 30, kFloor, "dynamic", "测试走兽", true, 0)).get<坐骑_控制>();
+  mount.坐骑物品 = &asset;
+  mount.是否在主城自动移动 = true;
+  run_frames(2);
+  mount.HandleAnimationEvent("出场结束");
+  EXPECT_EQ(mount.属性_生命值, 4);
+  run(0.5f);
+  EXPECT_NE(mount.position().x, 30);
+  EXPECT_FALSE(mount.坐骑通用脚本->指示标->active());
+  EXPECT_TRUE(mount.自动销毁计时器.idle());
 }
 
 struct LeashCase {
