@@ -21,6 +21,7 @@ Vec2 velocity_of(const 坐骑_控制& mount) { return mount.刚体->velocity; }
 
 TEST_F(MountRiding, TheHeroLandsOnItRidesItAndHopsOff) {
   坐骑_控制& mount = walker();
+  hero->摇杆 = nullptr;
   ride(mount);
   EXPECT_EQ(hero->当前控制, 控制对象::坐骑);
   EXPECT_EQ(hero->object().parent(), mount.角色绑定位置.get());
@@ -28,6 +29,7 @@ TEST_F(MountRiding, TheHeroLandsOnItRidesItAndHopsOff) {
   EXPECT_FALSE(mount.坐骑通用脚本->指示标->active());
 
   // Her keys now drive the mount; without a joystick they still do.
+  EXPECT_FALSE(mount.摇杆);
   const float start = mount.position().x;
   press_control("D");
   run(0.5f);
