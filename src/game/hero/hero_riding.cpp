@@ -35,7 +35,7 @@ void 角色_通用操作::切换坐骑控制(Object& 传入触碰物体) {
 
   Object* beast = 传入触碰物体.parent();
   const Handle<坐骑_控制> mount = beast ? beast->get<坐骑_控制>() : nullptr;
-  if (!mount) return log_warning("坐骑触发器 {} 不在坐骑上", 传入触碰物体.name());
+  if (!mount) return log_warning("这个坐骑触发器不在坐骑上");
   记录当前骑宠 = beast;
   if (auto hud = find_hud()) hud->坐骑控制 = mount;
   if (mount->是否无法骑行) return;

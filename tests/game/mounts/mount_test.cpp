@@ -45,6 +45,20 @@ TEST_F(MountRiding, TheHeroLandsOnItRidesItAndHopsOff) {
   settle();
 }
 
+TEST_F(MountRiding, ATriggerWithoutAMountOrASeatIsNotRidden) {
+  make("{children: {坐骑触发器: {at: [20, 1.6], BoxCollider: {trigger: true, size: [1.4, 0.3]}}}}");
+  make(R"({at: [26, 1], Skeleton: {}, Body: {type: kinematic}, 坐骑_控制: {}, 坐骑通用: {},
+      children: {坐骑触发器: {at: [0, 0.9], BoxCollider: {trigger: true, size: [1.4, 0.3]}}}})")
+      .get<坐骑_控制>()
+      ->HandleAnimationEvent("出场结束");
+  for (const float x : {20.0f, 26.0f}) {
+    hero->set_position({x, 4});
+    settle();
+    EXPECT_EQ(hero->当前控制, 控制对象::角色) << x;
+    EXPECT_EQ(hero->object().parent(), nullptr) << x;
+  }
+}
+
 TEST_F(MountRiding, AWalkerJumpsOnceUntilItLands) {
   坐骑_控制& mount = walker();
   ride(mount);
