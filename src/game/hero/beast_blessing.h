@@ -17,14 +17,19 @@ class 角色_神兽祝福 : public Component {
   bool 是否触发神兽之炎效果 = false;
   float 神兽之炎免疫火焰伤害百分比 = 70;
 
+  /// The beast whose blessing the hero has now, and how strongly: 1 beside it or riding it, 0 at the leash's end.
+  坐骑* 当前神兽 = nullptr;
+  float 神兽祝福百分比 = 0;
+
+  void 刷新当前神兽(坐骑* 神兽) { 当前神兽 = 神兽; }
   // TODO(unbuilt): the resonance.
+  void 触发神兽祝福效果() {}
+  void 取消神兽祝福效果() {}
   void 神兽祝福加成数值赋值() {}
   void 角色受伤停止神兽祝福效果() {}
   /// Whether this attack burns, and whether it freezes.
   bool 触发神兽之炎效果() { return false; }
   bool 触发神兽之瞳效果() { return false; }
-  /// The beast that is with the hero now, whose blessing she receives.
-  void 刷新当前神兽(坐骑* /*坐骑物品*/) {}  // TODO(unbuilt)
 
  private:
   void on_assembled() override;

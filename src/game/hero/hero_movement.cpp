@@ -7,6 +7,7 @@
 #include "game/hero/hero_controller.h"
 #include "game/hero/hero_moves.h"
 #include "game/hero/hero_stats.h"
+#include "game/hero/movement_core.h"
 #include "game/names.h"
 #include "game/pages/page_manager.h"
 #include "game/pool/object_pool.h"
@@ -44,7 +45,7 @@ bool 角色_通用操作::busy() const {
 }
 
 void 角色_通用操作::read_stick() {
-  const Vec2 输入移动 = 输入.GamePlay.移动.vector() + (摇杆 ? 摇杆->value() : Vec2{});
+  const Vec2 输入移动 = read_move_input(输入, 摇杆.get());
   输入左右按键 = 输入移动.x;
   输入上下按键 = 输入移动.y;
   移动按键时的移动参数 = std::abs(输入移动.x) > kWalkDeadZone ? std::copysign(1.0f, 输入移动.x) : 0;

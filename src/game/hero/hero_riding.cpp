@@ -33,18 +33,24 @@ void 角色_通用操作::切换坐骑控制(Object& 传入触碰物体) {
   if (是否攻击状态 || 当前控制 != 控制对象::角色 || 切换回角色计时器.running()) return;
   if (刚体->velocity.y > -kSlowestDropToMount) return;
 
-  记录当前骑宠 = 传入触碰物体.parent();
-  const Handle<坐骑_控制> mount = 记录当前骑宠->get<坐骑_控制>();
+  Object* beast = 传入触碰物体.parent();
+  const Handle<坐骑_控制> mount = beast ? beast->get<坐骑_控制>() : nullptr;
+  if (!mount) return log_warning("这个坐骑触发器不在坐骑上");
+  记录当前骑宠 = beast;
   if (auto hud = find_hud()) hud->坐骑控制 = mount;
   if (mount->是否无法骑行) return;
+  const Handle<角色_神兽祝福> beast_blessing = get<角色_神兽祝福>();
+  if (!mount->角色绑定位置 || !角色祝福 || !beast_blessing) {
+    return log_warning("{} 无法骑乘 {}：缺少鞍位或角色祝福", 角色名称, beast->name());
+  }
 
   sit_on(*mount->角色绑定位置, "坐骑/" + mount->角色做出动画名称);
-  mount->切换到坐骑控制(*角色基础属性, *角色技能, *this, *角色祝福, *get<角色_神兽祝福>());
+  mount->切换到坐骑控制(*角色基础属性, *角色技能, *this, *角色祝福, *beast_blessing);
   object().set_layer(图层::角色_不与跳穿平台触碰);
   是否停止角色控制 = true;
   当前控制 = 控制对象::坐骑;
-  skeletonAnimation->sorting_layer = SortingLayer::named(mount->记录层级名称);
-  skeletonAnimation->order = mount->当前层级数量 + (mount->记录层级名称 == "骑宠_在角色后面" ? 1 : -1);
+  skeletonAnimation->sorting_layer = mount->记录层级名称;
+  skeletonAnimation->order = mount->当前层级数量 + (mount->是否在角色后面() ? 1 : -1);
   角色技能->剑诀取消效果();
 }
 

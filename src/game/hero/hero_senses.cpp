@@ -7,6 +7,7 @@
 #include "game/hero/hero_controller.h"
 #include "game/hero/hero_moves.h"
 #include "game/hero/hero_stats.h"
+#include "game/hero/movement_core.h"
 #include "game/run/scene_controller.h"
 #include "game/summons/fan_detection.h"
 #include "game/world/camera_control.h"
@@ -27,7 +28,8 @@ void 角色_通用操作::环境检测() {
   是否右脚是否在平台 = stands_on(*anchors.右脚位置, 地面);
   if (当前控制 == 控制对象::坐骑) return;
 
-  if (是否右脚是否在平台 || stands_on(*anchors.脚下中点位置, 地面) || stands_on(*anchors.左脚位置, 地面)) {
+  if (是否右脚是否在平台 ||
+      any_ray_hits({anchors.脚下中点位置.get(), anchors.左脚位置.get()}, kDown, 检测跟地板位置, 地面)) {
     touch_ground();
   } else {
     leave_ground();

@@ -1,13 +1,25 @@
-// Moves a mount, ridden or free.
+// A mount's controller: plays its entrance, carries a rider and takes the rider's keys, counts its HP down as riding
+// time, takes hits, and wanders the hub. Its common parts are 坐骑通用 (mount_common.h).
+// The files: mount_controller.cpp (life and riding), mount_moves.cpp (moving and rays), mount_damage.cpp (hits, the
+// countdowns, the end).
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/scene/component.h"
+#include "game/controls/player_input_system.h"
+#include "game/mounts/mount_common.h"
 
 namespace ink {
 
+class Body;
+class Joystick;
+class Skeleton;
 struct 坐骑;
+class 场景控制器;
+class 角色状态显示;
+class UI界面;
 class 角色_基础属性;
 class 角色_技能;
 class 角色_神兽祝福;
@@ -15,53 +27,188 @@ class 角色_祝福;
 class 角色_通用操作;
 class 敌人_基础属性;
 
-/// A mount's anchors and its speech bubble.
-class 坐骑通用 : public Component {
- public:
-  void 坐骑对话显示() {}  // TODO(unbuilt)
-};
-
 class 坐骑_控制 : public Component {
  public:
-  坐骑* 坐骑物品 = nullptr;  // TODO(unbuilt)
+  // Who it is, and who rides it.
+  std::string 坐骑名称;
+  /// None for the vehicle rides.
+  坐骑* 坐骑物品 = nullptr;
+  /// The rider plays "坐骑/" and this.
+  std::string 角色做出动画名称 = "站立";
+  Handle<角色_基础属性> 角色基础属性;
+  Handle<角色_技能> 角色技能;
+  Handle<角色_通用操作> 角色通用操作;
+  Handle<角色_祝福> 角色祝福;
+  Handle<角色_神兽祝福> 角色神兽祝福;
+  Handle<坐骑通用> 坐骑通用脚本;
+  /// Where its shots start, and the seat.
+  Handle<Object> 攻击位置;
+  Handle<Object> 角色绑定位置;
+  /// The parent of a serpent's body segments in the hub.
+  Handle<Object> 记录父位置;
+
+  // Moving. Speeds are units a second and are multiplied by the step; the jump is a velocity.
+  PlayerInputSystem 输入;
+  Handle<Joystick> 摇杆;
+  Vec2 输入移动{};
+  float 输入左右按键 = 0, 输入上下按键 = 0;
+  Handle<Body> 刚体;
+  float 跳跃速度 = 400;
+  int 跳跃最大序号 = 1;
+  /// A walker jumps, falls and looks for the floor; without it the mount flies, and up and down move it.
+  bool 是否可以点击跳跃 = false;
+  /// The body turns to the way it moves.
+  bool 是否移动有朝向 = false;
+  bool 是否攻击中不能翻转 = false;
+  float 冲刺中速度 = 5;
+  float 检测跟地板距离 = 0.2f, 检测头顶距离 = 0.6f;
+  LayerMask 地面, 坐骑移动层;
+  bool 是否切换镜头到角色中点位置 = false;
+
+  // Stats: the record's, after proficiency and bonuses; a hub mount keeps its template's.
+  int 属性_攻击力 = 0, 当前攻击力 = 0;
+  int 属性_护甲穿透 = 0, 当前护甲穿透 = 0;
+  /// The full riding time in seconds.
+  int 属性_生命值 = 1;
+  /// The riding time left.
+  int 当前生命值 = 0;
+  int 属性_暴击率 = 0, 当前暴击率 = 0;
+  float 属性_移动速度x = 400, 属性_移动速度y = 400;
+  float 记录移动速度x = 0, 记录移动速度y = 0;
+  /// Handed to its hit box and shots.
+  int 技能序号 = 0;
+  /// Written by the sword flight with its skill's duration.
+  float 自动销毁时间 = 15;
+
+  // State.
+  bool 是否切换到坐骑控制 = false;
+  bool 是否无法骑行 = false;
   bool 是否在主城自动移动 = false;
   bool 是否孵化出来停止移动 = false;
-  bool 是否开始驯化游戏 = false;
-  Handle<坐骑通用> 坐骑通用脚本;
-  /// The hero who summoned it, or who rides it.
-  Handle<角色_基础属性> 角色基础属性;
-  Handle<角色_神兽祝福> 角色神兽祝福;
-  int 当前攻击力 = 0, 当前暴击率 = 0, 当前护甲穿透 = 0;
-  /// A vehicle that a skill called up: the slot whose enchantments its hits carry.
-  int 技能序号 = 0;
+  bool 是否神兽未驯化 = false;
+  bool 是否开始驯化游戏 = false, 是否驯化游戏中移动 = false;
+  /// Its clip owns it.
+  bool 是否停止坐骑操作 = false;
+  bool 是否攻击状态 = false;
+  bool 是否冲刺中 = false;
+  bool 是否在跳跃中 = false, 是否站在地上 = false, 是否在空中 = false;
+  bool 是否头顶是否有墙 = false, 是否前方有墙壁 = false;
+  bool 是否无敌状态 = false;
+  bool 是否播放销毁动画 = false;
+  bool 是否向左移动 = false;
+  /// The riding time counts down once the entrance ends.
+  bool 是否自动销毁 = false;
+  /// Enemy attacks cost it HP; with the second, so does running into walls and enemies.
+  bool 是否受击销毁 = false, 是否撞击销毁 = false;
+  bool 是否销毁有爆炸效果 = false;
+  /// Burning its time while not ridden: left too far from the hero, or after the qilin's flame.
+  bool 是否开启自毁模式 = false, 是否攻击自毁模式 = false;
+  bool 是否自动攻击 = false;
+  bool 是否自动开启被动 = false;
 
-  void 击中敌人被动(敌人_基础属性&) {}  // TODO(unbuilt)
-  void 停止骑宠移动() {}                // TODO(unbuilt)
+  // Countdowns.
+  Countdown 自动销毁计时器;
+  float 无敌时间 = 0.5f;
+  Countdown 无敌计时器;
+  float 自毁模式时间 = 5;
+  Countdown 自毁模式计时器;
+  Countdown 闲置计时器, 开始移动后闲置计时器;
+  float 自动攻击时间 = 0.5f;
+  Countdown 自动攻击计时器;
+  float 被动冷却时间 = 20;
+  Countdown 被动冷却计时器;
 
-  // How it carries a rider.
-  bool 是否无法骑行 = false;
-  Handle<Object> 角色绑定位置;
-  std::string 角色做出动画名称 = "坐下";
-  std::string 记录层级名称 = "Default";
+  Handle<Skeleton> skeletonAnimation;
+  int 记录层级数量 = 0;
+  SortingLayer 记录层级名称;
   int 当前层级数量 = 0;
 
-  // TODO(unbuilt): the rider's controls.
-  void 切换到坐骑控制(角色_基础属性&, 角色_技能&, 角色_通用操作&, 角色_祝福&, 角色_神兽祝福&) {}
+  // The rider's keys, and the HUD's buttons.
+  void 切换到坐骑控制(角色_基础属性& 传入基础属性, 角色_技能& 传入技能, 角色_通用操作& 传入通用操作,
+                      角色_祝福& 传入祝福, 角色_神兽祝福& 传入神兽祝福);
+  void 切换到角色控制();
+  void 跳跃();
+  // TODO(unbuilt): its attacks and the deer's dash.
   void 攻击() {}
   void 攻击抬手() {}
-  void 跳跃() {}
   void 冲刺() {}
-  void 切换到角色控制() {}
+  void 移动按键点击() {}  // TODO(unbuilt): the taming game's arrows
+  void 停止骑宠移动();
+  void 激活GamePlay();
 
-  // TODO(unbuilt): its part in a fight.
-  void 刷新神兽攻击力() {}
-  void 被敌人攻击碰撞(int /*攻击力*/, int /*护甲穿透*/) {}
+  // Moving: mount_moves.cpp.
+  void 开始移动(float 传入移动速度, float 传入移动速度y);
+  void 播放移动动画();
+  void 停止坐骑移动();
+  void 翻转方向(bool 是否正面方向);
+  bool 是否面向右() const;
+  /// Its layer is the one drawn behind its rider.
+  bool 是否在角色后面() const;
 
-  // TODO(unbuilt): what blessings ask of a summoned beast.
+  // Its part in a fight: mount_damage.cpp.
+  void 刷新属性();
+  void 刷新神兽攻击力();
+  void 被敌人攻击碰撞(int 传入攻击力, int 传入护甲穿透);
+  void 受伤();
+  Routine 受伤闪红();
+  /// Takes a hub mount off display.
+  void 死亡();
+  void 自毁时间增加(float 传入增加时间);
+  void 自毁模式开始计时();
+  void 自毁模式停止计时();
+  void 击中敌人被动(敌人_基础属性&) {}  // TODO(unbuilt)
   /// The heavenly dragon's blessing on a beast that a charm calls up.
-  void 天劫游龙效果(角色_祝福&) {}
-  void 生成神兽雷击(Vec2 /*位置*/) {}
-  void 自毁时间增加(float /*秒数*/) {}
+  void 天劫游龙效果(角色_祝福&) {}     // TODO(unbuilt)
+  void 生成神兽雷击(Vec2 /*位置*/) {}  // TODO(unbuilt)
+
+  /// The world's origin for a bone that its skeleton lacks.
+  Vec2 获取骨骼位置(std::string_view 传入骨骼名称) const;
+  /// Its clips' events.
+  void HandleAnimationEvent(const std::string& event);
+  void 结束动画切换到闲置();
+
+ private:
+  // mount_controller.cpp
+  void on_create() override;
+  void on_enable() override;
+  void on_disable() override;
+  void on_frame() override;
+  void on_step() override;
+  void on_trigger_stay(Object& other) override;
+  void bind_input();
+  /// Ridden, and free to move: no page open, no clip holding it, no taming.
+  bool steerable() const;
+  void end_entrance();
+  void play_once(std::string_view clip);
+  void play_looping(std::string_view clip);
+  void show_indicator(bool shown);
+
+  // mount_moves.cpp
+  void read_stick();
+  void 移动();
+  void face_input();
+  void turn_to_input();
+  void animate_move();
+  void animate_jump();
+  void 环境检测();
+  void land();
+  void wander();
+  void tick_wander();
+
+  // mount_damage.cpp
+  void tick_self_destruct_delay();
+  void count_riding_time();
+  /// The riding time ran out, or the last point of HP went.
+  void expire();
+  void 销毁();
+
+  Handle<场景控制器> 场景控制器脚本;
+  Handle<角色状态显示> 角色状态显示脚本;
+  float 记录尺寸 = 1;
+  float 记录重力大小 = 1;
+  float 初始Y位置 = 0;
+  int 跳跃序号 = 0;
+  bool 是否播放跳跃动画 = false, 是否播放落下动画 = false, 是否播放移动动画 = false;
 };
 
 }  // namespace ink

@@ -115,6 +115,8 @@ void 存储控制器::切场保存数据() {
   保存任务数据();
   保存发布栏状态();
   保存当前退出时间();
+  // The seconds ridden in the room that is left.
+  if (!神兽共鸣时长字典.empty()) 保存神兽共鸣时长();
 }
 
 void 存储控制器::保存当前退出时间() {

@@ -150,8 +150,11 @@ TEST_F(HeroHurt, StuckInAWallStopsTheGame) {
 }
 
 TEST_F(HeroRiding, MountsByDroppingOnAndHopsOff) {
-  Object& beast = make("{at: [22, 1], children: {坐骑触发器: {BoxCollider: {trigger: true}}, 鞍: {at: [0, 1]}}}");
-  beast.add<坐骑_控制>().角色绑定位置 = beast.child("鞍");
+  Object& beast = make(
+      R"({at: [22, 1], Skeleton: {}, Body: {type: kinematic}, 坐骑_控制: {角色绑定位置: 鞍, 角色做出动画名称: 坐下},
+      坐骑通用: {}, children: {坐骑触发器: {BoxCollider: {trigger: true}}, 鞍: {at: [0, 1]}}})");
+  run_frames(2);
+  beast.get<坐骑_控制>()->HandleAnimationEvent("出场结束");
   press_control("D");
   ASSERT_TRUE(run_until([&] { return x() > 21.8f; }));
   release_control("D");

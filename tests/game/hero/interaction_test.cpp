@@ -1,7 +1,9 @@
 #include "game/hero/interaction.h"
 
 #include "combat_test.h"
+#include "engine/animation/skeleton.h"
 #include "engine/content/terms.h"
+#include "engine/physics/body.h"
 #include "engine/ui/text.h"
 #include "game/assets/bags.h"
 #include "game/hub/quest_manager.h"
@@ -139,7 +141,10 @@ TEST_F(InteractionTest, TheMerchantTakesALetterAtOnceAndThenTalksOfDebts) {
 TEST_F(InteractionTest, AHubMountGivesWayToAnythingElse) {
   局内状态::是否进入主城 = true;
   Object& tower = place("声望塔");
-  place("小青龙", "坐骑").add<坐骑_控制>();
+  Object& mount = place("小青龙", "坐骑");
+  mount.add<Skeleton>();
+  mount.add<Body>().type = BodyType::kinematic;
+  mount.add<坐骑_控制>();
   settle();
   EXPECT_EQ(value(), "声望塔");
   tower.destroy();
