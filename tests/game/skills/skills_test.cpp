@@ -220,11 +220,9 @@ TEST_F(Skills, OutsideARunTheSlotsEnchantmentLevelsGoBackToOneAndAreKept) {
 }
 
 TEST_F(Skills, AFirePactCallsUpTwoFireballsALevelRoundTheHeroAFrameAfterTheCast) {
-  add_assets("附魔: {火灵契约: {附魔名称: 火灵契约}}");
-  add_entries("templates", "鬼灵焰火球: {围绕环绕移动: {}}");
   carry({skill("甲"), skill("乙"), skill("丙")});
   // In the slot's second socket, whose level counts.
-  背包::附魔背包0().物品列表 = {nullptr, &asset<附魔>("火灵契约"), nullptr};
+  背包::附魔背包0().物品列表 = {nullptr, &asset<附魔>("附魔_火灵契约"), nullptr};
   skills->附魔背包0等级 = {1, 3, 1};
   hero->刷新附魔();
 
