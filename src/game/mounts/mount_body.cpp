@@ -49,12 +49,21 @@ constexpr int kNearTemplate = 8, kFarTemplate = 9;
 constexpr int kNearLegOrder = 3, kFarLegOrder = -30;
 
 constexpr float kResting = 1e-10f;
+/// Where the body joins the head's picture.
+constexpr std::string_view kNeck = "neck";
 
 bool holds(const int (&indices)[2], int index) { return indices[0] == index || indices[1] == index; }
 
 }  // namespace
 
 bool 坐骑_控制::是否蛇身() const { return body_of(坐骑名称) != 蛇身::无; }
+
+Vec2 坐骑_控制::身体连接位置() const {
+  if (skeletonAnimation) {
+    if (const auto neck = skeletonAnimation->find_bone(kNeck)) return *neck;
+  }
+  return position();
+}
 
 void 坐骑_控制::龙生成身体() {
   const 蛇身 kind = body_of(坐骑名称);
@@ -64,7 +73,7 @@ void 坐骑_控制::龙生成身体() {
   记录层级数 = 记录层级数量;
   身体部件.push_back(&object());
 
-  const Vec2 head = position();
+  const Vec2 head = 身体连接位置();
   const bool skeletons = kind == 蛇身::虎蛟;
   const int middle = skeletons ? 0 : 6;
   for (int a = 0; a + 1 < 初始身体数量; ++a) {
@@ -142,7 +151,7 @@ void 坐骑_控制::龙身体移动() {
     const Handle<Object>& segment = 身体部件[i];
     const Handle<Object>& leader = 身体部件[i - 1];
     if (!segment || !leader) continue;
-    const Vec2 target = leader->position();
+    const Vec2 target = i == 1 ? 身体连接位置() : leader->position();
     segment->set_position(segment->position() + (target - segment->position()) * closes);
     const Vec2 gap = target - segment->position();
     if (gap == Vec2{}) continue;

@@ -182,6 +182,8 @@ class 坐骑_控制 : public Component {
   /// The world's origin for a bone that its skeleton lacks.
   Vec2 获取骨骼位置(std::string_view 传入骨骼名称) const;
   bool 是否蛇身() const;
+  /// The head's neck, where its body joins it and which its first segment chases; its origin without one.
+  Vec2 身体连接位置() const;
   void 龙生成身体();
   void 生成新身体部件(Vec2 传入位置, int 模板序号, int 位置序号, bool 是否骨骼);
   void 龙身体移动();

@@ -108,7 +108,7 @@ TEST_F(MountTemplates, ASerpentLaysOutItsBodyAndDragsItAlongOnlyWhileMoving) {
     EXPECT_EQ(mount.身体部件[1]->position(), laid);
     mount.刚体->velocity = {0, 3};
     run(0.3f);
-    const Vec2 to_leader = mount.身体部件[0]->position() - mount.身体部件[1]->position();
+    const Vec2 to_leader = mount.身体连接位置() - mount.身体部件[1]->position();
     EXPECT_GT(mount.身体部件[1]->position().y, laid.y);
     EXPECT_NEAR(mount.身体部件[1]->rotation(), std::atan2(to_leader.y, to_leader.x) * 180 / 3.14159265f, 1);
 
