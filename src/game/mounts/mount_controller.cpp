@@ -29,7 +29,7 @@ COMPONENT(坐骑_控制, 坐骑名称, 坐骑物品, 角色做出动画名称, �
           是否可以点击跳跃, 是否移动有朝向, 是否攻击中不能翻转, 冲刺中速度, 检测跟地板距离, 检测头顶距离, 地面,
           坐骑移动层, 是否切换镜头到角色中点位置, 属性_攻击力, 属性_护甲穿透, 属性_生命值, 属性_暴击率, 属性_移动速度x,
           属性_移动速度y, 是否自动销毁, 是否受击销毁, 是否撞击销毁, 是否销毁有爆炸效果, 是否自动攻击, 是否自动开启被动,
-          无敌时间, 自毁模式时间, 自动攻击时间, 被动冷却时间);
+          无敌时间, 自毁模式时间, 自动攻击时间, 被动冷却时间, 身体部件模板, 初始身体数量, 身体间距, 跟随平滑度);
 
 namespace {
 /// A ridden mount is drawn over everything else on its layer, its rider just in front of it or just behind.
@@ -66,6 +66,11 @@ void 坐骑_控制::on_create() {
   记录层级名称 = skeletonAnimation->sorting_layer;
   初始Y位置 = position().y;
 }
+
+void 坐骑_控制::on_start() { 龙生成身体(); }
+
+// A beast that goes without its end, with its scene, takes its body with it.
+void 坐骑_控制::on_destroy() { 销毁身体(false); }
 
 void 坐骑_控制::bind_input() {
   // Its own keys: the hero's rebinding does not reach them.
@@ -241,6 +246,7 @@ void 坐骑_控制::on_frame() {
 
 void 坐骑_控制::on_step() {
   read_stick();
+  龙身体移动();
   if (是否在主城自动移动) wander();
   count_riding_time();
   if (!steerable()) return;

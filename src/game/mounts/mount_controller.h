@@ -6,8 +6,10 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/scene/component.h"
+#include "engine/scene/template.h"
 #include "game/controls/player_input_system.h"
 #include "game/mounts/mount_common.h"
 
@@ -46,6 +48,22 @@ class 坐骑_控制 : public Component {
   Handle<Object> 角色绑定位置;
   /// The parent of a serpent's body segments in the hub.
   Handle<Object> 记录父位置;
+
+  // A serpent's body: mount_body.cpp.
+  /// The chain: the head (this object), then the segments as they were made.
+  std::vector<Handle<Object>> 身体部件;
+  /// Segment and leg templates by index: for the dragons 0 to 5 the tail, 6 a middle segment, 7 the tail's tip, 8 and
+  /// 9 a near and a far leg; for the tiger jiao 0 a middle segment, 1 to 7 the tail, 8 a leg.
+  std::vector<Template> 身体部件模板;
+  /// Every segment and leg made, blown apart with the head.
+  std::vector<Handle<Object>> 记录身体部件对象;
+  /// The middle segments are one fewer; the legs hang at fixed segment indices, so a long body has more pairs.
+  int 初始身体数量 = 8;
+  float 身体间距 = 0.5f;
+  /// The share of the gap to its leader that a segment closes each step.
+  float 跟随平滑度 = 0.1f;
+  /// The order of the last segment made: each is drawn behind the one before.
+  int 记录层级数 = 0;
 
   // Moving. Speeds are units a second and are multiplied by the step; the jump is a velocity.
   PlayerInputSystem 输入;
@@ -163,6 +181,15 @@ class 坐骑_控制 : public Component {
 
   /// The world's origin for a bone that its skeleton lacks.
   Vec2 获取骨骼位置(std::string_view 传入骨骼名称) const;
+  bool 是否蛇身() const;
+  /// The head's neck, where its body joins it and which its first segment chases; its origin without one.
+  Vec2 身体连接位置() const;
+  void 龙生成身体();
+  void 生成新身体部件(Vec2 传入位置, int 模板序号, int 位置序号, bool 是否骨骼);
+  void 龙身体移动();
+  /// Takes every segment and leg away, each in a burst when it goes with the beast's end.
+  void 销毁身体(bool 是否爆炸);
+
   /// Its clips' events.
   void HandleAnimationEvent(const std::string& event);
   void 结束动画切换到闲置();
@@ -170,6 +197,8 @@ class 坐骑_控制 : public Component {
  private:
   // mount_controller.cpp
   void on_create() override;
+  void on_start() override;
+  void on_destroy() override;
   void on_enable() override;
   void on_disable() override;
   void on_frame() override;
@@ -209,6 +238,8 @@ class 坐骑_控制 : public Component {
   float 初始Y位置 = 0;
   int 跳跃序号 = 0;
   bool 是否播放跳跃动画 = false, 是否播放落下动画 = false, 是否播放移动动画 = false;
+  /// Each segment's size as its template made it, kept while the chase turns it about.
+  std::vector<Vec2> 记录身体部件尺寸;
 };
 
 }  // namespace ink

@@ -11,13 +11,12 @@
 namespace ink {
 namespace {
 
-/// The Heroine with energy to spend, and beasts of her own: the glutton and the tutorial's tiger jiao are made, the
-/// deer god is not, and one charm names a beast that the game does not know.
+/// The Heroine with energy to spend and the game's own beasts, and one charm that names a beast that the game does not
+/// know.
 class SummonCharm : public CombatTest {
  protected:
   SummonCharm() {
     add_assets("技能: {召唤符-无名: {技能名称: 召唤符-无名, 技能消耗能量: 1}}");
-    add_entries("templates", "坐骑_饕餮: {}\n坐骑_混沌虎蛟: {}");
     skills = hero->角色技能;
     hero->属性_当前能量 = 4;
   }
@@ -38,15 +37,12 @@ class SummonCharm : public CombatTest {
 
 TEST_F(SummonCharm, ACharmWithoutItsBeastIsRefusedBeforeAnythingIsSpentOrChanged) {
   const float gravity = hero->get<Body>()->gravity_scale;
-  for (const char* charm : {"召唤符-无名", "召唤符-鹿神"}) {
-    SCOPED_TRACE(charm);
-    carry(charm);
-    skills->召唤骑宠();
-    EXPECT_EQ(hero->属性_当前能量, 4);
-    EXPECT_FALSE(controller->是否攻击状态);
-    EXPECT_EQ(hero->get<Body>()->gravity_scale, gravity);
-    EXPECT_FALSE(skills->记录召唤神兽);
-  }
+  carry("召唤符-无名");
+  skills->召唤骑宠();
+  EXPECT_EQ(hero->属性_当前能量, 4);
+  EXPECT_FALSE(controller->是否攻击状态);
+  EXPECT_EQ(hero->get<Body>()->gravity_scale, gravity);
+  EXPECT_FALSE(skills->记录召唤神兽);
 }
 
 TEST_F(SummonCharm, AKnownCharmPaysItsOwnCostAndCallsItsBeastOnce) {

@@ -178,7 +178,7 @@ void give_first_egg(对话页面& page) {
 }
 
 void lend_a_beast(对话页面&) {
-  if (const auto hero = find_hero()) hero->角色技能->引导召唤虎蛟();
+  // TODO(unbuilt): the guide lends the hero his tiger jiao (角色_技能::引导召唤虎蛟) once the beasts' attacks stand.
   if (const auto guide = find_touched_guide()) guide->引导神兽祝福();
 }
 
