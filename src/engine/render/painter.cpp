@@ -14,8 +14,6 @@
 namespace ink {
 namespace {
 
-/// Beyond this, textures that are not being painted make room.
-constexpr size_t kTextureBudget = 40 << 20;
 /// A texture of the present scene is safe for this long after it was painted.
 constexpr std::uint64_t kGraceFrames = 600;
 /// Beyond this, only for a moment.

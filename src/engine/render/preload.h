@@ -21,6 +21,9 @@ std::vector<const Texture*> textures_named_by(std::span<const std::string> scene
 /// texture that it does not paint then. They stay until another scene asks for others.
 void expect_textures(std::vector<const Texture*> textures);
 
+/// Beyond this, textures that are not being painted make room. What a scene expects stays, so it must fit within.
+inline constexpr std::size_t kTextureBudget = 40 << 20;
+
 struct TextureStats {
   /// Decoded or uploaded, of the painter that painted last.
   std::size_t resident_bytes = 0;

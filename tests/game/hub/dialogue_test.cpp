@@ -1,5 +1,6 @@
 #include "engine/content/terms.h"
 #include "engine/core/strings.h"
+#include "engine/ui/image.h"
 #include "game/hub/talk_test.h"
 #include "game/mounts/hatching.h"
 #include "game/pages/dialogue/speakers.h"
@@ -40,6 +41,18 @@ class DialogueTest : public TalkTest {
 
   static std::string toast() { return UI界面::记录提示文本; }
 };
+
+// A figure in one of their roles, like the guide in the tutorial, shows the figure's own portrait.
+TEST_F(DialogueTest, EveryoneWhoStandsInTheWorldShowsTheirPortrait) {
+  for (const char* speaker : {"黄老六", "新手引导_黄老六", "御兽阁_黄老六", "归途_黄老六", "商人", "黑市商人", "药剂师",
+                              "医师", "驯兽师", "宝藏猎人", "机械工程师", "孵化管理员", "龟丞相", "守关人"}) {
+    UI界面::对话页面显示(speaker, 0);
+    EXPECT_TRUE(page().头像->picture) << speaker;
+    UI界面::对话页面隐藏();
+  }
+  UI界面::对话页面显示("新手引导_黄老六", 0);
+  EXPECT_TRUE(page().头像->picture == Picture::find("folk/portraits/黄老六/黄老六"));
+}
 
 TEST_F(DialogueTest, EveryStageHasAScriptWhoseLinesAreAllTranslatedAndFit) {
   for (const auto& [speaker, stage] : 全部对话()) {

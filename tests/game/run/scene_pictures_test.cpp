@@ -2,11 +2,16 @@
 #include "game/run/scene_pictures.h"
 
 #include <SDL.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <map>
 
 #include "engine/content/library.h"
 #include "engine/render/camera.h"
 #include "engine/render/picture.h"
 #include "engine/render/preload.h"
+#include "engine/render/texture.h"
 #include "engine/render/window.h"
 #include "game/hero/hero_stats.h"
 #include "game/names.h"
@@ -86,6 +91,43 @@ TEST_F(ScenePictures, OnlyASceneThatSendsTheLevelsEnemiesExpectsThem) {
     SCOPED_TRACE(scene);
     enter_scene(scene);
     EXPECT_EQ(expects("enemies/serpents"), fights);
+  }
+}
+
+/// What the present scene expects, the largest first, to show where a scene over the budget spends it.
+std::string expected_sheets() {
+  std::vector<std::pair<size_t, std::string>> sheets;
+  for (const Texture* texture : detail::expected_textures().textures) {
+    const std::string file = std::filesystem::path(texture->file()).replace_extension().generic_string();
+    sheets.emplace_back(sizeof(Pixel) * texture->width() * texture->height(), file.substr(file.rfind("/art/") + 5));
+  }
+  std::ranges::sort(sheets, std::greater());
+  std::string listed;
+  for (const auto& [bytes, name] : sheets) listed += fmt::format("\n  {:5.2f} MiB  {}", bytes / double(1 << 20), name);
+  return listed;
+}
+
+/// Scenes that still paint more than the budget, each held to what it takes now until its sheets are split.
+const std::map<std::string, double, std::less<>> kOverBudgetMiB = {
+    {"1主城", 54.0},           {"战斗_黑市", 51.7},     {"战斗_商店", 51.2},   {"boss_天王_魔礼海", 47.0},
+    {"归途场景", 44.3},        {"新手引导_2", 43.8},    {"战斗_1_云阶", 43.2}, {"战斗_1_断崖古寺", 43.0},
+    {"战斗_1_山门古道", 42.5}, {"战斗_休息", 42.5},     {"战斗_1_荒村", 42.3}, {"战斗_1_烽火峡", 41.4},
+    {"新手引导_1", 40.4},      {"战斗_1_幽篁洞", 40.2},
+};
+
+TEST_F(ScenePictures, OneGameSteppingThroughEverySceneKeepsWithinThePaintersBudget) {
+  局内状态::关卡_当前 = 1;
+  for (const std::string& scene : entry_names("scenes")) {
+    // The loading scene only passes on to the next.
+    if (scene == 场景::加载) continue;
+    SCOPED_TRACE(scene);
+    enter_scene(scene);
+    take_screenshot();
+    run_frames(kFightFrames);
+    take_screenshot();
+    const auto over = kOverBudgetMiB.find(scene);
+    const double budget = over == kOverBudgetMiB.end() ? kTextureBudget : over->second * (1 << 20);
+    EXPECT_LE(texture_stats().resident_bytes, budget) << expected_sheets();
   }
 }
 

@@ -21,6 +21,15 @@ constexpr float kLineDelay = 0.001f;
 constexpr float kChoiceDelay = 0.05f;
 constexpr float kTypingVolume = 0.5f;
 
+/// Each figure's portraits are a sheet of their own, so that only a scene where they stand decodes them. A figure in
+/// one of their roles (新手引导_黄老六) shows the role's own portrait if there is one, else the figure's.
+Picture portrait_of(std::string_view speaker) {
+  const size_t role = speaker.rfind('_');
+  const std::string_view figure = role == speaker.npos ? speaker : speaker.substr(role + 1);
+  if (const Picture own = Picture::find(fmt::format("folk/portraits/{}/{}", figure, speaker))) return own;
+  return Picture::find(fmt::format("folk/portraits/{}/{}", figure, figure));
+}
+
 }  // namespace
 
 COMPONENT_OF(对话页面, Page, 对话人物名字文本, 对话文本, 头像, 继续提示, 选择提示, 对话按键列表格子, 对话按键,
@@ -50,7 +59,7 @@ void 对话页面::激活对话页面() {
   编号 = 0;
   是否可以点击 = false;
   对话人物名字文本->set_term("对话人物_" + speaker);
-  头像->picture = Picture::find("folk/speakers/" + speaker);
+  头像->picture = portrait_of(speaker);
   if (const auto hero = find_hero_controller()) hero->角色停止移动();
 
   对话列表.clear();

@@ -26,7 +26,7 @@ class 对话页面 : public Page {
   对话页面() { 是否可以返回 = false; }
 
   Handle<Text> 对话人物名字文本, 对话文本;
-  /// Shows the picture of `folk/speakers` that bears the speaker's name, if there is one.
+  /// Shows the speaker's portrait from `folk/portraits`, if they have one.
   Handle<Image> 头像;
   /// The key hints for reading on, and for choosing.
   Handle<Object> 继续提示, 选择提示;
