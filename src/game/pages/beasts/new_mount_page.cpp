@@ -40,7 +40,7 @@ class 获得新骑宠页面 : public Page {
     if (坐骑立绘) 坐骑立绘->picture = record->图片;
     if (坐骑描述) 坐骑描述->set_text(record->描述_加银子提示);
     if (坐骑品质) {
-      坐骑品质->set_text(translate("品质") + ":" + translate(record->品质));
+      坐骑品质->set_text(translate("品质") + ":" + record->品质);
       坐骑品质->color = record->品质颜色;
     }
     if (坐骑声望) 坐骑声望->set_text(translate("声望") + "：" + std::to_string(record->声望));
