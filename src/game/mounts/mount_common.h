@@ -2,7 +2,11 @@
 // speech bubble, the fire effects, the anchors that its rays start from, and the leash to the hero.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/scene/component.h"
+#include "engine/scene/template.h"
 
 namespace ink {
 
@@ -43,12 +47,38 @@ class 坐骑通用 : public Component {
   float 连接位置x = 0, 连接位置y = 0;
   float 连接距离 = 6;
 
+  // The taming game (mount_taming.cpp), played on a wild beast of the taming ground.
+  /// The row of arrows above the beast, and the parent of its arrows.
+  Handle<Object> 驯兽师按键显示, 按键位置;
+  Template 驯兽师按键_上, 驯兽师按键_下, 驯兽师按键_左, 驯兽师按键_右;
+  /// The sequence to repeat, its arrows, and what has been entered of it.
+  std::vector<std::string> 驯兽师按键列表;
+  std::vector<Handle<Object>> 记录驯兽师按键;
+  std::vector<std::string> 输入驯兽师按键列表;
+  bool 是否可以输入驯兽师按键 = false;
+  int 完成驯化最大次数 = 10, 完成驯化当前次数 = 0;
+  int 驯化失败最大次数 = 3, 驯化失败当前次数 = 0;
+  /// The progress display, and its fills: successes, failures and the time left.
+  Handle<Object> 开始驯化游戏显示;
+  Handle<Image> 完成驯化当前次数显示, 驯化失败次数显示, 驯化输入倒计时显示;
+  /// Seconds to enter one sequence.
+  float 驯化输入时间 = 3;
+  float 驯化输入计时器 = 0;
+
   /// Shows the bar for a while, filled to the share, and reading the same way whichever way the mount faces.
   void 刷新当前血量(float 传入当前血量, float 传入最大血量, float 传入缩放X轴);
   void 坐骑攻击碰撞显示(int 传入技能序号);
   void 坐骑攻击碰撞隐藏();
   /// The bubble hides itself.
   void 坐骑对话显示();
+
+  /// The tamer page calls these: the first sequence, then open input once its countdown ends.
+  void 开始驯化游戏();
+  void 可以输入按键();
+  /// One direction: x decides when it is not 0, otherwise up for a positive y and down for any other.
+  void 输入驯兽师按键(float 输入X, float 输入y);
+  /// Getting off in the middle of the game ends it where it stands, with no toast.
+  void 结束驯化游戏();
 
  private:
   void on_create() override;
@@ -58,6 +88,20 @@ class 坐骑通用 : public Component {
   /// False when the leash has nothing to do this frame.
   bool leash_holds() const;
   void show_line(bool shown);
+
+  // mount_taming.cpp
+  void read_quality_limits();
+  void tick_taming();
+  void 刷新驯兽师按键();
+  void 移除驯兽师按键();
+  void 刷新当前驯化次数();
+  void refresh_countdown_fill();
+  void 驯化输入失败();
+  void close_input();
+  Routine 下一个驯化按键();
+  Routine 驯化成功();
+  Routine 驯化失败();
+  RoutineHandle 驯化协程;
 
   float 血量显示计时器 = 0;
   float 记录血量尺寸 = 1;

@@ -14,6 +14,7 @@
 #include "game/hero/hero_anchors.h"
 #include "game/hero/hero_controller.h"
 #include "game/hero/hero_stats.h"
+#include "game/hero/movement_core.h"
 #include "game/names.h"
 #include "game/pages/hud/status_hud.h"
 #include "game/pages/page_manager.h"
@@ -224,8 +225,16 @@ void 坐骑_控制::切换到角色控制() {
     是否开始驯化游戏 = false;
     是否无法骑行 = true;
     show_indicator(false);
+    // Or its arrows, failures and toast would go on without a rider.
+    if (坐骑通用脚本) 坐骑通用脚本->结束驯化游戏();
   }
   UI界面::驯兽师页面隐藏();
+}
+
+void 坐骑_控制::移动按键点击() {
+  if (!是否开始驯化游戏 || !坐骑通用脚本) return;
+  const Vec2 way = read_move_input(输入, 摇杆.get());
+  坐骑通用脚本->输入驯兽师按键(way.x, way.y);
 }
 
 void 坐骑_控制::停止骑宠移动() {

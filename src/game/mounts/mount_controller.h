@@ -150,7 +150,8 @@ class 坐骑_控制 : public Component {
   void 攻击() {}
   void 攻击抬手() {}
   void 冲刺() {}
-  void 移动按键点击() {}  // TODO(unbuilt): the taming game's arrows
+  /// During the taming game the move keys enter its arrows.
+  void 移动按键点击();
   void 停止骑宠移动();
   void 激活GamePlay();
 

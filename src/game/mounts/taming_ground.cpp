@@ -1,0 +1,69 @@
+#include "game/mounts/taming_ground.h"
+
+#include "engine/animation/skeleton.h"
+#include "engine/content/describe.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/scene/template.h"
+#include "game/mounts/mount_controller.h"
+#include "game/sound/sound_controller.h"
+
+namespace ink {
+
+COMPONENT(生成骑宠生成点, 左边, 右边);
+COMPONENT(特殊房间_驯兽师控制器, 坐骑背包, 琵琶女列表);
+
+namespace {
+constexpr std::string_view kGround = "地面", kAir = "空中";
+}  // namespace
+
+void 特殊房间_驯兽师控制器::on_start() {
+  const std::string_view type = dice().value() > 0.5f ? kGround : kAir;
+  std::vector<坐骑*> candidates;
+  if (坐骑背包) {
+    for (坐骑* mount : *坐骑背包) {
+      if (mount && mount->坐骑生成位置类型 == type) candidates.push_back(mount);
+    }
+  }
+  if (candidates.empty()) {
+    log_warning("The taming ground has no {} mount to offer", type);
+  } else {
+    坐骑& chosen = *dice().pick(candidates);
+    after(next_frame(), [this, &chosen] { 生成坐骑(chosen); });
+  }
+  音效控制器::播放背景音乐_驯兽师1(1);
+}
+
+void 特殊房间_驯兽师控制器::生成坐骑(坐骑& 神兽) {
+  const std::string_view point_name = 神兽.坐骑生成位置类型 == kGround ? kGroundPoint : kAirPoint;
+  std::vector<生成骑宠生成点*> points;
+  for (Object* child : object().children()) {
+    if (child->name() != point_name) continue;
+    if (Handle<生成骑宠生成点> point = child->get<生成骑宠生成点>(); point && point->左边 && point->右边) {
+      points.push_back(point.get());
+    }
+  }
+  if (points.empty() || !神兽.坐骑对应物体) {
+    log_warning("The taming ground has nowhere to put {} down", 神兽.坐骑名称);
+    return;
+  }
+  const 生成骑宠生成点& point = *dice().pick(points);
+  const Vec2 left = point.左边->position(), right = point.右边->position();
+  // An air beast too starts at the right end's height, low enough to be landed on.
+  const Vec2 at{dice().fraction(left.x, right.x), right.y};
+  placed_ = spawn(神兽.坐骑对应物体, {.parent = &object(), .position = at, .rotation = 0.0f});
+  if (Handle<坐骑_控制> mount = placed_ ? placed_->get<坐骑_控制>() : Handle<坐骑_控制>()) {
+    mount->是否神兽未驯化 = true;
+  }
+  log_info("生成坐骑: {}", 神兽.坐骑名称);
+}
+
+void 特殊房间_驯兽师控制器::琵琶女弹奏() {
+  for (const Handle<Skeleton>& player : 琵琶女列表) {
+    if (!player) continue;
+    player->clear();
+    player->loop("attack");
+  }
+}
+
+}  // namespace ink
