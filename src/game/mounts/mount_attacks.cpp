@@ -107,6 +107,11 @@ void lock_on(const Handle<Object>& shot, Vec2 target) {
 
 }  // namespace
 
+bool 坐骑_控制::has_attack_point() const {
+  if (!攻击位置) log_warning("坐骑 {} 没有攻击位置，这次攻击不发出", 坐骑名称);
+  return 攻击位置;
+}
+
 int 坐骑_控制::creation_power() const { return 角色祝福 ? 角色祝福->造物本源之力数量() : 0; }
 
 bool 坐骑_控制::spend_passive() {
@@ -286,6 +291,7 @@ void 坐骑_控制::follow_robot_gun() {
 }
 
 Routine 坐骑_控制::雷霆战鸡雷电连击() {
+  if (!has_attack_point()) co_return;
   const int count = creation_power() + 4;
   for (int i = 0; i < count; ++i) {
     if (!攻击位置) co_return;
@@ -299,7 +305,7 @@ Routine 坐骑_控制::雷霆战鸡雷电连击() {
 }
 
 Routine 坐骑_控制::钢铁之翼连击() {
-  if (!是否发现敌人 || !检测敌人位置 || !spend_passive()) co_return;
+  if (!是否发现敌人 || !检测敌人位置 || !has_attack_point() || !spend_passive()) co_return;
   const Vec2 enemy = 检测敌人位置->position();
   const int count = creation_power() + 6;
   for (int i = 0; i < count; ++i) {
@@ -312,7 +318,7 @@ Routine 坐骑_控制::钢铁之翼连击() {
 }
 
 Routine 坐骑_控制::射箭(float 角度) {
-  if (!攻击位置) co_return;
+  if (!has_attack_point()) co_return;
   int volley = kVolley;
   if (攻击次数 == 最大攻击次数) {
     volley = kBigVolley;
@@ -332,6 +338,7 @@ Routine 坐骑_控制::射箭(float 角度) {
 }
 
 Routine 坐骑_控制::鹿神光箭连击(int 数量) {
+  if (!has_attack_point()) co_return;
   被动冷却计时器.start(被动冷却时间);
   const float ahead = 是否面向右() ? kLightArrowReach : -kLightArrowReach;
   const Vec2 target =
@@ -352,7 +359,7 @@ void 坐骑_控制::auto_attack() {
   switch (family_of(坐骑名称)) {
     case 家族::御剑飞行: {
       自动攻击计时器.start(自动攻击时间);
-      if (!是否发现敌人 || !检测敌人位置 || !攻击位置) return;
+      if (!是否发现敌人 || !检测敌人位置 || !has_attack_point()) return;
       const Vec2 from = 攻击位置->position();
       for (int i = 0; i <= power; ++i) {
         const Vec2 aim = 检测敌人位置->position() + Vec2{0, dice().fraction(kSwordAimLowest, kSwordAimHighest)};
@@ -363,8 +370,9 @@ void 坐骑_控制::auto_attack() {
     }
     case 家族::小飞机: {
       自动攻击计时器.start(自动攻击时间);
+      if (!has_attack_point()) return;
       const float heading = object().local_rotation() + (是否面向右() ? 0.0f : 180.0f);
-      const Vec2 from = 攻击位置 ? 攻击位置->position() : position();
+      const Vec2 from = 攻击位置->position();
       if (power == 0) {
         write_skill_slot(对象池::获得(池::小飞机子弹, from, {.移动角度 = heading}), 技能序号);
       } else {
@@ -379,7 +387,8 @@ void 坐骑_控制::auto_attack() {
     case 家族::鲲: {
       if (!是否攻击状态) return;
       自动攻击计时器.start(自动攻击时间);
-      const auto bubble = 对象池::获得(池::鲲攻击气泡, 攻击位置 ? 攻击位置->position() : position());
+      if (!has_attack_point()) return;
+      const auto bubble = 对象池::获得(池::鲲攻击气泡, 攻击位置->position());
       if (!bubble) return;
       if (const auto kun = bubble->get<鲲攻击气泡>()) {
         kun->传入坐骑名称 = 坐骑名称;

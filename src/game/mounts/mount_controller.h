@@ -228,6 +228,8 @@ class 坐骑_控制 : public Component {
   /// Whether its passive is ready, starting the cooldown if so.
   bool spend_passive();
   int creation_power() const;
+  /// False, with a warning, for a mount whose shots have nowhere to start.
+  bool has_attack_point() const;
   void tick_attack_timers();
   void auto_attack();
   void show_azure_hit_box();
