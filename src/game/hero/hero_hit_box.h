@@ -62,6 +62,8 @@ class 角色攻击碰撞 : public Component, public 角色攻击数值 {
   int 传入攻击力 = 0;
   int 手动传入技能序号 = 0;
   Handle<坐骑通用> 坐骑通用脚本;
+  /// The mount whose attack this is, for the kills that a mount counts.
+  std::string 坐骑名称;
 
   // How it lands.
   bool 是否不对敌人造成伤害 = false;
@@ -152,7 +154,6 @@ class 角色攻击碰撞 : public Component, public 角色攻击数值 {
   int 记录传入攻击力 = 0;
   祝福* 记录当前祝福 = nullptr;
   int 传入角色技能序号 = 0;
-  std::string 坐骑名称;
   Countdown 隐藏碰撞体计时器, 延迟显示碰撞盒计时器, 造成持续伤害计时器;
 };
 

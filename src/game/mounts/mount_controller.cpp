@@ -30,7 +30,9 @@ COMPONENT(坐骑_控制, 坐骑名称, 坐骑物品, 角色做出动画名称, �
           是否可以点击跳跃, 是否移动有朝向, 是否攻击中不能翻转, 冲刺中速度, 检测跟地板距离, 检测头顶距离, 地面,
           坐骑移动层, 是否切换镜头到角色中点位置, 属性_攻击力, 属性_护甲穿透, 属性_生命值, 属性_暴击率, 属性_移动速度x,
           属性_移动速度y, 是否自动销毁, 是否受击销毁, 是否撞击销毁, 是否销毁有爆炸效果, 是否自动攻击, 是否自动开启被动,
-          无敌时间, 自毁模式时间, 自动攻击时间, 被动冷却时间, 身体部件模板, 初始身体数量, 身体间距, 跟随平滑度);
+          无敌时间, 自毁模式时间, 自动攻击时间, 被动冷却时间, 身体部件模板, 初始身体数量, 身体间距, 跟随平滑度,
+          是否可以长按攻击, 是否可以点击攻击, 最大攻击次数, 重置攻击次数时间, 持续播放音效时间, 天劫游龙自动攻击时间,
+          近距离扇形半径, 近距离扇形角度, (射线数量, at_least(1)), 敌人);
 
 namespace {
 /// A ridden mount is drawn over everything else on its layer, its rider just in front of it or just behind.
@@ -103,6 +105,7 @@ void 坐骑_控制::on_disable() { 输入.GamePlay.Disable(); }
 
 void 坐骑_控制::HandleAnimationEvent(const std::string& event) {
   if (event == "出场结束") return end_entrance();
+  if (handle_attack_event(event)) return;
   if (event == "销毁") return 销毁();
   if (event == "停止坐骑操作") {
     是否停止坐骑操作 = true;
@@ -249,18 +252,21 @@ void 坐骑_控制::on_frame() {
   环境检测();
   animate_jump();
   tick_self_destruct_delay();
-  被动冷却计时器.tick();
+  tick_attack_timers();
   if (无敌计时器.tick()) 是否无敌状态 = false;
 }
 
 void 坐骑_控制::on_step() {
   read_stick();
   龙身体移动();
+  扇形检测近距离前方敌人();
+  show_azure_hit_box();
   if (是否在主城自动移动) wander();
   count_riding_time();
   if (!steerable()) return;
   移动();
-  自动攻击计时器.tick();
+  follow_robot_gun();
+  auto_attack();
   if (是否冲刺中) 刚体->velocity.x = object().local_scale().x * 冲刺中速度 * kStepLength;
 }
 

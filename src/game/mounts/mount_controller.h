@@ -124,6 +124,29 @@ class 坐骑_控制 : public Component {
   bool 是否自动攻击 = false;
   bool 是否自动开启被动 = false;
 
+  // Fighting: mount_attacks.cpp.
+  /// Holding the attack key breathes fire, fires or blows bubbles; a tap plays one attack clip.
+  bool 是否可以长按攻击 = false, 是否可以点击攻击 = false;
+  /// The robot fires while it walks.
+  bool 是否边移动边攻击 = false;
+  /// The azure dragon's hit box is out while it moves.
+  bool 是否显示攻击碰撞 = false;
+  /// Taps in a row, each within 重置攻击次数时间 of the one before; the last of a chain hits hardest.
+  float 攻击次数 = 0, 最大攻击次数 = 4;
+  float 重置攻击次数时间 = 1;
+  Countdown 重置攻击次数计时器;
+  /// The tiger jiao's breath sound is played again at this interval.
+  float 持续播放音效时间 = 0.3f;
+  Countdown 持续播放音效计时器;
+  float 天劫游龙自动攻击时间 = 2;
+  Countdown 天劫游龙自动攻击计时器;
+  // The nearest enemy in reach, looked for at every step.
+  bool 是否发现敌人 = false;
+  Handle<Object> 检测敌人位置;
+  float 近距离扇形半径 = 5, 近距离扇形角度 = 360;
+  int 射线数量 = 20;
+  LayerMask 敌人;
+
   // Countdowns.
   Countdown 自动销毁计时器;
   float 无敌时间 = 0.5f;
@@ -146,10 +169,11 @@ class 坐骑_控制 : public Component {
                       角色_祝福& 传入祝福, 角色_神兽祝福& 传入神兽祝福);
   void 切换到角色控制();
   void 跳跃();
-  // TODO(unbuilt): its attacks and the deer's dash.
-  void 攻击() {}
-  void 攻击抬手() {}
-  void 冲刺() {}
+  // Fighting: mount_attacks.cpp.
+  void 攻击();
+  void 攻击抬手();
+  /// The deer's alone.
+  void 冲刺();
   /// During the taming game the move keys enter its arrows.
   void 移动按键点击();
   void 停止骑宠移动();
@@ -175,10 +199,14 @@ class 坐骑_控制 : public Component {
   void 自毁时间增加(float 传入增加时间);
   void 自毁模式开始计时();
   void 自毁模式停止计时();
-  void 击中敌人被动(敌人_基础属性&) {}  // TODO(unbuilt)
+  /// Its attack hit box touched an enemy.
+  void 击中敌人被动(敌人_基础属性& 传入敌人);
   /// The heavenly dragon's blessing on a beast that a charm calls up.
-  void 天劫游龙效果(角色_祝福&) {}     // TODO(unbuilt)
-  void 生成神兽雷击(Vec2 /*位置*/) {}  // TODO(unbuilt)
+  void 天劫游龙效果(角色_祝福& 传入祝福);
+  void 生成神兽雷击(Vec2 位置);
+  /// Gives a pooled shot the mount's attack times the multiplier, its critical rate, penetration and name.
+  void 赋值属性(Object& 物体, float 攻击力倍数);
+  void 扇形检测近距离前方敌人();
 
   /// The world's origin for a bone that its skeleton lacks.
   Vec2 获取骨骼位置(std::string_view 传入骨骼名称) const;
@@ -224,6 +252,27 @@ class 坐骑_控制 : public Component {
   void land();
   void wander();
   void tick_wander();
+
+  // mount_attacks.cpp
+  void on_trigger_enter(Object& other) override;
+  /// Whether its passive is ready, starting the cooldown if so.
+  bool spend_passive();
+  int creation_power() const;
+  /// False, with a warning, for a mount whose shots have nowhere to start.
+  bool has_attack_point() const;
+  void tick_attack_timers();
+  void auto_attack();
+  void show_azure_hit_box();
+  void run_passive();
+  void fire_robot_gun();
+  /// A firing robot stands still to shoot, or walks and shoots.
+  void follow_robot_gun();
+  void end_attack();
+  bool handle_attack_event(const std::string& event);
+  Routine 雷霆战鸡雷电连击();
+  Routine 钢铁之翼连击();
+  Routine 射箭(float 角度);
+  Routine 鹿神光箭连击(int 数量);
 
   // mount_damage.cpp
   void tick_self_destruct_delay();

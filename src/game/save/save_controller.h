@@ -12,6 +12,7 @@
 
 namespace ink {
 
+struct 技能;
 struct 天赋;
 struct 枪;
 struct 物品;
@@ -128,6 +129,8 @@ class 存储控制器 : public Component {
   static void 读取角色技能(角色_技能& 角色技能);
   static void 保存角色召唤符();
   static void 读取角色召唤符(角色_技能& 角色技能);
+  /// The charm that the slot's hero carries, or none.
+  static 技能* 已携带召唤符();
   static void 保存角色技能附魔();
   static void 保存角色技能附魔重置();
   /// Clears what the next run must not inherit. Needs no hero.

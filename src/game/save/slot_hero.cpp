@@ -126,6 +126,13 @@ void 存储控制器::保存角色召唤符() {
 
 void 存储控制器::读取角色召唤符(角色_技能& 角色技能) { load_skill(kCharm, 背包::坐骑背包_全部(), 角色技能.当前召唤符); }
 
+技能* 存储控制器::已携带召唤符() {
+  if (!slot_has(kCharm)) return nullptr;
+  技能* charm = nullptr;
+  load_skill(kCharm, 背包::坐骑背包_全部(), charm);
+  return charm;
+}
+
 void 存储控制器::保存角色技能附魔() {
   if (const auto skills = hero<角色_技能>()) enchantment_levels(*skills).save();
 }

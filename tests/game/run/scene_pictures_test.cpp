@@ -13,9 +13,13 @@
 #include "engine/render/preload.h"
 #include "engine/render/texture.h"
 #include "engine/render/window.h"
+#include "game/assets/assets.h"
+#include "game/assets/bags.h"
 #include "game/hero/hero_stats.h"
 #include "game/names.h"
 #include "game/run/run_state.h"
+#include "game/save/save_controller.h"
+#include "game/skills/hero_skills.h"
 #include "game/world/enemy_tables.h"
 #include "support/game_test.h"
 
@@ -105,6 +109,22 @@ std::string expected_sheets() {
   std::string listed;
   for (const auto& [bytes, name] : sheets) listed += fmt::format("\n  {:5.2f} MiB  {}", bytes / double(1 << 20), name);
   return listed;
+}
+
+// The beasts' blows wait until a beast can fight there: one stands in the scene, or the hero carries its charm.
+TEST_F(ScenePictures, ABeastsSheetsAreExpectedOnlyWhereItCanFight) {
+  局内状态::关卡_当前 = 1;
+  enter_scene("战斗_1_竹溪");
+  EXPECT_FALSE(expects("beasts/attacks"));
+  EXPECT_FALSE(expects("beasts/deer"));
+
+  背包::坐骑背包_全部().物品列表 = {&asset<技能>("召唤符-鹿神")};
+  find_hero()->角色技能->当前召唤符 = &asset<技能>("召唤符-鹿神");
+  存储控制器::保存角色召唤符();
+  enter_scene("战斗_1_竹溪");
+  EXPECT_TRUE(expects("beasts/attacks"));
+  EXPECT_TRUE(expects("beasts/deer"));
+  EXPECT_FALSE(expects("beasts/kun"));
 }
 
 /// Scenes that still paint more than the budget, each held to what it takes now until its sheets are split.
