@@ -56,6 +56,12 @@ void 神兽图鉴页面::更新拖动栏高度() {
   if (拖动栏) 拖动栏->set_height(static_cast<float>(static_cast<int>(按键列表.size()) + kSpareCells) * kCellHeight);
 }
 
+int 神兽图鉴页面::step_from(int index, int x, int y) const {
+  if (y != 0) index = index == kNothingSelected ? 0 : index - y;
+  if (x != 0) index = index == kNothingSelected ? 0 : index + x;
+  return index;
+}
+
 void 神兽图鉴页面::on_navigated(Object& entry) { entry.get<ink::神兽图鉴按键>()->点击按键(); }
 
 void 神兽图鉴页面::刷新神兽详情(坐骑& 神兽, Object& 按键, bool 是否解锁) {

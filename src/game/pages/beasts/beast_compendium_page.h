@@ -29,6 +29,8 @@ class 神兽图鉴页面 : public Page {
  private:
   void on_show() override;
   void on_navigated(Object& entry) override;
+  /// One column, which left and right step through as well as up and down.
+  int step_from(int index, int x, int y) const override;
 
   void 生成格子(坐骑& 神兽, int 序号);
   void 更新拖动栏高度();

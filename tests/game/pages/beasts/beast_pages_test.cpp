@@ -211,11 +211,14 @@ TEST_F(BeastPagesTest, TheCompendiumKeepsItsFirstEightStillAndJumpsToTheLastFrom
     背包::坐骑背包().add(&beast(name));
   }
   auto& page = open<神兽图鉴页面>(UI界面::神兽图鉴页面显示);
-  for (int i = 0; i < 8; ++i) {
-    tap("S");
+  for (const char* key : {"W", "S", "D", "S", "D", "S", "D", "S"}) {  // up from nothing starts at the top too
+    tap(key);
     EXPECT_EQ(page.拖动栏->anchored_position().y, 0) << page.移动y轴序号;
   }
-  tap("W", 8);
+  EXPECT_EQ(page.移动y轴序号, 7);
+  tap("A");
+  EXPECT_EQ(page.移动y轴序号, 6);
+  tap("W", 7);
   EXPECT_EQ(page.移动y轴序号, 11);
   const Rect view = Widget::of(*page.拖动栏->object().parent()).world_rect();
   EXPECT_TRUE(view.contains(Widget::of(*page.按键列表[11]).world_rect().center()));
