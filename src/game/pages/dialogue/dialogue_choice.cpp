@@ -159,7 +159,8 @@ constexpr Choice kChoices[] = {
     {"把账都还了", repay},
 
     {"了解声望", go_to<1>},
-    {"了解神兽", go_to<2>, 页面::选择神兽页面},
+    // Beasts are explained once one can be won, and every beast won is announced on the new-mount page.
+    {"了解神兽", go_to<2>, 页面::获得新骑宠页面},
     {"了解祝福", go_to<3>},
     {"了解技能", go_to<4>, 页面::技能页面},
     {"了解技能附魔", go_to<5>, 页面::附魔页面},
