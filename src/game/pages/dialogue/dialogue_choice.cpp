@@ -7,6 +7,7 @@
 #include "engine/content/terms.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/text.h"
+#include "game/assets/bags.h"
 #include "game/hero/hero_stats.h"
 #include "game/hero/interaction.h"
 #include "game/hub/guides.h"
@@ -141,7 +142,12 @@ struct Choice {
   Effect effect;
   /// The page that it opens, or without which it would be of no use.
   std::optional<页面> needs = {};
+  /// What else must hold for it to be offered.
+  bool (*wanted)() = nullptr;
 };
+
+/// Beasts are in the game once their charms are: before that, none can be won.
+bool beasts_can_be_won() { return !背包::坐骑背包_全部().物品列表.empty(); }
 
 constexpr Choice kChoices[] = {
     {"结束对话", [](对话按键&) { return close(); }},
@@ -160,7 +166,7 @@ constexpr Choice kChoices[] = {
 
     {"了解声望", go_to<1>},
     // Beasts are explained once one can be won, and every beast won is announced on the new-mount page.
-    {"了解神兽", go_to<2>, 页面::获得新骑宠页面},
+    {"了解神兽", go_to<2>, 页面::获得新骑宠页面, beasts_can_be_won},
     {"了解祝福", go_to<3>},
     {"了解技能", go_to<4>, 页面::技能页面},
     {"了解技能附魔", go_to<5>, 页面::附魔页面},
@@ -199,7 +205,8 @@ COMPONENT(对话按键, 对话按键文本, 银子, 灵性, 银子数量文本, 
 
 bool 对话按键::是否可以提供(std::string_view 文本) {
   const Choice* choice = find_choice(文本);
-  return !choice || !choice->needs || UI界面::页面是否存在(*choice->needs);
+  if (!choice) return true;
+  return (!choice->needs || UI界面::页面是否存在(*choice->needs)) && (!choice->wanted || choice->wanted());
 }
 
 void 对话按键::显示(std::string_view 文本) {
