@@ -1,5 +1,9 @@
 #include "engine/render/backdrop.h"
 
+#include <array>
+#include <cmath>
+#include <limits>
+
 #include "engine/content/describe.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
@@ -75,13 +79,26 @@ void Backdrop::hide(Hidden& hidden, const DrawContext& context) const {
   const float width = band.size().x;
   if (width < kNarrowestRepeat) return;
   hidden.hide(view.min.x, view.max.x, band.min.y);
+  // Each column of the view is hidden as far up as every column of the strip that it meets is opaque down to the
+  // foot: narrow columns of a strip together hide the columns of the view that none of them spans alone.
+  constexpr float kInfinity = std::numeric_limits<float>::infinity();
+  std::array<float, Hidden::kColumns> tops;
+  tops.fill(kInfinity);
+  const float step = hidden.column_width();
   const float first = first_repeat(context, band);
   for (const Picture::Column& column : columns_of(picture)) {
-    if (column.opaque.size().y <= 0 || column.opaque.min.y > picture.extent().min.y) continue;
-    const Rect place = context.transform.bounds(column.opaque);
+    const bool to_foot = column.opaque.size().y > 0 && column.opaque.min.y <= picture.extent().min.y;
+    const Rect place = context.transform.bounds(column.painted);
+    const float top = to_foot ? context.transform.bounds(column.opaque).max.y : -kInfinity;
     for (float shift = first - band.min.x; shift + place.min.x < view.max.x; shift += width) {
-      hidden.hide(place.min.x + shift, place.max.x + shift, place.max.y);
+      const float left = (place.min.x + shift - view.min.x) / step, right = (place.max.x + shift - view.min.x) / step;
+      if (right <= 0) continue;
+      const int end = std::min(to_int(std::ceil(right)), Hidden::kColumns);
+      for (int at = std::max(to_int(std::floor(left)), 0); at < end; ++at) tops[at] = std::min(tops[at], top);
     }
+  }
+  for (int at = 0; at < Hidden::kColumns; ++at) {
+    if (std::isfinite(tops[at])) hidden.hide(at, tops[at]);
   }
 }
 
