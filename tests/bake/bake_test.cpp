@@ -164,7 +164,7 @@ TEST_F(Bake, TheIndexTellsWhereAPictureIsClearAndWhereOpaqueAndSoForEachColumnOf
   const std::vector<int>& columns = atlas.entries.at("strip").columns;
   ASSERT_EQ(columns.size() % 6, 0u);
   ASSERT_GE(columns.size() / 6, 4u);
-  EXPECT_THAT(std::vector(columns.begin(), columns.begin() + 6), ElementsAre(0, 19, 22, 81, 61, 39));
+  EXPECT_THAT(std::vector(columns.begin(), columns.begin() + 6), ElementsAre(0, 19, 8, 81, 61, 39));
   EXPECT_THAT(std::vector(columns.end() - 6, columns.end() - 4), ElementsAre(200 - columns.end()[-4], 59));
   EXPECT_THAT(std::vector(columns.end() - 2, columns.end()), ElementsAre(61, 39));
 }

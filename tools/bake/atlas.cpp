@@ -73,7 +73,7 @@ struct Coverage {
 };
 
 /// Columns this wide of a wide picture are measured each by itself, so that a jagged skyline leaves out the sky.
-constexpr int kColumnWidth = 24;
+constexpr int kColumnWidth = 8;
 constexpr int kFewestColumns = 4;
 
 /// Of the texels from `from` to `to` across.

@@ -1,5 +1,9 @@
 #include "engine/render/backdrop.h"
 
+#include <array>
+#include <cmath>
+#include <limits>
+
 #include "engine/content/describe.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
@@ -75,13 +79,26 @@ void Backdrop::hide(Hidden& hidden, const DrawContext& context) const {
   const float width = band.size().x;
   if (width < kNarrowestRepeat) return;
   hidden.hide(view.min.x, view.max.x, band.min.y);
+  // Each column of the view is hidden as far up as every column of the strip that it meets is opaque down to the
+  // foot: narrow columns of a strip together hide the columns of the view that none of them spans alone.
+  constexpr float kInfinity = std::numeric_limits<float>::infinity();
+  std::array<float, Hidden::kColumns> tops;
+  tops.fill(kInfinity);
+  const float step = hidden.column_width();
   const float first = first_repeat(context, band);
   for (const Picture::Column& column : columns_of(picture)) {
-    if (column.opaque.size().y <= 0 || column.opaque.min.y > picture.extent().min.y) continue;
-    const Rect place = context.transform.bounds(column.opaque);
+    const bool to_foot = column.opaque.size().y > 0 && column.opaque.min.y <= picture.extent().min.y;
+    const Rect place = context.transform.bounds(column.painted);
+    const float top = to_foot ? context.transform.bounds(column.opaque).max.y : -kInfinity;
     for (float shift = first - band.min.x; shift + place.min.x < view.max.x; shift += width) {
-      hidden.hide(place.min.x + shift, place.max.x + shift, place.max.y);
+      const float left = (place.min.x + shift - view.min.x) / step, right = (place.max.x + shift - view.min.x) / step;
+      if (right <= 0) continue;
+      const int end = std::min(to_int(std::ceil(right)), Hidden::kColumns);
+      for (int at = std::max(to_int(std::floor(left)), 0); at < end; ++at) tops[at] = std::min(tops[at], top);
     }
+  }
+  for (int at = 0; at < Hidden::kColumns; ++at) {
+    if (std::isfinite(tops[at])) hidden.hide(at, tops[at]);
   }
 }
 
@@ -105,33 +122,38 @@ void Backdrop::draw(DrawList& list, const DrawContext& context) {
   if (width < kNarrowestRepeat) return;
 
   // Each column in up to three parts, of which only the painted ones are drawn: the clear margins are left out, and
-  // the rows that are opaque all across need no blending.
+  // the rows that are opaque all across need no blending. The opaque parts go first and the blended ones after, in a
+  // draw call each: only a part's own neighbours overlap it, and blended over opaque rows a part paints just what they
+  // paint.
   const float first = first_repeat(context, band);
-  for (const Picture::Column& column : columns_of(picture)) {
-    const Rect& painted = column.painted;
-    const Rect opaque = intersection(column.opaque, painted);
-    struct Part {
-      Rect rect;
-      bool opaque = false;
-    };
-    std::array<Part, 3> parts{Part{painted}, Part{}, Part{}};
-    if (opaque.size().y > 0 && opaque.size().x > 0) {
-      const float overlap = std::min(opaque.size().y / 2, kPartOverlap);
-      parts = {Part{{painted.min, {painted.max.x, opaque.min.y + overlap}}}, Part{opaque, opaque_colour},
-               Part{{{painted.min.x, opaque.max.y - overlap}, painted.max}}};
-    }
-    for (const Part& part : parts) {
-      if (!(part.rect.min.x < part.rect.max.x && part.rect.min.y < part.rect.max.y)) continue;
-      Rect uv = picture.uv_of(part.rect);
-      if (context.transform.x.x < 0) std::swap(uv.min.x, uv.max.x);
-      if (context.transform.y.y < 0) std::swap(uv.min.y, uv.max.y);
-      const Rect place = context.transform.bounds(part.rect);
-      list.set_opaque(part.opaque);
-      for (float shift = first - band.min.x; shift + place.min.x < view.max.x; shift += width) {
-        const Piece moved{{{place.min.x + shift, place.min.y}, {place.max.x + shift, place.max.y}}, uv};
-        if (moved.place.max.x <= view.min.x) continue;
-        const Piece piece = moved.above(hidden.below(moved.place.min.x, moved.place.max.x));
-        if (!piece.empty()) list.quad(picture.texture(), {}, piece.place, piece.uv, context.color);
+  for (const bool opaque_pass : {true, false}) {
+    list.set_opaque(opaque_pass);
+    for (const Picture::Column& column : columns_of(picture)) {
+      const Rect& painted = column.painted;
+      const Rect opaque = intersection(column.opaque, painted);
+      struct Part {
+        Rect rect;
+        bool opaque = false;
+      };
+      std::array<Part, 3> parts{Part{painted}, Part{}, Part{}};
+      if (opaque.size().y > 0 && opaque.size().x > 0) {
+        const float overlap = std::min(opaque.size().y / 2, kPartOverlap);
+        parts = {Part{{painted.min, {painted.max.x, opaque.min.y + overlap}}}, Part{opaque, opaque_colour},
+                 Part{{{painted.min.x, opaque.max.y - overlap}, painted.max}}};
+      }
+      for (const Part& part : parts) {
+        if (part.opaque != opaque_pass) continue;
+        if (!(part.rect.min.x < part.rect.max.x && part.rect.min.y < part.rect.max.y)) continue;
+        Rect uv = picture.uv_of(part.rect);
+        if (context.transform.x.x < 0) std::swap(uv.min.x, uv.max.x);
+        if (context.transform.y.y < 0) std::swap(uv.min.y, uv.max.y);
+        const Rect place = context.transform.bounds(part.rect);
+        for (float shift = first - band.min.x; shift + place.min.x < view.max.x; shift += width) {
+          const Piece moved{{{place.min.x + shift, place.min.y}, {place.max.x + shift, place.max.y}}, uv};
+          if (moved.place.max.x <= view.min.x) continue;
+          const Piece piece = moved.above(hidden.below(moved.place.min.x, moved.place.max.x));
+          if (!piece.empty()) list.quad(picture.texture(), {}, piece.place, piece.uv, context.color);
+        }
       }
     }
   }

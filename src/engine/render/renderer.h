@@ -27,6 +27,8 @@ class Hidden {
   bool hides(const Rect& rect) const { return rect.max.y <= below(rect.min.x, rect.max.x); }
   /// Every pixel from `left` to `right` below `top` is painted opaquely.
   void hide(float left, float right, float top);
+  /// Every pixel of one column, counted from the left, below `top` is painted opaquely.
+  void hide(int column, float top) { floors_[column] = std::max(floors_[column], top); }
 
   bool operator==(const Hidden& other) const { return floors_ == other.floors_; }
 

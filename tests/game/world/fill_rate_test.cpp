@@ -1,4 +1,6 @@
 // What each scene costs to paint: a phone runs out of fill rate first, and so does software OpenGL.
+#include <map>
+
 #include "engine/content/library.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/renderer.h"
@@ -10,10 +12,18 @@ namespace {
 
 /// Screens' worth of blended, filtered texture that a frame may paint, overlaps counted.
 constexpr float kBlendedBudget = 2.5f;
+/// Screens' worth of all that a frame may paint, blended or not.
+constexpr float kPaintedBudget = 2.5f;
+/// The scenes that still paint more, each held to what it paints now: the bamboo strips are see-through all the way
+/// down, and a few rooms paint much of their own over the backdrop.
+const std::map<std::string, float, std::less<>> kOverPaintedBudget = {
+    {"1主城", 2.6f},       {"1主城_御兽阁", 3.05f}, {"战斗_休息", 2.65f},     {"战斗_黑市", 2.7f},
+    {"新手引导_1", 3.35f}, {"战斗_1_竹溪", 3.3f},   {"战斗_1_幽篁洞", 3.55f},
+};
 
 using FillRateTest = GameTest;
 
-TEST_F(FillRateTest, NoSceneBlendsMoreThanItsBudget) {
+TEST_F(FillRateTest, NoScenePaintsOrBlendsMoreThanItsBudget) {
   DrawList list;
   for (const std::string& scene : entry_names("scenes")) {
     if (scene == 场景::首页 || scene == "加载") continue;
@@ -23,6 +33,8 @@ TEST_F(FillRateTest, NoSceneBlendsMoreThanItsBudget) {
     draw_frame(list);
     EXPECT_LE(list.screens_blended(), kBlendedBudget);
     EXPECT_GT(list.screens_painted(), 1) << "the whole screen is painted";
+    const auto over = kOverPaintedBudget.find(scene);
+    EXPECT_LE(list.screens_painted(), over == kOverPaintedBudget.end() ? kPaintedBudget : over->second);
   }
 }
 
