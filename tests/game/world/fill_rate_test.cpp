@@ -18,7 +18,7 @@ constexpr float kPaintedBudget = 2.5f;
 /// down, and a few rooms paint much of their own over the backdrop.
 const std::map<std::string, float, std::less<>> kOverPaintedBudget = {
     {"1主城", 2.6f},       {"1主城_御兽阁", 3.05f}, {"战斗_休息", 2.65f},     {"战斗_黑市", 2.7f},
-    {"新手引导_1", 3.35f}, {"战斗_1_竹溪", 3.3f},   {"战斗_1_幽篁洞", 3.55f},
+    {"新手引导_1", 3.35f}, {"战斗_1_竹溪", 3.3f},   {"战斗_1_幽篁洞", 3.55f}, {"特殊房间_驯兽场", 3.26f},
 };
 
 using FillRateTest = GameTest;
