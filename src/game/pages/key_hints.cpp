@@ -6,6 +6,7 @@
 #include "game/pages/hud/run_hud.h"
 #include "game/pages/page.h"
 #include "game/pages/page_manager.h"
+#include "game/pages/page_router.h"
 #include "game/settings.h"
 
 namespace ink {
@@ -71,6 +72,15 @@ bool has_selection(const Object& object) {
                              [](const Object* child) { return child->active() && has_selection(*child); });
 }
 
+/// What the keys move on: the page's open inner panel, where that is a page of its own, or the page itself. A page
+/// whose tabs are panels keeps its tab selected, which says nothing about the entries of the panel.
+const Object& keyed_panel(const Object& page) {
+  const std::string& inner = UI界面点击控制::记录打开子页面;
+  if (inner.empty()) return page;
+  const Handle<Object> panel = page.descendant(inner);
+  return panel && panel->active() && panel->get<Page>() ? *panel : page;
+}
+
 /// When the page, or a panel inside it, last asked for a selection.
 double latest_prompt(const Object& object) {
   double latest = -1;
@@ -131,15 +141,17 @@ void KeyHints::stress_the_next_key() {
     }
     return nullptr;
   };
+  // A page laid out in a row moves its selection with left and right, and says so with that hint.
   Tint* select = tint_of_hint(提示按键::移动);
+  if (!select) select = tint_of_hint(提示按键::左右移动);
   Tint* confirm = tint_of_hint(提示按键::确认);
   const Page* page = object().get_in_parents<Page>();
-  if (!select || !confirm || !page) return;
+  if (!select || !page) return;
 
-  const bool waiting = !has_selection(page->object());
+  const bool waiting = !has_selection(keyed_panel(page->object()));
   const auto turns = static_cast<float>(std::fmod(real_time(), kBlinkPeriod) / kBlinkPeriod);
   select->color.a = waiting ? 0.85f + 0.15f * direction_of(turns * 360).x : 1;
-  confirm->color.a = waiting ? kDimmedHint : 1;
+  if (confirm) confirm->color.a = waiting ? kDimmedHint : 1;
 
   const double since = real_time() - latest_prompt(page->object());
   const bool pulsing = waiting && since >= 0 && since < kPulseTime;

@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/content/describe.h"
 #include "engine/ui/text.h"
+#include "game/pages/key_hints.h"
 #include "game/pages/page_manager.h"
 #include "game/pages/page_router.h"
 #include "game/save/save_controller.h"
@@ -13,9 +14,11 @@ namespace {
 struct Tab {
   const char* panel;
   const char* title;
+  /// Its entries stand in a row, chosen with left and right.
+  bool in_a_row = false;
 };
 constexpr Tab kTabs[] = {
-    {"人物详情页面", "人物信息"}, {"羁绊祝福详情页面", "祝福"}, {"人物技能页面", "技能"}, {"背包页面", "背包"}};
+    {"人物详情页面", "人物信息"}, {"羁绊祝福详情页面", "祝福"}, {"人物技能页面", "技能", true}, {"背包页面", "背包"}};
 constexpr int kTabCount = std::ssize(kTabs);
 constexpr int kClicksToRevealTestButton = 10;
 
@@ -61,6 +64,18 @@ void 人物页面::页面切换(int 传入页面序号) {
   选中(页面序号 - 1);
   start(切换标题按键选中状态());
   标题->set_term(kTabs[页面序号 - 1].title);
+  name_the_select_keys(kTabs[页面序号 - 1].in_a_row);
+}
+
+void 人物页面::name_the_select_keys(bool in_a_row) {
+  const Handle<Object> foot = object().descendant("提示栏");
+  KeyHints* hints = foot ? foot->get<KeyHints>() : nullptr;
+  if (!hints) return;
+  KeyHintList shown = hints->hints;
+  for (KeyHintList::Hint& hint : shown.items) {
+    if (in_a_row && hint.key == 提示按键::移动) hint.key = 提示按键::左右移动;
+  }
+  hints->show(shown);
 }
 
 void 人物页面::step_tab(int step) {

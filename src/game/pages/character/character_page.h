@@ -39,6 +39,8 @@ class 人物页面 : public Page {
   Object* panel(int 序号) const;
   void hide_panels();
   void step_tab(int step);
+  /// The foot names left and right as the select keys on a tab laid out in a row.
+  void name_the_select_keys(bool in_a_row);
   Routine 切换标题按键选中状态();
 
   int 点击测试按键次数 = 0;

@@ -1,5 +1,8 @@
 #include "game/pages/character/skill_tab.h"
 
+#include <algorithm>
+#include <ranges>
+
 #include "engine/animation/animator.h"
 #include "engine/content/describe.h"
 #include "engine/ui/image.h"
@@ -28,7 +31,8 @@ void play(Object* frame, std::string_view clip) {
 }  // namespace
 
 COMPONENT_OF(人物技能页面, Page, 技能槽位列表, 人物技能_技能槽位, 附魔列表, 人物技能_附魔, 技能详情, 技能名称, 技能描述,
-             技能详情位置_没附魔时, 技能详情位置_有附魔时, 调整顺序提示, 技能调整顺序选中框, 点击取消调整顺序);
+             技能详情空, 操作说明, 技能详情位置_没附魔时, 技能详情位置_有附魔时, 调整顺序提示, 技能调整顺序选中框,
+             点击取消调整顺序);
 COMPONENT(人物技能_技能槽位, 技能显示, 附魔显示, 附魔等级, 槽位序号, 点击技能槽位);
 COMPONENT(人物技能_附魔, 附魔显示, 附魔名称, 附魔描述, 附魔等级);
 
@@ -50,6 +54,11 @@ void 人物技能页面::重置技能页面() {
     slot.技能序号 = i;
     slot.刷新显示();
   }
+  // Before the first skill of a run the slots are empty: say where skills come from.
+  const bool carrying =
+      std::ranges::any_of(carried | std::views::take(kSkillSlots), [](const 技能* each) { return each; });
+  if (技能详情空) 技能详情空->set_term(carrying ? "人物技能_未选中" : "人物技能_还没有技能");
+  set_active(操作说明, carrying);
   记录点击按键 = nullptr;
   记录点击选择按键 = nullptr;
 }

@@ -27,6 +27,9 @@ class 人物技能页面 : public Page {
   Template 人物技能_附魔;
   Handle<Object> 技能详情;
   Handle<Text> 技能名称, 技能描述;
+  /// What stands in the details' place while none is chosen, and the line on reordering, which waits for skills.
+  Handle<Text> 技能详情空;
+  Handle<Object> 操作说明;
   /// Where the details stand for a skill without enchantments, and with some above the list of them.
   Handle<Widget> 技能详情位置_没附魔时, 技能详情位置_有附魔时;
   /// Shown while reordering; its button cancels.

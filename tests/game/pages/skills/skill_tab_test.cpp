@@ -1,7 +1,9 @@
 #include "game/pages/character/skill_tab.h"
+#include "engine/content/terms.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/pages/hud/status_hud.h"
+#include "game/pages/key_hints.h"
 #include "game/pages/page_manager.h"
 #include "game/pages/page_router.h"
 #include "skill_pages_test.h"
@@ -102,6 +104,29 @@ TEST_F(SkillTabTest, TheCancelButtonEndsReorderingAndNothingMoves) {
   tap("Space");
   EXPECT_FALSE(tab.是否调整位置中);
   EXPECT_THAT(carried(), ElementsAre(skill("甲"), skill("乙"), nullptr));
+}
+
+TEST_F(SkillTabTest, BeforeTheFirstSkillItSaysWhereSkillsComeFromAndItsFootNamesLeftAndRight) {
+  carry({nullptr, nullptr, nullptr});
+  人物技能页面& tab = open();
+  EXPECT_EQ(tab.技能详情空->text(), translate("人物技能_还没有技能"));
+  EXPECT_FALSE(tab.操作说明->active());
+
+  // The slots stand in a row, so the foot's select hint is left and right, and an empty confirm makes it swell.
+  Object& foot = *UI界面::查找显示中页面("人物页面")->descendant("提示栏");
+  const auto select_key = [&] { return foot.child("按键提示_选择")->get_in_children<PC按键提示文字>()->按键; };
+  EXPECT_EQ(select_key(), 提示按键::左右移动);
+  tap("Space");
+  run_frames(3);
+  EXPECT_GT(foot.child("按键提示_选择")->local_scale().x, 1);
+
+  tap("Q");
+  EXPECT_EQ(select_key(), 提示按键::移动);
+  tap("Escape");
+  carry({skill("甲"), nullptr, nullptr});
+  open();
+  EXPECT_EQ(tab.技能详情空->text(), translate("人物技能_未选中"));
+  EXPECT_TRUE(tab.操作说明->active());
 }
 
 }  // namespace
