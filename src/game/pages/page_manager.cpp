@@ -58,9 +58,20 @@ COMPONENT(LoadingCover, switch_off);
 
 /// For a prompt or a speech bubble, which would compete with an open page. It needs a Tint.
 class HiddenUnderPages : public Component {
-  void on_late_frame() override { get<Tint>()->color.a = UI界面::打开UI页面.empty() ? 1 : 0; }
+ public:
+  /// Only under these pages, where what they cover is wanted under others; empty for under every page.
+  std::vector<std::string> under;
+
+ private:
+  void on_late_frame() override {
+    const bool covered =
+        under.empty() ? !UI界面::打开UI页面.empty() : std::ranges::any_of(under, [](const std::string& page) {
+          return std::ranges::find(UI界面::打开UI页面列表, page) != UI界面::打开UI页面列表.end();
+        });
+    get<Tint>()->color.a = covered ? 0 : 1;
+  }
 };
-COMPONENT(HiddenUnderPages);
+COMPONENT(HiddenUnderPages, under);
 
 COMPONENT(UI界面, 打开UI页面列表, 打开UI页面, 是否打开UI界面, 是否在首页, 对话人物, 对话序号, 是否激活商店祝福页面,
           是否在商店页面中祝福, 是否重新刷新商店页面中祝福, 是否重新刷新房间, 记录提示文本, 当前场景名称,

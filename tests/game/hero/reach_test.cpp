@@ -49,14 +49,22 @@ TEST_F(ReachTest, TheMerchantAnswersBeforeSheStandsOverHim) {
   EXPECT_TRUE(answers_at(merchant + 1.9f));
 }
 
-TEST_F(ReachTest, TheMenuButtonsStepAsideForWhoeverSpeaks) {
+TEST_F(ReachTest, TheMenuButtonsAndTheSkillBarStepAsideForWhoeverSpeaks) {
   enter_scene("1主城");
   const Tint& menu = *find_hud()->object().child("菜单")->get<Tint>();
+  const Tint& skills = *find_hud()->object().descendant("技能面板")->get<Tint>();
   run_frames(2);
   EXPECT_EQ(menu.color.a, 1);
+  EXPECT_EQ(skills.color.a, 1);
+  // The tour of the HUD points at the skill bar from a page of its own.
+  UI界面::引导指示页面显示();
+  run_frames(2);
+  EXPECT_EQ(skills.color.a, 1);
+  UI界面::引导指示页面隐藏();
   UI界面::对话页面显示("商人", 0);
   run_frames(2);
   EXPECT_EQ(menu.color.a, 0);
+  EXPECT_EQ(skills.color.a, 0);
 }
 
 }  // namespace

@@ -32,11 +32,17 @@ class TownTest : public TalkTest {
   std::string hint_for(std::string_view lesson) {
     Object& zone = make(fmt::format("{{extends: 操作提示区, at: [5, 3], 新手引导操作提示: {{{}: true}}}}", lesson));
     run(0.1f);
+    // The signpost's own lettering stands whether she is there or not.
+    const Object& lettering = *zone.child("字");
     std::string text;
-    for (Text* each : zone.all_in_children<Text>()) text += each->live() ? each->text() : "";
+    for (Text* each : zone.all_in_children<Text>()) {
+      if (!each->object().is_inside(lettering)) text += each->live() ? each->text() : "";
+    }
     zone.translate({30, 0});
     run(0.1f);
-    EXPECT_TRUE(std::ranges::none_of(zone.children(), &Object::active)) << "it stays after she has left";
+    EXPECT_TRUE(std::ranges::none_of(zone.children(), [&](const Object* part) {
+      return part != &lettering && part->active();
+    })) << "it stays after she has left";
     return text;
   }
 };
@@ -178,6 +184,16 @@ TEST_F(TownTest, TheDisplaysShowRenownAndLearnedTalents) {
 
   EXPECT_TRUE(find_object("轻功"));
   EXPECT_EQ(std::ranges::count_if(find_object("天赋房")->children(), &Object::active), 1);
+}
+
+// The lessons say to read the signs: a signpost's board is lettered in the player's language, not painted in one.
+TEST_F(TownTest, ASignpostReadsInThePlayersLanguage) {
+  for (const auto& [language, reading] : {std::pair{Language::chinese, "上山"}, {Language::english, "Uphill"}}) {
+    set_language(language);
+    const Object& post = make("{extends: 操作提示区, at: [40, 3]}");
+    run(0.1f);
+    EXPECT_EQ(post.child("字")->child("字")->get<Text>()->text(), reading);
+  }
 }
 
 TEST_F(TownTest, AHintNamesTheKeyOfTheDeviceInUse) {

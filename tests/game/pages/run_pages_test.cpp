@@ -10,6 +10,7 @@
 #include "game/pages/page_router.h"
 #include "game/pages/system/leaderboard_page.h"
 #include "game/run/run_record.h"
+#include "game/run/run_state.h"
 #include "game/run/scene_controller.h"
 #include "game/run/sect_state.h"
 #include "game/world/claw_machine.h"
@@ -41,6 +42,7 @@ TEST_F(RunPagesTest, ThePromptGivesWayToAPageWhoseConfirmHintIsDimUntilSomething
 }
 
 TEST_F(RunPagesTest, PausingSavesAndStopsTimeUntilThePageItselfIsLeft) {
+  局内状态::是否正在战斗中 = true;
   CrossPlatformSave::DeleteKey("记录当前退出时间", 存储控制器::存档所属位置);
   UI界面点击控制::角色退出();
   EXPECT_TRUE(CrossPlatformSave::KeyExists("记录当前退出时间", 存储控制器::存档所属位置));
@@ -84,6 +86,7 @@ TEST_F(RunPagesTest, OnePressOfTheHerosKeyPausesAndTheNextResumes) {
 
 TEST_F(RunPagesTest, GivingUpInTheTutorialAsksFirst) {
   存储控制器::是否完成新手引导 = false;
+  局内状态::是否正在战斗中 = true;
   UI界面::暂停页面显示();
   click("放弃");
   EXPECT_THAT(stack, ElementsAre("暂停页面", "新手引导中返回主城提示页面 "));
@@ -97,6 +100,26 @@ TEST_F(RunPagesTest, GivingUpInTheTutorialAsksFirst) {
   EXPECT_EQ(UI界面::当前场景名称, "1主城");
   EXPECT_TRUE(门派状态::是否生成鸡蛋);
   EXPECT_EQ(time_scale(), 1);
+}
+
+// In the hub there is no run to give up: the list closes over the gap, and the step that would reach it leads home.
+TEST_F(RunPagesTest, OnlyARunUnderWayCanBeGivenUp) {
+  enter_scene("1主城");
+  for (const bool in_a_run : {false, true}) {
+    if (in_a_run) {
+      场景控制器::主城前往战斗场景();
+      ASSERT_TRUE(run_until([] { return !UI界面::是否正在切换场景; }));
+      run_frames(2);
+    }
+    UI界面::暂停页面显示();
+    run_frames(1);
+    const Object& page = *UI界面::查找显示中页面("暂停页面");
+    EXPECT_EQ(page.descendant("放弃")->active(), in_a_run);
+    tap("S", 3);
+    EXPECT_EQ(page.get<Page>()->记录当前选中按键->name(), in_a_run ? "放弃" : "返回首页") << in_a_run;
+    tap("Escape");
+    EXPECT_THAT(stack, IsEmpty());
+  }
 }
 
 TEST_F(RunPagesTest, TheWayBackToTheHomePageLiftsTheCoverAndKeepsTheManagers) {

@@ -4,6 +4,7 @@
 #include "game/pages/hud/run_hud.h"
 #include "game/pages/page.h"
 #include "game/pages/page_manager.h"
+#include "game/run/run_state.h"
 #include "game/run/scene_controller.h"
 #include "game/run/sect_state.h"
 #include "game/save/save_controller.h"
@@ -15,6 +16,8 @@ class 暂停页面 : public Page {
  public:
   /// What only one of the builds shows.
   Handle<Object> 电脑端, 手机端;
+  /// Shown only while there is a run to give up.
+  Handle<Object> 放弃按键;
 
   void 点击继续游戏() {
     set_time_scale(1);
@@ -39,6 +42,7 @@ class 暂停页面 : public Page {
   void on_show() override {
     电脑端->set_active(!settings().是否手游);
     手机端->set_active(settings().是否手游 && UI界面::页面是否存在(页面::按键设置页面));
+    放弃按键->set_active(局内状态::是否正在战斗中 && !局内状态::是否进入主城);
     存储控制器::保存当前退出时间();
     存储控制器::保存任务数据();
     存储控制器::保存发布栏状态();
@@ -50,7 +54,8 @@ class 暂停页面 : public Page {
     UI界面::驯兽师页面隐藏();
   }
 };
-COMPONENT_OF(暂停页面, Page, 电脑端, 手机端, 点击继续游戏, 点击放弃游戏, 点击返回首页, 点击按键设置, 点击系统按键);
+COMPONENT_OF(暂停页面, Page, 电脑端, 手机端, 放弃按键, 点击继续游戏, 点击放弃游戏, 点击返回首页, 点击按键设置,
+             点击系统按键);
 
 /// Asks whether to leave the tutorial for the hub.
 class 新手引导中返回主城提示页面 : public Page {

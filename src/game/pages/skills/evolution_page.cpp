@@ -9,6 +9,7 @@
 #include "game/assets/assets.h"
 #include "game/hero/hero_stats.h"
 #include "game/pages/hud/status_hud.h"
+#include "game/pages/key_hints.h"
 #include "game/pages/page_manager.h"
 #include "game/pages/skills/skill_slots.h"
 #include "game/run/resources.h"
@@ -75,6 +76,7 @@ void 技能进化页面::刷新显示() {
 
   没有技能时出现提示->set_active(!当前技能);
   有技能时出现栏->set_active(当前技能 != nullptr);
+  提示可用按键();
   if (!当前技能) return;
   当前技能图片->picture = 当前技能->技能图片;
   当前技能名称->set_text(技能名称文字(*当前技能));
@@ -97,7 +99,22 @@ void 技能进化页面::刷新显示() {
   for (Object* button : 技能进化按键列表) 按键列表.push_back(button);
   切换技能进化按键(*技能进化按键列表.front());
   是否有技能进化 = true;
+  提示可用按键();
   start(协程默认选中());
+}
+
+void 技能进化页面::提示可用按键() {
+  const Handle<Object> foot = object().descendant("提示栏");
+  KeyHints* hints = foot ? foot->get<KeyHints>() : nullptr;
+  if (!hints) return;
+  // With no form to choose, there is nothing to select or to evolve.
+  KeyHintList shown = hints->hints;
+  if (!是否有技能进化) {
+    std::erase_if(shown.items, [](const KeyHintList::Hint& hint) {
+      return hint.key == 提示按键::移动 || hint.key == 提示按键::确认;
+    });
+  }
+  hints->show(shown);
 }
 
 Routine 技能进化页面::协程默认选中() {

@@ -49,6 +49,8 @@ class 技能进化页面 : public Page {
 
   void 切换位置(int 位置);
   void 刷新显示();
+  /// The foot names the select and evolve keys only while there is a form to evolve into.
+  void 提示可用按键();
   Routine 协程默认选中();
 
   /// Counts the rebuilds, so that a selection made for an earlier one is dropped.

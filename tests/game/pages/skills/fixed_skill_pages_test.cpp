@@ -73,6 +73,10 @@ class EvolutionPageTest : public SkillPagesTest {
   }
 
   static 技能* offered(const Object* button) { return button->get<技能进化按键>()->当前技能; }
+  /// Whether the foot names the evolve key.
+  static bool offers_to_evolve(const 技能进化页面& page) {
+    return page.object().descendant("提示栏")->child("技能进化页面_进化") != nullptr;
+  }
 };
 
 TEST_F(EvolutionPageTest, FormsStandTopDownAndTheTopOneIsChosenFirst) {
@@ -126,6 +130,7 @@ TEST_F(EvolutionPageTest, SwitchingToAnEmptyPositionShowsTheHintAndNavigationWai
   EXPECT_TRUE(page.没有技能时出现提示->active());
   EXPECT_FALSE(page.有技能时出现栏->active());
   EXPECT_TRUE(page.按键列表.empty());
+  EXPECT_FALSE(offers_to_evolve(page));
   tap("S");
   tap("Space");
   EXPECT_EQ(UI界面::打开UI页面, "技能进化页面");
@@ -135,6 +140,15 @@ TEST_F(EvolutionPageTest, SwitchingToAnEmptyPositionShowsTheHintAndNavigationWai
   run(0.1f);
   EXPECT_EQ(page.按键列表.size(), 3u);
   EXPECT_EQ(page.记录当前选中按键, page.按键列表[0]);
+  EXPECT_TRUE(offers_to_evolve(page));
+}
+
+TEST_F(EvolutionPageTest, ASkillWithNoFormsOffersNothingToEvolve) {
+  skill("甲")->技能进化类型.clear();
+  skills->技能1 = skill("甲");
+  技能进化页面& page = open();
+  EXPECT_TRUE(page.有技能时出现栏->active());
+  EXPECT_FALSE(offers_to_evolve(page));
 }
 
 }  // namespace
