@@ -5,6 +5,8 @@
 #include "game/pages/hud/run_hud.h"
 #include "game/pages/page_manager.h"
 #include "game/pages/page_router.h"
+#include "game/run/hero_state.h"
+#include "game/skills/skill_offer.h"
 #include "support/game_test.h"
 
 namespace ink {
@@ -47,6 +49,24 @@ TEST_F(ReachTest, TheMerchantAnswersBeforeSheStandsOverHim) {
   const float merchant = find_object("商店商人")->position().x;
   EXPECT_TRUE(answers_at(merchant - 1.9f));
   EXPECT_TRUE(answers_at(merchant + 1.9f));
+}
+
+// A skill's seal offers to teach it a step before the hero stands on it, and a pair laid side by side still tells
+// which of the two she is at.
+TEST_F(ReachTest, ASkillAnswersFromAStepAway) {
+  enter_scene("战斗_0_初始房间");
+  Object& offer = make("{随机技能选择: {技能: 新技能}}");
+  offer.set_position({12, 3.2f});
+  run(0.5f);
+  const std::vector<Object*> seals = offer.children();
+  ASSERT_EQ(seals.size(), 2u);
+  for (const Object* seal : seals) {
+    const float middle = seal->position().x;
+    const float outward = middle < 12 ? -1.0f : 1.0f;
+    EXPECT_TRUE(answers_at(middle + outward * 1.1f)) << middle;
+    EXPECT_EQ(角色状态::当前触碰技能, seal->get<新技能>()->技能_当前) << middle;
+    EXPECT_FALSE(answers_at(middle + outward * 1.8f)) << middle;
+  }
 }
 
 TEST_F(ReachTest, TheMenuButtonsAndTheSkillBarStepAsideForWhoeverSpeaks) {
