@@ -99,7 +99,7 @@ TEST_F(GameBeasts, ABeastCalledUpByItsCharmRidesWithItsAssetsStats) {
     坐骑& beast = asset<坐骑>(name);
     角色_技能& skills = *hero->get<角色_技能>();
     skills.当前召唤符 = beast.坐骑对应技能;
-    stats->属性_当前能量 = 10;
+    stats->属性_当前能量 = beast.坐骑对应技能->技能消耗能量;
     hero->set_position(kMiddle + Vec2{0, 0.1f});
     run(0.3f);
     skills.召唤骑宠();
