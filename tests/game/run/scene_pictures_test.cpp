@@ -129,10 +129,10 @@ TEST_F(ScenePictures, ABeastsSheetsAreExpectedOnlyWhereItCanFight) {
 
 /// Scenes that still paint more than the budget, each held to what it takes now until its sheets are split.
 const std::map<std::string, double, std::less<>> kOverBudgetMiB = {
-    {"1主城", 54.4},           {"战斗_黑市", 52.1},     {"战斗_商店", 51.6},   {"boss_天王_魔礼海", 47.4},
-    {"归途场景", 44.7},        {"新手引导_2", 44.2},    {"战斗_1_云阶", 43.6}, {"战斗_1_断崖古寺", 43.4},
-    {"战斗_1_山门古道", 42.9}, {"战斗_休息", 42.9},     {"战斗_1_荒村", 42.7}, {"战斗_1_烽火峡", 41.8},
-    {"新手引导_1", 40.8},      {"战斗_1_幽篁洞", 40.6}, {"战斗_1_竹溪", 40.4},
+    {"1主城", 54.1},           {"战斗_黑市", 51.9},   {"战斗_商店", 51.4},   {"boss_天王_魔礼海", 47.2},
+    {"归途场景", 44.4},        {"新手引导_2", 44.1},  {"战斗_1_云阶", 43.5}, {"战斗_1_断崖古寺", 43.3},
+    {"战斗_1_山门古道", 42.8}, {"战斗_休息", 42.8},   {"战斗_1_荒村", 42.6}, {"战斗_1_烽火峡", 41.7},
+    {"战斗_1_幽篁洞", 40.5},   {"战斗_1_竹溪", 40.3},
 };
 
 TEST_F(ScenePictures, OneGameSteppingThroughEverySceneKeepsWithinThePaintersBudget) {
