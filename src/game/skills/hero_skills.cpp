@@ -6,12 +6,14 @@
 #include "engine/content/describe.h"
 #include "engine/content/terms.h"
 #include "engine/physics/body.h"
+#include "engine/scene/template.h"
 #include "game/assets/bags.h"
 #include "game/blessings/hero_blessings.h"
 #include "game/controls/player_input_system.h"
 #include "game/hero/hero_anchors.h"
 #include "game/hero/hero_controller.h"
 #include "game/hero/hero_stats.h"
+#include "game/mounts/mount_controller.h"
 #include "game/pages/hud/status_hud.h"
 #include "game/pages/page_manager.h"
 #include "game/pool/object_pool.h"
@@ -274,5 +276,19 @@ int 角色_技能::当前附魔等级(int 技能序号, std::string_view 附魔�
 COMPONENT(角色_技能, 技能生成点, 技能释放相同时间, 技能冷却时间, 冲刺速度, 岚脚冲刺速度, 战争怒吼持续时间,
           无限子弹持续时间, 九剑并辉持续时间, 领悟剑意持续时间, 剑诀移动速度, 剑诀自动返回时间, 剑影的剑返回时间,
           鬼影步移动速度, 鬼影步防止有墙遮挡做的防护时间, 鬼影步持续时间, 火刃掌移动速度, 圆的半径_鬼灵焰火球);
+
+Handle<Object> 角色_技能::召唤载具(std::string_view 模板, Vec2 位置, int 持续时间) {
+  const Template vehicle = Template::find(模板);
+  if (!vehicle) {
+    log_warning("载具没有模板: {}", 模板);
+    return {};
+  }
+  const Handle<Object> copy = spawn(vehicle, {.position = 位置, .rotation = 0});
+  if (const auto mount = copy ? copy->get<坐骑_控制>() : Handle<坐骑_控制>{}) {
+    mount->技能序号 = 角色基础属性->技能序号;
+    if (持续时间 > 0) mount->自动销毁时间 = static_cast<float>(持续时间);
+  }
+  return copy;
+}
 
 }  // namespace ink

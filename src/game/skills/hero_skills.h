@@ -138,9 +138,9 @@ class 角色_技能 : public Component {
   void 剑影的剑效果();
   void 领悟剑意效果();
 
-  /// The vehicle 坐骑_御剑飞行 at her middle on the ground, or where she is in the air, for the skill's 技能持续时间
-  /// and counting for the current slot (its 坐骑_控制's 技能序号 and 自动销毁时间).
-  void 召唤御剑飞行(const struct 技能& /*御剑飞行*/) {}  // TODO(unbuilt)
+  /// A skill's vehicle from its template (坐骑_御剑飞行, 坐骑_小飞机, 坐骑_操纵机器人) at a point, counting for the
+  /// current slot; with a lifetime above 0 it goes after that many seconds (its 坐骑_控制's 自动销毁时间).
+  Handle<Object> 召唤载具(std::string_view 模板, Vec2 位置, int 持续时间 = 0);
 
   // The summon charm: summon_charm.cpp.
   /// Calls up the charm's beast for its energy. A charm that names no beast is refused with nothing spent.

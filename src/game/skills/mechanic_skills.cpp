@@ -17,31 +17,17 @@ SKILL_MOVE(无限子弹, {.施放 = [](角色_技能& s, const 技能&) {
              return 播放动画;
            }});
 
-namespace {
-
-/// Calls up a vehicle of the hero's, for the slot that cast it.
-// TODO(unbuilt): climbing in and riding it, with the mounts.
-void vehicle(角色_技能& s, std::string_view name, Vec2 at) {
-  const Handle<Object> copy = s.角色通用脚本->坐骑对象(name);
-  if (!copy) return;
-  copy->set_position(at);
-  set_active(copy, true);
-  if (const auto mount = copy->get<坐骑_控制>()) mount->技能序号 = s.角色基础属性->技能序号;
-}
-
-}  // namespace
-
 /// A little aeroplane, where he stands or in the air.
 SKILL_MOVE(小飞机, {.施放 = [](角色_技能& s, const 技能&) {
              s.头顶文本("极速小飞机");
-             vehicle(s, "小飞机", s.角色通用操作->是否站在地上 ? s.中点() : s.position());
+             s.召唤载具("坐骑_小飞机", s.角色通用操作->是否站在地上 ? s.中点() : s.position());
              return 播放动画;
            }});
 
 /// A machine he climbs into and works.
 SKILL_MOVE(黄铁侠, {.施放 = [](角色_技能& s, const 技能&) {
              s.头顶文本("黄铁侠");
-             vehicle(s, "操纵机器人", s.position());
+             s.召唤载具("坐骑_操纵机器人", s.position());
              return 播放动画;
            }});
 

@@ -5,6 +5,7 @@
 #include "game/assets/bags.h"
 #include "game/hero/combat_test.h"
 #include "game/hero/hero_anchors.h"
+#include "game/mounts/mount_controller.h"
 #include "game/pages/hud/floating_text.h"
 #include "game/skills/hero_skills.h"
 
@@ -22,7 +23,9 @@ class Skills : public CombatTest {
   丙: {技能名称: 丙, 技能在动画中名称: 剑影}
   定式: {技能名称: 定式, 技能在动画中名称: 通用, 技能冷却时间: 3}
   七剑凌霄: {技能名称: 七剑凌霄, 技能在动画中名称: 通用}
-  六剑天垂: {技能名称: 六剑天垂, 技能在动画中名称: 通用})");
+  六剑天垂: {技能名称: 六剑天垂, 技能在动画中名称: 通用}
+  御剑飞行: {技能名称: 御剑飞行, 技能在动画中名称: 通用, 技能持续时间: 7}
+  小飞机: {技能名称: 小飞机, 技能在动画中名称: 通用})");
     skills = hero->角色技能;
     hero->属性_当前能量 = 4;
   }
@@ -245,6 +248,30 @@ TEST_F(Skills, AFirePactCallsUpTwoFireballsALevelRoundTheHeroAFrameAfterTheCast)
   skills->施放技能();
   run_frames(2);
   EXPECT_EQ(out(池::鬼灵焰火球), 6);
+}
+
+// A vehicle comes from its template where the row puts it, counting for the slot that cast it.
+TEST_F(Skills, AVehicleSkillCallsUpItsRideForTheSlotAndItsLifetime) {
+  for (const auto& [name, ride, lifetime] :
+       {std::tuple{"御剑飞行", "坐骑_御剑飞行", 7.0f}, {"小飞机", "坐骑_小飞机", 0.0f}}) {
+    SCOPED_TRACE(name);
+    carry({skill("甲"), skill(name), skill("丙")});
+    hero->技能序号 = 1;
+    hero->属性_当前能量 = 4;
+    run(0.3f);
+    skills->施放技能();
+    const Handle<Object> copy = find_object(ride);
+    ASSERT_TRUE(copy);
+    const auto mount = copy->get<坐骑_控制>();
+    ASSERT_TRUE(mount);
+    EXPECT_EQ(mount->技能序号, 1);
+    EXPECT_NEAR(glm::distance(copy->position(), hero->中点()), 0, 0.01f);
+    if (lifetime > 0) {
+      EXPECT_FLOAT_EQ(mount->自动销毁时间, lifetime);
+    }
+    copy->destroy();
+    run(1);
+  }
 }
 
 }  // namespace
