@@ -260,6 +260,8 @@ class 坐骑_控制 : public Component {
   int creation_power() const;
   /// False, with a warning, for a mount whose shots have nowhere to start.
   bool has_attack_point() const;
+  /// The tiger jiao's and the fire dragons' breath: its flame and hit box on, and its sound.
+  void breathe(Handle<Object> 坐骑通用::*flame);
   void tick_attack_timers();
   void auto_attack();
   void show_azure_hit_box();
