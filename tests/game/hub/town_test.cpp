@@ -102,9 +102,9 @@ TEST_F(TownTest, EveryDoorAndBoardLeadsSomewhereAndBack) {
   arrive_at(场景::御兽阁);
   use("御兽阁_黄老六");
   read_to_the_end();
-  // Nothing is said of beasts before one can be won.
+  // Beasts can be won on the taming ground, so he speaks of them.
   const Handle<Object> beasts = find_object("了解神兽");
-  EXPECT_FALSE(beasts && beasts->active());
+  EXPECT_TRUE(beasts && beasts->active());
   click("了解声望");
   EXPECT_EQ(text_of("台词"), translate("对话页面_御兽阁_黄老六1_0"));
   read_to_the_end();

@@ -44,6 +44,8 @@ class RoomChoiceTest : public GameTest {
       EXPECT_THAT(std::set(kinds.begin(), kinds.end()).size(), testing::AllOf(kinds.size(), testing::AnyOf(2u, 3u)));
       seen.insert(kinds.begin(), kinds.end());
     }
+    // An adventure joins by chance; the taming ground's own test counts it.
+    seen.erase(房间::驯兽场);
     return seen;
   }
 };

@@ -48,6 +48,9 @@ class BeastPagesTest : public CombatTest {
           name, quality, *target ? fmt::format("坐骑合成对应坐骑: {}, ", target) : "");
     }
     add_assets(charms + beasts);
+    // The bags hold only these, and not the game's own beasts.
+    背包::坐骑背包().clear();
+    背包::坐骑背包_全部().clear();
     skills = hero->角色技能;
   }
 
