@@ -5,6 +5,7 @@
 #include <optional>
 #include <sstream>
 
+#include "engine/content/terms.h"
 #include "engine/content/type_info.h"
 #include "engine/input/devices.h"
 #include "engine/input/pointer.h"
@@ -136,6 +137,8 @@ const std::vector<Driver::Command>& Driver::commands() {
       {"get", "COMPONENT.FIELD", "prints a field of the first live component of that class", &Driver::get},
       {"set", "COMPONENT.FIELD VALUE", "writes it; the value is as in content", &Driver::set},
       {"shot", "FILE.png", "saves what the player would see", &Driver::shot},
+      {"language", "zh|en", "shows the game in that language from the next page or scene on, as the system page does",
+       &Driver::language},
       {"state", "", "prints one line of JSON", &Driver::state},
       {"monkey", "SECONDS", "presses and clicks at random", &Driver::monkey},
       {"autoplay", "N [MANNER]",
@@ -259,6 +262,16 @@ void Driver::set(std::string_view arguments) {
 }
 
 void Driver::shot(std::string_view file) { save_screenshot(file); }
+
+void Driver::language(std::string_view code) {
+  std::optional<Language> chosen;
+  if (code == "zh") chosen = Language::chinese;
+  if (code == "en") chosen = Language::english;
+  if (!chosen) throw ScriptError("the languages are zh and en");
+  存储控制器::当前语言 = std::string(language_name(*chosen));
+  存储控制器::保存当前语言();
+  set_language(*chosen);
+}
 
 void Driver::monkey(std::string_view seconds) {
   Monkey monkey(dice_);

@@ -51,6 +51,7 @@ class Driver {
   void get(std::string_view field);
   void set(std::string_view arguments);
   void shot(std::string_view file);
+  void language(std::string_view code);
   void state(std::string_view);
   void monkey(std::string_view seconds);
   void autoplay(std::string_view arguments);

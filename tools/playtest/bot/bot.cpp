@@ -9,6 +9,7 @@
 #include "game/run/run_state.h"
 #include "playtest/bot/errands.h"
 #include "playtest/bot/reflexes.h"
+#include "playtest/bot/rider.h"
 #include "playtest/observe.h"
 
 namespace ink::bot {
@@ -38,6 +39,7 @@ class Bot::Room {
         walker_(hero, keys),
         fighter_(hero, keys, walker_, dice, skill),
         reflexes_(hero, keys, dice, skill),
+        rider_(hero, keys, walker_, dice, skill),
         errands_(hero, keys, walker_, fighter_) {}
 
   bool is_over() const { return !hero_; }
@@ -46,7 +48,13 @@ class Bot::Room {
     walker_.look();
     const std::vector<Collider*> enemies = find_enemies();
     note_progress(enemies);
+    // On a beast's back, the beast has her keys.
+    if (hero_->当前控制 == 控制对象::坐骑) {
+      rider_.play(enemies);
+      return;
+    }
     if (health == Health::mortal && reflexes_.react(enemies)) return walker_.abandon_leap();
+    if (rider_.play(enemies)) return;
     if (std::ranges::any_of(enemies, [this](const Collider* enemy) { return is_pressing(*enemy); }))
       return fighter_.fight(enemies);
     // Between two waves she gets her breath back.
@@ -74,6 +82,7 @@ class Bot::Room {
   void note_progress(const std::vector<Collider*>& enemies) {
     if (const auto spot = walker_.spot()) progressed_ |= trodden_.insert(*spot).second;
     progressed_ |= std::exchange(errands_done_, errands_.done_count()) != errands_.done_count();
+    progressed_ |= std::exchange(beast_deeds_, rider_.deeds()) != rider_.deeds();
     for (const Collider* enemy : enemies) {
       const int health = enemy->get<敌人_基础属性>()->属性_生命值;
       const auto [lowest, is_new] = lowest_health_.try_emplace(enemy->id(), health);
@@ -86,11 +95,13 @@ class Bot::Room {
   Walker walker_;
   Fighter fighter_;
   Reflexes reflexes_;
+  Rider rider_;
   Errands errands_;
 
   bool progressed_ = true;
   std::set<Cell> trodden_;
   int errands_done_ = 0;
+  int beast_deeds_ = 0;
   std::map<std::uint64_t, int> lowest_health_;
 };
 

@@ -8,8 +8,8 @@ namespace ink::bot {
 namespace {
 
 /// In the order of Key.
-constexpr const char* kControls[] = {"A", "D", "W", "S",      "Space", "K", "J",
-                                     "R", "H", "E", "Escape", "Q",     "L", "Down Arrow"};
+constexpr const char* kControls[] = {"A", "D", "W",      "S", "Space", "K", "J",         "R",
+                                     "H", "E", "Escape", "Q", "L",     "I", "Down Arrow"};
 
 /// Only the hero's own actions can be rebound; pages always answer to the defaults.
 std::string control_for(Key key) {
@@ -27,6 +27,7 @@ std::string control_for(Key key) {
       case Key::interact: return actions.确认.binding_name(0);
       case Key::potion: return actions.使用血瓶.binding_name(0);
       case Key::skill: return actions.技能1.binding_name(0);
+      case Key::summon: return actions.技能2.binding_name(0);
       default: break;
     }
   }

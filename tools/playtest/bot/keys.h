@@ -7,7 +7,23 @@
 
 namespace ink::bot {
 
-enum class Key { left, right, up, down, jump, dash, attack, interact, potion, buy, back, discard, skill, next_entry };
+enum class Key {
+  left,
+  right,
+  up,
+  down,
+  jump,
+  dash,
+  attack,
+  interact,
+  potion,
+  buy,
+  back,
+  discard,
+  skill,
+  summon,
+  next_entry
+};
 inline constexpr Key kConfirm = Key::jump;
 
 /// Each frame says anew which keys are down.

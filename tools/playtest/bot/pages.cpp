@@ -53,6 +53,8 @@ constexpr Habit kHabits[] = {
     {页面::开场动画},
     {页面::引导指示页面},
     {页面::羁绊出现页面},
+    // She carries every beast she wins.
+    {页面::获得新骑宠页面},
     {页面::通关页面},
     {页面::失败页面},
 };

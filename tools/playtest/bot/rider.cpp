@@ -1,0 +1,205 @@
+#include "playtest/bot/rider.h"
+
+#include "engine/physics/body.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/scene.h"
+#include "game/enemies/enemy.h"
+#include "game/hero/hero_controller.h"
+#include "game/hero/hero_stats.h"
+#include "game/mounts/mount_common.h"
+#include "game/mounts/mount_controller.h"
+#include "game/mounts/taming_ground.h"
+#include "game/pages/hud/status_hud.h"
+#include "game/run/run_state.h"
+#include "game/skills/hero_skills.h"
+#include "playtest/bot/reflexes.h"
+
+namespace ink::bot {
+namespace {
+
+// In seconds.
+/// Between two arrows, as her fingers find the keys; and before the first, as she reads the row.
+constexpr float kQuickestArrow = 0.12f, kSlowestArrow = 0.3f;
+constexpr float kReadingTime = 0.3f;
+/// She gives up on a wild beast that she cannot get onto in this time.
+constexpr float kLongestHunt = 60;
+/// And on boarding her own.
+constexpr float kLongestBoarding = 6;
+constexpr float kBetweenBlows = 0.25f;
+
+/// The share of arrows that she presses wrong.
+constexpr float kFairSlip = 0.01f, kNoviceSlip = 0.02f;
+/// How often she calls her beast up in a fight she can afford it in, and then rides it.
+constexpr float kSummonChance = 0.5f, kRideChance = 0.7f;
+
+/// Her jump, as measured: each of her two rises this high in this time, slowing fast; she falls more gently.
+constexpr float kJumpHeight = 2.45f, kRiseTime = 0.3f;
+constexpr float kRisingGravity = 54, kFallingGravity = 30;
+/// She comes down on a seat from at least this far above it.
+constexpr float kClearance = 0.3f;
+/// Near enough to the seat's middle to come down on it.
+constexpr float kOverSeat = 0.3f;
+/// A beast fights what is this near.
+constexpr Vec2 kBeastReach{4, 2.5f};
+
+Handle<坐骑_控制> ridden_by(const 角色_通用操作& hero) {
+  if (hero.当前控制 != 控制对象::坐骑 || !hero.记录当前骑宠) return {};
+  return hero.记录当前骑宠->get<坐骑_控制>();
+}
+
+/// The taming ground's beast, while it can still be won.
+Handle<坐骑_控制> wild_beast() {
+  const auto room = find_object<特殊房间_驯兽师控制器>(特殊房间_驯兽师控制器::kName);
+  const Handle<Object> figure = room ? room->placed() : Handle<Object>();
+  const Handle<坐骑_控制> mount = figure ? figure->get<坐骑_控制>() : Handle<坐骑_控制>();
+  return mount && mount->是否神兽未驯化 && !mount->是否无法骑行 ? mount : Handle<坐骑_控制>();
+}
+
+/// How long a fall of that depth takes, from that downward speed (a negative one).
+float falling_time(float depth, float speed) {
+  if (depth <= 0) return 0;
+  return (speed + std::sqrt(speed * speed + 2 * kFallingGravity * depth)) / kFallingGravity;
+}
+
+Key key_for(std::string_view arrow) {
+  if (arrow == "上") return Key::up;
+  if (arrow == "下") return Key::down;
+  return arrow == "左" ? Key::left : Key::right;
+}
+
+Collider* nearest(const std::vector<Collider*>& enemies, Vec2 from) {
+  Collider* best = nullptr;
+  for (Collider* enemy : enemies) {
+    if (!best || distance(enemy->position(), from) < distance(best->position(), from)) best = enemy;
+  }
+  return best;
+}
+
+bool is_in_a_fight(const std::vector<Collider*>& enemies) {
+  return 局内状态::是否区域战斗 ||
+         std::ranges::any_of(enemies, [](const Collider* body) { return body->get<敌人_基础属性>()->是否boss; });
+}
+
+}  // namespace
+
+bool Rider::play(const std::vector<Collider*>& enemies) {
+  if (const Handle<坐骑_控制> mount = ridden_by(hero_)) {
+    ride(*mount, enemies);
+    return true;
+  }
+  if (const Handle<坐骑_控制> wild = wild_beast()) {
+    if (!tried_wild_) {
+      tried_wild_ = true;
+      gives_up_at_ = real_time() + kLongestHunt;
+    }
+    if (real_time() < gives_up_at_ && board(*wild)) return true;
+  }
+  const Handle<角色_基础属性> stats = find_hero();
+  const Handle<Object> called = stats && stats->角色技能 ? stats->角色技能->记录召唤神兽 : Handle<Object>();
+  if (called && wants_ride_ && real_time() < gives_up_at_) {
+    if (const Handle<坐骑_控制> mount = called->get<坐骑_控制>(); mount && board(*mount)) return true;
+  }
+  if (!is_in_a_fight(enemies)) fight_judged_ = false;
+  return summon(enemies);
+}
+
+void Rider::ride(坐骑_控制& mount, const std::vector<Collider*>& enemies) {
+  if (mount.是否开始驯化游戏) return enter_arrow(mount);
+  // Thrown onto a wild beast's back before its game has begun.
+  if (mount.是否神兽未驯化) return;
+  fight_on(mount, enemies);
+}
+
+void Rider::enter_arrow(坐骑_控制& mount) {
+  const 坐骑通用* game = mount.坐骑通用脚本.get();
+  if (!game || !game->是否可以输入驯兽师按键) {
+    next_press_ = real_time() + kReadingTime + (skill_ == Skill::novice ? kNoviceLag : 0);
+    return;
+  }
+  const std::size_t entered = game->输入驯兽师按键列表.size();
+  if (entered >= game->驯兽师按键列表.size() || real_time() < next_press_) return;
+  const bool slips = dice_.chance(skill_ == Skill::novice ? kNoviceSlip : kFairSlip);
+  const std::string& arrow = game->驯兽师按键列表[entered];
+  keys_.tap(slips ? key_for(arrow == "上" ? "下" : "上") : key_for(arrow));
+  next_press_ = real_time() + dice_.fraction(kQuickestArrow, kSlowestArrow);
+  if (!slips) ++deeds_;
+}
+
+void Rider::fight_on(坐骑_控制& mount, const std::vector<Collider*>& enemies) {
+  const Collider* target = nearest(enemies, mount.position());
+  if (!target) {
+    // Nobody left to fight: she gets off and goes on.
+    if (real_time() >= next_press_) keys_.tap(Key::summon);
+    next_press_ = std::max(next_press_, real_time() + kBetweenBlows);
+    return;
+  }
+  const Vec2 gap = target->bounds().center() - mount.position();
+  const bool faces_it = (gap.x > 0) == mount.是否面向右();
+  if (std::abs(gap.x) > kBeastReach.x / 2 || !faces_it) keys_.lean(gap.x);
+  if (!mount.是否可以点击跳跃) {
+    if (gap.y > 0.5f) keys_.hold(Key::up);
+    if (gap.y < -0.5f) keys_.hold(Key::down);
+  } else if (gap.y > kBeastReach.y && mount.是否站在地上) {
+    keys_.tap(Key::jump);
+  }
+  if (std::abs(gap.x) > kBeastReach.x || std::abs(gap.y) > kBeastReach.y) return;
+  if (mount.是否可以长按攻击) return keys_.hold(Key::attack);
+  if (real_time() < next_press_) return;
+  keys_.tap(Key::attack);
+  next_press_ = real_time() + dice_.fraction(kBetweenBlows, 2 * kBetweenBlows);
+}
+
+bool Rider::summon(const std::vector<Collider*>& enemies) {
+  const Handle<角色_基础属性> stats = find_hero();
+  const 角色_技能* skills = stats ? stats->角色技能.get() : nullptr;
+  if (fight_judged_ || !skills || !skills->当前召唤符 || skills->记录召唤神兽 || !is_in_a_fight(enemies)) return false;
+  const auto hud = find_status_hud();
+  if ((hud && hud->骑宠图标冷却当前时间 > 0) || stats->属性_当前能量 < skills->当前召唤符->技能消耗能量) return false;
+  if (!walker_.is_standing() || hero_.是否攻击状态) return false;
+  fight_judged_ = true;
+  if (!dice_.chance(kSummonChance)) return false;
+  keys_.tap(Key::summon);
+  wants_ride_ = dice_.chance(kRideChance);
+  gives_up_at_ = real_time() + kLongestBoarding;
+  return true;
+}
+
+bool Rider::board(坐骑_控制& mount) {
+  if (mount.是否切换到坐骑控制) return false;
+  const Object* trigger = mount.object().child("坐骑触发器");
+  const Handle<Collider> seat = trigger ? trigger->get<Collider>() : Handle<Collider>();
+  // It is still coming out.
+  if (!seat || mount.是否无法骑行) return seat.get() != nullptr;
+
+  const Rect bounds = seat->bounds();
+  const Vec2 feet = hero_.position();
+  const float pace = mount.刚体 ? mount.刚体->velocity.x : 0;
+  const float rise = hero_.刚体->velocity.y;
+  const float height = bounds.max.y - feet.y;
+  if (walker_.is_standing()) {
+    walker_.abandon_leap();
+    jumped_twice_ = false;
+    // Where the seat will be when a jump now, or two for a high one, bring her down through its height.
+    const int jumps = height > kJumpHeight - kClearance ? 2 : 1;
+    const float flight = jumps * kRiseTime + falling_time(jumps * kJumpHeight - height, 0);
+    const float ahead = bounds.center().x + pace * flight - feet.x;
+    if (std::abs(ahead) < kOverSeat) {
+      keys_.tap(Key::jump);
+    } else if (std::abs(pace) < 1) {
+      // It stands: she walks to it. One on the move she waits for, as it comes back from the wall.
+      keys_.lean(ahead);
+    }
+    return true;
+  }
+  const float apex = feet.y + (rise > 0 ? rise * rise / (2 * kRisingGravity) : 0);
+  if (rise < 1 && !jumped_twice_ && apex < bounds.max.y + kClearance) {
+    keys_.tap(Key::jump);
+    jumped_twice_ = true;
+  }
+  const float left = (rise > 0 ? rise / kRisingGravity : 0) + falling_time(apex - bounds.max.y, std::min(rise, 0.0f));
+  const float ahead = bounds.center().x + pace * left - feet.x;
+  if (std::abs(ahead) > kOverSeat / 2) keys_.lean(ahead);
+  return true;
+}
+
+}  // namespace ink::bot
