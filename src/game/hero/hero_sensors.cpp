@@ -20,6 +20,11 @@ void 墙内检测::on_trigger_enter(Object& other) {
 
 void 墙内检测::on_trigger_stay(Object& other) {
   if (!IsIn检测图层(other.layer()) || 是否检测卡墙重启页面显示) return;
+  // A rider is carried, not stuck, though a beast that flies under a ledge may press her into it.
+  if (const auto hero = object().get_in_parents<角色_通用操作>(); hero && hero->当前控制 != 控制对象::角色) {
+    卡墙累计时间 = 0;
+    return;
+  }
   卡墙累计时间 += kStepLength;
   if (卡墙累计时间 < 卡墙阈值) return;
   是否检测卡墙重启页面显示 = true;

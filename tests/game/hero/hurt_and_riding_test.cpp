@@ -149,6 +149,27 @@ TEST_F(HeroHurt, StuckInAWallStopsTheGame) {
   EXPECT_TRUE(UI界面::页面是否显示(页面::检测卡墙重启页面));
 }
 
+TEST_F(HeroRiding, ABeastThatPressesHerIntoALedgeLeavesHerUnstuckUntilSheGetsOffThere) {
+  Object& beast = make(
+      R"({at: [22, 1], Skeleton: {}, Body: {type: kinematic}, 坐骑_控制: {角色绑定位置: 鞍},
+      坐骑通用: {}, children: {坐骑触发器: {BoxCollider: {trigger: true}}, 鞍: {at: [0, 1]}}})");
+  run_frames(2);
+  beast.get<坐骑_控制>()->HandleAnimationEvent("出场结束");
+  hero->set_position({22, 3});
+  ASSERT_TRUE(run_until([&] { return hero->当前控制 == 控制对象::坐骑; }));
+  make("{at: [22, 2.5], layer: 地面, BoxCollider: {trigger: true, size: [3, 2]}}");
+  run(6);
+  EXPECT_EQ(time_scale(), 1);
+  EXPECT_FALSE(UI界面::页面是否显示(页面::检测卡墙重启页面));
+
+  // Left inside it, she is.
+  hero->切换角色控制(hero->position(), true);
+  hero->刚体->gravity_scale = 0;
+  run(5.5f);
+  EXPECT_EQ(time_scale(), 0);
+  EXPECT_TRUE(UI界面::页面是否显示(页面::检测卡墙重启页面));
+}
+
 TEST_F(HeroRiding, MountsByDroppingOnAndHopsOff) {
   Object& beast = make(
       R"({at: [22, 1], Skeleton: {}, Body: {type: kinematic}, 坐骑_控制: {角色绑定位置: 鞍, 角色做出动画名称: 坐下},

@@ -89,6 +89,8 @@ bool PageReader::read() {
 void PageReader::work(const std::string& name) {
   // Backing out of this prompt only leads to the page that raised it.
   if (UI界面点击控制::记录打开子页面 == "冲突提示页面") return keys_.tap(Key::discard);
+  // Stuck in a wall, she starts the room again.
+  if (name == "检测卡墙重启页面") return keys_.tap(Key::buy);
   // She replaces what a socket holds.
   if (name == "附魔移除提示页面") return keys_.tap(kConfirm);
   if (name == name_of(页面::附魔页面)) {

@@ -137,7 +137,8 @@ void Rider::fight_on(坐骑_控制& mount, const std::vector<Collider*>& enemies
   const bool faces_it = (gap.x > 0) == mount.是否面向右();
   if (std::abs(gap.x) > kBeastReach.x / 2 || !faces_it) keys_.lean(gap.x);
   if (!mount.是否可以点击跳跃) {
-    if (gap.y > 0.5f) keys_.hold(Key::up);
+    // Not up into a ledge that it cannot pass.
+    if (gap.y > 0.5f && !mount.是否头顶是否有墙) keys_.hold(Key::up);
     if (gap.y < -0.5f) keys_.hold(Key::down);
   } else if (gap.y > kBeastReach.y && mount.是否站在地上) {
     keys_.tap(Key::jump);
