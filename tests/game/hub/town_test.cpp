@@ -2,6 +2,7 @@
 #include "engine/content/terms.h"
 #include "engine/input/devices.h"
 #include "game/assets/bags.h"
+#include "game/hero/hero_controller.h"
 #include "game/hub/displays.h"
 #include "game/hub/guides.h"
 #include "game/hub/talk_test.h"
@@ -9,6 +10,7 @@
 #include "game/run/scene_controller.h"
 #include "game/run/sect_state.h"
 #include "game/settings.h"
+#include "game/skills/hero_skills.h"
 
 namespace ink {
 namespace {
@@ -130,17 +132,39 @@ TEST_F(TownTest, TheKeepersTalkByTheSectsTitleAndSellNothingThatTheGameLacks) {
   }
 }
 
-TEST_F(TownTest, TheLessonOnTheBeastGoesOnToItsBlessing) {
-  enter_scene(场景::初始房间);
-  run(1);
-  const Handle<Object> guide = make("{extends: 新手引导_黄老六, at: [5, 3], 新手引导_黄老六: {引导序号: 6}}");
+// On the shrine's road the guide lends her his tiger jiao for nothing, speaks of its blessing, and leaves her to ride.
+TEST_F(TownTest, TheGuideLendsHisTigerJiaoForNothingAndSheRidesItOn) {
+  enter_scene(场景::新手引导_2);
+  const auto guides = find_all<新手引导_黄老六>();
+  const auto lender = std::ranges::find(guides, 6, &新手引导_黄老六::引导序号);
+  ASSERT_NE(lender, guides.end());
+  const Handle<Object> guide = (*lender)->object();
+  角色_基础属性& hero = *find_hero();
+  const float energy = hero.属性_当前能量;
+  hero.set_position(guide->position());
   ASSERT_TRUE(run_until(talking));
+  EXPECT_FALSE(hero.角色技能->记录召唤神兽) << "he lends it when he has spoken";
   read_to_the_end();
+  const Handle<Object> beast = hero.角色技能->记录召唤神兽;
+  ASSERT_TRUE(beast);
+  EXPECT_EQ(beast->name(), "坐骑_混沌虎蛟");
+  EXPECT_EQ(hero.属性_当前能量, energy);
   run(0.1f);
-  read_to_the_end();
   EXPECT_EQ(UI界面::对话序号, 10);
+  read_to_the_end();
   EXPECT_TRUE(run_until([&] { return !guide->active(); }));
   EXPECT_THAT(UI界面::打开UI页面列表, IsEmpty());
+
+  // Up past its back, and down onto it.
+  tap("Space");
+  run(0.3f);
+  tap("Space");
+  EXPECT_TRUE(run_until([&] { return hero.角色通用操作->当前控制 == 控制对象::坐骑; }, 2)) << "she jumps onto its back";
+  press_control("D");
+  run(2);
+  release_control("D");
+  EXPECT_GT(beast->position().x, guide->position().x + 5) << "and it carries her on";
+  EXPECT_TRUE(hero.角色通用操作->当前控制 == 控制对象::坐骑);
 }
 
 TEST_F(TownTest, TheWayHomeEndsOnAClearPageThatTheKeysReach) {
