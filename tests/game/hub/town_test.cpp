@@ -1,6 +1,7 @@
 // The tutorial, the town and the quiet rooms, with the people in them.
 #include "engine/content/terms.h"
 #include "engine/input/devices.h"
+#include "game/assets/assets.h"
 #include "game/assets/bags.h"
 #include "game/hero/hero_controller.h"
 #include "game/hub/displays.h"
@@ -102,9 +103,10 @@ TEST_F(TownTest, EveryDoorAndBoardLeadsSomewhereAndBack) {
   const Vec2 door = find_object("御兽阁入口")->position();
   use("御兽阁入口");
   arrive_at(场景::御兽阁);
+  // Nothing is said of beasts before one can be won.
+  背包::坐骑背包_全部().物品列表.clear();
   use("御兽阁_黄老六");
   read_to_the_end();
-  // Nothing is said of beasts before one can be won.
   const Handle<Object> beasts = find_object("了解神兽");
   EXPECT_FALSE(beasts && beasts->active());
   click("了解声望");
@@ -113,6 +115,38 @@ TEST_F(TownTest, EveryDoorAndBoardLeadsSomewhereAndBack) {
   use("御兽阁返回主城");
   arrive_at(场景::主城);
   EXPECT_EQ(find_hero()->position().x, door.x);
+  EXPECT_THAT(complaints().warnings, IsEmpty());
+}
+
+// The pavilion's stands open the beast pages, each only once it has something to show, and the keeper speaks of
+// beasts once their charms are in the game.
+TEST_F(TownTest, ThePavilionsStandsOpenTheBeastPagesOnceThereIsSomethingToShow) {
+  enter_scene(场景::御兽阁);
+  const struct {
+    const char *stand, *page, *refusal;
+  } stands[] = {{"选择神兽", "选择神兽页面", "UI提示_获得神兽"},
+                {"合成神兽", "神兽合成页面", "UI提示_称号达到一方豪强"},
+                {"神兽图鉴", "神兽图鉴页面", nullptr}};
+  for (const bool owned : {false, true}) {
+    背包::坐骑背包_已解锁().物品列表.clear();
+    if (owned) 背包::坐骑背包_已解锁().add_once(&asset<坐骑>("鹿神"));
+    存储控制器::是否解锁神兽合成 = owned;
+    for (const auto& [stand, page, refusal] : stands) {
+      UI界面::记录提示文本.clear();
+      use(stand);
+      const bool opens = owned || !refusal;
+      EXPECT_EQ(UI界面::打开UI页面, opens ? page : "") << stand;
+      EXPECT_EQ(UI界面::记录提示文本, opens ? "" : translate(refusal)) << stand;
+      if (opens) tap("Escape");
+      EXPECT_THAT(UI界面::打开UI页面列表, IsEmpty()) << stand;
+    }
+  }
+
+  背包::坐骑背包_全部().物品列表 = {&asset<技能>("召唤符-鹿神")};
+  use("御兽阁_黄老六");
+  read_to_the_end();
+  click("了解神兽");
+  EXPECT_EQ(text_of("台词"), translate("对话页面_御兽阁_黄老六2_0"));
   EXPECT_THAT(complaints().warnings, IsEmpty());
 }
 
