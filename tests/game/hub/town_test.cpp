@@ -198,7 +198,10 @@ TEST_F(TownTest, TheGuideLendsHisTigerJiaoForNothingAndSheRidesItOn) {
   run(2);
   release_control("D");
   EXPECT_GT(beast->position().x, guide->position().x + 5) << "and it carries her on";
-  EXPECT_TRUE(hero.角色通用操作->当前控制 == 控制对象::坐骑);
+  ASSERT_TRUE(hero.角色通用操作->当前控制 == 控制对象::坐骑);
+  tap("I");
+  EXPECT_TRUE(run_until([&] { return hero.角色通用操作->当前控制 == 控制对象::角色; }, 1))
+      << "the beast key lets her off";
 }
 
 TEST_F(TownTest, TheWayHomeEndsOnAClearPageThatTheKeysReach) {
