@@ -103,10 +103,9 @@ TEST_F(TownTest, EveryDoorAndBoardLeadsSomewhereAndBack) {
   const Vec2 door = find_object("御兽阁入口")->position();
   use("御兽阁入口");
   arrive_at(场景::御兽阁);
-  // Nothing is said of beasts before one can be won.
-  背包::坐骑背包_全部().物品列表.clear();
   use("御兽阁_黄老六");
   read_to_the_end();
+  // Nothing is said of beasts before one can be won.
   const Handle<Object> beasts = find_object("了解神兽");
   EXPECT_FALSE(beasts && beasts->active());
   click("了解声望");
