@@ -1,4 +1,4 @@
-// The tutorial's tour of the HUD: points at each thing that is on show, and says what it is.
+// The tutorial's tour of the HUD: points at each of its parts in turn, and says what it is.
 #pragma once
 
 #include <string>
@@ -27,8 +27,12 @@ class 引导指示页面 : public Page {
  private:
   void on_show() override;
   void on_frame() override;
+  void on_disable() override;
+  void 收起显示部分();
 
   Countdown 引导提示冷却计时器;
+  /// The part that the tour has put on show, to be hidden again when it moves on.
+  Handle<Object> 显示部分;
 };
 
 }  // namespace ink

@@ -44,6 +44,19 @@ TEST_F(ReachTest, DoorsAndPortalsAnswerAcrossTheirWholeWidth) {
   EXPECT_FALSE(answers_at(guard + 2.7f));
 }
 
+TEST_F(ReachTest, ThePavilionsStandsAnswerAcrossTheirWholeWidth) {
+  enter_scene("1主城_御兽阁");
+  const std::pair<std::string_view, float> cases[] = {{"神兽图鉴", 1}, {"选择神兽", 1.9f}, {"合成神兽", 1}};
+  for (const auto& [name, half_width] : cases) {
+    const float middle = find_object(name)->position().x;
+    for (const float side : {-1.0f, 1.0f}) {
+      EXPECT_TRUE(answers_at(middle + side * half_width)) << name << " " << side;
+      EXPECT_EQ(UI界面点击控制::角色触碰功能, name);
+      EXPECT_FALSE(answers_at(middle + side * (half_width + 1.2f))) << name << " " << side;
+    }
+  }
+}
+
 TEST_F(ReachTest, TheMerchantAnswersBeforeSheStandsOverHim) {
   enter_scene("战斗_商店");
   const float merchant = find_object("商店商人")->position().x;

@@ -1,7 +1,9 @@
 // The tutorial, the town and the quiet rooms, with the people in them.
 #include "engine/content/terms.h"
 #include "engine/input/devices.h"
+#include "game/assets/assets.h"
 #include "game/assets/bags.h"
+#include "game/hero/hero_controller.h"
 #include "game/hub/displays.h"
 #include "game/hub/guides.h"
 #include "game/hub/talk_test.h"
@@ -9,6 +11,7 @@
 #include "game/run/scene_controller.h"
 #include "game/run/sect_state.h"
 #include "game/settings.h"
+#include "game/skills/hero_skills.h"
 
 namespace ink {
 namespace {
@@ -114,6 +117,38 @@ TEST_F(TownTest, EveryDoorAndBoardLeadsSomewhereAndBack) {
   EXPECT_THAT(complaints().warnings, IsEmpty());
 }
 
+// The pavilion's stands open the beast pages, each only once it has something to show, and the keeper speaks of
+// beasts once their charms are in the game.
+TEST_F(TownTest, ThePavilionsStandsOpenTheBeastPagesOnceThereIsSomethingToShow) {
+  enter_scene(场景::御兽阁);
+  const struct {
+    const char *stand, *page, *refusal;
+  } stands[] = {{"选择神兽", "选择神兽页面", "UI提示_获得神兽"},
+                {"合成神兽", "神兽合成页面", "UI提示_称号达到一方豪强"},
+                {"神兽图鉴", "神兽图鉴页面", nullptr}};
+  for (const bool owned : {false, true}) {
+    背包::坐骑背包_已解锁().物品列表.clear();
+    if (owned) 背包::坐骑背包_已解锁().add_once(&asset<坐骑>("鹿神"));
+    存储控制器::是否解锁神兽合成 = owned;
+    for (const auto& [stand, page, refusal] : stands) {
+      UI界面::记录提示文本.clear();
+      use(stand);
+      const bool opens = owned || !refusal;
+      EXPECT_EQ(UI界面::打开UI页面, opens ? page : "") << stand;
+      EXPECT_EQ(UI界面::记录提示文本, opens ? "" : translate(refusal)) << stand;
+      if (opens) tap("Escape");
+      EXPECT_THAT(UI界面::打开UI页面列表, IsEmpty()) << stand;
+    }
+  }
+
+  背包::坐骑背包_全部().物品列表 = {&asset<技能>("召唤符-鹿神")};
+  use("御兽阁_黄老六");
+  read_to_the_end();
+  click("了解神兽");
+  EXPECT_EQ(text_of("台词"), translate("对话页面_御兽阁_黄老六2_0"));
+  EXPECT_THAT(complaints().warnings, IsEmpty());
+}
+
 TEST_F(TownTest, TheKeepersTalkByTheSectsTitleAndSellNothingThatTheGameLacks) {
   enter_scene(场景::主城);
   for (const bool renowned : {false, true}) {
@@ -130,17 +165,42 @@ TEST_F(TownTest, TheKeepersTalkByTheSectsTitleAndSellNothingThatTheGameLacks) {
   }
 }
 
-TEST_F(TownTest, TheLessonOnTheBeastGoesOnToItsBlessing) {
-  enter_scene(场景::初始房间);
-  run(1);
-  const Handle<Object> guide = make("{extends: 新手引导_黄老六, at: [5, 3], 新手引导_黄老六: {引导序号: 6}}");
+// On the shrine's road the guide lends her his tiger jiao for nothing, speaks of its blessing, and leaves her to ride.
+TEST_F(TownTest, TheGuideLendsHisTigerJiaoForNothingAndSheRidesItOn) {
+  enter_scene(场景::新手引导_2);
+  const auto guides = find_all<新手引导_黄老六>();
+  const auto lender = std::ranges::find(guides, 6, &新手引导_黄老六::引导序号);
+  ASSERT_NE(lender, guides.end());
+  const Handle<Object> guide = (*lender)->object();
+  角色_基础属性& hero = *find_hero();
+  const float energy = hero.属性_当前能量;
+  hero.set_position(guide->position());
   ASSERT_TRUE(run_until(talking));
+  EXPECT_FALSE(hero.角色技能->记录召唤神兽) << "he lends it when he has spoken";
   read_to_the_end();
+  const Handle<Object> beast = hero.角色技能->记录召唤神兽;
+  ASSERT_TRUE(beast);
+  EXPECT_EQ(beast->name(), "坐骑_混沌虎蛟");
+  EXPECT_EQ(hero.属性_当前能量, energy);
   run(0.1f);
-  read_to_the_end();
   EXPECT_EQ(UI界面::对话序号, 10);
+  read_to_the_end();
   EXPECT_TRUE(run_until([&] { return !guide->active(); }));
   EXPECT_THAT(UI界面::打开UI页面列表, IsEmpty());
+
+  // Up past its back, and down onto it.
+  tap("Space");
+  run(0.3f);
+  tap("Space");
+  EXPECT_TRUE(run_until([&] { return hero.角色通用操作->当前控制 == 控制对象::坐骑; }, 2)) << "she jumps onto its back";
+  press_control("D");
+  run(2);
+  release_control("D");
+  EXPECT_GT(beast->position().x, guide->position().x + 5) << "and it carries her on";
+  ASSERT_TRUE(hero.角色通用操作->当前控制 == 控制对象::坐骑);
+  tap("I");
+  EXPECT_TRUE(run_until([&] { return hero.角色通用操作->当前控制 == 控制对象::角色; }, 1))
+      << "the beast key lets her off";
 }
 
 TEST_F(TownTest, TheWayHomeEndsOnAClearPageThatTheKeysReach) {

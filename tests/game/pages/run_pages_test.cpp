@@ -177,20 +177,24 @@ TEST_F(RunPagesTest, TheStuckPromptReloadsTheRoomOnlyWhenAskedAndItKnowsWhich) {
   }
 }
 
-TEST_F(RunPagesTest, TheTourPointsAtEachPartOfTheHudThatShowsAndCannotBeRushed) {
+// The tour speaks of all eight parts of the HUD; those that wait for a skill show while it points at them.
+TEST_F(RunPagesTest, TheTourPointsAtEachPartOfTheHudInTurnAndCannotBeRushed) {
   find_hud()->战斗中资源显示();
-  find_hud()->object().descendant("技能")->set_active(true);
+  Object& hud = *UI界面::UI界面静态实例->常驻层;
+  ASSERT_FALSE(hud.descendant("技能")->active() || hud.descendant("能量")->active());
   场景控制器::结束新手引导_1();
   run(0.3f);
-  for (const std::string part : {"银子", "灵性", "血瓶碎片", "头像", "血瓶", "骑宠图标", "技能"}) {
+  for (const std::string part : {"银子", "灵性", "血瓶碎片", "头像", "血瓶", "能量", "骑宠图标", "技能"}) {
     tap("Space");
     EXPECT_EQ(text_of("提示文字"), translate("引导提示文本_" + part));
-    const Rect target = Widget::of(*UI界面::UI界面静态实例->常驻层->descendant(part)).world_rect();
-    EXPECT_TRUE(target.contains(shown("引导指示").position())) << part;
+    Object& target = *hud.descendant(part);
+    EXPECT_TRUE(target.active()) << part;
+    EXPECT_TRUE(Widget::of(target).world_rect().contains(shown("引导指示").position())) << part;
     run(1);
     click("继续");
   }
   EXPECT_THAT(stack, IsEmpty());
+  EXPECT_FALSE(hud.descendant("技能")->active() || hud.descendant("能量")->active()) << "they wait for a skill again";
 }
 
 TEST_F(RunPagesTest, TheClawGameCountsInAndRunsItsMinuteDownToZero) {

@@ -8,6 +8,7 @@
 #include "game/hero/hero_stats.h"
 #include "game/hub/guides.h"
 #include "game/mounts/hatching.h"
+#include "game/names.h"
 #include "game/pages/dialogue/dialogue_page.h"
 #include "game/pages/page_manager.h"
 #include "game/run/merchant_state.h"
@@ -178,7 +179,7 @@ void give_first_egg(对话页面& page) {
 }
 
 void lend_a_beast(对话页面&) {
-  // TODO(unbuilt): the guide lends the hero his tiger jiao (角色_技能::引导召唤虎蛟) once the beasts' attacks stand.
+  if (const auto skills = find_tagged<角色_技能>(标签::角色)) skills->引导召唤虎蛟();
   if (const auto guide = find_touched_guide()) guide->引导神兽祝福();
 }
 
