@@ -4,6 +4,7 @@
 #include "engine/core/time.h"
 #include "engine/physics/queries.h"
 #include "game/enemies/enemy.h"
+#include "game/names.h"
 
 namespace ink {
 namespace {
@@ -12,6 +13,9 @@ namespace {
 constexpr float kFloorBelow = 0.4f;
 /// Two bodies closer than this share of their widths stand in each other's way.
 constexpr float kBlockingOverlap = 0.9f;
+
+/// Walkers and flyers keep apart from one another as well as from their own kind.
+LayerMask enemies() { return LayerMask::of({图层::敌人, 图层::敌人_不与跳穿平台触碰}); }
 
 }  // namespace
 
@@ -25,7 +29,7 @@ void 敌人_保持间距::on_step() {
   const Rect mine = body_->bounds();
   const Vec2 half = mine.size() / 2.0f;
   Vec2 push{};
-  for (const Collider* other : colliders_in(mine, LayerMask{1u << object().layer().index})) {
+  for (const Collider* other : colliders_in(mine, enemies())) {
     const auto them = other->get<敌人_基础属性>();
     if (other == body_.get() || !them || them->是否死亡()) continue;
     const Rect theirs = other->bounds();
@@ -45,7 +49,7 @@ void 敌人_保持间距::on_step() {
 bool 敌人_保持间距::is_blocked(float side) const {
   if (!body_ || !enemy_) return false;
   const Rect mine = body_->bounds();
-  for (const Collider* other : colliders_in(mine, LayerMask{1u << object().layer().index})) {
+  for (const Collider* other : colliders_in(mine, enemies())) {
     const auto them = other->get<敌人_基础属性>();
     if (other == body_.get() || !them || them->是否死亡()) continue;
     const float ahead = (other->bounds().center().x - mine.center().x) * side;

@@ -8,8 +8,8 @@ namespace ink {
 class Collider;
 class 敌人_基础属性;
 
-/// Nudges its enemy out of any other of its layer that its body overlaps, so that a crowd spreads out along the floor
-/// instead of piling onto the hero in one spot. It never pushes into a wall or off a ledge.
+/// Nudges its enemy out of any other enemy that its body overlaps, walker or flyer, so that a crowd spreads out along
+/// the floor instead of piling onto the hero in one spot. It never pushes into a wall or off a ledge.
 class 敌人_保持间距 : public Component {
  public:
   /// In units a second, when two bodies stand in the same place.
@@ -17,8 +17,8 @@ class 敌人_保持间距 : public Component {
   /// Flyers spread up and down as well.
   bool 是否上下推开 = false;
 
-  /// Whether a living one of its layer stands in its body on that side (-1 left, 1 right), so that to walk on is to
-  /// walk into it. A chaser waits behind instead.
+  /// Whether a living enemy stands in its body on that side (-1 left, 1 right), so that to walk on is to walk into
+  /// it. A chaser waits behind instead.
   bool is_blocked(float side) const;
 
  private:

@@ -36,7 +36,7 @@ KeyNames bound_names(常规功能::KeyTexts 常规功能::*key) {
   const 常规功能* hud = find_hud();
   if (!hud) return {};
   const auto& [keyboard, gamepad] = hud->*key;
-  const bool noted_early = key == &常规功能::交互 || key == &常规功能::键位购买;
+  const bool noted_early = key == &常规功能::交互 || key == &常规功能::键位购买 || key == &常规功能::键位赊账;
   return {keyboard, gamepad, noted_early ? on_playstation(gamepad) : gamepad};
 }
 
@@ -61,6 +61,7 @@ KeyNames names_of(提示按键 key) {
     case 提示按键::购买按键: return bound_names(&常规功能::键位购买);
     case 提示按键::固定技能1按键: return bound_names(&常规功能::键位固定技能1);
     case 提示按键::固定技能2按键: return bound_names(&常规功能::键位固定技能2);
+    case 提示按键::赊账按键: return bound_names(&常规功能::键位赊账);
   }
   return {};
 }
@@ -94,7 +95,7 @@ double latest_prompt(const Object& object) {
 }  // namespace
 
 ENUM(提示按键, 移动, 左右移动, 确认, 空格, 退出键, Q键, E键, G键, H键, J键, Tab键, 暂停键, R键, 角色召唤神兽按键,
-     角色技能按键, 使用血瓶按键, 购买按键, 固定技能1按键, 固定技能2按键);
+     角色技能按键, 使用血瓶按键, 购买按键, 固定技能1按键, 固定技能2按键, 赊账按键);
 
 void read_field(const Node& node, KeyHintList& list, const ReadContext&) {
   list.items.clear();

@@ -11,7 +11,7 @@ namespace ink {
 
 class Text;
 
-/// The last five follow the hero's own bindings: R键 is her interact key.
+/// From R键 on they follow the hero's own bindings: R键 is her interact key.
 enum class 提示按键 {
   移动,
   左右移动,
@@ -31,7 +31,8 @@ enum class 提示按键 {
   使用血瓶按键,
   购买按键,
   固定技能1按键,
-  固定技能2按键
+  固定技能2按键,
+  赊账按键
 };
 
 /// What that key is called on the keyboard or the gamepad, whichever was used last.

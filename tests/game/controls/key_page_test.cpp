@@ -53,8 +53,8 @@ TEST_F(KeyPageTest, KeysAloneChangeTheBindingShownAndLaterHeroesAndHintsGetIt) {
   EXPECT_EQ(text_of("上/键位"), "T");
   EXPECT_EQ(text_of("下/键位"), "S");
 
-  // Up twice from the first row: the talk key's, above the buy key's at the end.
-  tap("W", 2);
+  // Up three times from the first row: the talk key's, above the buy and credit keys' at the end.
+  tap("W", 3);
   tap("Space");
   tap("F");
   tap("Escape");
@@ -69,15 +69,21 @@ TEST_F(KeyPageTest, KeysAloneChangeTheBindingShownAndLaterHeroesAndHintsGetIt) {
   EXPECT_EQ(按键名称(提示按键::R键), "F");
 }
 
-TEST_F(KeyPageTest, TheBuyKeyIsTheLastRowAndTheShopsHintFollowsIt) {
+TEST_F(KeyPageTest, TheShopsKeysAreTheLastRowsAndTheirHintsFollowThem) {
   EXPECT_EQ(按键名称(提示按键::购买按键), "E");
+  EXPECT_EQ(按键名称(提示按键::赊账按键), "Q");
   open();
   tap("W");
   tap("Space");
   tap("U");
+  run(0.5f);
+  tap("W");
+  tap("Space");
+  tap("O");
   tap("Escape", 2);
   EXPECT_EQ(UI界面::打开UI页面, "");
-  EXPECT_EQ(按键名称(提示按键::购买按键), "U");
+  EXPECT_EQ(按键名称(提示按键::赊账按键), "U");
+  EXPECT_EQ(按键名称(提示按键::购买按键), "O");
 }
 
 TEST_F(KeyPageTest, AConflictIsMarkedAndEveryWayOutShowsThePromptInstead) {

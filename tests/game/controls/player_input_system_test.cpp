@@ -1,5 +1,7 @@
 #include "game/controls/player_input_system.h"
 
+#include <map>
+
 #include "support/engine_test.h"
 
 namespace ink {
@@ -33,6 +35,22 @@ TEST_F(PlayerInput, BindingsKeepThePlacesThatSavesAndKeyHintsKnowThemBy) {
                                                               {"移动", 20, ""}};
   for (const auto& [action, index, name] : places) EXPECT_EQ(输入.FindAction(action)->binding_name(index), name);
   EXPECT_EQ(输入.GamePlay.移动.first_control_binding(), 1);
+}
+
+// One press of a pad button does one thing in play: talking to the merchant never also buys on credit.
+TEST_F(PlayerInput, NoTwoActionsOfPlayShareAPadButton) {
+  const GamePlayActions& play = 输入.GamePlay;
+  std::map<std::string, std::string> taken;
+  for (const InputAction* action :
+       {&play.移动, &play.详情, &play.退出, &play.确认, &play.使用血瓶, &play.位移, &play.技能1, &play.技能2,
+        &play.攻击, &play.跳跃, &play.购买_灵性, &play.购买_赊账, &play.固定技能1, &play.固定技能2}) {
+    for (const InputAction::Binding& binding : action->bindings()) {
+      if (!binding.path.starts_with("<Gamepad>")) continue;
+      const auto [at, fresh] = taken.emplace(binding.path, action->name());
+      EXPECT_TRUE(fresh) << binding.path << " is both " << at->second << " and " << action->name();
+    }
+  }
+  EXPECT_EQ(play.购买_赊账.binding_name(1), "Right Stick/Down");
 }
 
 TEST_F(PlayerInput, APlainNameMeansTheGamePlayAction) {

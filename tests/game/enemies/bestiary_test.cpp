@@ -186,13 +186,13 @@ TEST_F(BestiaryTest, AttacksAreChosenByKindAndByTheRoomsDifficulty) {
 TEST_F(BestiaryTest, TheCooldownStandsStillWhileItAttacksOrIsHeld) {
   make_hero_a_dummy();
   summon("敌人_荒漠士兵", {-1, 0});
-  EXPECT_NEAR(pause_between_attacks(), 1.4, 0.05);
+  EXPECT_NEAR(pause_between_attacks(), 1.8, 0.05);
 
   ASSERT_TRUE(attack_ends());
   enemy->敌人负面效果脚本->是否禁锢中 = true;
   run(3);
   enemy->敌人负面效果脚本->是否禁锢中 = false;
-  run(1.2f);
+  run(1.6f);
   EXPECT_FALSE(enemy->是否攻击状态());
   run(0.3f);
   EXPECT_TRUE(enemy->是否攻击状态());

@@ -24,11 +24,13 @@ class SpacingTest : public GameTest {
     return enemies;
   }
 
+  /// Between the middles of their bodies.
   static float narrowest_gap(const std::vector<Handle<敌人_基础属性>>& enemies) {
     float gap = 1e9f;
     for (size_t i = 0; i < enemies.size(); ++i) {
       for (size_t j = i + 1; j < enemies.size(); ++j) {
-        const Vec2 between = enemies[i]->position() - enemies[j]->position();
+        const Vec2 between =
+            enemies[i]->get<Collider>()->bounds().center() - enemies[j]->get<Collider>()->bounds().center();
         gap = std::min(gap, length(between));
       }
     }
@@ -46,6 +48,22 @@ TEST_F(SpacingTest, ThoseThatAppearInOneSpotSpreadOut) {
     const float width = enemies[0]->get<Collider>()->bounds().size().x;
     EXPECT_GT(narrowest_gap(enemies), width * 0.6f);
     for (const auto& enemy : enemies) enemy->object().destroy();
+    run(0.1f);
+  }
+}
+
+// A walker and a flyer are on different layers of the physics, and still part at once instead of standing in each
+// other until the walker happens to patrol away.
+TEST_F(SpacingTest, AWalkerAndAFlyerInOneSpotPartToo) {
+  for (const std::string_view flyer : {"敌人_荒漠石龙", "敌人_骨头鲲", "敌人_感电水母"}) {
+    SCOPED_TRACE(flyer);
+    const auto walker = crowd("敌人_荒漠士兵", 1, {0, 0})[0];
+    const auto flying = crowd(flyer, 1, {0, 0.8f})[0];
+    run(0.5f);
+    const float width = walker->get<Collider>()->bounds().size().x;
+    EXPECT_GT(narrowest_gap({walker, flying}), width * 0.6f);
+    walker->object().destroy();
+    flying->object().destroy();
     run(0.1f);
   }
 }

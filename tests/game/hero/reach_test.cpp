@@ -1,11 +1,17 @@
 // A door or a portal answers wherever the hero stands before it, and not only at its middle.
+#include "engine/content/library.h"
+#include "engine/physics/collider.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/scene.h"
+#include "game/assets/bags.h"
 #include "game/hero/hero_stats.h"
 #include "game/hero/interaction.h"
+#include "game/names.h"
 #include "game/pages/hud/run_hud.h"
 #include "game/pages/page_manager.h"
 #include "game/pages/page_router.h"
 #include "game/run/hero_state.h"
+#include "game/run/run_state.h"
 #include "game/skills/skill_offer.h"
 #include "support/game_test.h"
 
@@ -79,6 +85,53 @@ TEST_F(ReachTest, ASkillAnswersFromAStepAway) {
     EXPECT_TRUE(answers_at(middle + outward * 1.1f)) << middle;
     EXPECT_EQ(角色状态::当前触碰技能, seal->get<新技能>()->技能_当前) << middle;
     EXPECT_FALSE(answers_at(middle + outward * 1.8f)) << middle;
+  }
+}
+
+// A blessing, a weapon or a talisman answers from the same step away as a skill's seal.
+TEST_F(ReachTest, AChoosableRewardAnswersFromAStepAway) {
+  enter_scene("战斗_0_初始房间");
+  for (const char* reward : {"祝福", "武器", "附魔"}) {
+    SCOPED_TRACE(reward);
+    const Handle<Object> pickup = spawn(Template::named(reward), Vec2(12, 3.2f));
+    run(0.5f);
+    const float middle = pickup->position().x;
+    for (const float side : {-1.0f, 1.0f}) {
+      EXPECT_TRUE(answers_at(middle + side * 1.1f)) << side;
+      EXPECT_EQ(UI界面点击控制::角色触碰功能, reward) << side;
+      EXPECT_FALSE(answers_at(middle + side * 1.8f)) << side;
+    }
+    pickup->destroy();
+    run(0.1f);
+  }
+}
+
+// Whatever a room lays out at its reward spot lies far enough from the portal that the hero never touches both, so
+// that confirm at the portal's near edge always opens the way on.
+TEST_F(ReachTest, NoRoomLaysItsRewardWhereThePortalAnswers) {
+  const std::vector<std::string> scenes = entry_names("scenes");
+  局内状态::是否正在战斗中 = true;
+  for (const char* kind : {房间::技能_难, 房间::附魔_难, 房间::城隍庙}) {
+    for (const std::string& scene : scenes) {
+      if (scene == 场景::首页 || scene == 场景::加载) continue;
+      局内状态::当前房间类型 = kind;
+      // Each offer marks its skills as carried, and the next would run out of them.
+      背包::技包_当前携带().物品列表.clear();
+      enter_scene(scene);
+      run(0.5f);
+      const Handle<Object> portal = find_object("战斗传送门");
+      if (!portal) continue;
+      SCOPED_TRACE(scene + " " + kind);
+      const float reach = find_hero()->object().descendant("角色触碰物品")->get<Collider>()->bounds().size().x;
+      const Rect gate = portal->get<Collider>()->bounds();
+      for (const char* tag : {"技能", "祝福", "附魔", "武器"}) {
+        for (const Object* reward : find_all_tagged(tag)) {
+          const Rect answers = reward->get<Collider>()->bounds();
+          const float gap = std::max(gate.min.x - answers.max.x, answers.min.x - gate.max.x);
+          EXPECT_GT(gap, reach) << tag << " at " << reward->position().x;
+        }
+      }
+    }
   }
 }
 

@@ -61,6 +61,29 @@ TEST_F(HomeTest, TheMenuWrapsAndConfirmsNothingBeforeAChoice) {
   EXPECT_EQ(UI界面::打开UI页面, "制作人员页面");
   tap("Escape");
   click("退出");
+  EXPECT_FALSE(application().quit_requested);
+  run(0.1f);
+  click("面板/确认");
+  EXPECT_TRUE(application().quit_requested);
+}
+
+// Down and up again wraps onto Quit, as every list wraps; a confirm there only asks, and each way but the one that
+// answers Quit stays.
+TEST_F(HomeTest, QuitAsksFirstAndStaysUnlessTheAnswerIsQuit) {
+  tap("S");
+  tap("W");
+  EXPECT_EQ(shown("选中框").position(), shown("退出").position());
+  for (const char* stay : {"Space", "Escape"}) {
+    tap("Space");
+    EXPECT_EQ(UI界面::打开UI页面, "退出游戏提示页面") << stay;
+    tap(stay);
+    run(0.1f);
+    EXPECT_EQ(UI界面::打开UI页面, "首页") << stay;
+    EXPECT_FALSE(application().quit_requested) << stay;
+  }
+  tap("Space");
+  tap("D");
+  tap("Space");
   EXPECT_TRUE(application().quit_requested);
 }
 

@@ -66,10 +66,16 @@ TEST_F(RunPagesTest, PausingSavesAndStopsTimeUntilThePageItselfIsLeft) {
   EXPECT_THAT(stack, IsEmpty());
 }
 
-TEST_F(RunPagesTest, ASidewaysStepSelectsThePausePagesLastButtonWhichQuits) {
+TEST_F(RunPagesTest, ASidewaysStepSelectsThePausePagesLastButtonWhichAsksBeforeItQuits) {
   UI界面::暂停页面显示();
   tap("D");
+  tap("Space");
+  EXPECT_EQ(UI界面::打开UI页面, "退出游戏提示页面");
+  tap("Space");
+  EXPECT_EQ(UI界面::打开UI页面, "暂停页面");
   EXPECT_FALSE(application().quit_requested);
+  tap("Space");
+  tap("D");
   tap("Space");
   EXPECT_TRUE(application().quit_requested);
 }

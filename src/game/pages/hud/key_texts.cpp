@@ -58,6 +58,7 @@ void 常规功能::传递脚本(const RebingdingController& 控制器) {
   };
   交互 = named("确认");
   键位购买 = named("购买_灵性");
+  键位赊账 = named("购买_赊账");
 }
 
 void 常规功能::刷新角色键位(KeyTexts 技能键, KeyTexts 召唤神兽键, KeyTexts 使用血瓶键) {

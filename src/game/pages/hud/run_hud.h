@@ -95,7 +95,7 @@ class 常规功能 : public Component {
   struct KeyTexts {
     std::string 键盘, 手柄;
   };
-  KeyTexts 交互, 键位技能, 键位召唤神兽, 键位使用血瓶, 键位购买, 键位固定技能1, 键位固定技能2;
+  KeyTexts 交互, 键位技能, 键位召唤神兽, 键位使用血瓶, 键位购买, 键位赊账, 键位固定技能1, 键位固定技能2;
 
   /// What the player reads for a key name such as "Space" or "Button South".
   static std::string 按键文本显示(std::string_view 键名);

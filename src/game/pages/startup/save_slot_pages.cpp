@@ -5,6 +5,7 @@
 #include "game/mounts/hatching.h"
 #include "game/pages/page.h"
 #include "game/pages/page_manager.h"
+#include "game/pages/question_page.h"
 #include "game/run/scene_controller.h"
 #include "game/run/sect_state.h"
 #include "game/run/sect_titles.h"
@@ -74,12 +75,10 @@ class 选择存档页面 : public Page {
 COMPONENT_OF(选择存档页面, Page, 点击删除存档按键, 点击关闭选择存档页面);
 
 /// Its first button, which is preselected, keeps the slot.
-class 删除存档提示页面 : public Page {
+class 删除存档提示页面 : public 两选一询问页面 {
  public:
   删除存档提示页面() { 是否可以返回 = false; }
 
-  /// The confirm key's name, which stands by the selected button.
-  Handle<Object> PC提示;
   Handle<选择存档按键> 记录存档按键;
 
   void 点击删除() {
@@ -87,20 +86,8 @@ class 删除存档提示页面 : public Page {
     UI界面::删除存档提示页面隐藏();
   }
   void 点击返回() { UI界面::删除存档提示页面隐藏(); }
-
- private:
-  void on_show() override {
-    if (!settings().是否手游) 按键列表显示(*按键列表.front());
-  }
-  void on_navigated(Object& entry) override { 按键列表显示(entry); }
-  void 按键列表显示(Object& 按键) {
-    constexpr float kUnselectedAlpha = 0.5f;
-    选中(按键);
-    PC提示->set_parent(&按键, Keep::local);
-    for (Object* each : 按键列表) each->get<Image>()->color.a = each == &按键 ? 1 : kUnselectedAlpha;
-  }
 };
-COMPONENT_OF(删除存档提示页面, Page, PC提示, 点击删除, 点击返回);
+COMPONENT_OF(删除存档提示页面, 两选一询问页面, 点击删除, 点击返回);
 
 namespace {
 

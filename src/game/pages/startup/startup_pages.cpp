@@ -7,6 +7,7 @@
 #include "game/names.h"
 #include "game/pages/page.h"
 #include "game/pages/page_manager.h"
+#include "game/pages/question_page.h"
 #include "game/save/storage_kit.h"
 #include "game/settings.h"
 #include "game/sound/sound_controller.h"
@@ -90,11 +91,20 @@ class 适龄提示页面 : public Page {
 };
 COMPONENT_OF(适龄提示页面, Page, 按键冷却, 点击关闭适龄提示页面);
 
-/// A quit button: the home page and the pause page each have one.
+/// A quit button: the home page and the pause page each have one. It asks first, so that a key pressed once too often
+/// never ends the game.
 class 退出游戏 : public Component {
  public:
-  void 点击退出游戏() { request_quit(); }
+  void 点击退出游戏() { UI界面::退出游戏提示页面显示(); }
 };
 COMPONENT(退出游戏, 点击退出游戏);
+
+/// Its first answer, which is preselected, stays; back stays too.
+class 退出游戏提示页面 : public 两选一询问页面 {
+ public:
+  void 点击确认退出() { request_quit(); }
+  void 点击取消退出() { UI界面::退出游戏提示页面隐藏(); }
+};
+COMPONENT_OF(退出游戏提示页面, 两选一询问页面, 点击确认退出, 点击取消退出);
 
 }  // namespace ink
