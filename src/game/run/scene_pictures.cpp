@@ -14,6 +14,7 @@
 #include "game/run/run_state.h"
 #include "game/save/save_controller.h"
 #include "game/world/enemy_tables.h"
+#include "game/world/merchant_zone.h"
 #include "game/world/wave_spawner.h"
 
 namespace ink {
@@ -99,10 +100,11 @@ bool sends_the_levels_enemies() {
                              [](Object* root) { return static_cast<bool>(root->get_in_children<WaveSpawner>()); });
 }
 
-/// Whether an enemy can fight in the scene as loaded: one is sent or stands there.
+/// Whether an enemy can fight in the scene as loaded: one is sent or stands there, or a merchant can turn into one.
 bool an_enemy_can_fight() {
   return sends_the_levels_enemies() || std::ranges::any_of(root_objects(), [](Object* root) {
-           return static_cast<bool>(root->get_in_children<敌人_基础属性>());
+           const 商人战斗区域* debt_collection = root->get_in_children<商人战斗区域>();
+           return root->get_in_children<敌人_基础属性>() || (debt_collection && debt_collection->敌人_商店商人);
          });
 }
 

@@ -21,6 +21,7 @@
 #include "game/save/save_controller.h"
 #include "game/skills/hero_skills.h"
 #include "game/world/enemy_tables.h"
+#include "game/world/merchant_zone.h"
 #include "support/game_test.h"
 
 namespace ink {
@@ -102,6 +103,11 @@ TEST_F(ScenePictures, OnlyASceneThatSendsTheLevelsEnemiesExpectsThemAndTheirStri
       EXPECT_EQ(expects("enemies/serpents"), fights);
     }
   }
+  // A merchant who can turn to fight for his debt brings the strikes into his shop.
+  enter_scene("战斗_商店");
+  find_object("商人战斗区域")->get<商人战斗区域>()->敌人_商店商人 = 场景_敌人::关卡全部敌人(1).front();
+  预载场景图片("战斗_商店");
+  EXPECT_TRUE(expects("enemies/attacks"));
 }
 
 /// What the present scene expects, the largest first, to show where a scene over the budget spends it.
