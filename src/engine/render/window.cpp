@@ -141,6 +141,12 @@ class Darkroom {
     draw_frame(list_);
     painter_->paint(list_);
     SDL_RenderPresent(painter_->renderer());
+    // A window's present hands the finished frame to the screen. A hidden one returns with the frame still queued in
+    // the driver, whose work then lands on whichever later frame uploads or reads a texture. Reading a pixel back
+    // waits for it here, so that each frame is measured with what it costs.
+    const SDL_Rect corner{0, 0, 1, 1};
+    Pixel unused;
+    SDL_RenderReadPixels(painter_->renderer(), &corner, SDL_PIXELFORMAT_RGBA32, &unused, sizeof(unused));
   }
 
   Screenshot develop() {

@@ -21,6 +21,7 @@
 #include "game/save/save_controller.h"
 #include "game/skills/hero_skills.h"
 #include "game/world/enemy_tables.h"
+#include "game/world/merchant_zone.h"
 #include "support/game_test.h"
 
 namespace ink {
@@ -74,28 +75,39 @@ TEST_F(ScenePictures, AnOrdinaryRoomExpectsNeitherTheBossArenaNorWhatItsLegendOf
   for (const std::string& scene : entry_names("scenes")) {
     if (!scene.starts_with("战斗_1_")) continue;
     SCOPED_TRACE(scene);
-    预载场景图片(scene);
+    enter_scene(scene);
     EXPECT_FALSE(expects("bosses/mo_lihai_arena"));
-    EXPECT_TRUE(expects("bosses/mo_lihai_strikes")) << "the pool keeps his strikes ready everywhere";
+    EXPECT_TRUE(expects("bosses/mo_lihai_strikes")) << "the pool keeps his strikes ready wherever enemies fight";
   }
   // The shared legend offers the valley's trees and temple stones; this walk along the planks places neither.
-  预载场景图片("战斗_1_灯火栈道");
+  enter_scene("战斗_1_灯火栈道");
   EXPECT_TRUE(expects("scenery/wild_props"));
   EXPECT_FALSE(expects("scenery/wild_pine"));
   EXPECT_FALSE(expects("scenery/shrine_props"));
 }
 
-TEST_F(ScenePictures, OnlyASceneThatSendsTheLevelsEnemiesExpectsThem) {
+// Where no enemy can fight, neither the level's enemies nor what they throw are decoded.
+TEST_F(ScenePictures, OnlyASceneThatSendsTheLevelsEnemiesExpectsThemAndTheirStrikes) {
   局内状态::关卡_当前 = 1;
   for (const auto& [scene, fights] : {std::pair{"战斗_1_竹溪", true},
                                       {"boss_天王_魔礼海", true},
+                                      {"新手引导_1", true},
                                       {"1主城", false},
                                       {"战斗_商店", false},
                                       {"战斗_休息", false}}) {
     SCOPED_TRACE(scene);
     enter_scene(scene);
-    EXPECT_EQ(expects("enemies/serpents"), fights);
+    EXPECT_EQ(expects("enemies/attacks"), fights);
+    EXPECT_EQ(expects("bosses/mo_lihai_strikes"), fights);
+    if (scene != std::string_view("新手引导_1")) {
+      EXPECT_EQ(expects("enemies/serpents"), fights);
+    }
   }
+  // A merchant who can turn to fight for his debt brings the strikes into his shop.
+  enter_scene("战斗_商店");
+  find_object("商人战斗区域")->get<商人战斗区域>()->敌人_商店商人 = 场景_敌人::关卡全部敌人(1).front();
+  预载场景图片("战斗_商店");
+  EXPECT_TRUE(expects("enemies/attacks"));
 }
 
 /// What the present scene expects, the largest first, to show where a scene over the budget spends it.
@@ -127,16 +139,22 @@ TEST_F(ScenePictures, ABeastsSheetsAreExpectedOnlyWhereItCanFight) {
   EXPECT_FALSE(expects("beasts/kun"));
 }
 
-/// Scenes that still paint more than the budget, each held to what it takes now until its sheets are split.
+/// Scenes that still take more than the budget with a charm carried, each held to what it takes now until its sheets
+/// are split.
 const std::map<std::string, double, std::less<>> kOverBudgetMiB = {
-    {"1主城", 54.1},           {"战斗_黑市", 51.9},   {"战斗_商店", 51.4},   {"boss_天王_魔礼海", 47.2},
-    {"归途场景", 44.4},        {"新手引导_2", 44.1},  {"战斗_1_云阶", 43.5}, {"战斗_1_断崖古寺", 43.3},
-    {"战斗_1_山门古道", 42.8}, {"战斗_休息", 42.8},   {"战斗_1_荒村", 42.6}, {"战斗_1_烽火峡", 41.7},
-    {"战斗_1_幽篁洞", 40.5},   {"战斗_1_竹溪", 40.3},
+    {"1主城", 53.5},         {"boss_天王_魔礼海", 48.6}, {"战斗_黑市", 45.6},       {"新手引导_2", 45.5},
+    {"战斗_商店", 45.1},     {"战斗_1_云阶", 44.9},      {"战斗_1_断崖古寺", 44.6}, {"战斗_1_山门古道", 44.2},
+    {"战斗_1_荒村", 44.0},   {"归途场景", 43.9},         {"战斗_1_烽火峡", 43.1},   {"战斗_休息", 42.2},
+    {"战斗_1_幽篁洞", 41.9}, {"战斗_1_竹溪", 41.7},      {"新手引导_1", 41.2},      {"战斗_1_灯火栈道", 40.1},
 };
 
 TEST_F(ScenePictures, OneGameSteppingThroughEverySceneKeepsWithinThePaintersBudget) {
   局内状态::关卡_当前 = 1;
+  // A carried charm's beast can fight in every scene, with the sheets of its family and of every beast's blows.
+  enter_scene("战斗_1_竹溪");
+  背包::坐骑背包_全部().物品列表 = {&asset<技能>("召唤符-麒麟幼仔")};
+  find_hero()->角色技能->当前召唤符 = &asset<技能>("召唤符-麒麟幼仔");
+  存储控制器::保存角色召唤符();
   for (const std::string& scene : entry_names("scenes")) {
     // The loading scene only passes on to the next.
     if (scene == 场景::加载) continue;
@@ -148,6 +166,8 @@ TEST_F(ScenePictures, OneGameSteppingThroughEverySceneKeepsWithinThePaintersBudg
     const auto over = kOverBudgetMiB.find(scene);
     const double budget = over == kOverBudgetMiB.end() ? kTextureBudget : over->second * (1 << 20);
     EXPECT_LE(texture_stats().resident_bytes, budget) << expected_sheets();
+    // The loading cover falls over this scene, and must not wait for its logo when the player leaves.
+    EXPECT_TRUE(expects("ui/cover_logo"));
   }
 }
 
