@@ -126,8 +126,7 @@ std::vector<Object*> BlessingTest::copies_of(池 kind) {
   return beast ? beast->get<坐骑_控制>().get() : nullptr;
 }
 
-void BlessingTest::ride() {
-  坐骑_控制& mount = *summoned();
+void BlessingTest::ride(坐骑_控制& mount) {
   const Object& trigger = *mount.object().child("坐骑触发器");
   for (int drop = 0; drop < 40 && !mount.是否切换到坐骑控制; ++drop) {
     hero->set_position(trigger.position() + Vec2{0, 0.5f});

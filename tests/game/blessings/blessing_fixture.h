@@ -47,8 +47,9 @@ class BlessingTest : public CombatTest {
   坐骑_控制& summon(const std::string& beast);
   /// The beast that she called up last, while it lives.
   坐骑_控制* summoned() const;
-  /// Drops her on the summoned beast's back, and waits until she sits.
-  void ride();
+  /// Drops her on the back of a mount, by default the summoned beast, and waits until she sits.
+  void ride(坐骑_控制& mount);
+  void ride() { ride(*summoned()); }
 
  private:
   void recompute();
