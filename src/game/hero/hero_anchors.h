@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/render/picture.h"
-#include "engine/scene/template.h"
 #include "engine/scene/component.h"
+#include "engine/scene/template.h"
 
 namespace ink {
 

@@ -96,7 +96,9 @@ TEST_F(ReachableKinds, EachBeastSummonedRiddenAndFightingWithTheBlessingsOfBeast
 }
 
 TEST_F(ReachableKinds, EachRideCalledUpByItsSkill) {
-  const auto template_of = [](std::string_view skill) { return skill == "黄铁侠" ? std::string_view("操纵机器人") : skill; };
+  const auto template_of = [](std::string_view skill) {
+    return skill == "黄铁侠" ? std::string_view("操纵机器人") : skill;
+  };
   for (const char* name : {"御剑飞行", "小飞机", "黄铁侠"}) {
     SCOPED_TRACE(name);
     enter_room();

@@ -251,8 +251,9 @@ TEST_F(Skills, AFirePactCallsUpTwoFireballsALevelRoundTheHeroAFrameAfterTheCast)
 // A ride comes from the hero's own templates where the row puts it, counting for the slot that cast it, and its cast
 // turns the rotation on like any other.
 TEST_F(Skills, ARideSkillCallsUpTheHerosRideForTheSlot) {
-  for (const auto& [name, ride, at_middle] :
-       {std::tuple{"御剑飞行", "坐骑_御剑飞行", true}, {"小飞机", "坐骑_小飞机", true}, {"黄铁侠", "坐骑_操纵机器人", false}}) {
+  for (const auto& [name, ride, at_middle] : {std::tuple{"御剑飞行", "坐骑_御剑飞行", true},
+                                              {"小飞机", "坐骑_小飞机", true},
+                                              {"黄铁侠", "坐骑_操纵机器人", false}}) {
     SCOPED_TRACE(name);
     carry({skill("甲"), skill(name), skill("丙")});
     hero->技能序号 = 1;
