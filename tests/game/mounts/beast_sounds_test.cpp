@@ -34,6 +34,8 @@ const Heard kHeard[] = {
     {"小飞机", {"跟随机器人子弹"}},
 };
 
+void PrintTo(const Heard& heard, std::ostream* out) { *out << heard.mount; }
+
 class BeastSounds : public BlessingTest, public testing::WithParamInterface<Heard> {};
 
 TEST_P(BeastSounds, RiddenAtAnEnemyItIsHeard) {
