@@ -47,7 +47,7 @@ class 角色通用 : public Component {
   Handle<Object> 赤焰, 剑意, 九剑并辉效果, 战争怒吼, 蓄力;
   Handle<Object> 红色喷火特效, 低温喷射枪;
   Handle<Object> 技能攻击碰撞体;
-  /// The rides that her skills call up, each named "坐骑_" and the mount's name.
+  /// The rides that the hero's skills call up, each named "坐骑_" and the mount's name.
   std::vector<Template> 坐骑列表;
 
   /// Such as "御剑飞行"; none when the hero has no such ride.
