@@ -1,5 +1,7 @@
 #include "game/hero/hero_anchors.h"
 
+#include <algorithm>
+
 #include "engine/animation/animator.h"
 #include "engine/content/describe.h"
 #include "engine/render/sprite.h"
@@ -46,8 +48,10 @@ void 角色通用::on_frame() {
   if (怒气值隐藏计时器.tick()) 怒气值隐藏();
 }
 
-Handle<Object> 角色通用::坐骑对象(std::string_view 坐骑名称) const {
-  return 坐骑列表 ? 坐骑列表->child(fmt::format("坐骑_{}", 坐骑名称)) : nullptr;
+Template 角色通用::坐骑模板(std::string_view 坐骑名称) const {
+  const std::string name = fmt::format("坐骑_{}", 坐骑名称);
+  const auto found = std::ranges::find(坐骑列表, name, &Template::name);
+  return found == 坐骑列表.end() ? Template() : *found;
 }
 
 void 角色通用::相机恢复默认位置() {

@@ -8,6 +8,7 @@
 
 #include "engine/render/picture.h"
 #include "engine/scene/component.h"
+#include "engine/scene/template.h"
 
 namespace ink {
 
@@ -46,11 +47,11 @@ class 角色通用 : public Component {
   Handle<Object> 赤焰, 剑意, 九剑并辉效果, 战争怒吼, 蓄力;
   Handle<Object> 红色喷火特效, 低温喷射枪;
   Handle<Object> 技能攻击碰撞体;
-  /// Its children are what skills and summon charms call up, each named "坐骑_" and the mount's name.
-  Handle<Object> 坐骑列表;
+  /// The rides that the hero's skills call up, each named "坐骑_" and the mount's name.
+  std::vector<Template> 坐骑列表;
 
-  /// Such as "御剑飞行" or "小青龙"; empty when the hero has no such mount.
-  Handle<Object> 坐骑对象(std::string_view 坐骑名称) const;
+  /// Such as "御剑飞行"; none when the hero has no such ride.
+  Template 坐骑模板(std::string_view 坐骑名称) const;
 
   void 相机恢复默认位置();
   /// Keeps the display readable on a hero who faces left.

@@ -277,10 +277,10 @@ COMPONENT(角色_技能, 技能生成点, 技能释放相同时间, 技能冷却
           无限子弹持续时间, 九剑并辉持续时间, 领悟剑意持续时间, 剑诀移动速度, 剑诀自动返回时间, 剑影的剑返回时间,
           鬼影步移动速度, 鬼影步防止有墙遮挡做的防护时间, 鬼影步持续时间, 火刃掌移动速度, 圆的半径_鬼灵焰火球);
 
-Handle<Object> 角色_技能::召唤载具(std::string_view 模板, Vec2 位置, int 持续时间) {
-  const Template vehicle = Template::find(模板);
+Handle<Object> 角色_技能::召唤载具(std::string_view 坐骑名称, Vec2 位置, int 持续时间) {
+  const Template vehicle = 角色通用脚本 ? 角色通用脚本->坐骑模板(坐骑名称) : Template();
   if (!vehicle) {
-    log_warning("载具没有模板: {}", 模板);
+    log_warning("角色没有这个载具: {}", 坐骑名称);
     return {};
   }
   const Handle<Object> copy = spawn(vehicle, {.position = 位置, .rotation = 0});

@@ -138,9 +138,9 @@ class 角色_技能 : public Component {
   void 剑影的剑效果();
   void 领悟剑意效果();
 
-  /// A skill's vehicle from its template (坐骑_御剑飞行, 坐骑_小飞机, 坐骑_操纵机器人) at a point, counting for the
-  /// current slot; with a lifetime above 0 it goes after that many seconds (its 坐骑_控制's 自动销毁时间).
-  Handle<Object> 召唤载具(std::string_view 模板, Vec2 位置, int 持续时间 = 0);
+  /// A ride of the hero's own (御剑飞行, 小飞机, 操纵机器人) at a point, counting for the current slot; a lifetime
+  /// above 0 is handed to its 坐骑_控制 as 自动销毁时间. Nothing, with a warning, when the hero has no such ride.
+  Handle<Object> 召唤载具(std::string_view 坐骑名称, Vec2 位置, int 持续时间 = 0);
 
   // The summon charm: summon_charm.cpp.
   /// Calls up the charm's beast for its energy. A charm that names no beast is refused with nothing spent.

@@ -49,11 +49,10 @@ SKILL_MOVE(鬼影步, {.施放 = [](角色_技能& s, const 技能&) {
              return 不播放动画;
            }});
 
-/// A flying sword to ride, at her middle on the ground or where she is in the air, for the skill's lifetime. No asset
-/// names it yet, so nothing offers it.
+/// A flying sword to ride, at her middle on the ground or where she is in the air.
 SKILL_MOVE(御剑飞行, {.施放 = [](角色_技能& s, const 技能& skill) {
              s.头顶文本("剑来");
-             s.召唤载具("坐骑_御剑飞行", s.角色通用操作->是否站在地上 ? s.中点() : s.position(), skill.技能持续时间);
+             s.召唤载具("御剑飞行", s.角色通用操作->是否站在地上 ? s.中点() : s.position(), skill.技能持续时间);
              return 播放动画;
            }});
 

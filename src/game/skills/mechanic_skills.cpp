@@ -20,14 +20,14 @@ SKILL_MOVE(无限子弹, {.施放 = [](角色_技能& s, const 技能&) {
 /// A little aeroplane, where he stands or in the air.
 SKILL_MOVE(小飞机, {.施放 = [](角色_技能& s, const 技能&) {
              s.头顶文本("极速小飞机");
-             s.召唤载具("坐骑_小飞机", s.角色通用操作->是否站在地上 ? s.中点() : s.position());
+             s.召唤载具("小飞机", s.角色通用操作->是否站在地上 ? s.中点() : s.position());
              return 播放动画;
            }});
 
 /// A machine he climbs into and works.
 SKILL_MOVE(黄铁侠, {.施放 = [](角色_技能& s, const 技能&) {
              s.头顶文本("黄铁侠");
-             s.召唤载具("坐骑_操纵机器人", s.position());
+             s.召唤载具("操纵机器人", s.position());
              return 播放动画;
            }});
 

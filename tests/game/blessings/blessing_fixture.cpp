@@ -1,7 +1,13 @@
 #include "game/blessings/blessing_fixture.h"
 
+#include "engine/content/asset.h"
+#include "engine/physics/body.h"
+#include "game/assets/assets.h"
 #include "game/assets/bags.h"
+#include "game/mounts/mount_controller.h"
+#include "game/pages/hud/status_hud.h"
 #include "game/run/run_state.h"
+#include "game/skills/hero_skills.h"
 
 namespace ink {
 namespace {
@@ -22,6 +28,8 @@ BlessingTest::BlessingTest() {
 
 void BlessingTest::enter_room() {
   if (enemies_) enemies_->destroy();
+  if (坐骑_控制* beast = summoned()) beast->object().destroy();
+  if (const auto hud = find_status_hud()) hud->骑宠图标冷却当前时间 = 0;
   对象池::全部返回();
   enemies_ = make_object("敌人");
   new_hero();
@@ -100,6 +108,32 @@ std::vector<Object*> BlessingTest::copies_of(池 kind) {
   std::vector<Object*> copies = 对象池::物体().children();
   std::erase_if(copies, [kind](const Object* copy) { return !copy->active() || 对象池::种类(*copy) != kind; });
   return copies;
+}
+
+坐骑_控制& BlessingTest::summon(const std::string& beast) {
+  角色_技能& skills = *hero->角色技能;
+  skills.当前召唤符 = asset<坐骑>(beast).坐骑对应技能;
+  hero->属性_当前能量 = skills.当前召唤符->技能消耗能量;
+  skills.召唤骑宠();
+  坐骑_控制* mount = summoned();
+  EXPECT_TRUE(mount) << beast;
+  EXPECT_TRUE(run_until([&] { return !summoned() || (!summoned()->是否无法骑行 && !controller->是否攻击状态); }, 3));
+  return *summoned();
+}
+
+坐骑_控制* BlessingTest::summoned() const {
+  const Handle<Object>& beast = hero->角色技能->记录召唤神兽;
+  return beast ? beast->get<坐骑_控制>().get() : nullptr;
+}
+
+void BlessingTest::ride(坐骑_控制& mount) {
+  const Object& trigger = *mount.object().child("坐骑触发器");
+  for (int drop = 0; drop < 40 && !mount.是否切换到坐骑控制; ++drop) {
+    hero->set_position(trigger.position() + Vec2{0, 0.5f});
+    controller->刚体->velocity = {0, -6};
+    run_frames(4);
+  }
+  ASSERT_TRUE(mount.是否切换到坐骑控制) << mount.坐骑名称;
 }
 
 }  // namespace ink

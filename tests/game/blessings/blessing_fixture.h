@@ -9,6 +9,8 @@
 
 namespace ink {
 
+class 坐骑_控制;
+
 class BlessingTest : public CombatTest {
  public:
   static constexpr int kStrawHealth = 5000;
@@ -40,6 +42,14 @@ class BlessingTest : public CombatTest {
 
   /// The copies of a kind that are out of the pool.
   static std::vector<Object*> copies_of(池 kind);
+
+  /// Calls up a beast of the game with its charm, for nothing, and waits until it has come out beside her.
+  坐骑_控制& summon(const std::string& beast);
+  /// The beast that she called up last, while it lives.
+  坐骑_控制* summoned() const;
+  /// Drops her on the back of a mount, by default the summoned beast, and waits until she sits.
+  void ride(坐骑_控制& mount);
+  void ride() { ride(*summoned()); }
 
  private:
   void recompute();

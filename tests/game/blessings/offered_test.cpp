@@ -9,6 +9,8 @@
 #include "game/blessings/blessing_fixture.h"
 #include "game/enemies/status_effects.h"
 #include "game/hero/hero_hit_box.h"
+#include "game/mounts/mount_controller.h"
+#include "game/pages/hud/status_hud.h"
 #include "game/run/resources.h"
 #include "game/skills/hero_skills.h"
 
@@ -179,6 +181,48 @@ float revival(BlessingTest& t) {
   return !t.hero->是否死亡;
 }
 
+// With a beast. The capybara stands where she called it up and butts what is in front of it; the chicken lends her
+// its critical rate while it stays near.
+constexpr char kBeast[] = "卡皮巴拉";
+void summon(BlessingTest& t) { t.summon(kBeast); }
+void ride(BlessingTest& t) {
+  t.summon(kBeast);
+  t.ride();
+}
+/// Ridden, a butt of the beast's head.
+const Move beast_attack = Move(ride) + attack;
+void beast_critical_attack(BlessingTest& t) {
+  ride(t);
+  t.summoned()->当前暴击率 = 100;
+  t.attack();
+}
+/// Its time is up, and it goes.
+void dismiss(BlessingTest& t) {
+  t.summoned()->死亡();
+  t.run(1.5f);
+}
+float beast_stays(BlessingTest& t) {
+  ride(t);
+  t.run(3);
+  t.straw(kInReach, 1);
+  t.attack();
+  return t.summoned()->自动销毁计时器.left();
+}
+template <class T>
+Trial beast_stat(T 坐骑_控制::*field) {
+  return [=](BlessingTest& t) { return static_cast<float>(t.summon(kBeast).*field); };
+}
+/// How soon she may call up another after the beast has gone: sooner is better.
+float summon_cooldown(BlessingTest& t) {
+  summon(t);
+  dismiss(t);
+  return -find_status_hud()->骑宠图标冷却当前时间;
+}
+void chicken_near(BlessingTest& t) {
+  t.summon("鸡你太美");
+  t.run(0.5f);
+}
+
 struct Case {
   std::string name;
   Trial trial;
@@ -240,6 +284,16 @@ const Case kCases[] = {
     {"祝福_法力增幅", damage(kInReach, Move(cast) + skill_blow)},
     {"祝福_炽焰", damage(kInReach, skill_effect)},
     {"祝福_战意激增", damage(kInReach, Move(cast) + attack)},
+    {"祝福_灵火燎原", status(&S::是否灼烧中, beast_attack)},
+    {"祝福_天劫游龙", damage(3, Move(summon) + wait(3))},
+    {"祝福_雷罚余烬", damage(1, Move(summon) + dismiss)},
+    {"祝福_灵息回涌", summon_cooldown},
+    {"祝福_灭绝雷霆", damage(kInReach, beast_critical_attack)},
+    {"祝福_不灭狩魂", beast_stays},
+    {"祝福_凶兽之瞳", beast_stat(&坐骑_控制::当前暴击率)},
+    {"祝福_灵脉共鸣", stat(&H::属性_当前暴击率, chicken_near)},
+    {"祝福_长生之契", beast_stat(&坐骑_控制::属性_生命值)},
+    {"祝福_神威之力", damage(kInReach, beast_attack)},
 
     {"羁绊_斩", damage(kInReach, critical_attack)},
     {"羁绊_爆燃之怒", status(&S::是否灼烧中, swing_at_straw, 3.2f)},

@@ -23,9 +23,7 @@ class Skills : public CombatTest {
   丙: {技能名称: 丙, 技能在动画中名称: 剑影}
   定式: {技能名称: 定式, 技能在动画中名称: 通用, 技能冷却时间: 3}
   七剑凌霄: {技能名称: 七剑凌霄, 技能在动画中名称: 通用}
-  六剑天垂: {技能名称: 六剑天垂, 技能在动画中名称: 通用}
-  御剑飞行: {技能名称: 御剑飞行, 技能在动画中名称: 通用, 技能持续时间: 7}
-  小飞机: {技能名称: 小飞机, 技能在动画中名称: 通用})");
+  六剑天垂: {技能名称: 六剑天垂, 技能在动画中名称: 通用})");
     skills = hero->角色技能;
     hero->属性_当前能量 = 4;
   }
@@ -250,10 +248,12 @@ TEST_F(Skills, AFirePactCallsUpTwoFireballsALevelRoundTheHeroAFrameAfterTheCast)
   EXPECT_EQ(out(池::鬼灵焰火球), 6);
 }
 
-// A vehicle comes from its template where the row puts it, counting for the slot that cast it.
-TEST_F(Skills, AVehicleSkillCallsUpItsRideForTheSlotAndItsLifetime) {
-  for (const auto& [name, ride, lifetime] :
-       {std::tuple{"御剑飞行", "坐骑_御剑飞行", 7.0f}, {"小飞机", "坐骑_小飞机", 0.0f}}) {
+// A ride comes from the hero's own templates where the row puts it, counting for the slot that cast it, and its cast
+// turns the rotation on like any other.
+TEST_F(Skills, ARideSkillCallsUpTheHerosRideForTheSlot) {
+  for (const auto& [name, ride, at_middle] : {std::tuple{"御剑飞行", "坐骑_御剑飞行", true},
+                                              {"小飞机", "坐骑_小飞机", true},
+                                              {"黄铁侠", "坐骑_操纵机器人", false}}) {
     SCOPED_TRACE(name);
     carry({skill("甲"), skill(name), skill("丙")});
     hero->技能序号 = 1;
@@ -265,13 +265,23 @@ TEST_F(Skills, AVehicleSkillCallsUpItsRideForTheSlotAndItsLifetime) {
     const auto mount = copy->get<坐骑_控制>();
     ASSERT_TRUE(mount);
     EXPECT_EQ(mount->技能序号, 1);
-    EXPECT_NEAR(glm::distance(copy->position(), hero->中点()), 0, 0.01f);
-    if (lifetime > 0) {
-      EXPECT_FLOAT_EQ(mount->自动销毁时间, lifetime);
+    EXPECT_NEAR(glm::distance(copy->position(), at_middle ? hero->中点() : hero->position()), 0, 0.01f);
+    if (std::string_view(name) == "御剑飞行") {
+      EXPECT_FLOAT_EQ(mount->自动销毁时间, static_cast<float>(skill(name)->技能持续时间));
     }
+    EXPECT_TRUE(run_until([&] { return hero->技能序号 == 2; }, 1));
     copy->destroy();
     run(1);
   }
+}
+
+TEST_F(Skills, AHeroWithoutTheRideCallsUpNothing) {
+  hero->角色通用脚本->坐骑列表.clear();
+  carry({skill("御剑飞行"), nullptr, nullptr});
+  skills->施放技能();
+  run(0.5f);
+  EXPECT_FALSE(find_object("坐骑_御剑飞行"));
+  EXPECT_THAT(complaints().warnings, testing::Contains(testing::HasSubstr("御剑飞行")));
 }
 
 }  // namespace
