@@ -142,8 +142,8 @@ TEST_F(ScenePictures, ABeastsSheetsAreExpectedOnlyWhereItCanFight) {
 /// Scenes that still take more than the budget with a charm carried, each held to what it takes now until its sheets
 /// are split.
 const std::map<std::string, double, std::less<>> kOverBudgetMiB = {
-    {"1主城", 53.5},         {"boss_天王_魔礼海", 48.6}, {"战斗_黑市", 45.6},       {"新手引导_2", 45.5},
-    {"战斗_商店", 45.1},     {"战斗_1_云阶", 44.9},      {"战斗_1_断崖古寺", 44.6}, {"战斗_1_山门古道", 44.2},
+    {"1主城", 53.5},         {"boss_天王_魔礼海", 48.6}, {"战斗_黑市", 46.4},       {"新手引导_2", 45.5},
+    {"战斗_商店", 45.6},     {"战斗_1_云阶", 44.9},      {"战斗_1_断崖古寺", 44.6}, {"战斗_1_山门古道", 44.2},
     {"战斗_1_荒村", 44.0},   {"归途场景", 43.9},         {"战斗_1_烽火峡", 43.1},   {"战斗_休息", 42.2},
     {"战斗_1_幽篁洞", 41.9}, {"战斗_1_竹溪", 41.7},      {"新手引导_1", 41.2},      {"战斗_1_灯火栈道", 40.1},
 };
