@@ -43,6 +43,13 @@ class Video {
   bool started_;
 };
 
+/// The painter tests neither depth nor stencil. Without those buffers a software driver throws away what an opaque
+/// layer covers whole, and paints a frame for about a tenth less.
+void ask_for_colour_only() {
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
+}
+
 /// Whether SDL_VIDEODRIVER names a driver; an empty one names none.
 bool driver_named() {
   const char* named = SDL_getenv("SDL_VIDEODRIVER");
@@ -67,6 +74,7 @@ class Window {
         (is_one_of(SDL_GetCurrentVideoDriver(), {"offscreen", "dummy", "evdev"}) && !driver_named())) {
       throw std::runtime_error("there is no display to open a window on");
     }
+    ask_for_colour_only();
     // Hidden until it has a renderer, whose making may replace the window.
     const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN |
                          (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
@@ -160,6 +168,7 @@ class Darkroom {
     // Nobody pumps events here, so SDL must not turn an interrupt into one.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (!video_.emplace("offscreen", SDL_HINT_OVERRIDE).started()) return nullptr;
+    ask_for_colour_only();
     window_.reset(SDL_CreateWindow("", 0, 0, kWidth, kHeight, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL));
     return SdlOwned<SDL_Renderer>(window_ ? SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED) : nullptr);
   }
