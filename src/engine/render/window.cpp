@@ -207,7 +207,9 @@ WindowRun run_in_window(Engine& engine, const WindowOptions& options) {
       if (options.before_frame) options.before_frame();
       engine.run_frame();
     }
-    if (window.draw()) ++run.frames_presented;
+    if (!window.draw()) continue;
+    ++run.frames_presented;
+    if (options.after_present) options.after_present();
   }
   if (!application().breakdown.empty()) throw std::runtime_error(application().breakdown);
   return run;

@@ -19,6 +19,8 @@ struct WindowOptions {
   double seconds = 0;
   /// Called before each frame of the game, for a player that is not at the keys.
   std::function<void()> before_frame;
+  /// Called after each frame that the window presents.
+  std::function<void()> after_present;
 };
 
 /// What a window showed before it closed.
