@@ -149,6 +149,11 @@ class Darkroom {
     draw_frame(list_);
     painter_->paint(list_);
     SDL_RenderPresent(painter_->renderer());
+    // A window's present waits until the frame is painted; a hidden picture's lets the driver put the painting off,
+    // or skip it. Reading a pixel back waits as the window does.
+    const SDL_Rect corner{0, 0, 1, 1};
+    Pixel unused;
+    SDL_RenderReadPixels(painter_->renderer(), &corner, SDL_PIXELFORMAT_RGBA32, &unused, sizeof(unused));
   }
 
   Screenshot develop() {

@@ -42,8 +42,8 @@ struct Screenshot {
   Pixel at(int x, int y) const { return pixels.at(y * kWidth + x); }
 };
 Screenshot take_screenshot();
-/// Paints what the player sees into the same hidden picture and presents it, as a window does each frame: for
-/// measuring what painting costs. It needs no display.
+/// Paints what the player sees into the same hidden picture and presents it, waiting as a window does until the frame
+/// is painted: for measuring what painting costs. It needs no display.
 void paint_offscreen();
 /// As a PNG. Throws when it cannot be written.
 void save_screenshot(const std::filesystem::path& file);
