@@ -1,6 +1,7 @@
 #include "frame_timing.h"
 
 #include <chrono>
+#include <ctime>
 
 #include "engine/render/draw_list.h"
 #include "engine/render/renderer.h"
@@ -8,20 +9,35 @@
 
 namespace ink {
 
+namespace {
+
+/// Of every thread in the process, the driver's painters among them.
+double cpu_seconds() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+}  // namespace
+
 void time_frames(benchmark::State& state, Engine& engine, const std::function<void()>& between, Drawn drawn) {
   using Clock = std::chrono::steady_clock;
   DrawList list;
+  double cpu = 0;
   const auto seconds_for_frame = [&] {
     if (between) between();
+    const double cpu_at_start = cpu_seconds();
     const Clock::time_point start = Clock::now();
     engine.run_frame();
     drawn == Drawn::painted ? paint_offscreen() : draw_frame(list);
     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    cpu += cpu_seconds() - cpu_at_start;
     // The painter's own list is out of reach; one drawn again is the same.
     if (drawn == Drawn::painted) draw_frame(list);
     return seconds;
   };
   for (int i = 0; i < 60; ++i) seconds_for_frame();
+  cpu = 0;
 
   std::vector<double> times;
   int draw_calls = 0;
@@ -36,6 +52,7 @@ void time_frames(benchmark::State& state, Engine& engine, const std::function<vo
   std::ranges::sort(times);
   state.counters["median_ms"] = 1000 * times[times.size() / 2];
   state.counters["p99_ms"] = 1000 * times[times.size() * 99 / 100];
+  state.counters["cpu_ms"] = 1000 * cpu / static_cast<double>(times.size());
   state.counters["draw_calls"] = draw_calls;
   std::ranges::sort(painted);
   std::ranges::sort(blended);

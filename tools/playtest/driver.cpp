@@ -1,5 +1,6 @@
 #include "playtest/driver.h"
 
+#include <chrono>
 #include <ctime>
 #include <istream>
 #include <optional>
@@ -145,7 +146,8 @@ const std::vector<Driver::Command>& Driver::commands() {
        "plays until N runs have ended; sturdy keeps the HP full, and novice plays as a newcomer does",
        &Driver::autoplay},
       {"window", "SECONDS [fight]",
-       "plays in a real window at 1280 x 720 for that long, and prints the frames presented and the CPU time each; "
+       "plays in a real window at 1280 x 720 for a second and then that long, and prints the frames presented and "
+       "the CPU time each after the first second; "
        "with fight, the sturdy bot plays and no enemy dies",
        &Driver::window},
   };
@@ -312,22 +314,40 @@ void keep_enemies_alive() {
 }
 
 void Driver::window(std::string_view arguments) {
+  using Clock = std::chrono::steady_clock;
+  // The first second decodes the scene's pictures and settles the driver, so it is not timed.
+  constexpr double kWarmUpSeconds = 1;
   const bool fight = arguments.find(' ') != arguments.npos;
   if (fight && pop_word(arguments) != "fight") throw ScriptError("the only manner of play here is fight");
   const std::string_view seconds = arguments;
   std::optional<bot::Bot> player;
   if (fight) player.emplace(dice_, bot::Health::sturdy);
-  const std::clock_t cpu = std::clock();
-  const WindowRun shown = run_in_window(engine_, {.title = "playtest", .seconds = number(seconds), .before_frame = [&] {
-                                                    if (!player) return;
-                                                    player->step();
-                                                    keep_enemies_alive();
-                                                  }});
-  const double cpu_seconds = static_cast<double>(std::clock() - cpu) / CLOCKS_PER_SEC;
-  const int frames = std::max(shown.frames_presented, 1);
-  output_ << fmt::format(R"({{"frames_presented":{},"seconds":{:.2f},"fps":{:.1f},"cpu_ms_per_frame":{:.2f}}})",
-                         shown.frames_presented, shown.seconds, shown.frames_presented / shown.seconds,
-                         1000 * cpu_seconds / frames)
+  const Clock::time_point opened = Clock::now();
+  std::optional<Clock::time_point> timed_from;
+  std::clock_t cpu = 0;
+  int frames = 0;
+  run_in_window(engine_,
+                {.title = "playtest",
+                 .seconds = kWarmUpSeconds + number(seconds),
+                 .before_frame =
+                     [&] {
+                       if (!player) return;
+                       player->step();
+                       keep_enemies_alive();
+                     },
+                 .after_present =
+                     [&] {
+                       if (timed_from) {
+                         ++frames;
+                       } else if (std::chrono::duration<double>(Clock::now() - opened).count() >= kWarmUpSeconds) {
+                         timed_from = Clock::now();
+                         cpu = std::clock();
+                       }
+                     }});
+  const double cpu_seconds = timed_from ? static_cast<double>(std::clock() - cpu) / CLOCKS_PER_SEC : 0;
+  const double timed = timed_from ? std::chrono::duration<double>(Clock::now() - *timed_from).count() : 0;
+  output_ << fmt::format(R"({{"frames_presented":{},"seconds":{:.2f},"fps":{:.1f},"cpu_ms_per_frame":{:.2f}}})", frames,
+                         timed, frames / std::max(timed, 1e-9), 1000 * cpu_seconds / std::max(frames, 1))
           << std::endl;
 }
 

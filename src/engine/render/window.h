@@ -19,6 +19,8 @@ struct WindowOptions {
   double seconds = 0;
   /// Called before each frame of the game, for a player that is not at the keys.
   std::function<void()> before_frame;
+  /// Called after each frame that the window presents.
+  std::function<void()> after_present;
 };
 
 /// What a window showed before it closed.
@@ -40,8 +42,8 @@ struct Screenshot {
   Pixel at(int x, int y) const { return pixels.at(y * kWidth + x); }
 };
 Screenshot take_screenshot();
-/// Paints what the player sees into the same hidden picture and presents it, as a window does each frame, and waits
-/// until it is drawn: for measuring what painting costs. It needs no display.
+/// Paints what the player sees into the same hidden picture and presents it, waiting as a window does until the frame
+/// is painted: for measuring what painting costs. It needs no display.
 void paint_offscreen();
 /// As a PNG. Throws when it cannot be written.
 void save_screenshot(const std::filesystem::path& file);
