@@ -5,7 +5,9 @@
 #include "game/pages/hud/run_hud.h"
 #include "game/pages/page_manager.h"
 #include "game/pages/page_router.h"
+#include "game/pages/shop/shop_stands.h"
 #include "game/run/hero_state.h"
+#include "game/run/run_state.h"
 #include "game/skills/skill_offer.h"
 #include "support/game_test.h"
 
@@ -67,6 +69,36 @@ TEST_F(ReachTest, ASkillAnswersFromAStepAway) {
     EXPECT_EQ(角色状态::当前触碰技能, seal->get<新技能>()->技能_当前) << middle;
     EXPECT_FALSE(answers_at(middle + outward * 1.8f)) << middle;
   }
+}
+
+// So does what a room leaves behind: she need not stand on a blessing, a weapon or a talisman to take it.
+TEST_F(ReachTest, ABlessingAWeaponAndATalismanAnswerFromAStepAway) {
+  enter_scene("战斗_0_初始房间");
+  for (const char* name : {"祝福", "武器", "附魔"}) {
+    const Handle<Object> pickup = spawn(Template::named(name), Vec2(12, 3.2f));
+    run(0.5f);
+    const float middle = pickup->position().x;
+    for (const float side : {-1.0f, 1.0f}) {
+      EXPECT_TRUE(answers_at(middle + side * 0.95f)) << name << " " << side;
+      EXPECT_FALSE(answers_at(middle + side * 1.6f)) << name << " " << side;
+    }
+    pickup->destroy();
+    run_frames(2);
+  }
+}
+
+TEST_F(ReachTest, TheBlackMarketeerAnswersBeforeSheStandsOverHimButNotAtTheLastStand) {
+  局内状态::是否正在战斗中 = true;
+  enter_scene("战斗_黑市");
+  run(1.5f);
+  const float marketeer = find_object("黑市刷新祝福")->position().x;
+  EXPECT_TRUE(answers_at(marketeer - 1.6f));
+  EXPECT_TRUE(answers_at(marketeer + 1.6f));
+  // At the stand beside him, three to his left, she sees its ware and is not asked to talk.
+  float last_stand = 0;
+  for (const 商店祝福* stand : find_all<商店祝福>()) last_stand = std::max(last_stand, stand->position().x);
+  ASSERT_EQ(last_stand, marketeer - 3);
+  EXPECT_FALSE(answers_at(last_stand + 0.5f));
 }
 
 TEST_F(ReachTest, TheMenuButtonsAndTheSkillBarStepAsideForWhoeverSpeaks) {
