@@ -10,6 +10,7 @@
 #include "game/pages/hud/run_hud.h"
 #include "game/pages/page_manager.h"
 #include "game/pages/page_router.h"
+#include "game/pages/shop/shop_stands.h"
 #include "game/run/hero_state.h"
 #include "game/run/run_state.h"
 #include "game/skills/skill_offer.h"
@@ -133,6 +134,20 @@ TEST_F(ReachTest, NoRoomLaysItsRewardWhereThePortalAnswers) {
       }
     }
   }
+}
+
+TEST_F(ReachTest, TheBlackMarketeerAnswersBeforeSheStandsOverHimButNotAtTheLastStand) {
+  局内状态::是否正在战斗中 = true;
+  enter_scene("战斗_黑市");
+  run(1.5f);
+  const float marketeer = find_object("黑市刷新祝福")->position().x;
+  EXPECT_TRUE(answers_at(marketeer - 1.6f));
+  EXPECT_TRUE(answers_at(marketeer + 1.6f));
+  // At the stand beside him, three to his left, she sees its ware and is not asked to talk.
+  float last_stand = 0;
+  for (const 商店祝福* stand : find_all<商店祝福>()) last_stand = std::max(last_stand, stand->position().x);
+  ASSERT_EQ(last_stand, marketeer - 3);
+  EXPECT_FALSE(answers_at(last_stand + 0.5f));
 }
 
 TEST_F(ReachTest, TheMenuButtonsAndTheSkillBarStepAsideForWhoeverSpeaks) {

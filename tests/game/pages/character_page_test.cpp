@@ -5,6 +5,7 @@
 #include "game/assets/bags.h"
 #include "game/hero/hero_stats.h"
 #include "game/pages/character/bag_tab.h"
+#include "game/pages/character/detail_tab.h"
 #include "game/pages/page_manager.h"
 #include "game/pages/page_router.h"
 #include "support/game_test.h"
@@ -95,6 +96,20 @@ TEST_F(CharacterPageTest, TheMovesShowWhileHeldButNotOverTheBeast) {
   tap("W");
   EXPECT_TRUE(find_object("人物栏"));
   EXPECT_FALSE(find_object("人物相关操作页面"));
+}
+
+TEST_F(CharacterPageTest, TheFirstTabFramesWhichOfTheHeroAndTheBeastIsUp) {
+  tap("Tab");
+  const Handle<Widget> frame = shown("人物详情页面").get<人物详情页面>()->选中框;
+  ASSERT_TRUE(frame);
+  for (const char* button : {"人物按键", "神兽按键", "人物按键"}) {
+    run_frames(1);
+    EXPECT_TRUE(frame->object().active()) << button;
+    const Vec2 framed = frame->world_rect().center(), middle = Widget::of(shown(button)).world_rect().center();
+    EXPECT_NEAR(framed.x, middle.x, 1) << button;
+    EXPECT_NEAR(framed.y, middle.y, 1) << button;
+    tap("S");
+  }
 }
 
 TEST_F(CharacterPageTest, AHeroWithoutAWeaponIsStillShown) {
