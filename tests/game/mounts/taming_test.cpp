@@ -10,6 +10,7 @@
 #include "game/mounts/mount_taming.h"
 #include "game/mounts/taming_ground.h"
 #include "game/pages/page_manager.h"
+#include "game/settings.h"
 #include "game/skills/hero_skills.h"
 
 namespace ink {
@@ -84,6 +85,8 @@ TEST_F(Taming, ACommonBeastIsWonInTenSequencesThatGrowLonger) {
   hero->摇杆 = nullptr;
   ride(mount);
   EXPECT_TRUE(UI界面::页面是否显示(页面::驯兽师页面));
+  // The arrow buttons are for touch play.
+  EXPECT_FALSE(UI界面::页面物体(页面::驯兽师页面)->child("方向")->active());
   坐骑通用& game = *mount.坐骑通用脚本;
   run(0.2f);
   // The first arrows show during the countdown, but take nothing yet.
@@ -181,18 +184,21 @@ TEST_F(Taming, GettingOffMidGameEndsItWhereItStands) {
   }
 }
 
-TEST_F(Taming, ThePagesCountdownTicksFourTimesAndItsButtonsEnterArrows) {
+TEST_F(Taming, ThePagesCountdownTicksFourTimesAndItsButtonsEnterArrowsInTouchPlayOnly) {
   坐骑_控制& mount = wild(&beast);
   hero->摇杆 = nullptr;
   played_sounds().clear();
+  settings().是否手游 = true;
   ride(mount);
+  Object& page = *UI界面::页面物体(页面::驯兽师页面);
+  EXPECT_TRUE(page.child("方向")->active());
+
   坐骑通用& game = *mount.坐骑通用脚本;
   ASSERT_TRUE(run_until([&] { return game.是否可以输入驯兽师按键; }, 3.5f));
   EXPECT_EQ(std::ranges::count_if(played_sounds(), [](const PlayedSound& s) { return s.name == "倒计时"; }), 4);
 
   const std::string wanted = game.驯兽师按键列表.front();
   const char* button = wanted == "上" ? "方向/上" : wanted == "下" ? "方向/下" : wanted == "左" ? "方向/左" : "方向/右";
-  Object& page = *UI界面::页面物体(页面::驯兽师页面);
   page.child(button)->get<Button>()->click();
   ASSERT_EQ(game.输入驯兽师按键列表.size(), 1u);
   EXPECT_EQ(game.输入驯兽师按键列表[0], wanted);
