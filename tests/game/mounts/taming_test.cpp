@@ -4,12 +4,15 @@
 #include "engine/content/terms.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
+#include "engine/ui/widget.h"
 #include "game/assets/assets.h"
 #include "game/assets/bags.h"
 #include "game/mounts/mount_fixture.h"
+#include "game/mounts/mount_stats.h"
 #include "game/mounts/mount_taming.h"
 #include "game/mounts/taming_ground.h"
 #include "game/pages/page_manager.h"
+#include "game/run/mount_state.h"
 #include "game/settings.h"
 #include "game/skills/hero_skills.h"
 
@@ -231,6 +234,26 @@ TEST_F(Taming, TheNewMountPageCarriesItsCharmOnlyOnConfirm) {
     EXPECT_EQ(skills.当前召唤符, &charm) << time;
     EXPECT_EQ(saved<std::string>("角色当前召唤符"), "测试召唤符") << time;
   }
+}
+
+TEST_F(Taming, TheNewMountPageToldNoDisplayIncomeHasItsGainToastClearOfItsHeader) {
+  坐骑状态::获得新坐骑_指定(beast, 1, false);
+  run_frames(2);
+  ASSERT_TRUE(UI界面::页面是否显示(页面::获得新骑宠页面));
+  // Beasts cannot be put on display yet, so what one would earn there is not told.
+  const auto record = 坐骑属性数据::获取坐骑属性(&beast);
+  EXPECT_EQ(text_of("面板/内容/描述"), record->描述);
+
+  Object& page = *UI界面::页面物体(页面::获得新骑宠页面);
+  int toasts = 0;
+  for (Object* child : UI界面::UI界面静态实例->object().children()) {
+    if (child->name() != "UI提示" || !child->active()) continue;
+    ++toasts;
+    const Rect toast = Widget::of(*child->child("文本")).world_rect();
+    for (const char* header : {"面板/标题", "面板/内容/得到"})
+      EXPECT_FALSE(toast.overlaps(Widget::of(*page.child(header)).world_rect())) << header;
+  }
+  EXPECT_GT(toasts, 0);
 }
 
 TEST_F(Taming, TheGroundOffersABeastOfTheTypeItDrawsAndPlaysItsMusicRegardless) {
