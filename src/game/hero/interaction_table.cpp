@@ -171,6 +171,17 @@ bool touch_mount(角色_选择& self, Object& other) {
   return !other.get<坐骑_控制>()->是否开始驯化游戏;
 }
 
+/// The pavilion's stands wait while she rides: a confirm from the saddle would open their pages under the beast. A tip
+/// that stood before she mounted goes with her getting on.
+bool afoot(角色_选择& self, Object& other) {
+  if (controller(self).当前控制 != 控制对象::坐骑) return true;
+  if (UI界面点击控制::角色触碰功能 == other.name()) {
+    UI界面点击控制::角色触碰功能.clear();
+    UI界面::功能提示隐藏();
+  }
+  return false;
+}
+
 /// Where several rows match, the last one wins.
 constexpr Row kRows[] = {
     {named("任务管理员"), "任务管理员", "任务管理员", just<UI界面::宗门任务页面显示>},
@@ -185,16 +196,16 @@ constexpr Row kRows[] = {
     {tagged("新手引导_黄老六"), "新手引导_黄老六", "黄老六", handle<&角色_选择::新手引导_黄老六对话>, touch_guide},
     {named("排行榜"), "排行榜", "排行榜", stop_for<UI界面::排行榜页面显示>},
     {named("龟丞相"), "龟丞相", "龟丞相", talk_to_turtle},
-    {named("合成神兽"), "合成神兽", "合成神兽", handle<&角色_选择::神兽合成页面显示>},
+    {named("合成神兽"), "合成神兽", "合成神兽", handle<&角色_选择::神兽合成页面显示>, afoot},
     {named("桌面骑宠场景入口"), "桌面骑宠场景入口", "桌面骑宠场景入口", 桌面骑宠场景入口},
     {.key = tagged(kHerbArray), .touch = touch_herb_array},
     {named("御兽阁_黄老六"), "御兽阁_黄老六", "黄老六", talk<"御兽阁_黄老六">, touch_pavilion_keeper},
     {named("御兽阁返回主城"), "御兽阁入口", "御兽阁入口", handle<&角色_选择::御兽阁返回主城>},
-    {named("选择神兽"), "选择神兽", "选择神兽", handle<&角色_选择::选择神兽>},
+    {named("选择神兽"), "选择神兽", "选择神兽", handle<&角色_选择::选择神兽>, afoot},
     {tagged(标签::封印石), "封印石", "封印石", handle<&角色_选择::选择封印石>},
     {named("功法阁"), "功法阁", "功法阁", handle<&角色_选择::天赋页面显示>},
     {named("御兽阁入口"), "御兽阁", "御兽阁", handle<&角色_选择::选择御兽阁入口>},
-    {named("神兽图鉴"), "神兽图鉴", "神兽图鉴", stop_for<UI界面::神兽图鉴页面显示>},
+    {named("神兽图鉴"), "神兽图鉴", "神兽图鉴", stop_for<UI界面::神兽图鉴页面显示>, afoot},
     {named("声望塔"), "声望塔", "声望塔", stop_for<UI界面::声望详情显示页面显示>},
     {tagged("药剂师"), "药剂师", "药剂师", talk<"药剂师">},
     {named("兑换血瓶"), "兑换血瓶", "兑换血瓶", handle<&角色_选择::选择兑换血瓶>},

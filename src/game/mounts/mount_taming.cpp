@@ -225,7 +225,7 @@ Routine 坐骑通用::驯化成功() {
   if (坐骑控制 && 坐骑控制->坐骑物品) {
     坐骑状态::获得新坐骑_指定(*坐骑控制->坐骑物品, 1, false);
   } else {
-    log_warning("A tamed beast without its mount asset is gained by no one");
+    log_warning("驯服的神兽没有坐骑物品，谁也得不到它");
   }
   移除驯兽师按键();
   co_await seconds(0.3f);

@@ -26,7 +26,7 @@ void 特殊房间_驯兽师控制器::on_start() {
     }
   }
   if (candidates.empty()) {
-    log_warning("The taming ground has no {} mount to offer", type);
+    log_warning("驯兽场的坐骑背包里没有{}坐骑，这次不放神兽", type);
   } else {
     坐骑& chosen = *dice().pick(candidates);
     after(next_frame(), [this, &chosen] { 生成坐骑(chosen); });
@@ -43,10 +43,8 @@ void 特殊房间_驯兽师控制器::生成坐骑(坐骑& 神兽) {
       points.push_back(point.get());
     }
   }
-  if (points.empty() || !神兽.坐骑对应物体) {
-    log_warning("The taming ground has nowhere to put {} down", 神兽.坐骑名称);
-    return;
-  }
+  if (!神兽.坐骑对应物体) return log_warning("{} 没有坐骑对应物体，驯兽场不放它", 神兽.坐骑名称);
+  if (points.empty()) return log_warning("驯兽场没有 {}，{} 无处可放", point_name, 神兽.坐骑名称);
   const 生成骑宠生成点& point = *dice().pick(points);
   const Vec2 left = point.左边->position(), right = point.右边->position();
   // An air beast too starts at the right end's height, low enough to be landed on.

@@ -152,6 +152,23 @@ TEST_F(InteractionTest, AHubMountGivesWayToAnythingElse) {
   EXPECT_EQ(value(), "抚摸");
 }
 
+TEST_F(InteractionTest, ThePavilionsStandsWaitWhileSheRides) {
+  for (const char* stand : {"合成神兽", "选择神兽", "神兽图鉴"}) {
+    Object& thing = place(stand);
+    settle();
+    EXPECT_EQ(value(), stand);
+    controller->当前控制 = 控制对象::坐骑;
+    settle();
+    EXPECT_EQ(value(), "") << stand;
+    EXPECT_EQ(tip(), "") << stand;
+    controller->当前控制 = 控制对象::角色;
+    settle();
+    EXPECT_EQ(value(), stand);
+    thing.destroy();
+    settle();
+  }
+}
+
 TEST_F(InteractionTest, HandlersNeedNoTouchedObjectToFinish) {
   Object& machine = place("宝藏猎人机器");
   machine.add<宝藏猎人机器>().角色绑定位置 = machine;

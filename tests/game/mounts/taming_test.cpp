@@ -4,12 +4,16 @@
 #include "engine/content/terms.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
+#include "engine/ui/widget.h"
 #include "game/assets/assets.h"
 #include "game/assets/bags.h"
 #include "game/mounts/mount_fixture.h"
+#include "game/mounts/mount_stats.h"
 #include "game/mounts/mount_taming.h"
 #include "game/mounts/taming_ground.h"
 #include "game/pages/page_manager.h"
+#include "game/run/mount_state.h"
+#include "game/settings.h"
 #include "game/skills/hero_skills.h"
 
 namespace ink {
@@ -84,6 +88,8 @@ TEST_F(Taming, ACommonBeastIsWonInTenSequencesThatGrowLonger) {
   hero->摇杆 = nullptr;
   ride(mount);
   EXPECT_TRUE(UI界面::页面是否显示(页面::驯兽师页面));
+  // The arrow buttons are for touch play.
+  EXPECT_FALSE(UI界面::页面物体(页面::驯兽师页面)->child("方向")->active());
   坐骑通用& game = *mount.坐骑通用脚本;
   run(0.2f);
   // The first arrows show during the countdown, but take nothing yet.
@@ -181,18 +187,21 @@ TEST_F(Taming, GettingOffMidGameEndsItWhereItStands) {
   }
 }
 
-TEST_F(Taming, ThePagesCountdownTicksFourTimesAndItsButtonsEnterArrows) {
+TEST_F(Taming, ThePagesCountdownTicksFourTimesAndItsButtonsEnterArrowsInTouchPlayOnly) {
   坐骑_控制& mount = wild(&beast);
   hero->摇杆 = nullptr;
   played_sounds().clear();
+  settings().是否手游 = true;
   ride(mount);
+  Object& page = *UI界面::页面物体(页面::驯兽师页面);
+  EXPECT_TRUE(page.child("方向")->active());
+
   坐骑通用& game = *mount.坐骑通用脚本;
   ASSERT_TRUE(run_until([&] { return game.是否可以输入驯兽师按键; }, 3.5f));
   EXPECT_EQ(std::ranges::count_if(played_sounds(), [](const PlayedSound& s) { return s.name == "倒计时"; }), 4);
 
   const std::string wanted = game.驯兽师按键列表.front();
   const char* button = wanted == "上" ? "方向/上" : wanted == "下" ? "方向/下" : wanted == "左" ? "方向/左" : "方向/右";
-  Object& page = *UI界面::页面物体(页面::驯兽师页面);
   page.child(button)->get<Button>()->click();
   ASSERT_EQ(game.输入驯兽师按键列表.size(), 1u);
   EXPECT_EQ(game.输入驯兽师按键列表[0], wanted);
@@ -225,6 +234,26 @@ TEST_F(Taming, TheNewMountPageCarriesItsCharmOnlyOnConfirm) {
     EXPECT_EQ(skills.当前召唤符, &charm) << time;
     EXPECT_EQ(saved<std::string>("角色当前召唤符"), "测试召唤符") << time;
   }
+}
+
+TEST_F(Taming, TheNewMountPageToldNoDisplayIncomeHasItsGainToastClearOfItsHeader) {
+  坐骑状态::获得新坐骑_指定(beast, 1, false);
+  run_frames(2);
+  ASSERT_TRUE(UI界面::页面是否显示(页面::获得新骑宠页面));
+  // Beasts cannot be put on display yet, so what one would earn there is not told.
+  const auto record = 坐骑属性数据::获取坐骑属性(&beast);
+  EXPECT_EQ(text_of("面板/内容/描述"), record->描述);
+
+  Object& page = *UI界面::页面物体(页面::获得新骑宠页面);
+  int toasts = 0;
+  for (Object* child : UI界面::UI界面静态实例->object().children()) {
+    if (child->name() != "UI提示" || !child->active()) continue;
+    ++toasts;
+    const Rect toast = Widget::of(*child->child("文本")).world_rect();
+    for (const char* header : {"面板/标题", "面板/内容/得到"})
+      EXPECT_FALSE(toast.overlaps(Widget::of(*page.child(header)).world_rect())) << header;
+  }
+  EXPECT_GT(toasts, 0);
 }
 
 TEST_F(Taming, TheGroundOffersABeastOfTheTypeItDrawsAndPlaysItsMusicRegardless) {

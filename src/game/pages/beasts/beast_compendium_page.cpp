@@ -8,6 +8,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/mounts/mount_stats.h"
+#include "game/pages/beasts/beast_looks.h"
 #include "game/pages/page_manager.h"
 
 namespace ink {
@@ -22,11 +23,6 @@ constexpr float kCellHeight = 80;
 std::string in_colour(std::string_view text, Color colour) {
   const auto byte = [](float part) { return static_cast<int>(std::clamp(part, 0.0f, 1.0f) * 255 + 0.5f); };
   return fmt::format("<color=#{:02X}{:02X}{:02X}>{}</color>", byte(colour.r), byte(colour.g), byte(colour.b), text);
-}
-
-/// What a beast earns on display is told only once beasts can be put on display.
-const std::string& description(const 坐骑属性数据& record) {
-  return UI界面::页面是否存在(页面::神兽放置页面) ? record.描述_加银子提示 : record.描述;
 }
 
 }  // namespace
@@ -85,7 +81,7 @@ void 神兽图鉴页面::刷新神兽详情(坐骑& 神兽, Object& 按键, bool
   神兽立绘->color = kWhite;
   const std::optional<坐骑属性数据> record = 坐骑属性数据::获取坐骑属性(&神兽);
   神兽名称->set_text(record ? record->名称 : translate("神兽_" + 神兽.坐骑名称));
-  神兽描述->set_text(record ? description(*record) : "");
+  神兽描述->set_text(record ? shown_description(*record) : "");
   神兽品质->set_text(record ? in_colour(record->品质, record->品质颜色) : translate(神兽.坐骑品质));
   神兽数量->set_text("X" + to_text(神兽.坐骑数量));
 }

@@ -7,6 +7,7 @@
 #include "game/assets/assets.h"
 #include "game/mounts/mount_stats.h"
 #include "game/names.h"
+#include "game/pages/beasts/beast_looks.h"
 #include "game/pages/hud/status_hud.h"
 #include "game/pages/page.h"
 #include "game/pages/page_manager.h"
@@ -38,7 +39,7 @@ class 获得新骑宠页面 : public Page {
     if (!record) return;
     if (坐骑名称) 坐骑名称->set_text(record->名称);
     if (坐骑立绘) 坐骑立绘->picture = record->图片;
-    if (坐骑描述) 坐骑描述->set_text(record->描述_加银子提示);
+    if (坐骑描述) 坐骑描述->set_text(shown_description(*record));
     if (坐骑品质) {
       坐骑品质->set_text(translate("品质") + ":" + record->品质);
       坐骑品质->color = record->品质颜色;

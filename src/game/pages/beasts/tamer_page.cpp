@@ -1,5 +1,6 @@
 // The overlay of the taming game: three seconds to get ready, then the arrows, which touch screens enter with the
-// page's four buttons. It takes no keys of its own: the ridden beast passes its move keys to the game.
+// page's four buttons (shown in touch play only, as the HUD's touch controls). It takes no keys of its own: the ridden
+// beast passes its move keys to the game.
 #include <cmath>
 
 #include "engine/content/describe.h"
@@ -8,12 +9,15 @@
 #include "game/mounts/mount_common.h"
 #include "game/pages/page.h"
 #include "game/pages/page_manager.h"
+#include "game/settings.h"
 #include "game/sound/sound_controller.h"
 
 namespace ink {
 
 class 驯兽师页面 : public Page {
  public:
+  /// The four arrow buttons.
+  Handle<Object> 驯兽师按键;
   Handle<坐骑通用> 坐骑通用脚本;
   Handle<Text> 驯兽师开始时间显示;
   float 开始游戏时间 = 3;
@@ -32,6 +36,7 @@ class 驯兽师页面 : public Page {
 
   void on_show() override {
     坐骑通用脚本 = UI界面::传入().坐骑通用脚本;
+    if (驯兽师按键) 驯兽师按键->set_active(settings().是否手游);
     开始游戏计时器 = 开始游戏时间;
     after(seconds(0.1f), [this] {
       if (坐骑通用脚本) 坐骑通用脚本->开始驯化游戏();
@@ -52,6 +57,6 @@ class 驯兽师页面 : public Page {
     }
   }
 };
-COMPONENT_OF(驯兽师页面, Page, 驯兽师开始时间显示, 开始游戏时间, 点击左右按键, 点击上下按键);
+COMPONENT_OF(驯兽师页面, Page, 驯兽师按键, 驯兽师开始时间显示, 开始游戏时间, 点击左右按键, 点击上下按键);
 
 }  // namespace ink
