@@ -86,7 +86,12 @@ void Backdrop::hide(Hidden& hidden, const DrawContext& context) const {
   tops.fill(kInfinity);
   const float step = hidden.column_width();
   const float first = first_repeat(context, band);
-  for (const Picture::Column& column : columns_of(picture)) {
+  const std::vector<Picture::Column> columns = columns_of(picture);
+  for (size_t first_span = 0, end_span = 0; first_span < columns.size(); first_span = end_span) {
+    // The spans of one stretch of width, from the top down: only the lowest can be opaque down to the foot.
+    const Rect& stretch = columns[first_span].painted;
+    while (end_span < columns.size() && columns[end_span].painted.min.x == stretch.min.x) ++end_span;
+    const Picture::Column& column = columns[end_span - 1];
     const bool to_foot = column.opaque.size().y > 0 && column.opaque.min.y <= picture.extent().min.y;
     const Rect place = context.transform.bounds(column.painted);
     const float top = to_foot ? context.transform.bounds(column.opaque).max.y : -kInfinity;
