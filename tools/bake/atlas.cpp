@@ -4,6 +4,7 @@
 #include <array>
 #include <iterator>
 #include <limits>
+#include <utility>
 
 #include "picture.h"
 
@@ -121,23 +122,40 @@ std::vector<Coverage> coverage_of(const Image& image, int from, int to, bool spl
   }
   if (spans.empty()) return {{{from, 0, to - from, 0}}};
 
-  std::vector<Coverage> coverages;
-  for (const Rows& rows : spans) coverages.push_back({{from, rows.first, to - from, rows.end - rows.first}});
-  // Each span keeps the tallest run of opaque rows within it.
+  // The runs of opaque rows. The edge of the picture is repeated around it, so only a clear neighbour costs a texel.
+  std::vector<Rows> runs;
   for (int y = 0; y < image.height(); ++y) {
     if (!opaque_row(y)) continue;
     const int first = y;
     while (y + 1 < image.height() && opaque_row(y + 1)) ++y;
-    // The edge of the picture is repeated around it, so only a clear neighbour costs a texel.
     const int top = first == 0 ? 0 : first + 1, end = y + 1 == image.height() ? y + 1 : y;
-    const int height = end - top;
-    if (height <= 0) continue;
-    for (Coverage& coverage : coverages) {
-      const Region& painted = coverage.painted;
-      if (top >= painted.y && end <= painted.y + painted.height && height > coverage.opaque_height) {
-        coverage.opaque_top = top;
-        coverage.opaque_height = height;
-      }
+    if (top < end) runs.push_back({top, end});
+  }
+  // What is opaque from the top, and from the foot, hides what is behind it; where one span holds both, it is parted
+  // between them, so that each keeps its own.
+  const auto from_top = [](const Rows& run) { return run.first == 0; };
+  const auto to_foot = [&](const Rows& run) { return run.end == image.height(); };
+  if (split && spans.size() == 1 && runs.size() > 1 && from_top(runs.front()) && to_foot(runs.back())) {
+    spans = {{spans[0].first, runs.back().first}, {runs.back().first, spans[0].end}};
+  }
+
+  std::vector<Coverage> coverages;
+  for (const Rows& rows : spans) coverages.push_back({{from, rows.first, to - from, rows.end - rows.first}});
+  // Each span keeps the tallest run within it; but of a column, the top span keeps one from the top, and the foot
+  // span one to the foot, which hide.
+  for (size_t i = 0; i < spans.size(); ++i) {
+    const auto worth = [&](const Rows& run) {
+      const bool hides = split && ((i == 0 && from_top(run)) || (i + 1 == spans.size() && to_foot(run)));
+      return std::pair(hides, run.end - run.first);
+    };
+    const Rows* kept = nullptr;
+    for (const Rows& run : runs) {
+      if (run.first < spans[i].first || run.end > spans[i].end) continue;
+      if (!kept || worth(run) > worth(*kept)) kept = &run;
+    }
+    if (kept) {
+      coverages[i].opaque_top = kept->first;
+      coverages[i].opaque_height = kept->end - kept->first;
     }
   }
   return coverages;

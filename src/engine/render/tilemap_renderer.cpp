@@ -1,5 +1,9 @@
 #include "engine/render/tilemap_renderer.h"
 
+#include <array>
+#include <cmath>
+#include <limits>
+
 #include "engine/content/describe.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/geometry.h"
@@ -142,14 +146,37 @@ void TilemapRenderer::hide(Hidden& hidden, const DrawContext& context) const {
     return;
   }
   const auto [min, max] = seen(context);
-  if (transform.point(corner_of(min)).y > context.view.min.y) return;
-  // Each column of cells hides what is behind it from the bottom of the view up to its first open cell.
+  const Rect& view = context.view;
+  // Each column of cells hides what is behind it from the bottom of the view up to its first open cell, and from the
+  // top of the view down to its last closed one: the ground and the roof. A column of the view is hidden as far as
+  // every column of cells that it meets hides.
+  const bool floored = transform.point(corner_of(min)).y <= view.min.y;
+  const bool roofed = transform.point(corner_of(max) + 1.0f).y >= view.max.y;
+  if (!floored && !roofed) return;
+  constexpr float kInfinity = std::numeric_limits<float>::infinity();
+  std::array<float, Hidden::kColumns> floors, roofs;
+  floors.fill(kInfinity);
+  roofs.fill(-kInfinity);
+  const float width = hidden.column_width();
   for (int x = min.x; x <= max.x; ++x) {
     int y = min.y;
-    while (y <= max.y && depth({x, y}) > 0) ++y;
-    if (y == min.y) continue;
-    const Vec2 from = transform.point(corner_of({x, y})), to = transform.point(corner_of({x + 1, y}));
-    hidden.hide(from.x, to.x, from.y);
+    while (floored && y <= max.y && depth({x, y}) > 0) ++y;
+    int roof = max.y;
+    while (roofed && roof >= min.y && depth({x, roof}) > 0) --roof;
+    const float floor = y > min.y ? transform.point(corner_of({x, y})).y : -kInfinity;
+    const float ceiling = roof < max.y ? transform.point(corner_of({x, roof + 1})).y : kInfinity;
+    const float left = (transform.point(corner_of({x, 0})).x - view.min.x) / width;
+    const float right = (transform.point(corner_of({x + 1, 0})).x - view.min.x) / width;
+    if (right <= 0) continue;
+    const int end = std::min(to_int(std::ceil(right)), Hidden::kColumns);
+    for (int at = std::max(to_int(std::floor(left)), 0); at < end; ++at) {
+      floors[at] = std::min(floors[at], floor);
+      roofs[at] = std::max(roofs[at], ceiling);
+    }
+  }
+  for (int at = 0; at < Hidden::kColumns; ++at) {
+    if (std::isfinite(floors[at])) hidden.hide(at, floors[at]);
+    if (std::isfinite(roofs[at])) hidden.hide(at, roofs[at], view.max.y);
   }
 }
 

@@ -15,10 +15,12 @@ constexpr float kBlendedBudget = 2.5f;
 /// Screens' worth of all that a frame may paint, blended or not.
 constexpr float kPaintedBudget = 2.5f;
 /// The scenes that still paint more, each held to what it paints now: the bamboo thickets are see-through all the way
-/// down, and the pavilion's wall hides nothing of the backdrop behind it.
+/// down.
 const std::map<std::string, float, std::less<>> kOverPaintedBudget = {
-    {"1主城_御兽阁", 2.95f},  {"新手引导_1", 2.75f},     {"战斗_1_竹溪", 2.7f},
-    {"战斗_1_幽篁洞", 2.95f}, {"特殊房间_驯兽场", 2.7f},
+    {"新手引导_1", 2.6f},
+    {"战斗_1_竹溪", 2.55f},
+    {"战斗_1_幽篁洞", 2.65f},
+    {"特殊房间_驯兽场", 2.52f},
 };
 
 using FillRateTest = GameTest;
