@@ -18,6 +18,9 @@ struct Sheet {
   StringMap<Picture::Data> pictures;
 };
 
+/// Drawn column by column, a picture must paint no more than this share of its extent to be worth the extra quads.
+constexpr float kSparse = 0.8f;
+
 /// A line of an index, after the id.
 std::optional<Picture::Data> parse_picture(const std::string& numbers, const Texture& texture) {
   std::istringstream in(numbers);
@@ -61,7 +64,12 @@ std::optional<Picture::Data> parse_picture(const std::string& numbers, const Tex
                      .slices = slices,
                      .painted = all.painted,
                      .opaque = {{extent.min.x, all.opaque.min.y}, {extent.max.x, all.opaque.max.y}}};
-  for (const auto& numbers : std::span(coverages).subspan(1)) data.columns.push_back(column(numbers));
+  float painted = 0;
+  for (const auto& numbers : std::span(coverages).subspan(1)) {
+    const Picture::Column& each = data.columns.emplace_back(column(numbers));
+    painted += each.painted.size().x * each.painted.size().y;
+  }
+  data.sparse = !data.columns.empty() && painted < kSparse * extent.size().x * extent.size().y;
   return data;
 }
 

@@ -39,6 +39,8 @@ class Picture {
     Rect painted, opaque;
     /// A wide picture's, each measured by itself, from left to right.
     std::vector<Column> columns;
+    /// Its columns paint much less than its extent: clear between stalks or around a disc.
+    bool sparse = false;
   };
 
   Picture() = default;
@@ -63,6 +65,8 @@ class Picture {
   /// Side by side across a wide picture, so that the clear sky above a jagged skyline, and between the stalks of a
   /// thicket, can be left out; otherwise none.
   std::span<const Column> columns() const { return data_->columns; }
+  /// Whether drawing its columns one by one paints much less than drawing it whole.
+  bool sparse() const { return data_->sparse; }
 
   const Texture* texture() const { return data_->texture; }
   /// The texture coordinates of its bottom left (min) and top right (max) corners.

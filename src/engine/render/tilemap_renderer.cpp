@@ -3,6 +3,9 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "engine/content/describe.h"
 #include "engine/render/draw_list.h"
@@ -147,36 +150,54 @@ void TilemapRenderer::hide(Hidden& hidden, const DrawContext& context) const {
   }
   const auto [min, max] = seen(context);
   const Rect& view = context.view;
-  // Each column of cells hides what is behind it from the bottom of the view up to its first open cell, and from the
-  // top of the view down to its last closed one: the ground and the roof. A column of the view is hidden as far as
-  // every column of cells that it meets hides.
+  // Each column of cells hides what is behind its closed runs wherever they meet what is hidden already: the ground
+  // from the bottom of the view up to its first open cell, the roof from the top of the view down to its last closed
+  // one, and a wall that stands on either. A column of the view is hidden where every column of cells that it meets
+  // is closed.
   const bool floored = transform.point(corner_of(min)).y <= view.min.y;
   const bool roofed = transform.point(corner_of(max) + 1.0f).y >= view.max.y;
-  if (!floored && !roofed) return;
   constexpr float kInfinity = std::numeric_limits<float>::infinity();
-  std::array<float, Hidden::kColumns> floors, roofs;
-  floors.fill(kInfinity);
-  roofs.fill(-kInfinity);
-  const float width = hidden.column_width();
-  for (int x = min.x; x <= max.x; ++x) {
-    int y = min.y;
-    while (floored && y <= max.y && depth({x, y}) > 0) ++y;
-    int roof = max.y;
-    while (roofed && roof >= min.y && depth({x, roof}) > 0) --roof;
-    const float floor = y > min.y ? transform.point(corner_of({x, y})).y : -kInfinity;
-    const float ceiling = roof < max.y ? transform.point(corner_of({x, roof + 1})).y : kInfinity;
-    const float left = (transform.point(corner_of({x, 0})).x - view.min.x) / width;
-    const float right = (transform.point(corner_of({x + 1, 0})).x - view.min.x) / width;
-    if (right <= 0) continue;
-    const int end = std::min(to_int(std::ceil(right)), Hidden::kColumns);
-    for (int at = std::max(to_int(std::floor(left)), 0); at < end; ++at) {
-      floors[at] = std::min(floors[at], floor);
-      roofs[at] = std::max(roofs[at], ceiling);
+  using Runs = std::vector<std::pair<float, float>>;
+  const auto runs_of = [&](int x) {
+    Runs runs;
+    for (int y = min.y; y <= max.y; ++y) {
+      if (depth({x, y}) == 0) continue;
+      const int first = y;
+      while (y < max.y && depth({x, y + 1}) > 0) ++y;
+      runs.emplace_back(first == min.y && floored ? -kInfinity : transform.point(corner_of({x, first})).y,
+                        y == max.y && roofed ? kInfinity : transform.point(corner_of({x, y + 1})).y);
     }
-  }
+    return runs;
+  };
+  const auto both = [](const Runs& some, const Runs& others) {
+    Runs common;
+    for (const auto& [bottom, top] : some) {
+      for (const auto& [other_bottom, other_top] : others) {
+        const float from = std::max(bottom, other_bottom), to = std::min(top, other_top);
+        if (from < to) common.emplace_back(from, to);
+      }
+    }
+    return common;
+  };
+  const float width = hidden.column_width();
+  const auto column_at = [&](float x) { return (x - view.min.x) / width; };
+  std::vector<Runs> columns;
+  for (int x = min.x; x <= max.x; ++x) columns.push_back(runs_of(x));
   for (int at = 0; at < Hidden::kColumns; ++at) {
-    if (std::isfinite(floors[at])) hidden.hide(at, floors[at]);
-    if (std::isfinite(roofs[at])) hidden.hide(at, roofs[at], view.max.y);
+    // The columns of cells that this column of the view meets, which must span it.
+    std::optional<Runs> closed;
+    float from = kInfinity, to = -kInfinity;
+    for (int x = min.x; x <= max.x; ++x) {
+      const float left = column_at(transform.point(corner_of({x, 0})).x);
+      const float right = column_at(transform.point(corner_of({x + 1, 0})).x);
+      if (right <= at) continue;
+      if (left >= at + 1) break;
+      from = std::min(from, left);
+      to = std::max(to, right);
+      closed = closed ? both(*closed, columns[x - min.x]) : columns[x - min.x];
+    }
+    if (!closed || from > at || to < at + 1) continue;
+    for (const auto& [bottom, top] : *closed) hidden.hide(at, std::max(bottom, view.min.y), std::min(top, view.max.y));
   }
 }
 

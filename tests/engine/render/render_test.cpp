@@ -188,6 +188,15 @@ rows: |
   // Where one cell of the ground meets the next, too.
   EXPECT_NEAR(painted_by(sky), 0.2f, 1e-4f) << "only the two open rows";
   expect_colors({{{-6, 2}, "#fff"}, {{7.05, 1.5}, "#fff"}});
+
+  make(R"(at: [0, 1]
+children:
+  wall: {Tilemap: {}, TilemapRenderer: {tiles: swatch_tiles, order: -1}}
+legend: {":": {tiles: wall}}
+rows: |
+  :::)");
+  constexpr float kViewArea = 10 * 10 * 16.0f / 9;
+  EXPECT_NEAR(painted_by(sky), 0.2f - 3 / kViewArea, 2.5e-3f) << "a wall that stands on the ground hides too";
 }
 
 TEST_F(Drawing, AWallAlongAHallHidesAllButWhatShowsThroughItsWindows) {
@@ -196,6 +205,18 @@ TEST_F(Drawing, AWallAlongAHallHidesAllButWhatShowsThroughItsWindows) {
   // The windows are a quarter of the wall below and above them, and a fifth of the view's height.
   EXPECT_NEAR(painted_by(sky), 0.1f, 0.025f);
   expect_colors({{{2, 0}, "#fff"}, {{6, 0.9}, "#fff"}, {{0, 0}, "#00f"}, {{2, 3}, "#00f"}, {{2, -3}, "#00f"}});
+}
+
+TEST_F(Drawing, ASpriteThatIsClearBetweenItsStalksPaintsOnlyTheColumnsThatHoldThemUnlessItIsTurned) {
+  make("{Backdrop: {picture: swatches/white, sky: true, sorting_layer: back}}");
+  Object& thicket = make("{at: [-2, -2], Sprite: {picture: walls/stalks}}");
+  constexpr float kScreens = 16 / (10 * 10 * 16.0f / 9);
+  // Each stalk, and a texel either side of the columns that hold it.
+  EXPECT_NEAR(painted_by(thicket), kScreens * 2 * 56 / 400, 1e-4f);
+  expect_colors({{{-1.4, 0}, "#f00"}, {{0, 0}, "#fff"}, {{1, 1.9}, "#f00"}, {{1.9, -1.9}, "#fff"}});
+  thicket.set_rotation(30);
+  EXPECT_NEAR(painted_by(thicket), kScreens, 1e-4f);
+  expect_colors({{{-2.48, 0.03}, "#f00"}, {{-1.27, 0.73}, "#fff"}});
 }
 
 TEST_F(Drawing, LinesAndShapesGoThroughTheirPoints) {

@@ -1,6 +1,4 @@
 // What each scene costs to paint: a phone runs out of fill rate first, and so does software OpenGL.
-#include <map>
-
 #include "engine/content/library.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/renderer.h"
@@ -14,14 +12,6 @@ namespace {
 constexpr float kBlendedBudget = 2.5f;
 /// Screens' worth of all that a frame may paint, blended or not.
 constexpr float kPaintedBudget = 2.5f;
-/// The scenes that still paint more, each held to what it paints now: the bamboo thickets are see-through all the way
-/// down.
-const std::map<std::string, float, std::less<>> kOverPaintedBudget = {
-    {"新手引导_1", 2.6f},
-    {"战斗_1_竹溪", 2.55f},
-    {"战斗_1_幽篁洞", 2.65f},
-    {"特殊房间_驯兽场", 2.52f},
-};
 
 using FillRateTest = GameTest;
 
@@ -35,8 +25,7 @@ TEST_F(FillRateTest, NoScenePaintsOrBlendsMoreThanItsBudget) {
     draw_frame(list);
     EXPECT_LE(list.screens_blended(), kBlendedBudget);
     EXPECT_GT(list.screens_painted(), 1) << "the whole screen is painted";
-    const auto over = kOverPaintedBudget.find(scene);
-    EXPECT_LE(list.screens_painted(), over == kOverPaintedBudget.end() ? kPaintedBudget : over->second);
+    EXPECT_LE(list.screens_painted(), kPaintedBudget);
   }
 }
 
