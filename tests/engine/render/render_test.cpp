@@ -205,6 +205,9 @@ TEST_F(Drawing, AWallAlongAHallHidesAllButWhatShowsThroughItsWindows) {
   // The windows are a quarter of the wall below and above them, and a fifth of the view's height.
   EXPECT_NEAR(painted_by(sky), 0.1f, 0.025f);
   expect_colors({{{2, 0}, "#fff"}, {{6, 0.9}, "#fff"}, {{0, 0}, "#00f"}, {{2, 3}, "#00f"}, {{2, -3}, "#00f"}});
+  // Thin quads cost a software painter dearly: the columns of the wall either side of a window, alike, are one, and
+  // so are those through the window, in a span above it and one below.
+  EXPECT_EQ(Picture::named("walls/window").columns().size(), 8u);
 }
 
 TEST_F(Drawing, ASpriteThatIsClearBetweenItsStalksPaintsOnlyTheColumnsThatHoldThemUnlessItIsTurned) {
