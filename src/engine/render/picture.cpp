@@ -19,8 +19,9 @@ struct Sheet {
   StringMap<Picture::Data> pictures;
 };
 
-/// Drawn column by column, a picture must paint no more than this share of its extent to be worth the extra quads.
-constexpr float kSparse = 0.8f;
+/// Drawn column by column, a picture must paint no more than this share of its extent to be worth the extra quads,
+/// which a software painter pays for dearly.
+constexpr float kSparse = 0.6f;
 
 /// A line of an index, after the id.
 std::optional<Picture::Data> parse_picture(const std::string& numbers, const Texture& texture) {
