@@ -169,6 +169,25 @@ TEST_F(Bake, TheIndexTellsWhereAPictureIsClearAndWhereOpaqueAndSoForEachColumnOf
   EXPECT_THAT(std::vector(columns.end() - 2, columns.end()), ElementsAre(61, 39));
 }
 
+TEST_F(Bake, AColumnIsPartedWhereItIsClearAndBetweenWhatIsOpaqueFromItsTopAndFromItsFoot) {
+  ASSERT_EQ(bake("a.svg", sheet(R"svg(
+    <g id="thicket" data-box="0 -100 40 100"><rect y="-100" width="40" height="20" fill="#0f0"/>
+      <rect y="-40" width="40" height="40" fill="#f00"/></g>
+    <g id="slats" data-box="0 -100 40 100"><rect y="-100" width="40" height="57" fill="#0f0"/>
+      <rect y="-40" width="40" height="40" fill="#f00"/></g>)svg")),
+            "");
+  const Atlas atlas(out);
+  // Each span keeps its own opaque rows, so that the lowest can still hide what is beneath it, and the top one what
+  // is behind it.
+  std::vector<int> spans;
+  for (const int x : {0, 8, 16, 24, 32}) spans.insert(spans.end(), {x, 0, 8, 21, 0, 19, x, 59, 8, 41, 61, 39});
+  EXPECT_EQ(atlas.entries.at("thicket").columns, spans);
+  // A gap of three rows is not worth a quad, but the column is parted all the same between what is opaque from its
+  // top and what is opaque from its foot.
+  EXPECT_THAT(std::vector(atlas.entries.at("slats").columns.begin(), atlas.entries.at("slats").columns.begin() + 13),
+              ElementsAre(0, 0, 8, 61, 0, 56, 0, 61, 8, 39, 61, 39, 8));
+}
+
 TEST_F(Bake, ASealIsCentredAndShowsItsColourAndEmblem) {
   ASSERT_EQ(bake("a.seals.yaml",
                  "one: {frame: round, colour: '#0000ff', glyph: 一}\n"

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <limits>
+#include <utility>
 
 #include "picture.h"
 
@@ -75,46 +77,93 @@ struct Coverage {
 /// Columns this wide of a wide picture are measured each by itself, so that a jagged skyline leaves out the sky.
 constexpr int kColumnWidth = 8;
 constexpr int kFewestColumns = 4;
+/// A clear gap this many rows tall parts a column into a span above it and one below, so that the sky between the
+/// stalks of a thicket is left out too. Fewer rows are not worth another quad.
+constexpr int kShortestGap = 6;
+constexpr int kMostSpans = 4;
 
-/// Of the texels from `from` to `to` across.
-Coverage coverage_of(const Image& image, int from, int to) {
+/// Of the texels from `from` to `to` across: a span for each stretch of rows that paints, from the top down, or one
+/// for them all unless `split`; a column that paints nothing is one span of no height.
+std::vector<Coverage> coverage_of(const Image& image, int from, int to, bool split) {
   // Filtering mixes a texel either side into the column's edge, so their paint counts too.
   const int left = std::max(from - 1, 0), right = std::min(to + 1, image.width());
-  int first = image.height(), end = 0;
-  for (int y = 0; y < image.height(); ++y) {
+  const auto row_where = [&](int y, auto test) {
     for (int x = left; x < right; ++x) {
-      if (image.at(x, y).alpha == 0) continue;
-      first = std::min(first, y);
-      end = y + 1;
-      break;
-    }
-  }
-  if (end == 0) return {{from, 0, to - from, 0}};
-  Coverage coverage{{from, std::max(first - 1, 0), to - from, 0}};
-  coverage.painted.height = std::min(end + 1, image.height()) - coverage.painted.y;
-
-  const auto opaque_row = [&](int y) {
-    for (int x = left; x < right; ++x) {
-      if (image.at(x, y).alpha != 255) return false;
+      if (!test(image.at(x, y).alpha)) return false;
     }
     return true;
   };
-  for (int y = 0, run = 0; y < image.height(); ++y) {
-    run = opaque_row(y) ? run + 1 : 0;
-    // The edge of the picture is repeated around it, so only a clear neighbour costs a texel.
-    const int first = y + 1 - run, last = y + 1 == image.height() || run == 0 ? y + 1 : y;
-    const int top = first == 0 ? 0 : first + 1, height = last - top;
-    if (run > 0 && height > coverage.opaque_height) {
-      coverage.opaque_top = top;
-      coverage.opaque_height = height;
+  const auto clear_row = [&](int y) { return row_where(y, [](int alpha) { return alpha == 0; }); };
+  const auto opaque_row = [&](int y) { return row_where(y, [](int alpha) { return alpha == 255; }); };
+
+  // The stretches of rows that paint, each with a texel of margin, and joined across the gaps too short to skip.
+  struct Rows {
+    int first, end;
+  };
+  std::vector<Rows> spans;
+  for (int y = 0; y < image.height(); ++y) {
+    if (clear_row(y)) continue;
+    const int first = std::max(y - 1, 0);
+    while (y + 1 < image.height() && !clear_row(y + 1)) ++y;
+    const int end = std::min(y + 2, image.height());
+    if (!spans.empty() && (!split || first - spans.back().end < kShortestGap)) {
+      spans.back().end = end;
+    } else {
+      spans.push_back({first, end});
     }
   }
-  return coverage;
+  while (spans.size() > kMostSpans) {
+    size_t narrowest = 1;
+    for (size_t i = 2; i < spans.size(); ++i) {
+      if (spans[i].first - spans[i - 1].end < spans[narrowest].first - spans[narrowest - 1].end) narrowest = i;
+    }
+    spans[narrowest - 1].end = spans[narrowest].end;
+    spans.erase(spans.begin() + static_cast<std::ptrdiff_t>(narrowest));
+  }
+  if (spans.empty()) return {{{from, 0, to - from, 0}}};
+
+  // The runs of opaque rows. The edge of the picture is repeated around it, so only a clear neighbour costs a texel.
+  std::vector<Rows> runs;
+  for (int y = 0; y < image.height(); ++y) {
+    if (!opaque_row(y)) continue;
+    const int first = y;
+    while (y + 1 < image.height() && opaque_row(y + 1)) ++y;
+    const int top = first == 0 ? 0 : first + 1, end = y + 1 == image.height() ? y + 1 : y;
+    if (top < end) runs.push_back({top, end});
+  }
+  // What is opaque from the top, and from the foot, hides what is behind it; where one span holds both, it is parted
+  // between them, so that each keeps its own.
+  const auto from_top = [](const Rows& run) { return run.first == 0; };
+  const auto to_foot = [&](const Rows& run) { return run.end == image.height(); };
+  if (split && spans.size() == 1 && runs.size() > 1 && from_top(runs.front()) && to_foot(runs.back())) {
+    spans = {{spans[0].first, runs.back().first}, {runs.back().first, spans[0].end}};
+  }
+
+  std::vector<Coverage> coverages;
+  for (const Rows& rows : spans) coverages.push_back({{from, rows.first, to - from, rows.end - rows.first}});
+  // Each span keeps the tallest run within it; but of a column, the top span keeps one from the top, and the foot
+  // span one to the foot, which hide.
+  for (size_t i = 0; i < spans.size(); ++i) {
+    const auto worth = [&](const Rows& run) {
+      const bool hides = split && ((i == 0 && from_top(run)) || (i + 1 == spans.size() && to_foot(run)));
+      return std::pair(hides, run.end - run.first);
+    };
+    const Rows* kept = nullptr;
+    for (const Rows& run : runs) {
+      if (run.first < spans[i].first || run.end > spans[i].end) continue;
+      if (!kept || worth(run) > worth(*kept)) kept = &run;
+    }
+    if (kept) {
+      coverages[i].opaque_top = kept->first;
+      coverages[i].opaque_height = kept->end - kept->first;
+    }
+  }
+  return coverages;
 }
 
-/// The whole picture, with the clear columns at its sides left out too; then its columns, if it is wide.
+/// The whole picture, with the clear columns at its sides left out too; then the spans of its columns, if it is wide.
 std::vector<Coverage> coverages_of(const Image& image) {
-  Coverage whole = coverage_of(image, 0, image.width());
+  Coverage whole = coverage_of(image, 0, image.width(), false).front();
   if (const Region painted = image.painted(); painted.width > 0) {
     const int left = std::max(painted.x - 1, 0);
     whole.painted.width = std::min(painted.x + painted.width + 1, image.width()) - left;
@@ -126,7 +175,8 @@ std::vector<Coverage> coverages_of(const Image& image) {
   if (image.width() < kFewestColumns * kColumnWidth) return all;
   const int columns = (image.width() + kColumnWidth - 1) / kColumnWidth;
   for (int i = 0; i < columns; ++i) {
-    all.push_back(coverage_of(image, i * image.width() / columns, (i + 1) * image.width() / columns));
+    std::ranges::copy(coverage_of(image, i * image.width() / columns, (i + 1) * image.width() / columns, true),
+                      std::back_inserter(all));
   }
   return all;
 }

@@ -1,5 +1,6 @@
 #include "engine/render/backdrop.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -16,6 +17,8 @@ constexpr float kNarrowestRepeat = 0.05f;
 /// Blended over opaque rows, a part paints just what they paint: the parts overlap by this much, in world units, so
 /// that no pixel on the edge between them is lost.
 constexpr float kPartOverlap = 0.02f;
+/// Far less than a texel: what an edge of a picture may be off by, once it has been through its texels.
+constexpr float kEdge = 1e-4f;
 
 /// A rectangle in the world with the texture coordinates of its corners.
 struct Piece {
@@ -26,6 +29,13 @@ struct Piece {
     if (floor <= place.min.y) return *this;
     const float cut = std::min((floor - place.min.y) / place.size().y, 1.0f);
     return {{{place.min.x, floor}, place.max}, {{uv.min.x, uv.min.y + (uv.max.y - uv.min.y) * cut}, uv.max}};
+  }
+  /// Without what lies above a height, the texture cut to match.
+  Piece under(float ceiling) const {
+    if (ceiling >= place.max.y) return *this;
+    const float cut = std::clamp((place.max.y - ceiling) / place.size().y, 0.0f, 1.0f);
+    return {{place.min, {place.max.x, std::max(ceiling, place.min.y)}},
+            {uv.min, {uv.max.x, uv.max.y - (uv.max.y - uv.min.y) * cut}}};
   }
   /// The stretch from `left` to `right`.
   Piece between(float left, float right) const {
@@ -72,33 +82,59 @@ void Backdrop::hide(Hidden& hidden, const DrawContext& context) const {
     if (opaque_through(picture.opaque(), picture.extent())) hidden.hide(view.min.x, view.max.x, view.max.y);
     return;
   }
-  // An upright strip hides what is beneath the rows that are opaque down to its foot, where an opaque colour takes
-  // over.
-  if (!below || !is_opaque(*below) || !upright(context)) return;
+  if (!upright(context)) return;
   const Rect band = context.transform.bounds(picture.extent());
   const float width = band.size().x;
   if (width < kNarrowestRepeat) return;
-  hidden.hide(view.min.x, view.max.x, band.min.y);
-  // Each column of the view is hidden as far up as every column of the strip that it meets is opaque down to the
-  // foot: narrow columns of a strip together hide the columns of the view that none of them spans alone.
+  // An opaque colour beneath the foot hides all that is beneath it.
+  const bool footed = below && is_opaque(*below);
+  if (footed) hidden.hide(view.min.x, view.max.x, band.min.y);
+
+  // Each column of the view is hidden from the foot as far up as every column of the strip that it meets is opaque
+  // from the foot, and from the top of the strip as far down as each is opaque from there: narrow columns of a strip
+  // together hide the columns of the view that none of them spans alone.
   constexpr float kInfinity = std::numeric_limits<float>::infinity();
-  std::array<float, Hidden::kColumns> tops;
-  tops.fill(kInfinity);
+  struct Opaque {
+    float bottom = -kInfinity, top = kInfinity;
+
+    void meet(float from, float to) {
+      bottom = std::max(bottom, from);
+      top = std::min(top, to);
+    }
+  };
+  std::array<Opaque, Hidden::kColumns> feet, heads;
   const float step = hidden.column_width();
   const float first = first_repeat(context, band);
-  for (const Picture::Column& column : columns_of(picture)) {
-    const bool to_foot = column.opaque.size().y > 0 && column.opaque.min.y <= picture.extent().min.y;
-    const Rect place = context.transform.bounds(column.painted);
-    const float top = to_foot ? context.transform.bounds(column.opaque).max.y : -kInfinity;
+  const std::vector<Picture::Column> columns = columns_of(picture);
+  const Rect& extent = picture.extent();
+  for (size_t first_span = 0, end_span = 0; first_span < columns.size(); first_span = end_span) {
+    // The spans of one stretch of width, from the top down: the lowest may be opaque from the foot, and the highest
+    // from the top.
+    const Rect& stretch = columns[first_span].painted;
+    while (end_span < columns.size() && columns[end_span].painted.min.x == stretch.min.x) ++end_span;
+    const Rect& foot = columns[end_span - 1].opaque;
+    const Rect& head = columns[first_span].opaque;
+    const Rect place = context.transform.bounds(stretch);
+    Opaque from_foot{kInfinity, -kInfinity}, from_head{kInfinity, -kInfinity};
+    if (foot.size().y > 0 && foot.min.y <= extent.min.y + kEdge) {
+      from_foot = {footed ? -kInfinity : band.min.y, context.transform.bounds(foot).max.y};
+    }
+    if (head.size().y > 0 && head.max.y >= extent.max.y - kEdge)
+      from_head = {context.transform.bounds(head).min.y, band.max.y};
     for (float shift = first - band.min.x; shift + place.min.x < view.max.x; shift += width) {
       const float left = (place.min.x + shift - view.min.x) / step, right = (place.max.x + shift - view.min.x) / step;
       if (right <= 0) continue;
       const int end = std::min(to_int(std::ceil(right)), Hidden::kColumns);
-      for (int at = std::max(to_int(std::floor(left)), 0); at < end; ++at) tops[at] = std::min(tops[at], top);
+      for (int at = std::max(to_int(std::floor(left)), 0); at < end; ++at) {
+        feet[at].meet(from_foot.bottom, from_foot.top);
+        heads[at].meet(from_head.bottom, from_head.top);
+      }
     }
   }
   for (int at = 0; at < Hidden::kColumns; ++at) {
-    if (std::isfinite(tops[at])) hidden.hide(at, tops[at]);
+    for (const Opaque& opaque : {feet[at], heads[at]}) {
+      if (std::isfinite(opaque.top) || std::isfinite(opaque.bottom)) hidden.hide(at, opaque.bottom, opaque.top);
+    }
   }
 }
 
@@ -114,7 +150,8 @@ void Backdrop::draw(DrawList& list, const DrawContext& context) {
     // Column by column, over what is not hidden.
     for (int column = 0; column < Hidden::kColumns; ++column) {
       const float left = view.min.x + column * hidden.column_width();
-      const float floor = std::max(view.min.y, hidden.below(column)), top = std::min(band.min.y, view.max.y);
+      const float floor = std::max(view.min.y, hidden.below(column));
+      const float top = std::min({band.min.y, view.max.y, hidden.above(column)});
       if (floor < top) list.fill({}, {{left, floor}, {left + hidden.column_width(), top}}, *below * context.color);
     }
   }
@@ -151,7 +188,8 @@ void Backdrop::draw(DrawList& list, const DrawContext& context) {
         for (float shift = first - band.min.x; shift + place.min.x < view.max.x; shift += width) {
           const Piece moved{{{place.min.x + shift, place.min.y}, {place.max.x + shift, place.max.y}}, uv};
           if (moved.place.max.x <= view.min.x) continue;
-          const Piece piece = moved.above(hidden.below(moved.place.min.x, moved.place.max.x));
+          const float left = moved.place.min.x, right = moved.place.max.x;
+          const Piece piece = moved.above(hidden.below(left, right)).under(hidden.above(left, right));
           if (!piece.empty()) list.quad(picture.texture(), {}, piece.place, piece.uv, context.color);
         }
       }
@@ -168,9 +206,14 @@ void Backdrop::draw_sky(DrawList& list, const DrawContext& context, const Hidden
   for (int column = 0; column < Hidden::kColumns;) {
     // Neighbours that are hidden as far up go together.
     int end = column + 1;
-    while (end < Hidden::kColumns && hidden.below(end) == hidden.below(column)) ++end;
+    while (end < Hidden::kColumns && hidden.below(end) == hidden.below(column) &&
+           hidden.above(end) == hidden.above(column)) {
+      ++end;
+    }
     const float left = view.min.x + column * hidden.column_width(), right = view.min.x + end * hidden.column_width();
-    const Piece piece = whole.between(left, end == Hidden::kColumns ? view.max.x : right).above(hidden.below(column));
+    const Piece piece = whole.between(left, end == Hidden::kColumns ? view.max.x : right)
+                            .above(hidden.below(column))
+                            .under(hidden.above(column));
     if (!piece.empty()) list.quad(picture.texture(), {}, piece.place, piece.uv, context.color);
     column = end;
   }

@@ -1,5 +1,6 @@
 #include "engine/render/picture.h"
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -17,6 +18,10 @@ struct Sheet {
   std::optional<Texture> texture;
   StringMap<Picture::Data> pictures;
 };
+
+/// Drawn column by column, a picture must paint no more than this share of its extent to be worth the extra quads,
+/// which a software painter pays for dearly.
+constexpr float kSparse = 0.6f;
 
 /// A line of an index, after the id.
 std::optional<Picture::Data> parse_picture(const std::string& numbers, const Texture& texture) {
@@ -61,7 +66,36 @@ std::optional<Picture::Data> parse_picture(const std::string& numbers, const Tex
                      .slices = slices,
                      .painted = all.painted,
                      .opaque = {{extent.min.x, all.opaque.min.y}, {extent.max.x, all.opaque.max.y}}};
-  for (const auto& numbers : std::span(coverages).subspan(1)) data.columns.push_back(column(numbers));
+  // Neighbouring columns that paint and are opaque alike, from the top down, are one: fewer quads paint the same.
+  using Spans = std::vector<std::array<float, 6>>;
+  std::vector<Spans> stretches;
+  for (const auto& numbers : std::span(coverages).subspan(1)) {
+    const bool next = !stretches.empty() && stretches.back().front()[0] == numbers[0];
+    if (!next) stretches.emplace_back();
+    stretches.back().push_back(numbers);
+  }
+  const auto alike = [](const Spans& some, const Spans& others) {
+    return std::ranges::equal(some, others, [](const auto& one, const auto& other) {
+      return one[1] == other[1] && one[3] == other[3] && one[4] == other[4] && one[5] == other[5];
+    });
+  };
+  std::vector<Spans> joined;
+  for (const Spans& stretch : stretches) {
+    Spans* last = joined.empty() ? nullptr : &joined.back();
+    if (!last || !alike(*last, stretch) || last->front()[0] + last->front()[2] != stretch.front()[0]) {
+      joined.push_back(stretch);
+      continue;
+    }
+    for (auto& span : *last) span[2] += stretch.front()[2];
+  }
+  float painted = 0;
+  for (const Spans& stretch : joined) {
+    for (const auto& numbers : stretch) {
+      const Picture::Column& each = data.columns.emplace_back(column(numbers));
+      painted += each.painted.size().x * each.painted.size().y;
+    }
+  }
+  data.sparse = !data.columns.empty() && painted < kSparse * extent.size().x * extent.size().y;
   return data;
 }
 

@@ -24,7 +24,8 @@ struct Slices {
 /// Names a picture, or none, and is as cheap as a pointer. In content, "sheet/id", or ~ for none.
 class Picture {
  public:
-  /// A stretch of a picture's width, with the part of it that is painted and the rows that are fully opaque.
+  /// A stretch of a picture's width, with the part of it that is painted and the rows that are fully opaque. Where
+  /// the stretch is clear between one painted part and another, each is a column of its own, from the top down.
   struct Column {
     Rect painted, opaque;
   };
@@ -38,6 +39,8 @@ class Picture {
     Rect painted, opaque;
     /// A wide picture's, each measured by itself, from left to right.
     std::vector<Column> columns;
+    /// Its columns paint much less than its extent: clear between stalks or around a disc.
+    bool sparse = false;
   };
 
   Picture() = default;
@@ -59,8 +62,11 @@ class Picture {
   const Rect& painted() const { return data_->painted; }
   /// Within the extent and across its whole width, the rows that are fully opaque; none when its height is 0.
   const Rect& opaque() const { return data_->opaque; }
-  /// Side by side across a wide picture, so that the clear sky above a jagged skyline can be left out; otherwise none.
+  /// Side by side across a wide picture, so that the clear sky above a jagged skyline, and between the stalks of a
+  /// thicket, can be left out; otherwise none.
   std::span<const Column> columns() const { return data_->columns; }
+  /// Whether drawing its columns one by one paints much less than drawing it whole.
+  bool sparse() const { return data_->sparse; }
 
   const Texture* texture() const { return data_->texture; }
   /// The texture coordinates of its bottom left (min) and top right (max) corners.

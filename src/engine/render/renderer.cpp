@@ -84,7 +84,10 @@ void draw_world(DrawList& list) {
 
 }  // namespace
 
-Hidden::Hidden(const Rect& view) : view_(view) { floors_.fill(-std::numeric_limits<float>::infinity()); }
+Hidden::Hidden(const Rect& view) : view_(view) {
+  floors_.fill(-std::numeric_limits<float>::infinity());
+  ceilings_.fill(std::numeric_limits<float>::infinity());
+}
 
 float Hidden::below(float left, float right) const {
   const float width = column_width();
@@ -92,6 +95,22 @@ float Hidden::below(float left, float right) const {
   const int first = std::clamp(to_int(std::floor((left - view_.min.x) / width)), 0, kColumns - 1);
   const int last = std::clamp(to_int(std::ceil((right - view_.min.x) / width)) - 1, first, kColumns - 1);
   return *std::min_element(floors_.begin() + first, floors_.begin() + last + 1);
+}
+
+float Hidden::above(float left, float right) const {
+  const float width = column_width();
+  if (!(width > 0) || right <= view_.min.x || left >= view_.max.x) return -std::numeric_limits<float>::infinity();
+  const int first = std::clamp(to_int(std::floor((left - view_.min.x) / width)), 0, kColumns - 1);
+  const int last = std::clamp(to_int(std::ceil((right - view_.min.x) / width)) - 1, first, kColumns - 1);
+  return *std::max_element(ceilings_.begin() + first, ceilings_.begin() + last + 1);
+}
+
+void Hidden::hide(int column, float bottom, float top) {
+  if (!(bottom < top)) return;
+  float& floor = floors_[column];
+  float& ceiling = ceilings_[column];
+  if (bottom <= std::max(floor, view_.min.y)) floor = std::max(floor, top);
+  if (top >= std::min(ceiling, view_.max.y)) ceiling = std::min(ceiling, bottom);
 }
 
 void Hidden::hide(float left, float right, float top) {

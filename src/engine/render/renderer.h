@@ -10,8 +10,8 @@ namespace ink {
 
 class DrawList;
 
-/// How far up the renderers in front of one paint every pixel opaquely, in columns across the view: what lies below
-/// need not be drawn.
+/// How far up from the bottom of the view, and how far down from its top, the renderers in front of one paint every
+/// pixel opaquely, in columns across the view: what lies beyond need not be drawn.
 class Hidden {
  public:
   static constexpr int kColumns = 96;
@@ -24,17 +24,25 @@ class Hidden {
   float below(float left, float right) const;
   /// That of one column, counted from the left.
   float below(int column) const { return floors_[column]; }
-  bool hides(const Rect& rect) const { return rect.max.y <= below(rect.min.x, rect.max.x); }
+  /// The height above which every pixel from `left` to `right` is hidden.
+  float above(float left, float right) const;
+  float above(int column) const { return ceilings_[column]; }
+  bool hides(const Rect& rect) const {
+    return rect.max.y <= below(rect.min.x, rect.max.x) || rect.min.y >= above(rect.min.x, rect.max.x);
+  }
   /// Every pixel from `left` to `right` below `top` is painted opaquely.
   void hide(float left, float right, float top);
   /// Every pixel of one column, counted from the left, below `top` is painted opaquely.
   void hide(int column, float top) { floors_[column] = std::max(floors_[column], top); }
+  /// Every pixel of one column from `bottom` to `top` is painted opaquely: that hides more wherever it meets what is
+  /// hidden already from the bottom of the view, or from its top.
+  void hide(int column, float bottom, float top);
 
-  bool operator==(const Hidden& other) const { return floors_ == other.floors_; }
+  bool operator==(const Hidden& other) const { return floors_ == other.floors_ && ceilings_ == other.ceilings_; }
 
  private:
   Rect view_;
-  std::array<float, kColumns> floors_;
+  std::array<float, kColumns> floors_, ceilings_;
 };
 
 struct DrawContext {

@@ -1,5 +1,12 @@
 #include "engine/render/tilemap_renderer.h"
 
+#include <array>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <utility>
+#include <vector>
+
 #include "engine/content/describe.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/geometry.h"
@@ -142,14 +149,55 @@ void TilemapRenderer::hide(Hidden& hidden, const DrawContext& context) const {
     return;
   }
   const auto [min, max] = seen(context);
-  if (transform.point(corner_of(min)).y > context.view.min.y) return;
-  // Each column of cells hides what is behind it from the bottom of the view up to its first open cell.
-  for (int x = min.x; x <= max.x; ++x) {
-    int y = min.y;
-    while (y <= max.y && depth({x, y}) > 0) ++y;
-    if (y == min.y) continue;
-    const Vec2 from = transform.point(corner_of({x, y})), to = transform.point(corner_of({x + 1, y}));
-    hidden.hide(from.x, to.x, from.y);
+  const Rect& view = context.view;
+  // Each column of cells hides what is behind its closed runs wherever they meet what is hidden already: the ground
+  // from the bottom of the view up to its first open cell, the roof from the top of the view down to its last closed
+  // one, and a wall that stands on either. A column of the view is hidden where every column of cells that it meets
+  // is closed.
+  const bool floored = transform.point(corner_of(min)).y <= view.min.y;
+  const bool roofed = transform.point(corner_of(max) + 1.0f).y >= view.max.y;
+  constexpr float kInfinity = std::numeric_limits<float>::infinity();
+  using Runs = std::vector<std::pair<float, float>>;
+  const auto runs_of = [&](int x) {
+    Runs runs;
+    for (int y = min.y; y <= max.y; ++y) {
+      if (depth({x, y}) == 0) continue;
+      const int first = y;
+      while (y < max.y && depth({x, y + 1}) > 0) ++y;
+      runs.emplace_back(first == min.y && floored ? -kInfinity : transform.point(corner_of({x, first})).y,
+                        y == max.y && roofed ? kInfinity : transform.point(corner_of({x, y + 1})).y);
+    }
+    return runs;
+  };
+  const auto both = [](const Runs& some, const Runs& others) {
+    Runs common;
+    for (const auto& [bottom, top] : some) {
+      for (const auto& [other_bottom, other_top] : others) {
+        const float from = std::max(bottom, other_bottom), to = std::min(top, other_top);
+        if (from < to) common.emplace_back(from, to);
+      }
+    }
+    return common;
+  };
+  const float width = hidden.column_width();
+  const auto column_at = [&](float x) { return (x - view.min.x) / width; };
+  std::vector<Runs> columns;
+  for (int x = min.x; x <= max.x; ++x) columns.push_back(runs_of(x));
+  for (int at = 0; at < Hidden::kColumns; ++at) {
+    // The columns of cells that this column of the view meets, which must span it.
+    std::optional<Runs> closed;
+    float from = kInfinity, to = -kInfinity;
+    for (int x = min.x; x <= max.x; ++x) {
+      const float left = column_at(transform.point(corner_of({x, 0})).x);
+      const float right = column_at(transform.point(corner_of({x + 1, 0})).x);
+      if (right <= at) continue;
+      if (left >= at + 1) break;
+      from = std::min(from, left);
+      to = std::max(to, right);
+      closed = closed ? both(*closed, columns[x - min.x]) : columns[x - min.x];
+    }
+    if (!closed || from > at || to < at + 1) continue;
+    for (const auto& [bottom, top] : *closed) hidden.hide(at, std::max(bottom, view.min.y), std::min(top, view.max.y));
   }
 }
 

@@ -32,6 +32,17 @@ class Drawing : public EngineTest {
     return make(fmt::format("{{at: {}, Sprite: {{picture: swatches/white, {}}}}}", place, fields), parent);
   }
 
+  /// The screens' worth that an object adds to what a frame paints.
+  float painted_by(Object& object) {
+    DrawList list;
+    draw_frame(list);
+    const float with = list.screens_painted();
+    object.set_active(false);
+    draw_frame(list);
+    object.set_active(true);
+    return with - list.screens_painted();
+  }
+
   Object& camera = make("{Camera: {size: 5, clear_color: '#000000'}}");
 };
 
@@ -161,6 +172,54 @@ TEST_F(Drawing, BackdropsCoverTheViewWhereverTheCameraGoesAndDrift) {
   expect_colors({{{-508.5, 4.9}, "#fff"}, {{-508.5, 0.75}, "#00f"}, {{-491.5, 0.75}, "#f00"}, {{-500, -4.9}, "#0f0"}});
   run(1);
   expect_colors({{{-508.5, 0.75}, "#f00"}});
+}
+
+TEST_F(Drawing, NothingIsPaintedBehindTheGroundOrTheRoofAcrossTheirWholeWidth) {
+  Object& sky = make("{Backdrop: {picture: swatches/white, sky: true, sorting_layer: back}}");
+  make(R"(children:
+  ground: {Tilemap: {}, TilemapRenderer: {tiles: swatch_tiles, surround: 12}}
+legend: {"#": {tiles: ground}}
+rows: |
+  ###
+  ...
+  ...
+  ###)");
+  camera.set_position({1.5, 2});
+  // Where one cell of the ground meets the next, too.
+  EXPECT_NEAR(painted_by(sky), 0.2f, 1e-4f) << "only the two open rows";
+  expect_colors({{{-6, 2}, "#fff"}, {{7.05, 1.5}, "#fff"}});
+
+  make(R"(at: [0, 1]
+children:
+  wall: {Tilemap: {}, TilemapRenderer: {tiles: swatch_tiles, order: -1}}
+legend: {":": {tiles: wall}}
+rows: |
+  :::)");
+  constexpr float kViewArea = 10 * 10 * 16.0f / 9;
+  EXPECT_NEAR(painted_by(sky), 0.2f - 3 / kViewArea, 2.5e-3f) << "a wall that stands on the ground hides too";
+}
+
+TEST_F(Drawing, AWallAlongAHallHidesAllButWhatShowsThroughItsWindows) {
+  Object& sky = make("{Backdrop: {picture: swatches/white, sky: true, sorting_layer: back}}");
+  make("{at: [0, -5.5], Backdrop: {picture: walls/window}}");
+  // The windows are a quarter of the wall below and above them, and a fifth of the view's height.
+  EXPECT_NEAR(painted_by(sky), 0.1f, 0.025f);
+  expect_colors({{{2, 0}, "#fff"}, {{6, 0.9}, "#fff"}, {{0, 0}, "#00f"}, {{2, 3}, "#00f"}, {{2, -3}, "#00f"}});
+  // Thin quads cost a software painter dearly: the columns of the wall either side of a window, alike, are one, and
+  // so are those through the window, in a span above it and one below.
+  EXPECT_EQ(Picture::named("walls/window").columns().size(), 8u);
+}
+
+TEST_F(Drawing, ASpriteThatIsClearBetweenItsStalksPaintsOnlyTheColumnsThatHoldThemUnlessItIsTurned) {
+  make("{Backdrop: {picture: swatches/white, sky: true, sorting_layer: back}}");
+  Object& thicket = make("{at: [-2, -2], Sprite: {picture: walls/stalks}}");
+  constexpr float kScreens = 16 / (10 * 10 * 16.0f / 9);
+  // Each stalk, and a texel either side of the columns that hold it.
+  EXPECT_NEAR(painted_by(thicket), kScreens * 2 * 56 / 400, 1e-4f);
+  expect_colors({{{-1.4, 0}, "#f00"}, {{0, 0}, "#fff"}, {{1, 1.9}, "#f00"}, {{1.9, -1.9}, "#fff"}});
+  thicket.set_rotation(30);
+  EXPECT_NEAR(painted_by(thicket), kScreens, 1e-4f);
+  expect_colors({{{-2.48, 0.03}, "#f00"}, {{-1.27, 0.73}, "#fff"}});
 }
 
 TEST_F(Drawing, LinesAndShapesGoThroughTheirPoints) {

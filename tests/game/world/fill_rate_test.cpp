@@ -1,6 +1,4 @@
 // What each scene costs to paint: a phone runs out of fill rate first, and so does software OpenGL.
-#include <map>
-
 #include "engine/content/library.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/renderer.h"
@@ -14,12 +12,6 @@ namespace {
 constexpr float kBlendedBudget = 2.5f;
 /// Screens' worth of all that a frame may paint, blended or not.
 constexpr float kPaintedBudget = 2.5f;
-/// The scenes that still paint more, each held to what it paints now: the bamboo strips are see-through all the way
-/// down, and a few rooms paint much of their own over the backdrop.
-const std::map<std::string, float, std::less<>> kOverPaintedBudget = {
-    {"1主城", 2.6f},       {"1主城_御兽阁", 3.05f}, {"战斗_休息", 2.65f},     {"战斗_黑市", 2.7f},
-    {"新手引导_1", 3.35f}, {"战斗_1_竹溪", 3.3f},   {"战斗_1_幽篁洞", 3.55f}, {"特殊房间_驯兽场", 3.26f},
-};
 
 using FillRateTest = GameTest;
 
@@ -33,8 +25,7 @@ TEST_F(FillRateTest, NoScenePaintsOrBlendsMoreThanItsBudget) {
     draw_frame(list);
     EXPECT_LE(list.screens_blended(), kBlendedBudget);
     EXPECT_GT(list.screens_painted(), 1) << "the whole screen is painted";
-    const auto over = kOverPaintedBudget.find(scene);
-    EXPECT_LE(list.screens_painted(), over == kOverPaintedBudget.end() ? kPaintedBudget : over->second);
+    EXPECT_LE(list.screens_painted(), kPaintedBudget);
   }
 }
 
