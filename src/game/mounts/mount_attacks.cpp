@@ -1,5 +1,7 @@
 // How a ridden mount fights: its tap and hold attacks, the deer's dash, the passives its name gives it, the shots
 // that the vehicles fire by themselves, and its look for the nearest enemy.
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <string_view>
 
@@ -70,6 +72,33 @@ constexpr 成员 kMembers[] = {
   return 家族::其他;
 }
 
+/// What each family throws from the pool, as its attacks and passives below have it.
+constexpr std::pair<家族, 池> kThrown[] = {
+    {家族::青龙, 池::雷霆战鸡雷电},     {家族::青龙, 池::骑宠龙卷风},
+    {家族::虎蛟, 池::雷霆战鸡雷电},     {家族::虎蛟, 池::混沌雷球},
+    {家族::火龙, 池::骑宠火焰},         {家族::火龙, 池::骑宠流星},
+    {家族::麒麟, 池::麒麟印记},         {家族::鸡, 池::雷霆战鸡雷电},
+    {家族::鸡, 池::钢铁之翼},           {家族::鹿, 池::箭特效},
+    {家族::鹿, 池::鹿神光箭},           {家族::卡皮巴拉, 池::天界之光},
+    {家族::鲲, 池::鲲攻击气泡},         {家族::鲲, 池::技能爆炸攻击},
+    {家族::鲲, 池::星光攻击},           {家族::鲲, 池::虚空咬击},
+    {家族::御剑飞行, 池::飞剑},         {家族::小飞机, 池::小飞机子弹},
+    {家族::操纵机器人, 池::小飞机子弹},
+};
+/// The divine beasts' blessings strike with these whichever beast is ridden.
+constexpr 池 kAnyBeastThrows[] = {池::天劫游龙雷霆, 池::神兽雷击};
+
+constexpr auto kAllThrown = [] {
+  std::array<池, std::size(kAnyBeastThrows) + 16> all{};
+  size_t count = 0;
+  for (const 池 kind : kAnyBeastThrows) all[count++] = kind;
+  for (const auto& [family, kind] : kThrown) {
+    if (std::find(all.begin(), all.begin() + count, kind) == all.begin() + count) all[count++] = kind;
+  }
+  if (count != all.size()) throw "the count of distinct blows is out of date";
+  return all;
+}();
+
 // The kun's first bubble comes this soon after the press, so that a quick tap blows none.
 constexpr float kFirstBubble = 0.05f;
 constexpr float kVolleyGap = 0.05f;
@@ -106,6 +135,17 @@ void lock_on(const Handle<Object>& shot, Vec2 target) {
 }
 
 }  // namespace
+
+std::vector<池> 坐骑投掷物(std::string_view 坐骑名称) {
+  std::vector<池> kinds(std::begin(kAnyBeastThrows), std::end(kAnyBeastThrows));
+  const 家族 family = family_of(坐骑名称);
+  for (const auto& [thrower, kind] : kThrown) {
+    if (thrower == family) kinds.push_back(kind);
+  }
+  return kinds;
+}
+
+std::span<const 池> 全部坐骑投掷物() { return kAllThrown; }
 
 bool 坐骑_控制::has_attack_point() const {
   if (!攻击位置) log_warning("坐骑 {} 没有攻击位置，这次攻击不发出", 坐骑名称);

@@ -4,6 +4,8 @@
 // countdowns, the end).
 #pragma once
 
+#include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +30,13 @@ class 角色_神兽祝福;
 class 角色_祝福;
 class 角色_通用操作;
 class 敌人_基础属性;
+enum class 池 : std::uint8_t;
+
+/// The pooled blows that a beast or vehicle of this name can throw: its family's own, and what the beasts' blessings
+/// call down wherever any beast rides. A name of no family throws only the latter.
+std::vector<池> 坐骑投掷物(std::string_view 坐骑名称);
+/// Every pooled blow that some beast or vehicle throws and nothing else does.
+std::span<const 池> 全部坐骑投掷物();
 
 class 坐骑_控制 : public Component {
  public:

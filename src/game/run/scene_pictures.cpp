@@ -1,20 +1,28 @@
 #include "game/run/scene_pictures.h"
 
 #include <algorithm>
+#include <iterator>
+#include <span>
+#include <string>
+#include <vector>
 
+#include "engine/content/asset.h"
 #include "engine/core/strings.h"
 #include "engine/render/preload.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
 #include "game/assets/assets.h"
+#include "game/assets/bags.h"
 #include "game/enemies/enemy.h"
 #include "game/mounts/mount_controller.h"
 #include "game/names.h"
+#include "game/pages/shop/shop_stands.h"
 #include "game/pool/object_pool.h"
 #include "game/run/run_state.h"
 #include "game/save/save_controller.h"
 #include "game/world/enemy_tables.h"
 #include "game/world/merchant_zone.h"
+#include "game/world/pickups.h"
 #include "game/world/wave_spawner.h"
 
 namespace ink {
@@ -24,12 +32,6 @@ namespace {
 constexpr char kHud[] = "常规功能";
 /// The page manager's, over every scene: its key hints and the loading cover, which the next load shows at once.
 constexpr char kPageManager[] = "UI界面";
-
-/// What only a beast or a skill's vehicle throws.
-constexpr 池 kMountKinds[] = {池::飞剑,     池::小飞机子弹,   池::鲲攻击气泡, 池::技能爆炸攻击, 池::箭特效,
-                              池::天界之光, 池::星光攻击,     池::虚空咬击,   池::雷霆战鸡雷电, 池::钢铁之翼,
-                              池::鹿神光箭, 池::麒麟印记,     池::混沌雷球,   池::骑宠龙卷风,   池::骑宠火焰,
-                              池::骑宠流星, 池::天劫游龙雷霆, 池::神兽雷击};
 
 /// What only enemies and bosses throw, and what bursts where it strikes.
 constexpr 池 kEnemyKinds[] = {池::雷霆,
@@ -85,13 +87,24 @@ constexpr 池 kEnemyKinds[] = {池::雷霆,
                               池::掉落石头,
                               池::毒液击中爆开};
 
+/// What only carried blessings throw and call up.
+constexpr 池 kBlessingKinds[] = {池::光球,     池::剑气,         池::冰霜剑气,       池::横斩,         池::流星群,
+                                 池::爆破效果, 池::龙卷风,       池::风灵护符龙卷风, 池::伴生雷球,     池::雷罚,
+                                 池::药星阵,   池::闪电链,       池::溅射火焰,       池::火焰范围伤害, 池::斩,
+                                 池::剑阵中心, 池::荆棘球阵中心, 池::剑阵,           池::荆棘球,       池::四环剑心爆炸,
+                                 池::护盾出现, 池::冰霜碎片,     池::冰霜领域效果,   池::毒爆,         池::剑痕,
+                                 池::虚幻灵兽, 池::盗吞兽};
+
 bool is_one_of(池 kind, std::span<const 池> kinds) { return std::ranges::find(kinds, kind) != kinds.end(); }
 
-/// A beast fights in the scene if it stands there, or if the hero carries the charm that calls one up.
-bool a_beast_can_fight(const 技能* charm) {
-  return charm || std::ranges::any_of(root_objects(), [](Object* root) {
-           return static_cast<bool>(root->get_in_children<坐骑_控制>());
-         });
+/// The beasts that can fight in the scene: those that stand there, and the one the carried charm calls up.
+std::vector<std::string> beasts_that_can_fight(const 技能* charm) {
+  std::vector<std::string> beasts;
+  if (charm) beasts.push_back(replaced(charm->技能名称, "召唤符-", ""));
+  for (Object* root : root_objects()) {
+    for (const 坐骑_控制* beast : root->all_in_children<坐骑_控制>()) beasts.push_back(beast->坐骑名称);
+  }
+  return beasts;
 }
 
 /// Whether the scene as loaded sends the level's enemies: a town, a shop or a rest room does not.
@@ -108,11 +121,26 @@ bool an_enemy_can_fight() {
          });
 }
 
-/// Pooled copies are made from the template of their kind's name, wherever they are taken.
-void add_pool_kinds(std::vector<std::string>& templates, bool beasts, bool enemies) {
+/// Whether a blessing can act in the scene as loaded: the hero carries one, or she can win one here, after a fight,
+/// from a pickup or at a stand.
+bool a_blessing_can_act() {
+  const 祝福背包* carried = find_asset<祝福背包>("祝福背包_当前携带");
+  return (carried && !carried->empty()) || an_enemy_can_fight() ||
+         std::ranges::any_of(root_objects(), [](Object* root) {
+           return root->get_in_children<物品_祝福>() || root->get_in_children<商店祝福生成位置>();
+         });
+}
+
+/// Pooled copies are made from the template of their kind's name, wherever they are taken. A beast's blows are kept
+/// ready only for the beasts that can fight.
+void add_pool_kinds(std::vector<std::string>& templates, std::span<const std::string> beasts, bool enemies,
+                    bool blessings) {
+  std::vector<池> thrown;
+  for (const std::string& beast : beasts) std::ranges::copy(坐骑投掷物(beast), std::back_inserter(thrown));
   for (const 池 kind : all_pool_kinds()) {
-    if (!beasts && is_one_of(kind, kMountKinds)) continue;
+    if (is_one_of(kind, 全部坐骑投掷物()) && !is_one_of(kind, thrown)) continue;
     if (!enemies && is_one_of(kind, kEnemyKinds)) continue;
+    if (!blessings && is_one_of(kind, kBlessingKinds)) continue;
     templates.emplace_back(name_of(kind));
   }
 }
@@ -127,7 +155,7 @@ void 预载场景图片(std::string_view 场景) {
   const 技能* charm = 存储控制器::已携带召唤符();
   // The charm's beast is drawn from its own template.
   if (charm) templates.push_back("坐骑_" + replaced(charm->技能名称, "召唤符-", ""));
-  add_pool_kinds(templates, a_beast_can_fight(charm), an_enemy_can_fight());
+  add_pool_kinds(templates, beasts_that_can_fight(charm), an_enemy_can_fight(), a_blessing_can_act());
   // The HUD stands over every scene but the home page's.
   if (场景 != 场景::首页) templates.emplace_back(kHud);
   templates.emplace_back(kPageManager);

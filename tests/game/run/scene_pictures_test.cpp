@@ -16,7 +16,9 @@
 #include "game/assets/assets.h"
 #include "game/assets/bags.h"
 #include "game/hero/hero_stats.h"
+#include "game/mounts/mount_controller.h"
 #include "game/names.h"
+#include "game/pool/object_pool.h"
 #include "game/run/run_state.h"
 #include "game/save/save_controller.h"
 #include "game/skills/hero_skills.h"
@@ -98,6 +100,7 @@ TEST_F(ScenePictures, OnlyASceneThatSendsTheLevelsEnemiesExpectsThemAndTheirStri
     SCOPED_TRACE(scene);
     enter_scene(scene);
     EXPECT_EQ(expects("enemies/attacks"), fights);
+    EXPECT_EQ(expects("enemies/effects"), fights) << "the hero's status looks and the bars are on a sheet of their own";
     EXPECT_EQ(expects("bosses/mo_lihai_strikes"), fights);
     if (scene != std::string_view("新手引导_1")) {
       EXPECT_EQ(expects("enemies/serpents"), fights);
@@ -108,6 +111,22 @@ TEST_F(ScenePictures, OnlyASceneThatSendsTheLevelsEnemiesExpectsThemAndTheirStri
   find_object("商人战斗区域")->get<商人战斗区域>()->敌人_商店商人 = 场景_敌人::关卡全部敌人(1).front();
   预载场景图片("战斗_商店");
   EXPECT_TRUE(expects("enemies/attacks"));
+}
+
+// Blessings' effects wait until a blessing can act there: she carries one, or can win one after a fight or at a stand.
+TEST_F(ScenePictures, ABlessingsEffectsAreExpectedOnlyWhereABlessingCanAct) {
+  局内状态::关卡_当前 = 1;
+  for (const auto& [scene, acts] :
+       {std::pair{"1主城", false}, {"战斗_1_竹溪", true}, {"战斗_商店", true}, {"战斗_黑市", true}}) {
+    SCOPED_TRACE(scene);
+    enter_scene(scene);
+    EXPECT_EQ(expects("blessings/effects"), acts);
+    // The glow, twinkle and smoke that skills and beasts throw too are on a sheet every scene has.
+    EXPECT_TRUE(expects("effects/common"));
+  }
+  背包::祝福背包_当前携带().add(&asset<祝福>("祝福_剑气"));
+  enter_scene("1主城");
+  EXPECT_TRUE(expects("blessings/effects"));
 }
 
 /// What the present scene expects, the largest first, to show where a scene over the budget spends it.
@@ -123,12 +142,14 @@ std::string expected_sheets() {
   return listed;
 }
 
-// The beasts' blows wait until a beast can fight there: one stands in the scene, or the hero carries its charm.
+// The beasts' blows wait until a beast can fight there: one stands in the scene, or the hero carries its charm. Only
+// that beast's family's blows come, with those that the beasts' blessings strike with whoever rides.
 TEST_F(ScenePictures, ABeastsSheetsAreExpectedOnlyWhereItCanFight) {
   局内状态::关卡_当前 = 1;
   enter_scene("战斗_1_竹溪");
   EXPECT_FALSE(expects("beasts/attacks"));
   EXPECT_FALSE(expects("beasts/deer"));
+  EXPECT_FALSE(expects("beasts/blows/deer"));
 
   背包::坐骑背包_全部().物品列表 = {&asset<技能>("召唤符-鹿神")};
   find_hero()->角色技能->当前召唤符 = &asset<技能>("召唤符-鹿神");
@@ -136,16 +157,45 @@ TEST_F(ScenePictures, ABeastsSheetsAreExpectedOnlyWhereItCanFight) {
   enter_scene("战斗_1_竹溪");
   EXPECT_TRUE(expects("beasts/attacks"));
   EXPECT_TRUE(expects("beasts/deer"));
+  EXPECT_TRUE(expects("beasts/blows/deer"));
   EXPECT_FALSE(expects("beasts/kun"));
+  EXPECT_FALSE(expects("beasts/blows/kun"));
+  EXPECT_FALSE(expects("beasts/blows/fire_dragon"));
+}
+
+// A ridden beast of each family fights a room's enemies, tapping, holding and running its passives, and nothing it
+// throws waits for a picture.
+TEST_F(ScenePictures, EveryFamilysBlowsAreDecodedBeforeItFights) {
+  局内状态::关卡_当前 = 1;
+  for (const char* beast : {"鹿神", "圣麒麟", "炎龙之王", "青龙", "混沌虎蛟", "雷霆战鸡", "鸡霸天下", "天界卡皮巴拉",
+                            "九天鲲鹏", "星辉鲲"}) {
+    SCOPED_TRACE(beast);
+    enter_scene("战斗_1_竹溪");
+    const std::string charm = std::string("召唤符-") + beast;
+    背包::坐骑背包_全部().物品列表 = {&asset<技能>(charm)};
+    find_hero()->角色技能->当前召唤符 = &asset<技能>(charm);
+    存储控制器::保存角色召唤符();
+    enter_scene("战斗_1_竹溪");
+    take_screenshot();
+    const int decoded = texture_stats().sheets_decoded;
+    // Every kind this family throws, where the camera looks.
+    const Vec2 hero = find_hero()->position();
+    for (const 池 kind : 坐骑投掷物(beast)) 对象池::获得(kind, hero + Vec2(2, 1));
+    for (int frame = 0; frame < 30; frame += kFramesPerShot) {
+      run_frames(kFramesPerShot);
+      take_screenshot();
+    }
+    EXPECT_EQ(texture_stats().sheets_decoded, decoded);
+  }
 }
 
 /// Scenes that still take more than the budget with a charm carried, each held to what it takes now until its sheets
 /// are split.
 const std::map<std::string, double, std::less<>> kOverBudgetMiB = {
-    {"1主城", 53.5},         {"boss_天王_魔礼海", 48.6}, {"战斗_黑市", 46.4},       {"新手引导_2", 45.5},
-    {"战斗_商店", 45.6},     {"战斗_1_云阶", 44.9},      {"战斗_1_断崖古寺", 44.6}, {"战斗_1_山门古道", 44.2},
-    {"战斗_1_荒村", 44.0},   {"归途场景", 43.9},         {"战斗_1_烽火峡", 43.1},   {"战斗_休息", 42.2},
-    {"战斗_1_幽篁洞", 41.9}, {"战斗_1_竹溪", 41.7},      {"新手引导_1", 41.2},      {"战斗_1_灯火栈道", 40.1},
+    {"1主城", 47.7},       {"boss_天王_魔礼海", 47.8}, {"新手引导_2", 44.7},    {"战斗_黑市", 44.5},
+    {"战斗_1_云阶", 44.1}, {"战斗_1_断崖古寺", 43.8},  {"战斗_商店", 43.7},     {"战斗_1_山门古道", 43.4},
+    {"战斗_1_荒村", 43.1}, {"战斗_1_烽火峡", 42.2},    {"战斗_1_幽篁洞", 41.0}, {"战斗_1_竹溪", 40.9},
+    {"新手引导_1", 40.3},
 };
 
 TEST_F(ScenePictures, OneGameSteppingThroughEverySceneKeepsWithinThePaintersBudget) {
