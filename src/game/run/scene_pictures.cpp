@@ -97,9 +97,27 @@ constexpr 池 kBlessingKinds[] = {池::光球,     池::剑气,         池::冰
 
 bool is_one_of(池 kind, std::span<const 池> kinds) { return std::ranges::find(kinds, kind) != kinds.end(); }
 
-/// The beasts that can fight in the scene: those that stand there, and the one the carried charm calls up.
+/// The rides that carried skills call up, by the skill's name.
+constexpr std::pair<std::string_view, std::string_view> kRideSkills[] = {
+    {"御剑飞行", "御剑飞行"}, {"小飞机", "小飞机"}, {"黄铁侠", "操纵机器人"}};
+
+/// The rides that the hero's carried skills can call up in the scene.
+std::vector<std::string> rides_carried() {
+  std::vector<std::string> rides;
+  const 技能背包* carried = find_asset<技能背包>("技包_当前携带");
+  if (!carried) return rides;
+  for (const 技能* skill : carried->物品列表) {
+    for (const auto& [name, ride] : kRideSkills) {
+      if (skill && skill->技能名称 == name) rides.emplace_back(ride);
+    }
+  }
+  return rides;
+}
+
+/// The beasts that can fight in the scene: those that stand there, the one the carried charm calls up, and the rides
+/// of the carried skills.
 std::vector<std::string> beasts_that_can_fight(const 技能* charm) {
-  std::vector<std::string> beasts;
+  std::vector<std::string> beasts = rides_carried();
   if (charm) beasts.push_back(replaced(charm->技能名称, "召唤符-", ""));
   for (Object* root : root_objects()) {
     for (const 坐骑_控制* beast : root->all_in_children<坐骑_控制>()) beasts.push_back(beast->坐骑名称);
@@ -155,6 +173,7 @@ void 预载场景图片(std::string_view 场景) {
   const 技能* charm = 存储控制器::已携带召唤符();
   // The charm's beast is drawn from its own template.
   if (charm) templates.push_back("坐骑_" + replaced(charm->技能名称, "召唤符-", ""));
+  for (const std::string& ride : rides_carried()) templates.push_back("坐骑_" + ride);
   add_pool_kinds(templates, beasts_that_can_fight(charm), an_enemy_can_fight(), a_blessing_can_act());
   // The HUD stands over every scene but the home page's.
   if (场景 != 场景::首页) templates.emplace_back(kHud);

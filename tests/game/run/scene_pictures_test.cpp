@@ -161,6 +161,12 @@ TEST_F(ScenePictures, ABeastsSheetsAreExpectedOnlyWhereItCanFight) {
   EXPECT_FALSE(expects("beasts/kun"));
   EXPECT_FALSE(expects("beasts/blows/kun"));
   EXPECT_FALSE(expects("beasts/blows/fire_dragon"));
+  EXPECT_FALSE(expects("beasts/blows/vehicles"));
+
+  // A skill that calls up a ride brings the ride's blows along.
+  背包::技包_当前携带().物品列表 = {&asset<技能>("御剑飞行"), nullptr, nullptr};
+  enter_scene("战斗_1_竹溪");
+  EXPECT_TRUE(expects("beasts/blows/vehicles"));
 }
 
 // A ridden beast of each family fights a room's enemies, tapping, holding and running its passives, and nothing it
