@@ -69,9 +69,30 @@ char32_t take_code_point(std::string_view& text) {
 
 bool is_wide(char32_t code) { return code >= 0x2e80; }
 
-bool may_break_between(char32_t before, char32_t after) {
+bool is_digit(char32_t code) { return code >= '0' && code <= '9'; }
+
+/// Whether the letter at `at` is a unit that follows a number, as in "10 s", "10 / s", "10 HP" or "10秒", which must
+/// not be wrapped away from it. The letters before it are read back over spaces and one slash.
+bool is_unit_after_number(const std::vector<Letter>& letters, size_t at) {
+  if (is_digit(letters[at].code)) return false;
+  size_t before = at;
+  const auto skip_spaces = [&] {
+    while (before > 0 && letters[before - 1].code == ' ') --before;
+  };
+  skip_spaces();
+  if (before > 0 && letters[before - 1].code == '/') {
+    --before;
+    skip_spaces();
+  }
+  return before > 0 && is_digit(letters[before - 1].code);
+}
+
+/// Whether a line may end before the letter at `at`.
+bool may_break_before(const std::vector<Letter>& letters, size_t at) {
+  const char32_t before = letters[at - 1].code, after = letters[at].code;
   if (after == ' ' || kNeverStartLine.find(after) != kNeverStartLine.npos) return false;
   if (kNeverEndLine.find(before) != kNeverEndLine.npos) return false;
+  if (is_unit_after_number(letters, at)) return false;
   return before == ' ' || is_wide(before) || is_wide(after) || (before == '-' && after >= 'A');
 }
 
@@ -93,7 +114,7 @@ Breaking break_lines(const std::vector<Letter>& letters, const TextFrame& frame,
         ++next;
         break;
       }
-      if (line.end > line.first && may_break_between(letters[next - 1].code, code)) {
+      if (line.end > line.first && may_break_before(letters, next)) {
         line_at_break = line;
         after_break = next;
       }

@@ -44,6 +44,7 @@ KeyNames names_of(提示按键 key) {
   switch (key) {
     case 提示按键::移动: return {"↑↓", "↑↓", "↑↓"};
     case 提示按键::左右移动: return {"←→", "←→", "←→"};
+    case 提示按键::四向移动: return {"↑↓←→", "↑↓←→", "↑↓←→"};
     case 提示按键::确认: return {"Enter", "A", "X"};
     case 提示按键::空格: return {"[ ]", "A", "X"};
     case 提示按键::退出键: return {"Esc", "B", "O"};
@@ -94,8 +95,8 @@ double latest_prompt(const Object& object) {
 
 }  // namespace
 
-ENUM(提示按键, 移动, 左右移动, 确认, 空格, 退出键, Q键, E键, G键, H键, J键, Tab键, 暂停键, R键, 角色召唤神兽按键,
-     角色技能按键, 使用血瓶按键, 购买按键, 固定技能1按键, 固定技能2按键, 赊账按键);
+ENUM(提示按键, 移动, 左右移动, 四向移动, 确认, 空格, 退出键, Q键, E键, G键, H键, J键, Tab键, 暂停键, R键,
+     角色召唤神兽按键, 角色技能按键, 使用血瓶按键, 购买按键, 固定技能1按键, 固定技能2按键, 赊账按键);
 
 void read_field(const Node& node, KeyHintList& list, const ReadContext&) {
   list.items.clear();
@@ -142,9 +143,11 @@ void KeyHints::stress_the_next_key() {
     }
     return nullptr;
   };
-  // A page laid out in a row moves its selection with left and right, and says so with that hint.
-  Tint* select = tint_of_hint(提示按键::移动);
-  if (!select) select = tint_of_hint(提示按键::左右移动);
+  // A page laid out in a row or a grid names the other arrows that move its selection.
+  Tint* select = nullptr;
+  for (const 提示按键 key : {提示按键::移动, 提示按键::左右移动, 提示按键::四向移动}) {
+    if (!select) select = tint_of_hint(key);
+  }
   Tint* confirm = tint_of_hint(提示按键::确认);
   const Page* page = object().get_in_parents<Page>();
   if (!select || !page) return;

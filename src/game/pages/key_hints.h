@@ -15,6 +15,8 @@ class Text;
 enum class 提示按键 {
   移动,
   左右移动,
+  /// For a grid, which all four arrows move about.
+  四向移动,
   确认,
   空格,
   退出键,

@@ -61,6 +61,8 @@ class HiddenUnderPages : public Component {
  public:
   /// Only under these pages, where what they cover is wanted under others; empty for under every page.
   std::vector<std::string> under;
+  /// Under a stand's card too, which is no page on the stack but lies over the upper half of the room.
+  bool under_stand_cards = false;
 
  private:
   void on_late_frame() override {
@@ -68,10 +70,10 @@ class HiddenUnderPages : public Component {
         under.empty() ? !UI界面::打开UI页面.empty() : std::ranges::any_of(under, [](const std::string& page) {
           return std::ranges::find(UI界面::打开UI页面列表, page) != UI界面::打开UI页面列表.end();
         });
-    get<Tint>()->color.a = covered ? 0 : 1;
+    get<Tint>()->color.a = covered || (under_stand_cards && UI界面::是否激活商店祝福页面) ? 0 : 1;
   }
 };
-COMPONENT(HiddenUnderPages, under);
+COMPONENT(HiddenUnderPages, under, under_stand_cards);
 
 COMPONENT(UI界面, 打开UI页面列表, 打开UI页面, 是否打开UI界面, 是否在首页, 对话人物, 对话序号, 是否激活商店祝福页面,
           是否在商店页面中祝福, 是否重新刷新商店页面中祝福, 是否重新刷新房间, 记录提示文本, 当前场景名称,

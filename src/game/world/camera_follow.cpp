@@ -2,7 +2,10 @@
 
 #include "engine/content/describe.h"
 #include "engine/physics/body.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scene.h"
+#include "game/enemies/enemy.h"
 #include "game/settings.h"
 
 namespace ink {
@@ -12,6 +15,35 @@ constexpr float kFastFall = -5;
 constexpr float kBoostGain = 0.01f;
 constexpr float kBoostLoss = 0.1f;
 constexpr float kSamePlace = 1e-5f;
+/// The HUD's panels, as shares of the view from its left and from its top or its foot.
+struct Panel {
+  float left, right, depth;
+  bool at_top;
+};
+constexpr Panel kHudPanels[] = {
+    {0, 0.27f, 0.23f, true},  {0.27f, 0.37f, 0.08f, true}, {0.77f, 1, 0.08f, true},
+    {0, 0.23f, 0.14f, false}, {0.8f, 1, 0.14f, false},
+};
+/// The view's width to its height.
+constexpr float kViewAspect = 16.0f / 9;
+/// She keeps this much of the view below her feet.
+constexpr float kUnderHerFeet = 0.3f;
+
+/// The heights the camera's centre may stand at to show that body whole between the HUD's panels, with the camera
+/// at that x.
+struct Span {
+  float least, most;
+};
+Span clear_of_the_hud(const Rect& body, float camera_x, float half_height) {
+  const float width = half_height * 2 * kViewAspect;
+  float top = 0, foot = 0;
+  for (const Panel& panel : kHudPanels) {
+    const float left = camera_x - width / 2 + panel.left * width, right = camera_x - width / 2 + panel.right * width;
+    if (body.max.x <= left || body.min.x >= right) continue;
+    (panel.at_top ? top : foot) = std::max(panel.at_top ? top : foot, panel.depth * half_height * 2);
+  }
+  return {body.max.y - half_height + top, body.min.y + half_height - foot};
+}
 
 /// The phone's view is smaller, and thumbs cover its corners.
 void 手游相机位置修改(Vec2& min, Vec2& max) {
@@ -39,7 +71,7 @@ void Camera跟随::on_late_frame() {
 
   if (!是否切换到第二镜头位置) update_fall_boost();
   const float speed = 是否切换到第二镜头位置 ? 平滑移动 : 加速度 * 平滑移动;
-  set_position(blend(position(), bounded(target), speed * frame_time()));
+  set_position(blend(position(), bounded(framed(target)), speed * frame_time()));
 }
 
 Vec2 Camera跟随::bounded(Vec2 point) const {
@@ -47,6 +79,31 @@ Vec2 Camera跟随::bounded(Vec2 point) const {
   const Vec2 min = 是否切换到第二镜头位置 ? 第二镜头最小位置 : 最小位置;
   const Vec2 max = 是否切换到第二镜头位置 ? 第二镜头最大位置 : 最大位置;
   return {limited(point.x, min.x, max.x), limited(point.y, min.y, max.y)};
+}
+
+Vec2 Camera跟随::framed(Vec2 point) const {
+  const Handle<Camera> camera = main_camera();
+  if (!框入敌人 || !camera || !角色位置 || 是否切换到第二镜头位置) return point;
+  const auto hero = 角色位置->get<Collider>();
+  if (!hero) return point;
+  const float x = bounded(point).x;
+  constexpr float kAnywhere = std::numeric_limits<float>::infinity();
+  Span enemies{-kAnywhere, kAnywhere};
+  bool any = false;
+  for (const Object* each : 框入敌人->child_span()) {
+    const auto enemy = each->get<敌人_基础属性>();
+    const auto body = each->get<Collider>();
+    if (!each->active() || !enemy || !body || enemy->是否死亡()) continue;
+    const Span clear = clear_of_the_hud(body->bounds(), x, camera->size);
+    enemies = {std::max(enemies.least, clear.least), std::min(enemies.most, clear.most)};
+    any = true;
+  }
+  // She comes first: enemies too far apart to show at once with her leave the camera on her.
+  Span her = clear_of_the_hud(hero->bounds(), x, camera->size);
+  her.most = std::min(her.most, hero->bounds().min.y + camera->size - kUnderHerFeet);
+  const Span both{std::max(her.least, enemies.least), std::min(her.most, enemies.most)};
+  if (!any || both.least > both.most) return point;
+  return {point.x, std::clamp(point.y, both.least, both.most)};
 }
 
 void Camera跟随::update_fall_boost() {
@@ -87,6 +144,6 @@ Handle<Camera跟随> find_camera_follow() { return find_object<Camera跟随>("Ca
 
 COMPONENT(Camera跟随, 平滑移动, 加速度, 基础加速度, 镜头跟随位置, 最小位置, (最大位置, not_below(最小位置)),
           第二镜头最小位置, (第二镜头最大位置, not_below(第二镜头最小位置)), 是否切换到第二镜头位置, 镜头恢复默认位置,
-          切换镜头到角色);
+          切换镜头到角色, 框入敌人);
 
 }  // namespace ink

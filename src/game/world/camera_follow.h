@@ -19,6 +19,9 @@ class Camera跟随 : public Component {
   /// The mode of set pieces such as boss fights: bounds of its own, and no fall boost.
   Vec2 第二镜头最小位置{}, 第二镜头最大位置{};
   bool 是否切换到第二镜头位置 = false;
+  /// The holder of a fight's enemies. While one of them lives, the camera rises or sinks, as far as its bounds and
+  /// the hero allow, to keep them clear of the HUD's corners.
+  Handle<Object> 框入敌人;
 
   void 切换角色后重置相机(Object* 角色, Object* 跟随位置);
   /// Goes to where it would come to rest, so that a scene does not open with a pan.
@@ -37,6 +40,8 @@ class Camera跟随 : public Component {
   void on_late_frame() override;
 
   Vec2 bounded(Vec2 point) const;
+  /// The follow point, raised or lowered to keep the fight's enemies in view.
+  Vec2 framed(Vec2 point) const;
   void update_fall_boost();
 
   Handle<Object> 角色位置;

@@ -81,6 +81,7 @@ void 区域触发敌人::on_trigger_enter(Object& other) {
   if (const auto skills = other.get<角色_技能>()) skills->触碰区域战斗取消的效果();
   if (const auto camera = find_camera_follow()) {
     camera->镜头改变位置(区域敌人脚本->区域镜头最小位置, 区域敌人脚本->区域镜头最大位置);
+    camera->框入敌人 = 区域敌人存放点;
   }
   是否已触发敌人 = true;
   for (Collider* trigger : object().all_in_children<Collider>()) trigger->set_enabled(false);
@@ -200,7 +201,10 @@ void 区域触发敌人::drop_reward() {
 void 区域触发敌人::open_up() {
   set_time_scale(1);
   区域敌人脚本->隐藏区域敌人空气墙();
-  if (const auto camera = find_camera_follow()) camera->镜头恢复默认位置();
+  if (const auto camera = find_camera_follow()) {
+    camera->镜头恢复默认位置();
+    camera->框入敌人 = nullptr;
+  }
 }
 
 COMPONENT_OF(区域敌人, WalledArea, 区域镜头最小位置, (区域镜头最大位置, not_below(区域镜头最小位置)), 隐藏概率);

@@ -28,8 +28,18 @@ TEST_F(TextTest, OnlyWellFormedColourTagsAreMarkup) {
 
 TEST_F(TextTest, LinesBreakByTheRulesOfBothLanguages) {
   const std::pair<std::string_view, std::u32string_view> cases[] = {
-      {"一二三四五六", U"一二三四|五六|"}, {"一二三四。五", U"一二三|四。五|"}, {"一二三（四）", U"一二三|（四）|"},
-      {"misty  mount", U"misty|mount|"},   {"一二三1000%", U"一二三|1000%|"},   {"一\n\n二", U"一||二|"},
+      {"一二三四五六", U"一二三四|五六|"},
+      {"一二三四。五", U"一二三|四。五|"},
+      {"一二三（四）", U"一二三|（四）|"},
+      {"misty  mount", U"misty|mount|"},
+      {"一二三1000%", U"一二三|1000%|"},
+      {"一\n\n二", U"一||二|"},
+      // A number keeps its unit on its line, whether a space or a slash stands between them.
+      {"wait 10 s", U"wait|10 s|"},
+      {"heal 10 / s", U"heal|10 / s|"},
+      {"一二10秒", U"一二|10秒|"},
+      {"at 100 HP", U"at|100 HP|"},
+      {"1 2 3 4 5 6 7", U"1 2 3 4|5 6 7|"},
   };
   for (const auto& [source, expected] : cases) {
     const std::vector<Letter> letters = parse_markup(source);

@@ -84,6 +84,25 @@ TEST_F(SpacingTest, ThoseThatChaseTheHeroWaitBehindOneAnotherInsteadOfPilingOnto
   }
 }
 
+// Patrolling ones that have not seen her part as well, and keep apart while they turn at the ends of a ledge.
+TEST_F(SpacingTest, ThoseThatPatrolKeepApartToo) {
+  for (const std::string_view kind : {"敌人_巨蛇", "敌人_荒漠士兵", "敌人_小沙虫"}) {
+    SCOPED_TRACE(kind);
+    make("{at: [-20, 10], layer: 地面, BoxCollider: {size: [8, 1], offset: [0, -0.5]}}");
+    const auto enemies = crowd(kind, 2, {-20, 10});
+    const float width = enemies[0]->get<Collider>()->bounds().size().x;
+    run(2);
+    float narrowest = 1e9f;
+    for (int step = 0; step < 60; ++step) {
+      run(0.1f);
+      narrowest = std::min(narrowest, narrowest_gap(enemies));
+    }
+    EXPECT_GT(narrowest, width * 0.6f);
+    for (const auto& enemy : enemies) enemy->object().destroy();
+    run(0.1f);
+  }
+}
+
 TEST_F(SpacingTest, NoneIsPushedThroughAWallOrOffALedge) {
   make("{at: [3, 1], layer: 地面, BoxCollider: {size: [1, 2]}}");
   make("{at: [-20, 10], layer: 地面, BoxCollider: {size: [2.4, 1], offset: [0, -0.5]}}");

@@ -1,6 +1,7 @@
 #include "engine/render/camera.h"
 
 #include "engine/physics/body.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/shake.h"
 #include "game/hero/hero_stats.h"
 #include "game/run/hero_state.h"
@@ -50,6 +51,43 @@ TEST_F(CameraTest, KeepsWithinTheBoundsInForce) {
   EXPECT_EQ(settled_on({0, 0}), Vec2(50, 6));
   follow->最小位置.x = 0;
   EXPECT_EQ(settled_on({-7, -7}), Vec2(-7, -7));
+}
+
+// In a fight the camera rises or sinks to keep an enemy on a high or a low ledge out from under the HUD's corner
+// panels, but never so far that she leaves the view.
+TEST_F(CameraTest, AFightKeepsItsEnemiesClearOfTheHudWhileSheStaysInView) {
+  build();
+  Object& hero = make("{Body: {type: kinematic}, BoxCollider: {size: [0.7, 1.6], offset: [0, 0.8]}}");
+  hero.set_position({20, 2});
+  follow->切换角色后重置相机(&hero, &hero);
+  Object& holder = make("{}");
+  const auto enemy = [&](Vec2 where) -> Object& {
+    make(fmt::format("{{at: [{}, {}], layer: 地面, BoxCollider: {{size: [3, 1], offset: [0, -0.5]}}}}", where.x,
+                     where.y));
+    return *spawn(Template::named("敌人_巨蛇"), {.parent = &holder, .position = where});
+  };
+  // Up in the top left corner, behind her portrait.
+  Object& high = enemy({13, 7.5f});
+  run(3);
+  ASSERT_EQ(std::round(follow->position().y), 5) << "unframed, the camera rests on its lowest bound";
+  follow->框入敌人 = &holder;
+  run(3);
+  const float top = high.get<Collider>()->bounds().max.y;
+  const float panel_foot = follow->position().y + size() - size() * 2 * 0.23f;
+  EXPECT_LE(top, panel_foot + 0.05f);
+  EXPECT_GT(hero.get<Collider>()->bounds().min.y, follow->position().y - size());
+
+  // One too high to show with her leaves the camera on her.
+  high.set_position({13, 30});
+  high.get<Body>()->gravity_scale = 0;
+  run(3);
+  EXPECT_EQ(std::round(follow->position().y), 5);
+
+  // Once the fight is over it follows her alone again.
+  high.set_position({13, 7.5f});
+  follow->框入敌人 = nullptr;
+  run(3);
+  EXPECT_EQ(std::round(follow->position().y), 5);
 }
 
 TEST_F(CameraTest, APhoneSeesLessAndItsBoundsWidenOnlyOnce) {

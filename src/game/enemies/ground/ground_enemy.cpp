@@ -76,6 +76,16 @@ void 地面敌人::patrol() {
   const bool ground_ahead = 是否向左移动 ? enemy.是否左脚在可跳穿平台上 : enemy.是否右脚在可跳穿平台上;
   const bool ground_behind = 是否向左移动 ? enemy.是否右脚在可跳穿平台上 : enemy.是否左脚在可跳穿平台上;
   if (enemy.是否前方有墙壁 || (ground_behind && !ground_ahead)) 是否向左移动 = !是否向左移动;
+  // Another of the crowd ahead is turned from as a wall is, so that two on one ledge do not walk through each other
+  // at its ends; one hemmed in on both sides waits.
+  if (const auto spacing = get<敌人_保持间距>(); spacing && spacing->is_blocked(是否向左移动 ? -1 : 1)) {
+    if (spacing->is_blocked(是否向左移动 ? 1 : -1)) {
+      halt();
+      enemy.skeletonAnimation->loop("idle");
+      return;
+    }
+    是否向左移动 = !是否向左移动;
+  }
   advance(static_cast<float>(enemy.属性_移动速度), false);
 }
 

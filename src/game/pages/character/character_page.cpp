@@ -14,11 +14,14 @@ namespace {
 struct Tab {
   const char* panel;
   const char* title;
-  /// Its entries stand in a row, chosen with left and right.
-  bool in_a_row = false;
+  /// The arrows that choose among its entries: up and down for a column, left and right for a row, all four for a
+  /// grid.
+  提示按键 select_keys = 提示按键::移动;
 };
-constexpr Tab kTabs[] = {
-    {"人物详情页面", "人物信息"}, {"羁绊祝福详情页面", "祝福"}, {"人物技能页面", "技能", true}, {"背包页面", "背包"}};
+constexpr Tab kTabs[] = {{"人物详情页面", "人物信息"},
+                         {"羁绊祝福详情页面", "祝福", 提示按键::四向移动},
+                         {"人物技能页面", "技能", 提示按键::左右移动},
+                         {"背包页面", "背包", 提示按键::四向移动}};
 constexpr int kTabCount = std::ssize(kTabs);
 constexpr int kClicksToRevealTestButton = 10;
 
@@ -64,16 +67,16 @@ void 人物页面::页面切换(int 传入页面序号) {
   选中(页面序号 - 1);
   start(切换标题按键选中状态());
   标题->set_term(kTabs[页面序号 - 1].title);
-  name_the_select_keys(kTabs[页面序号 - 1].in_a_row);
+  name_the_select_keys(kTabs[页面序号 - 1].select_keys);
 }
 
-void 人物页面::name_the_select_keys(bool in_a_row) {
+void 人物页面::name_the_select_keys(提示按键 select_keys) {
   const Handle<Object> foot = object().descendant("提示栏");
   KeyHints* hints = foot ? foot->get<KeyHints>() : nullptr;
   if (!hints) return;
   KeyHintList shown = hints->hints;
   for (KeyHintList::Hint& hint : shown.items) {
-    if (in_a_row && hint.key == 提示按键::移动) hint.key = 提示按键::左右移动;
+    if (hint.key == 提示按键::移动) hint.key = select_keys;
   }
   hints->show(shown);
 }

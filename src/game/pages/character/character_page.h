@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "game/pages/key_hints.h"
 #include "game/pages/page.h"
 
 namespace ink {
@@ -40,7 +41,7 @@ class 人物页面 : public Page {
   void hide_panels();
   void step_tab(int step);
   /// The foot names left and right as the select keys on a tab laid out in a row.
-  void name_the_select_keys(bool in_a_row);
+  void name_the_select_keys(提示按键 select_keys);
   Routine 切换标题按键选中状态();
 
   int 点击测试按键次数 = 0;

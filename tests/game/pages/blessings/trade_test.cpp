@@ -1,6 +1,7 @@
 #include <set>
 
 #include "engine/physics/collider.h"
+#include "engine/render/renderer.h"
 #include "game/hero/interaction.h"
 #include "game/hero/talents.h"
 #include "game/names.h"
@@ -127,6 +128,22 @@ TEST_F(TradeTest, AStandGoesEvenIfItsBuyerLeavesAtOnceAndItsCardGoesWithTheRoom)
   ASSERT_TRUE(UI界面::页面是否显示(页面::商店祝福页面));
   enter(场景::休息);
   EXPECT_FALSE(UI界面::页面是否显示(页面::商店祝福页面));
+}
+
+// The card lies over the upper half of the room, where the marketeer's bubble would stand under it.
+TEST_F(TradeTest, TheMarketeerHoldsHisTongueWhileAStandsCardShows) {
+  enter(场景::黑市);
+  const Handle<Object> marketeer = find_object("黑市刷新祝福");
+  ASSERT_TRUE(marketeer);
+  Object* bubble = marketeer->child("对话").get();
+  bubble->set_active(true);
+  run_frames(2);
+  EXPECT_EQ(bubble->get<Tint>()->color.a, 1);
+  visit_stand();
+  ASSERT_TRUE(UI界面::页面是否显示(页面::商店祝福页面));
+  bubble->set_active(true);
+  run_frames(2);
+  EXPECT_EQ(bubble->get<Tint>()->color.a, 0);
 }
 
 TEST_F(TradeTest, CreditTakesTheTalentAndIsGivenOnceARoomAndTwiceInAll) {

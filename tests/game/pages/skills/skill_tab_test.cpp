@@ -120,8 +120,9 @@ TEST_F(SkillTabTest, BeforeTheFirstSkillItSaysWhereSkillsComeFromAndItsFootNames
   run_frames(3);
   EXPECT_GT(foot.child("按键提示_选择")->local_scale().x, 1);
 
+  // The blessings before it stand in a grid, which all four arrows move about.
   tap("Q");
-  EXPECT_EQ(select_key(), 提示按键::移动);
+  EXPECT_EQ(select_key(), 提示按键::四向移动);
   tap("Escape");
   carry({skill("甲"), nullptr, nullptr});
   open();
