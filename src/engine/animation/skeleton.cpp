@@ -232,16 +232,29 @@ Rect Skeleton::bounds(const Affine& transform) {
   return transform.bounds(whole);
 }
 
-void Skeleton::draw(DrawList& list, const DrawContext& context) {
+template <class Visit>
+void Skeleton::each_drawn_part(const Visit& visit) {
   place_bones();
   const RigData& data = rig.data();
   for (int number : data.draw_order) {
     const PlacedBone& placed = placed_[number];
     if (!placed.picture || placed.color.a <= 0) continue;
     const Bone& bone = data.bones[number];
-    list.set_additive(additive || bone.additive);
-    list.sprite(placed.picture, context.transform * placed.transform, context.color * placed.color * bone.tint);
+    visit({placed.picture, placed.transform, placed.color * bone.tint, bone.additive});
   }
+}
+
+std::vector<Skeleton::DrawnPart> Skeleton::drawn_parts() {
+  std::vector<DrawnPart> parts;
+  each_drawn_part([&](const DrawnPart& part) { parts.push_back(part); });
+  return parts;
+}
+
+void Skeleton::draw(DrawList& list, const DrawContext& context) {
+  each_drawn_part([&](const DrawnPart& part) {
+    list.set_additive(additive || part.additive);
+    list.sprite(part.picture, context.transform * part.transform, context.color * part.color);
+  });
   list.set_additive(additive);
 }
 

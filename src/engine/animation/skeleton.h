@@ -95,6 +95,16 @@ class Skeleton : public Renderer {
   /// Moves the clip on and fires its events. The frame loop does this for live skeletons.
   void advance(float seconds);
 
+  /// A picture as `draw` paints it, in the skeleton's own space and under its own colour alone.
+  struct DrawnPart {
+    Picture picture;
+    Affine transform;
+    Color color;
+    bool additive = false;
+  };
+  /// What `draw` would paint now, farthest first: for redrawing the figure elsewhere.
+  std::vector<DrawnPart> drawn_parts();
+
   Rect bounds(const Affine& transform) override;
   void draw(DrawList& list, const DrawContext& context) override;
 
@@ -119,6 +129,9 @@ class Skeleton : public Renderer {
   void fade_from_former_pose();
   void update_pose();
   void place_bones();
+  /// Calls `visit` with each part that is drawn, farthest first.
+  template <class Visit>
+  void each_drawn_part(const Visit& visit);
 
   /// "file:line" of the content that named `clip`, which is blamed when the rig lacks it.
   std::string clip_written_at_;
