@@ -158,9 +158,10 @@ bool Rider::summon(const std::vector<Collider*>& enemies) {
   if ((hud && hud->骑宠图标冷却当前时间 > 0) || stats->属性_当前能量 < skills->当前召唤符->技能消耗能量) return false;
   if (!walker_.is_standing() || hero_.是否攻击状态) return false;
   fight_judged_ = true;
-  if (!dice_.chance(kSummonChance)) return false;
+  const bool often = riding_ == Riding::often;
+  if (!often && !dice_.chance(kSummonChance)) return false;
   keys_.tap(Key::summon);
-  wants_ride_ = dice_.chance(kRideChance);
+  wants_ride_ = often || dice_.chance(kRideChance);
   gives_up_at_ = real_time() + kLongestBoarding;
   return true;
 }

@@ -6,9 +6,12 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/scene.h"
 #include "game/enemies/enemy.h"
+#include "game/hero/hero_controller.h"
+#include "game/hero/hero_stats.h"
 #include "game/names.h"
 #include "game/pages/page_manager.h"
 #include "game/run/run_record.h"
+#include "game/skills/hero_skills.h"
 #include "playtest/bot/fighter.h"
 #include "playtest/observe.h"
 
@@ -22,8 +25,9 @@ std::string RunReport::json() const {
     scenes += fmt::format(R"({}{{"name": {}, "seconds": {:.0f}, "hurt": {:.0f}}})", scenes.empty() ? "" : ", ",
                           json_string(visit.scene), visit.seconds, visit.hurt);
   }
-  return fmt::format(R"({{"result": "{}", "rooms": {}, "seconds": {:.0f}, "scenes": [{}], "parries": {}}})",
-                     cleared ? "clear" : "defeat", visits.size(), seconds, scenes, parries);
+  return fmt::format(
+      R"({{"result": "{}", "rooms": {}, "seconds": {:.0f}, "scenes": [{}], "parries": {}, "summons": {}, "ridden": {:.0f}}})",
+      cleared ? "clear" : "defeat", visits.size(), seconds, scenes, parries, summons, ridden);
 }
 
 std::optional<RunReport> RunLog::follow(bool is_new_scene) {
@@ -41,6 +45,7 @@ std::optional<RunReport> RunLog::follow(bool is_new_scene) {
   }
   if (run_.visits.empty()) return std::nullopt;
   count_parries();
+  count_rides();
   run_.visits.back().seconds += kFrameLength;
   run_.visits.back().hurt += std::max(hurt, 0.0f);
   run_.cleared = is_top_page(name_of(页面::通关页面));
@@ -57,6 +62,15 @@ void RunLog::count_parries() {
     if (!reeling_.contains(body->id())) ++run_.parries;
   }
   reeling_ = std::move(reeling);
+}
+
+void RunLog::count_rides() {
+  const Handle<角色_基础属性> stats = find_hero();
+  if (!stats) return;
+  const bool summoned = stats->角色技能 && stats->角色技能->记录召唤神兽;
+  if (summoned && !std::exchange(summoned_, true)) ++run_.summons;
+  summoned_ = summoned;
+  if (stats->角色通用操作 && stats->角色通用操作->当前控制 == 控制对象::坐骑) run_.ridden += kFrameLength;
 }
 
 }  // namespace ink::bot

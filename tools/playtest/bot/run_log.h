@@ -21,6 +21,9 @@ struct RunReport {
   std::vector<Visit> visits;
   /// Enemies that her blade turned aside in the window of their blow.
   int parries = 0;
+  /// Her beast called up, and the seconds that she rode one (a wild one too).
+  int summons = 0;
+  float ridden = 0;
 
   /// One line.
   std::string json() const;
@@ -33,12 +36,14 @@ class RunLog {
 
  private:
   void count_parries();
+  void count_rides();
 
   RunReport run_;
   bool decided_ = false;
   float hurt_before_ = 0;
   /// Those playing their parried clip now.
   std::set<std::uint64_t> reeling_;
+  bool summoned_ = false;
 };
 
 }  // namespace ink::bot
