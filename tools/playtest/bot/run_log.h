@@ -21,9 +21,11 @@ struct RunReport {
   std::vector<Visit> visits;
   /// Enemies that her blade turned aside in the window of their blow.
   int parries = 0;
-  /// Her beast called up, and the seconds that she rode one (a wild one too).
+  /// Her beast called up, the seconds that she rode it, and the longest of those rides. A wild one is not hers.
   int summons = 0;
-  float ridden = 0;
+  /// The skill in her first slot at the end, or none.
+  std::string skill;
+  float ridden = 0, longest_ride = 0;
 
   /// One line.
   std::string json() const;
@@ -44,6 +46,7 @@ class RunLog {
   /// Those playing their parried clip now.
   std::set<std::uint64_t> reeling_;
   bool summoned_ = false;
+  float ride_ = 0;
 };
 
 }  // namespace ink::bot
