@@ -80,6 +80,14 @@ TEST_F(Playthrough, AKeenRiderCallsUpHerCarriedBeastAndRidesItThroughARun) {
   EXPECT_THAT(complaints().warnings, IsEmpty());
 }
 
+TEST_F(Playthrough, TheFirstRoomOffersOnlyTheSkillsGivenAndARideIsDriven) {
+  EXPECT_THAT([&] { play("offer 御剑飞行 小飞机 御剑飞行"); }, ThrowsMessage<ScriptError>(HasSubstr("3 different")));
+  EXPECT_THAT([&] { play("offer 御剑飞行 小飞机 飞天"); }, ThrowsMessage<ScriptError>(HasSubstr("no skill")));
+  const std::string report = play("offer 御剑飞行 小飞机 黄铁侠\nautoplay 1 sturdy");
+  EXPECT_THAT(report, testing::ContainsRegex(R"re("driven": [1-9][0-9]*, "skill": "(御剑飞行|小飞机|黄铁侠)")re"));
+  EXPECT_THAT(complaints().warnings, IsEmpty());
+}
+
 TEST_F(Playthrough, TheSameSeedAndScriptGiveTheSameGame) {
   constexpr std::string_view kScript = "autoplay 1\nmonkey 10\nstate";
   const std::string first = play(kScript);

@@ -147,6 +147,8 @@ const std::vector<Driver::Command>& Driver::commands() {
        "makes that beast's charm the one carried, as the beast select page does; before the home page is left, the "
        "first slot's",
        &Driver::carry},
+      {"offer", "SKILL SKILL SKILL...",
+       "makes the Heroine's first room of every run offer only these skills, three or more", &Driver::offer},
       {"state", "", "prints one line of JSON", &Driver::state},
       {"monkey", "SECONDS", "presses and clicks at random", &Driver::monkey},
       {"autoplay", "N [MANNER]",
@@ -298,6 +300,22 @@ void Driver::carry(std::string_view name) {
     if (const auto hud = find_status_hud()) hud->刷新角色骑宠显示(skills->当前召唤符);
   }
   存储控制器::保存角色召唤符(beast->坐骑对应技能);
+}
+
+void Driver::offer(std::string_view names) {
+  // The most that a room lays out, each a different skill.
+  constexpr int kOffered = 3;
+  std::vector<技能*> skills;
+  for (std::string_view rest = names; !rest.empty();) {
+    const bool last = rest.find(' ') == rest.npos;
+    const std::string_view name = last ? rest : pop_word(rest);
+    if (last) rest = {};
+    技能* skill = 背包::技能背包_全部().find(name);
+    if (!skill) throw ScriptError(fmt::format("there is no skill \"{}\"", name));
+    if (std::ranges::find(skills, skill) == skills.end()) skills.insert(skills.begin(), skill);
+  }
+  if (std::ssize(skills) < kOffered) throw ScriptError(fmt::format("a room offers {} different skills", kOffered));
+  背包::技包_女主初始().物品列表 = std::move(skills);
 }
 
 void Driver::monkey(std::string_view seconds) {

@@ -10,6 +10,7 @@
 #include "game/enemies/enemy.h"
 #include "game/hero/hero_controller.h"
 #include "game/hero/hero_stats.h"
+#include "game/mounts/mount_controller.h"
 #include "game/names.h"
 #include "game/pages/page_manager.h"
 #include "game/run/run_record.h"
@@ -28,8 +29,8 @@ std::string RunReport::json() const {
                           json_string(visit.scene), visit.seconds, visit.hurt);
   }
   return fmt::format(
-      R"({{"result": "{}", "rooms": {}, "seconds": {:.0f}, "scenes": [{}], "parries": {}, "summons": {}, "ridden": {:.0f}, "longest ride": {:.0f}, "skill": {}}})",
-      cleared ? "clear" : "defeat", visits.size(), seconds, scenes, parries, summons, ridden, longest_ride,
+      R"({{"result": "{}", "rooms": {}, "seconds": {:.0f}, "scenes": [{}], "parries": {}, "summons": {}, "ridden": {:.0f}, "longest ride": {:.0f}, "driven": {:.0f}, "skill": {}}})",
+      cleared ? "clear" : "defeat", visits.size(), seconds, scenes, parries, summons, ridden, longest_ride, driven,
       json_string(skill));
 }
 
@@ -76,8 +77,10 @@ void RunLog::count_rides() {
   if (summoned && !std::exchange(summoned_, true)) ++run_.summons;
   summoned_ = summoned;
   const Handle<角色_通用操作> hero = stats->角色通用操作;
-  const bool rides =
-      summoned && hero && hero->当前控制 == 控制对象::坐骑 && hero->记录当前骑宠 == stats->角色技能->记录召唤神兽;
+  const bool on_one = hero && hero->当前控制 == 控制对象::坐骑 && hero->记录当前骑宠;
+  const auto mount = on_one ? hero->记录当前骑宠->get<坐骑_控制>() : Handle<坐骑_控制>();
+  if (mount && !mount->坐骑物品) run_.driven += kFrameLength;
+  const bool rides = summoned && on_one && hero->记录当前骑宠 == stats->角色技能->记录召唤神兽;
   if (!rides) {
     ride_ = 0;
     return;

@@ -26,6 +26,8 @@ struct RunReport {
   /// The skill in her first slot at the end, or none.
   std::string skill;
   float ridden = 0, longest_ride = 0;
+  /// The seconds that she rode a skill's vehicle.
+  float driven = 0;
 
   /// One line.
   std::string json() const;
