@@ -96,7 +96,8 @@ bool Rider::play(const std::vector<Collider*>& enemies) {
   }
   const Handle<角色_基础属性> stats = find_hero();
   const Handle<Object> called = stats && stats->角色技能 ? stats->角色技能->记录召唤神兽 : Handle<Object>();
-  if (called && wants_ride_ && real_time() < gives_up_at_) {
+  // Not onto a beast that she would get straight off again, with no one left to fight.
+  if (called && wants_ride_ && real_time() < gives_up_at_ && !enemies.empty()) {
     if (const Handle<坐骑_控制> mount = called->get<坐骑_控制>(); mount && board(*mount)) return true;
   }
   if (!is_in_a_fight(enemies)) fight_judged_ = false;
