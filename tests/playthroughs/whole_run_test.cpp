@@ -5,6 +5,7 @@
 #include "game/pages/page_manager.h"
 #include "game/run/resources.h"
 #include "game/run/sect_state.h"
+#include "game/skills/hero_skills.h"
 #include "playtest/driver.h"
 #include "support/game_test.h"
 
@@ -14,6 +15,7 @@ namespace {
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::StartsWith;
+using testing::ThrowsMessage;
 
 class Playthrough : public GameTest {
  protected:
@@ -58,6 +60,32 @@ TEST_F(Playthrough, RandomInputBreaksNothing) {
     play(fmt::format("scene {}\nmonkey 30", scene));
     start_afresh();
   }
+}
+
+TEST_F(Playthrough, ACarriedCharmIsTheSlotsAndEachHerosThatReadsIt) {
+  // From the home page, into the first slot that the bot goes on to play; and at once to a hero who is out.
+  play("carry 青龙");
+  EXPECT_EQ(存储控制器::已携带召唤符(), 背包::坐骑背包_全部().find("召唤符-青龙"));
+  play(fmt::format("scene {}\ncarry 鹿神", 场景::主城));
+  EXPECT_EQ(find_tagged<角色_技能>(标签::角色)->当前召唤符, 背包::坐骑背包_全部().find("召唤符-鹿神"));
+  relaunch();
+  EXPECT_EQ(存储控制器::已携带召唤符(), 背包::坐骑背包_全部().find("召唤符-鹿神"));
+  EXPECT_THAT([&] { play("carry 白泽"); }, ThrowsMessage<ScriptError>(HasSubstr("no beast")));
+}
+
+TEST_F(Playthrough, AKeenRiderCallsUpHerCarriedBeastAndRidesItThroughARun) {
+  const std::string report = play("carry 鹿神\nautoplay 1 sturdy rider");
+  EXPECT_THAT(report, StartsWith(R"({"result": "clear", )"));
+  EXPECT_THAT(report, testing::ContainsRegex(R"("summons": [1-9][0-9]*, "ridden": [1-9])"));
+  EXPECT_THAT(complaints().warnings, IsEmpty());
+}
+
+TEST_F(Playthrough, TheFirstRoomOffersOnlyTheSkillsGivenAndARideIsDriven) {
+  EXPECT_THAT([&] { play("offer 御剑飞行 小飞机 御剑飞行"); }, ThrowsMessage<ScriptError>(HasSubstr("3 different")));
+  EXPECT_THAT([&] { play("offer 御剑飞行 小飞机 飞天"); }, ThrowsMessage<ScriptError>(HasSubstr("no skill")));
+  const std::string report = play("offer 御剑飞行 小飞机 黄铁侠\nautoplay 1 sturdy");
+  EXPECT_THAT(report, testing::ContainsRegex(R"re("driven": [1-9][0-9]*, "skill": "(御剑飞行|小飞机|黄铁侠)")re"));
+  EXPECT_THAT(complaints().warnings, IsEmpty());
 }
 
 TEST_F(Playthrough, TheSameSeedAndScriptGiveTheSameGame) {

@@ -14,12 +14,15 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
 #include "engine/ui/canvas.h"
+#include "game/assets/bags.h"
 #include "game/enemies/enemy.h"
 #include "game/names.h"
+#include "game/pages/hud/status_hud.h"
 #include "game/pages/page_manager.h"
 #include "game/run/run_state.h"
 #include "game/run/scene_controller.h"
 #include "game/save/save_controller.h"
+#include "game/skills/hero_skills.h"
 #include "playtest/bot/bot.h"
 #include "playtest/monkey.h"
 #include "playtest/observe.h"
@@ -140,10 +143,17 @@ const std::vector<Driver::Command>& Driver::commands() {
       {"shot", "FILE.png", "saves what the player would see", &Driver::shot},
       {"language", "zh|en", "shows the game in that language from the next page or scene on, as the system page does",
        &Driver::language},
+      {"carry", "BEAST",
+       "makes that beast's charm the one carried, as the beast select page does; before the home page is left, the "
+       "first slot's",
+       &Driver::carry},
+      {"offer", "SKILL SKILL SKILL...",
+       "makes the Heroine's first room of every run offer only these skills, three or more", &Driver::offer},
       {"state", "", "prints one line of JSON", &Driver::state},
       {"monkey", "SECONDS", "presses and clicks at random", &Driver::monkey},
       {"autoplay", "N [MANNER]",
-       "plays until N runs have ended; sturdy keeps the HP full, and novice plays as a newcomer does",
+       "plays until N runs have ended; sturdy keeps the HP full, novice plays as a newcomer does, and rider "
+       "calls up and rides the carried beast in every fight she can afford it in",
        &Driver::autoplay},
       {"window", "SECONDS [fight]",
        "plays in a real window at 1280 x 720 for a second and then that long, and prints the frames presented and "
@@ -275,6 +285,39 @@ void Driver::language(std::string_view code) {
   set_language(*chosen);
 }
 
+void Driver::carry(std::string_view name) {
+  const 坐骑* beast = 背包::坐骑背包().find(name);
+  if (!beast) throw ScriptError(fmt::format("there is no beast \"{}\"", name));
+  if (!beast->坐骑对应技能) throw ScriptError(fmt::format("{} has no charm", name));
+  if (scene_name() == 场景::加载) run_until([] { return UI界面::是否在首页; });
+  // The slot that the home page's first button, and so the bot, goes on to play.
+  if (存储控制器::存档所属位置.empty()) {
+    存储控制器::存档序号 = 0;
+    存储控制器::读取游戏存储();
+  }
+  if (const auto skills = find_tagged<角色_技能>(标签::角色)) {
+    skills->当前召唤符 = beast->坐骑对应技能;
+    if (const auto hud = find_status_hud()) hud->刷新角色骑宠显示(skills->当前召唤符);
+  }
+  存储控制器::保存角色召唤符(beast->坐骑对应技能);
+}
+
+void Driver::offer(std::string_view names) {
+  // The most that a room lays out, each a different skill.
+  constexpr int kOffered = 3;
+  std::vector<技能*> skills;
+  for (std::string_view rest = names; !rest.empty();) {
+    const bool last = rest.find(' ') == rest.npos;
+    const std::string_view name = last ? rest : pop_word(rest);
+    if (last) rest = {};
+    技能* skill = 背包::技能背包_全部().find(name);
+    if (!skill) throw ScriptError(fmt::format("there is no skill \"{}\"", name));
+    if (std::ranges::find(skills, skill) == skills.end()) skills.insert(skills.begin(), skill);
+  }
+  if (std::ssize(skills) < kOffered) throw ScriptError(fmt::format("a room offers {} different skills", kOffered));
+  背包::技包_女主初始().物品列表 = std::move(skills);
+}
+
 void Driver::monkey(std::string_view seconds) {
   Monkey monkey(dice_);
   for (int left = frames_of(seconds); left > 0; --left) {
@@ -284,19 +327,22 @@ void Driver::monkey(std::string_view seconds) {
 }
 
 void Driver::autoplay(std::string_view arguments) {
-  bool sturdy = false, novice = false;
+  bool sturdy = false, novice = false, rider = false;
   while (arguments.find(' ') != arguments.npos) {
     const std::string_view word = pop_word(arguments);
     if (word == "sturdy") {
       sturdy = true;
     } else if (word == "novice") {
       novice = true;
+    } else if (word == "rider") {
+      rider = true;
     } else {
       throw ScriptError(fmt::format("unknown manner of play \"{}\"", word));
     }
   }
   bot::Bot player(dice_, sturdy ? bot::Health::sturdy : bot::Health::mortal,
-                  novice ? bot::Skill::novice : bot::Skill::fair);
+                  novice ? bot::Skill::novice : bot::Skill::fair,
+                  rider ? bot::Riding::often : bot::Riding::now_and_then);
   for (int left = count_of(arguments); left > 0; engine_.run_frame()) {
     if (const auto report = player.step()) {
       output_ << report->json() << std::endl;

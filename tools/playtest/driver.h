@@ -52,6 +52,8 @@ class Driver {
   void set(std::string_view arguments);
   void shot(std::string_view file);
   void language(std::string_view code);
+  void carry(std::string_view beast);
+  void offer(std::string_view skills);
   void state(std::string_view);
   void monkey(std::string_view seconds);
   void autoplay(std::string_view arguments);

@@ -230,7 +230,8 @@ bool 角色_基础属性::消耗复活机会() {
 Routine 角色_基础属性::协程复活() {
   co_await seconds(kRevivalDelay);
   是否无敌状态 = 是否死亡 = 角色状态::是否角色死亡 = false;
-  角色通用操作->是否停止角色控制 = false;
+  // A rider who comes back to life is still in her seat, and the mount keeps the keys.
+  角色通用操作->give_control_back();
   回复生命值(static_cast<float>(属性_最大生命值 / 2));
   skeletonAnimation->loop("idle");
   开启无敌状态(kRevivalGrace, true);

@@ -128,6 +128,8 @@ class 存储控制器 : public Component {
   static void 保存角色技能();
   static void 读取角色技能(角色_技能& 角色技能);
   static void 保存角色召唤符();
+  /// The slot's hero carries that charm from the next scene on, whether or not a hero is out now.
+  static void 保存角色召唤符(const 技能* 召唤符);
   static void 读取角色召唤符(角色_技能& 角色技能);
   /// The charm that the slot's hero carries, or none.
   static 技能* 已携带召唤符();

@@ -124,6 +124,8 @@ void 存储控制器::保存角色召唤符() {
   if (const auto skills = hero<角色_技能>()) save_skill(kCharm, skills->当前召唤符);
 }
 
+void 存储控制器::保存角色召唤符(const 技能* 召唤符) { save_skill(kCharm, 召唤符); }
+
 void 存储控制器::读取角色召唤符(角色_技能& 角色技能) { load_skill(kCharm, 背包::坐骑背包_全部(), 角色技能.当前召唤符); }
 
 技能* 存储控制器::已携带召唤符() {

@@ -45,6 +45,18 @@ TEST_F(MountRiding, TheHeroLandsOnItRidesItAndHopsOff) {
   settle();
 }
 
+TEST_F(MountRiding, ARiderWhoComesBackToLifeStaysInHerSeatAndLeavesTheKeysToTheMount) {
+  坐骑_控制& mount = walker();
+  ride(mount);
+  天赋祝福加成::是否拥有天赋复活 = true;
+  stats->角色受伤({.传入敌人攻击力 = 100'000, .传入是否真实伤害 = true, .传入是否近战攻击 = true});
+  ASSERT_TRUE(stats->是否死亡);
+  ASSERT_TRUE(run_until([&] { return !stats->是否死亡; }));
+  // Her own keys would work again, and her jump carry her up off the seat for good.
+  EXPECT_EQ(hero->当前控制, 控制对象::坐骑);
+  EXPECT_TRUE(hero->是否停止角色控制);
+}
+
 TEST_F(MountRiding, ATriggerWithoutAMountOrASeatIsNotRidden) {
   make("{children: {坐骑触发器: {at: [20, 1.6], BoxCollider: {trigger: true, size: [1.4, 0.3]}}}}");
   make(R"({at: [26, 1], Skeleton: {}, Body: {type: kinematic}, 坐骑_控制: {}, 坐骑通用: {},

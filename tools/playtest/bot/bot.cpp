@@ -34,12 +34,12 @@ std::string place_of(const Object& object) {
 /// What the bot knows of one room. Every scene makes its own hero, so this lasts as long as she does.
 class Bot::Room {
  public:
-  Room(角色_通用操作& hero, Keys& keys, Random& dice, Skill skill)
+  Room(角色_通用操作& hero, Keys& keys, Random& dice, Skill skill, Riding riding)
       : hero_(hero),
         walker_(hero, keys),
         fighter_(hero, keys, walker_, dice, skill),
         reflexes_(hero, keys, dice, skill),
-        rider_(hero, keys, walker_, dice, skill),
+        rider_(hero, keys, walker_, dice, skill, riding),
         errands_(hero, keys, walker_, fighter_) {}
 
   bool is_over() const { return !hero_; }
@@ -105,14 +105,14 @@ class Bot::Room {
   std::map<std::uint64_t, int> lowest_health_;
 };
 
-Bot::Bot(Random& dice, Health health, Skill skill)
-    : dice_(dice), health_(health), skill_(skill), progress_time_(real_time()) {}
+Bot::Bot(Random& dice, Health health, Skill skill, Riding riding)
+    : dice_(dice), health_(health), skill_(skill), riding_(riding), progress_time_(real_time()) {}
 Bot::~Bot() = default;
 
 std::optional<RunReport> Bot::step() {
   if (room_ && room_->is_over()) room_.reset();
   const auto newcomer = room_ ? nullptr : find_hero_controller();
-  if (newcomer) room_ = std::make_unique<Room>(*newcomer, keys_, dice_, skill_);
+  if (newcomer) room_ = std::make_unique<Room>(*newcomer, keys_, dice_, skill_, riding_);
 
   if (health_ == Health::sturdy) keep_healthy();
   if (!pages_.read() && room_ && !UI界面::是否正在切换场景) room_->play(health_);

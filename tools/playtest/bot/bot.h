@@ -21,7 +21,7 @@ enum class Health { mortal, sturdy };
 class Bot {
  public:
   /// Every choice is drawn from `dice`, never from the game's.
-  Bot(Random& dice, Health health, Skill skill = Skill::fair);
+  Bot(Random& dice, Health health, Skill skill = Skill::fair, Riding riding = Riding::now_and_then);
   ~Bot();
 
   /// Call it before each frame. Gives a run's report once the hero is home from it, and throws Stuck after two minutes
@@ -36,6 +36,7 @@ class Bot {
   Random& dice_;
   Health health_;
   Skill skill_;
+  Riding riding_;
   Keys keys_;
   PageReader pages_{keys_, dice_};
   RunLog log_;

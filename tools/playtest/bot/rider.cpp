@@ -96,7 +96,8 @@ bool Rider::play(const std::vector<Collider*>& enemies) {
   }
   const Handle<角色_基础属性> stats = find_hero();
   const Handle<Object> called = stats && stats->角色技能 ? stats->角色技能->记录召唤神兽 : Handle<Object>();
-  if (called && wants_ride_ && real_time() < gives_up_at_) {
+  // Not onto a beast that she would get straight off again, with no one left to fight.
+  if (called && wants_ride_ && real_time() < gives_up_at_ && !enemies.empty()) {
     if (const Handle<坐骑_控制> mount = called->get<坐骑_控制>(); mount && board(*mount)) return true;
   }
   if (!is_in_a_fight(enemies)) fight_judged_ = false;
@@ -158,9 +159,10 @@ bool Rider::summon(const std::vector<Collider*>& enemies) {
   if ((hud && hud->骑宠图标冷却当前时间 > 0) || stats->属性_当前能量 < skills->当前召唤符->技能消耗能量) return false;
   if (!walker_.is_standing() || hero_.是否攻击状态) return false;
   fight_judged_ = true;
-  if (!dice_.chance(kSummonChance)) return false;
+  const bool often = riding_ == Riding::often;
+  if (!often && !dice_.chance(kSummonChance)) return false;
   keys_.tap(Key::summon);
-  wants_ride_ = dice_.chance(kRideChance);
+  wants_ride_ = often || dice_.chance(kRideChance);
   gives_up_at_ = real_time() + kLongestBoarding;
   return true;
 }

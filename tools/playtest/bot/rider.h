@@ -16,8 +16,8 @@ namespace ink::bot {
 
 class Rider {
  public:
-  Rider(const 角色_通用操作& hero, Keys& keys, Walker& walker, Random& dice, Skill skill)
-      : hero_(hero), keys_(keys), walker_(walker), dice_(dice), skill_(skill) {}
+  Rider(const 角色_通用操作& hero, Keys& keys, Walker& walker, Random& dice, Skill skill, Riding riding)
+      : hero_(hero), keys_(keys), walker_(walker), dice_(dice), skill_(skill), riding_(riding) {}
 
   /// Presses this frame's keys while she rides, or goes for a beast to ride. False when the beasts need nothing.
   bool play(const std::vector<Collider*>& enemies);
@@ -39,6 +39,7 @@ class Rider {
   Walker& walker_;
   Random& dice_;
   Skill skill_;
+  Riding riding_;
   double next_press_ = 0;
   /// Whether she has made up her mind on calling her beast up in this fight.
   bool fight_judged_ = false;

@@ -5,10 +5,16 @@
 #include "engine/animation/skeleton.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scene.h"
+#include "game/assets/assets.h"
+#include "game/assets/bags.h"
 #include "game/enemies/enemy.h"
+#include "game/hero/hero_controller.h"
+#include "game/hero/hero_stats.h"
+#include "game/mounts/mount_controller.h"
 #include "game/names.h"
 #include "game/pages/page_manager.h"
 #include "game/run/run_record.h"
+#include "game/skills/hero_skills.h"
 #include "playtest/bot/fighter.h"
 #include "playtest/observe.h"
 
@@ -22,8 +28,10 @@ std::string RunReport::json() const {
     scenes += fmt::format(R"({}{{"name": {}, "seconds": {:.0f}, "hurt": {:.0f}}})", scenes.empty() ? "" : ", ",
                           json_string(visit.scene), visit.seconds, visit.hurt);
   }
-  return fmt::format(R"({{"result": "{}", "rooms": {}, "seconds": {:.0f}, "scenes": [{}], "parries": {}}})",
-                     cleared ? "clear" : "defeat", visits.size(), seconds, scenes, parries);
+  return fmt::format(
+      R"({{"result": "{}", "rooms": {}, "seconds": {:.0f}, "scenes": [{}], "parries": {}, "summons": {}, "ridden": {:.0f}, "longest ride": {:.0f}, "driven": {:.0f}, "skill": {}}})",
+      cleared ? "clear" : "defeat", visits.size(), seconds, scenes, parries, summons, ridden, longest_ride, driven,
+      json_string(skill));
 }
 
 std::optional<RunReport> RunLog::follow(bool is_new_scene) {
@@ -41,6 +49,9 @@ std::optional<RunReport> RunLog::follow(bool is_new_scene) {
   }
   if (run_.visits.empty()) return std::nullopt;
   count_parries();
+  count_rides();
+  if (const 技能* first = 背包::技包_当前携带().物品列表.empty() ? nullptr : 背包::技包_当前携带().物品列表.front())
+    run_.skill = first->技能名称;
   run_.visits.back().seconds += kFrameLength;
   run_.visits.back().hurt += std::max(hurt, 0.0f);
   run_.cleared = is_top_page(name_of(页面::通关页面));
@@ -57,6 +68,26 @@ void RunLog::count_parries() {
     if (!reeling_.contains(body->id())) ++run_.parries;
   }
   reeling_ = std::move(reeling);
+}
+
+void RunLog::count_rides() {
+  const Handle<角色_基础属性> stats = find_hero();
+  if (!stats) return;
+  const bool summoned = stats->角色技能 && stats->角色技能->记录召唤神兽;
+  if (summoned && !std::exchange(summoned_, true)) ++run_.summons;
+  summoned_ = summoned;
+  const Handle<角色_通用操作> hero = stats->角色通用操作;
+  const bool on_one = hero && hero->当前控制 == 控制对象::坐骑 && hero->记录当前骑宠;
+  const auto mount = on_one ? hero->记录当前骑宠->get<坐骑_控制>() : Handle<坐骑_控制>();
+  if (mount && !mount->坐骑物品) run_.driven += kFrameLength;
+  const bool rides = summoned && on_one && hero->记录当前骑宠 == stats->角色技能->记录召唤神兽;
+  if (!rides) {
+    ride_ = 0;
+    return;
+  }
+  ride_ += kFrameLength;
+  run_.ridden += kFrameLength;
+  run_.longest_ride = std::max(run_.longest_ride, ride_);
 }
 
 }  // namespace ink::bot

@@ -21,6 +21,13 @@ struct RunReport {
   std::vector<Visit> visits;
   /// Enemies that her blade turned aside in the window of their blow.
   int parries = 0;
+  /// Her beast called up, the seconds that she rode it, and the longest of those rides. A wild one is not hers.
+  int summons = 0;
+  /// The skill in her first slot at the end, or none.
+  std::string skill;
+  float ridden = 0, longest_ride = 0;
+  /// The seconds that she rode a skill's vehicle.
+  float driven = 0;
 
   /// One line.
   std::string json() const;
@@ -33,12 +40,15 @@ class RunLog {
 
  private:
   void count_parries();
+  void count_rides();
 
   RunReport run_;
   bool decided_ = false;
   float hurt_before_ = 0;
   /// Those playing their parried clip now.
   std::set<std::uint64_t> reeling_;
+  bool summoned_ = false;
+  float ride_ = 0;
 };
 
 }  // namespace ink::bot
