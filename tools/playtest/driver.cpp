@@ -364,17 +364,16 @@ class ShotTaker {
   void follow() {
     std::string view = scene_name();
     if (!UI界面::打开UI页面列表.empty()) view += fmt::format("-{}", trimmed(UI界面::打开UI页面));
-    constexpr int kBossEvery = 180;
-    const bool boss = scene_name().starts_with(房间::boss) && ++boss_frames_ % kBossEvery == 0;
+    const bool boss = scene_name().starts_with(房间::boss) && ++boss_frames_ % frames_in(kBossEvery) == 0;
+    if (due_ > 0) --due_;
     if (view == view_ && !boss) return;
     view_ = view;
-    // A new page is shot once it has come in, not in its first frame.
-    due_ = 20;
+    due_ = frames_in(kSettle);
   }
 
   /// Empty unless this frame is to be kept.
   std::filesystem::path take() {
-    if (folder_.empty() || due_ < 0 || --due_ > 0) return {};
+    if (folder_.empty() || due_ != 0) return {};
     due_ = -1;
     std::string name = fmt::format("{:03}-{}.png", ++count_, view_);
     std::replace(name.begin(), name.end(), '/', '_');
@@ -382,6 +381,10 @@ class ShotTaker {
   }
 
  private:
+  /// Long enough for a page to come in, and shorter than the bot takes to press its first key there.
+  static constexpr float kSettle = 0.2f;
+  static constexpr float kBossEvery = 3;
+
   std::filesystem::path folder_;
   std::string view_;
   int boss_frames_ = 0, due_ = -1, count_ = 0;
