@@ -50,5 +50,20 @@ TEST_F(Playtest, AFailedCommandNamesItsLine) {
   }
 }
 
+// Read before any window opens, so that a typing mistake costs no run.
+TEST_F(Playtest, AWindowsMannerOfPlayIsChecked) {
+  const struct {
+    const char* command;
+    const char* fault;
+  } cases[] = {
+      {"window 1 dance", "unknown manner of play \"dance\""},
+      {"window 1 fight sturdy", "too many arguments"},
+      {"window 1 play novice /tmp/a /tmp/b", "too many arguments"},
+  };
+  for (const auto& [command, fault] : cases) {
+    EXPECT_THAT([&] { driver.run_script(command); }, ThrowsMessage<ScriptError>(HasSubstr(fault))) << command;
+  }
+}
+
 }  // namespace
 }  // namespace ink

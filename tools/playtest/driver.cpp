@@ -1,13 +1,16 @@
 #include "playtest/driver.h"
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <filesystem>
 #include <istream>
 #include <optional>
 #include <sstream>
 
 #include "engine/content/terms.h"
 #include "engine/content/type_info.h"
+#include "engine/core/platform.h"
 #include "engine/input/devices.h"
 #include "engine/input/pointer.h"
 #include "engine/render/window.h"
@@ -155,10 +158,12 @@ const std::vector<Driver::Command>& Driver::commands() {
        "plays until N runs have ended; sturdy keeps the HP full, novice plays as a newcomer does, and rider "
        "calls up and rides the carried beast in every fight she can afford it in",
        &Driver::autoplay},
-      {"window", "SECONDS [fight]",
+      {"window", "SECONDS [fight|play [MANNER] [FOLDER]]",
        "plays in a real window at 1280 x 720 for a second and then that long, and prints the frames presented and "
        "the CPU time each after the first second; "
-       "with fight, the sturdy bot plays and no enemy dies",
+       "with fight, the sturdy bot plays and no enemy dies; with play, the bot plays one run as autoplay does, the "
+       "window closes once she is home from it, and each new scene and page, and a boss's fight every few seconds, "
+       "is saved from the window into FOLDER",
        &Driver::window},
   };
   return table;
@@ -359,15 +364,90 @@ void keep_enemies_alive() {
   }
 }
 
+namespace {
+
+/// How the bot plays in a window, read from the words after the seconds.
+struct WindowPlay {
+  enum class Manner { none, fight, play } manner = Manner::none;
+  bot::Health health = bot::Health::mortal;
+  bot::Skill skill = bot::Skill::fair;
+  std::filesystem::path shots;
+};
+
+WindowPlay window_play(std::string_view words) {
+  WindowPlay play;
+  std::istringstream stream{std::string(words)};
+  std::string word;
+  stream >> word;
+  if (word == "fight") {
+    play = {.manner = WindowPlay::Manner::fight, .health = bot::Health::sturdy};
+  } else if (word == "play") {
+    play.manner = WindowPlay::Manner::play;
+  } else if (!word.empty()) {
+    throw ScriptError(fmt::format("unknown manner of play \"{}\"; there are fight and play", word));
+  }
+  while (stream >> word) {
+    if (play.manner != WindowPlay::Manner::play || !play.shots.empty()) throw ScriptError("too many arguments");
+    if (word == "sturdy") {
+      play.health = bot::Health::sturdy;
+    } else if (word == "novice") {
+      play.skill = bot::Skill::novice;
+    } else {
+      play.shots = word;
+    }
+  }
+  if (!play.shots.empty()) std::filesystem::create_directories(play.shots);
+  return play;
+}
+
+/// Names the frames worth a look while the bot plays: each new scene or page on top, and a boss's fight every few
+/// seconds.
+class ShotTaker {
+ public:
+  explicit ShotTaker(std::filesystem::path folder) : folder_(std::move(folder)) {}
+
+  /// Once a frame of the game.
+  void follow() {
+    std::string view = scene_name();
+    if (!UI界面::打开UI页面列表.empty()) view += fmt::format("-{}", trimmed(UI界面::打开UI页面));
+    const bool boss = scene_name().starts_with(房间::boss) && ++boss_frames_ % frames_in(kBossEvery) == 0;
+    if (due_ > 0) --due_;
+    if (view == view_ && !boss) return;
+    view_ = view;
+    due_ = frames_in(kSettle);
+  }
+
+  /// Empty unless this frame is to be kept.
+  std::filesystem::path take() {
+    if (folder_.empty() || due_ != 0) return {};
+    due_ = -1;
+    std::string name = fmt::format("{:03}-{}.png", ++count_, view_);
+    std::replace(name.begin(), name.end(), '/', '_');
+    return folder_ / name;
+  }
+
+ private:
+  /// Long enough for a page to come in, and shorter than the bot takes to press its first key there.
+  static constexpr float kSettle = 0.2f;
+  static constexpr float kBossEvery = 3;
+
+  std::filesystem::path folder_;
+  std::string view_;
+  int boss_frames_ = 0, due_ = -1, count_ = 0;
+};
+
+}  // namespace
+
 void Driver::window(std::string_view arguments) {
   using Clock = std::chrono::steady_clock;
   // The first second decodes the scene's pictures and settles the driver, so it is not timed.
   constexpr double kWarmUpSeconds = 1;
-  const bool fight = arguments.find(' ') != arguments.npos;
-  if (fight && pop_word(arguments) != "fight") throw ScriptError("the only manner of play here is fight");
-  const std::string_view seconds = arguments;
+  const size_t blank = arguments.find(' ');
+  const std::string_view seconds = arguments.substr(0, blank);
+  const WindowPlay play = window_play(blank == arguments.npos ? "" : arguments.substr(blank + 1));
   std::optional<bot::Bot> player;
-  if (fight) player.emplace(dice_, bot::Health::sturdy);
+  if (play.manner != WindowPlay::Manner::none) player.emplace(dice_, play.health, play.skill);
+  ShotTaker shots(play.shots);
   const Clock::time_point opened = Clock::now();
   std::optional<Clock::time_point> timed_from;
   std::clock_t cpu = 0;
@@ -378,8 +458,16 @@ void Driver::window(std::string_view arguments) {
                  .before_frame =
                      [&] {
                        if (!player) return;
-                       player->step();
-                       keep_enemies_alive();
+                       if (play.manner == WindowPlay::Manner::fight) {
+                         player->step();
+                         keep_enemies_alive();
+                         return;
+                       }
+                       shots.follow();
+                       if (const auto report = player->step()) {
+                         output_ << report->json() << std::endl;
+                         request_quit();
+                       }
                      },
                  .after_present =
                      [&] {
@@ -389,7 +477,10 @@ void Driver::window(std::string_view arguments) {
                          timed_from = Clock::now();
                          cpu = std::clock();
                        }
-                     }});
+                     },
+                 .shot_file = [&] { return shots.take(); }});
+  // The run's end closed the window, not the game.
+  application().quit_requested = false;
   const double cpu_seconds = timed_from ? static_cast<double>(std::clock() - cpu) / CLOCKS_PER_SEC : 0;
   const double timed = timed_from ? std::chrono::duration<double>(Clock::now() - *timed_from).count() : 0;
   output_ << fmt::format(R"({{"frames_presented":{},"seconds":{:.2f},"fps":{:.1f},"cpu_ms_per_frame":{:.2f}}})", frames,

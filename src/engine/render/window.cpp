@@ -104,11 +104,12 @@ class Window {
     }
   }
 
-  /// Whether a frame was presented.
-  bool draw() {
+  /// Whether a frame was presented. A `shot` that is not empty gets the painted frame before it is shown.
+  bool draw(const std::filesystem::path& shot) {
     if (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED) return false;
     draw_frame(list_);
     painter_->paint(list_);
+    if (!shot.empty()) save_back_buffer(shot);
     SDL_RenderPresent(painter_->renderer());
     return true;
   }
@@ -118,6 +119,20 @@ class Window {
     int width = 0, height = 0;
     SDL_GetWindowSize(window_.get(), &width, &height);
     return Vec2(width, height);
+  }
+
+  /// The picture inside the bars, at the size that the window paints it.
+  void save_back_buffer(const std::filesystem::path& file) {
+    SDL_Rect picture;
+    SDL_RenderGetViewport(painter_->renderer(), &picture);
+    const int width = picture.w;
+    std::vector<Pixel> pixels(static_cast<size_t>(width) * picture.h);
+    if (SDL_RenderReadPixels(painter_->renderer(), nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(),
+                             width * static_cast<int>(sizeof(Pixel))) != 0) {
+      throw sdl_failure("cannot read the window back");
+    }
+    for (Pixel& pixel : pixels) pixel.a = 255;
+    save_png(file, std::move(pixels), width);
   }
 
   void set_paused(bool paused) {
@@ -212,7 +227,7 @@ WindowRun run_in_window(Engine& engine, const WindowOptions& options) {
       if (options.before_frame) options.before_frame();
       engine.run_frame();
     }
-    if (!window.draw()) continue;
+    if (!window.draw(options.shot_file ? options.shot_file() : std::filesystem::path())) continue;
     ++run.frames_presented;
     if (options.after_present) options.after_present();
   }

@@ -21,6 +21,9 @@ struct WindowOptions {
   std::function<void()> before_frame;
   /// Called after each frame that the window presents.
   std::function<void()> after_present;
+  /// Called once a frame is painted and before it is presented: when it names a file, the frame is saved there as a
+  /// PNG, as the window's own back buffer holds it.
+  std::function<std::filesystem::path()> shot_file;
 };
 
 /// What a window showed before it closed.
