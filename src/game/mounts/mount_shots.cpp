@@ -7,15 +7,9 @@
 #include "game/names.h"
 #include "game/pool/object_pool.h"
 #include "game/sound/sound_controller.h"
+#include "game/summons/homing.h"
 
 namespace ink {
-
-namespace {
-constexpr float kArrivalDistance = 0.1f;
-/// Nearer than this it flies straight at the point; further off it turns ever more lazily.
-constexpr float kStraightDistance = 0.5f;
-constexpr float kShortestBurst = 0.01f;
-}  // namespace
 
 void 鲲攻击气泡::on_enable() {
   音效控制器::播放水泡();
@@ -55,27 +49,10 @@ void 追踪锁定移动::on_enable() {
 }
 
 void 追踪锁定移动::on_frame() {
-  if (计时器.running()) {
-    计时器.tick();
-    fly();
-    if (计时器.left() >= kShortestBurst) return;
-    计时器.stop();
-  }
-  if (是否不停止) return;
+  if (burst_on(object(), 计时器, 移动速度) || 是否不停止) return;
   前往位置 = 传入目标位置;
-  const Vec2 way = 前往位置 - position();
-  if (length(way) <= kArrivalDistance) return arrive();
-  // A fast shot would step over the point and back for ever: a step that reaches it ends there.
-  if (length(way) <= 移动速度 * frame_time()) {
-    object().set_position(前往位置);
-    return arrive();
-  }
-  const float heading = object().rotation();
-  object().set_rotation(heading + blend(0.0f, angle_between(heading, angle_of(way)), kStraightDistance / length(way)));
-  fly();
+  if (home_in(object(), 前往位置, 移动速度)) arrive();
 }
-
-void 追踪锁定移动::fly() { object().translate(object().right() * (移动速度 * frame_time())); }
 
 void 追踪锁定移动::arrive() {
   const Vec2 at = position();

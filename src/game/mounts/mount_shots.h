@@ -49,7 +49,6 @@ class 追踪锁定移动 : public Component {
  private:
   void on_enable() override;
   void on_frame() override;
-  void fly();
   void arrive();
 };
 

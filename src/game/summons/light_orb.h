@@ -16,8 +16,6 @@ class 光球 : public Component {
   void on_enable() override;
   void on_frame() override;
 
-  void fly();
-
   Countdown 计时器;
 };
 
