@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "engine/content/describe.h"
 #include "engine/render/camera.h"
@@ -146,53 +147,70 @@ void Backdrop::draw(DrawList& list, const DrawContext& context) {
   if (sky) return draw_sky(list, context, hidden, opaque_colour);
 
   const Rect band = context.transform.bounds(picture.extent());
+  // What is hidden may be painted too, wherever that lets more be laid along the window's tiles.
+  std::vector<Rect> pieces, room;
   if (below) {
     // Column by column, over what is not hidden.
     for (int column = 0; column < Hidden::kColumns; ++column) {
-      const float left = view.min.x + column * hidden.column_width();
+      const float left = view.min.x + column * hidden.column_width(), right = left + hidden.column_width();
       const float floor = std::max(view.min.y, hidden.below(column));
       const float top = std::min({band.min.y, view.max.y, hidden.above(column)});
-      if (floor < top) list.fill({}, {{left, floor}, {left + hidden.column_width(), top}}, *below * context.color);
+      if (floor < top) pieces.push_back({{left, floor}, {right, top}});
     }
+    if (view.min.y < band.min.y) room.push_back({view.min, {view.max.x, std::min(band.min.y, view.max.y)}});
+    list.cover(nullptr, pieces, room, view, {}, *below * context.color);
   }
   const float width = band.size().x;
   if (width < kNarrowestRepeat) return;
 
   // Each column in up to three parts, of which only the painted ones are drawn: the clear margins are left out, and
-  // the rows that are opaque all across need no blending. The opaque parts go first and the blended ones after, in a
-  // draw call each: only a part's own neighbours overlap it, and blended over opaque rows a part paints just what they
-  // paint.
+  // the rows that are opaque all across need no blending. The opaque parts go first, laid along the window's tiles,
+  // and the blended ones after, in a draw call each: only a part's own neighbours overlap it, and blended over opaque
+  // rows a part paints just what they paint.
   const float first = first_repeat(context, band);
+  Rect band_uv = picture.uv_of(picture.extent());
+  if (context.transform.x.x < 0) std::swap(band_uv.min.x, band_uv.max.x);
+  if (context.transform.y.y < 0) std::swap(band_uv.min.y, band_uv.max.y);
   for (const bool opaque_pass : {true, false}) {
     list.set_opaque(opaque_pass);
-    for (const Picture::Column& column : columns_of(picture)) {
-      const Rect& painted = column.painted;
-      const Rect opaque = intersection(column.opaque, painted);
-      struct Part {
-        Rect rect;
-        bool opaque = false;
-      };
-      std::array<Part, 3> parts{Part{painted}, Part{}, Part{}};
-      if (opaque.size().y > 0 && opaque.size().x > 0) {
-        const float overlap = std::min(opaque.size().y / 2, kPartOverlap);
-        parts = {Part{{painted.min, {painted.max.x, opaque.min.y + overlap}}}, Part{opaque, opaque_colour},
-                 Part{{{painted.min.x, opaque.max.y - overlap}, painted.max}}};
-      }
-      for (const Part& part : parts) {
-        if (part.opaque != opaque_pass) continue;
-        if (!(part.rect.min.x < part.rect.max.x && part.rect.min.y < part.rect.max.y)) continue;
-        Rect uv = picture.uv_of(part.rect);
-        if (context.transform.x.x < 0) std::swap(uv.min.x, uv.max.x);
-        if (context.transform.y.y < 0) std::swap(uv.min.y, uv.max.y);
-        const Rect place = context.transform.bounds(part.rect);
-        for (float shift = first - band.min.x; shift + place.min.x < view.max.x; shift += width) {
+    for (float shift = first - band.min.x; shift + band.min.x < view.max.x; shift += width) {
+      pieces.clear();
+      room.clear();
+      for (const Picture::Column& column : columns_of(picture)) {
+        const Rect& painted = column.painted;
+        const Rect opaque = intersection(column.opaque, painted);
+        struct Part {
+          Rect rect;
+          bool opaque = false;
+        };
+        std::array<Part, 3> parts{Part{painted}, Part{}, Part{}};
+        if (opaque.size().y > 0 && opaque.size().x > 0) {
+          const float overlap = std::min(opaque.size().y / 2, kPartOverlap);
+          parts = {Part{{painted.min, {painted.max.x, opaque.min.y + overlap}}}, Part{opaque, opaque_colour},
+                   Part{{{painted.min.x, opaque.max.y - overlap}, painted.max}}};
+        }
+        for (const Part& part : parts) {
+          if (part.opaque != opaque_pass) continue;
+          if (!(part.rect.min.x < part.rect.max.x && part.rect.min.y < part.rect.max.y)) continue;
+          Rect uv = picture.uv_of(part.rect);
+          if (context.transform.x.x < 0) std::swap(uv.min.x, uv.max.x);
+          if (context.transform.y.y < 0) std::swap(uv.min.y, uv.max.y);
+          const Rect place = context.transform.bounds(part.rect);
           const Piece moved{{{place.min.x + shift, place.min.y}, {place.max.x + shift, place.max.y}}, uv};
-          if (moved.place.max.x <= view.min.x) continue;
+          if (moved.place.max.x <= view.min.x || moved.place.min.x >= view.max.x) continue;
           const float left = moved.place.min.x, right = moved.place.max.x;
           const Piece piece = moved.above(hidden.below(left, right)).under(hidden.above(left, right));
-          if (!piece.empty()) list.quad(picture.texture(), {}, piece.place, piece.uv, context.color);
+          if (piece.empty()) continue;
+          if (opaque_pass) {
+            pieces.push_back(piece.place);
+            room.push_back(moved.place);
+          } else {
+            list.quad(picture.texture(), {}, piece.place, piece.uv, context.color);
+          }
         }
       }
+      const Rect moved_band{{band.min.x + shift, band.min.y}, {band.max.x + shift, band.max.y}};
+      if (opaque_pass) list.cover(picture.texture(), pieces, room, moved_band, band_uv, context.color);
     }
   }
   list.set_opaque(false);
@@ -203,6 +221,7 @@ void Backdrop::draw_sky(DrawList& list, const DrawContext& context, const Hidden
   const Rect& view = context.view;
   list.set_opaque(opaque_colour && opaque_through(picture.opaque(), picture.extent()));
   const Piece whole{view, picture.uv()};
+  std::vector<Rect> pieces;
   for (int column = 0; column < Hidden::kColumns;) {
     // Neighbours that are hidden as far up go together.
     int end = column + 1;
@@ -214,9 +233,10 @@ void Backdrop::draw_sky(DrawList& list, const DrawContext& context, const Hidden
     const Piece piece = whole.between(left, end == Hidden::kColumns ? view.max.x : right)
                             .above(hidden.below(column))
                             .under(hidden.above(column));
-    if (!piece.empty()) list.quad(picture.texture(), {}, piece.place, piece.uv, context.color);
+    if (!piece.empty()) pieces.push_back(piece.place);
     column = end;
   }
+  list.cover(picture.texture(), pieces, std::span(&whole.place, 1), whole.place, whole.uv, context.color);
   list.set_opaque(false);
 }
 

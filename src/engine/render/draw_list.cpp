@@ -123,6 +123,37 @@ void DrawList::quad(const Texture* texture, const Affine& transform, const Rect&
   add(texture, points, kQuadIndices);
 }
 
+void DrawList::cover(const Texture* texture, std::span<const Rect> rects, std::span<const Rect> room,
+                     const Rect& reference, const Rect& uv, Color color) {
+  const Pixel pixel = to_pixel(color);
+  const bool upright = view_.x.y == 0 && view_.y.x == 0 && view_.x.x > 0 && view_.y.y > 0;
+  if (!upright || !(opaque_ || !texture) || additive_ || pixel.a != 255) {
+    for (const Rect& rect : rects) {
+      const auto at = [&](Vec2 point) {
+        return uv.min + (point - reference.min) / (reference.max - reference.min) * (uv.max - uv.min);
+      };
+      quad(texture, {}, rect, {at(rect.min), at(rect.max)}, color);
+    }
+    return;
+  }
+  cover_scratch_.clear();
+  for (const Rect& rect : rects) cover_scratch_.push_back(view_.bounds(rect));
+  room_scratch_.clear();
+  for (const Rect& rect : room) room_scratch_.push_back(view_.bounds(rect));
+  // The texture's place on the screen.
+  const Rect on_screen{view_.point(reference.min), view_.point(reference.max)};
+  const auto at = [&](Vec2 point) {
+    return uv.min + (point - on_screen.min) / (on_screen.max - on_screen.min) * (uv.max - uv.min);
+  };
+  for (const Rect& piece : cover_tiles(cover_scratch_, room_scratch_, tiles_)) {
+    const std::array<Point, 4> points{{{piece.min, pixel, at(piece.min)},
+                                       {{piece.max.x, piece.min.y}, pixel, at({piece.max.x, piece.min.y})},
+                                       {piece.max, pixel, at(piece.max)},
+                                       {{piece.min.x, piece.max.y}, pixel, at({piece.min.x, piece.max.y})}}};
+    add(texture, points, kQuadIndices);
+  }
+}
+
 void DrawList::quad(const Texture* texture, const std::array<Vertex, 4>& corners) {
   triangles(texture, corners, kQuadIndices);
 }

@@ -8,6 +8,7 @@
 #include "engine/render/picture.h"
 #include "engine/render/screen.h"
 #include "engine/render/texture.h"
+#include "engine/render/tile_cover.h"
 
 namespace ink {
 
@@ -48,6 +49,9 @@ class DrawList {
   /// Whether what follows is known to be fully opaque, so that it may be painted without blending. Only plain colour of
   /// full alpha is opaque without it.
   void set_opaque(bool opaque) { opaque_ = opaque; }
+  /// Where the window's tiles lie on the screen, which opaque shapes are laid along; none until the painter says.
+  /// Kept from frame to frame.
+  void set_tiles(const TileGrid& tiles) { tiles_ = tiles; }
   /// Until the matching pop, nothing shows outside this rectangle.
   void push_clip(const Rect& rect);
   void pop_clip();
@@ -66,6 +70,12 @@ class DrawList {
   /// `uv.min` goes with `rect.min`, and `uv.max` with `rect.max`.
   void quad(const Texture* texture, const Affine& transform, const Rect& rect, const Rect& uv, Color color);
 
+  /// Rectangles in the world that all show one texture at one scale and place: that of `reference`, whose corners
+  /// show `uv.min` and `uv.max`. Drawn as `quad` draws each, except that what is opaque is laid along the window's
+  /// tiles: as much as may be in rectangles that cover them whole, which may reach into `room`, where the texture
+  /// may be painted too (see `cover_tiles`).
+  void cover(const Texture* texture, std::span<const Rect> rects, std::span<const Rect> room, const Rect& reference,
+             const Rect& uv, Color color);
   /// The corners in order around the edge.
   void quad(const Texture* texture, const std::array<Vertex, 4>& corners);
   void triangles(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices);
@@ -90,6 +100,7 @@ class DrawList {
   Affine view_;
   bool additive_ = false;
   bool opaque_ = false;
+  TileGrid tiles_;
   std::vector<Rect> clips_{kScreenRect};
   /// Those past the count are kept for their memory.
   std::vector<Batch> batches_;
@@ -97,6 +108,7 @@ class DrawList {
   /// The last batch that paints in each cell of the screen. A shape may join that one or any later.
   std::array<std::uint16_t, kColumns * kRows> top_batch_{};
   std::vector<Point> scratch_;
+  std::vector<Rect> cover_scratch_, room_scratch_;
 };
 
 }  // namespace ink

@@ -37,6 +37,8 @@ class Painter {
 
   SDL_Renderer* renderer() const { return renderer_.get(); }
   void paint(const DrawList& list);
+  /// Where the window's tiles lie on its screen.
+  TileGrid tiles() const;
   /// For when the device has lost them.
   void forget_textures() { resident_.clear(); }
 
