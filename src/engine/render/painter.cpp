@@ -1,12 +1,15 @@
 #include "engine/render/painter.h"
 
+#include <algorithm>
 #include <future>
+#include <iterator>
 #include <list>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
 
 #include "engine/core/platform.h"
+#include "engine/render/camera.h"
 #include "engine/render/preload.h"
 #include "engine/render/sheet_reader.h"
 #include "engine/scene/scene.h"
@@ -20,6 +23,11 @@ constexpr std::uint64_t kGraceFrames = 600;
 constexpr size_t kTextureCeiling = 60 << 20;
 constexpr std::uint64_t kShortGraceFrames = 30;
 constexpr int kBandRows = 128;
+/// A placed texture is decoded once the view comes within this many views of its area, and let go of beyond the
+/// second: she runs a quarter of a view in half a second, and a sheet is decoded in a few milliseconds.
+constexpr float kNearViews = 0.25f, kFarViews = 0.4f;
+
+Rect widened(const Rect& view, float views) { return {view.min - view.size() * views, view.max + view.size() * views}; }
 
 /// From the screen's coordinates to pixels from the top left corner.
 Vec2 to_pixels(Vec2 point, Vec2 scale) {
@@ -154,7 +162,8 @@ TileGrid Painter::tiles() const {
 
 void Painter::paint(const DrawList& list) {
   note_use(list);
-  const std::vector<const Texture*> expected = take_expected();
+  std::vector<const Texture*> expected = take_expected();
+  std::ranges::copy(follow_view(), std::back_inserter(expected));
   drop_unused();
   load_new(list, expected);
   note_stats();
@@ -239,6 +248,9 @@ std::vector<const Texture*> Painter::take_expected() {
     resident.frame = frame_number();
     resident.expected = true;
   }
+  placed_ = expected.placed;
+  std::vector<const Texture*> wanted = expected.textures;
+  std::ranges::copy(follow_view(), std::back_inserter(wanted));
   // The new scene's own are decoded next, so what it can never show makes room first. Program-filled textures are
   // kept: they cost no decoding, but an upload.
   const size_t count = resident_.size();
@@ -247,7 +259,31 @@ std::vector<const Texture*> Painter::take_expected() {
     return !resident.expected && resident.frame != frame_number() && resident.file_backed;
   });
   if (resident_.size() < count) settle_driver(renderer());
-  return expected.textures;
+  return wanted;
+}
+
+std::vector<const Texture*> Painter::follow_view() {
+  std::vector<const Texture*> near;
+  const Rect view = view_rect(), close = widened(view, kNearViews), far = widened(view, kFarViews);
+  const size_t count = resident_.size();
+  for (const auto& [texture, area] : placed_) {
+    if (area.overlaps(close)) {
+      Resident& resident = resident_[texture->id()];
+      resident.bytes = sizeof(Pixel) * texture->width() * texture->height();
+      resident.scene = scene_;
+      if (!resident.expected) resident.frame = frame_number();
+      resident.expected = true;
+      if (!resident.tried) near.push_back(texture);
+    } else if (const auto found = resident_.find(texture->id()); found != resident_.end() && !area.overlaps(far)) {
+      if (found->second.frame == frame_number()) {
+        found->second.expected = false;
+      } else {
+        resident_.erase(found);
+      }
+    }
+  }
+  if (resident_.size() < count) settle_driver(renderer());
+  return near;
 }
 
 void Painter::drop_unused() {
@@ -281,10 +317,12 @@ void Painter::load_new(const DrawList& list, std::span<const Texture* const> exp
     loads.emplace_back(texture, resident.texture);
     ++detail::mutable_texture_stats().sheets_decoded;
   };
+  for (const Texture* texture : expected) load(*texture);
+  const int decoded = detail::mutable_texture_stats().sheets_decoded;
   for (const DrawList::Batch& batch : list.batches()) {
     if (batch.texture) load(*batch.texture);
   }
-  for (const Texture* texture : expected) load(*texture);
+  detail::mutable_texture_stats().sheets_waited_for += detail::mutable_texture_stats().sheets_decoded - decoded;
   while (!loads.empty()) loads.remove_if([](SheetLoad& load) { return !load.advance(); });
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/render/draw_list.h"
+#include "engine/render/preload.h"
 
 namespace ink {
 
@@ -62,6 +63,9 @@ class Painter {
   void note_use(const DrawList& list);
   /// The textures that a new scene expects, if it has just said so; empty otherwise.
   std::vector<const Texture*> take_expected();
+  /// Of the textures placed in the world, those that the view has come near, and it lets go of those it has left far
+  /// behind.
+  std::vector<const Texture*> follow_view();
   void drop_unused();
   /// Decodes all the sheets that the list or the scene's expectations are the first to need, side by side.
   void load_new(const DrawList& list, std::span<const Texture* const> expected);
@@ -76,6 +80,7 @@ class Painter {
   std::string scene_name_;
   int scene_ = 0;
   std::uint64_t expected_revision_ = 0;
+  std::vector<PlacedTexture> placed_;
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
 };

@@ -1,5 +1,6 @@
 #include "engine/render/preload.h"
 
+#include <algorithm>
 #include <set>
 #include <unordered_set>
 
@@ -18,6 +19,9 @@ namespace {
 /// or replaces does not count at all.
 class Gatherer {
  public:
+  /// Leaving out the pictures of sprites, or not.
+  explicit Gatherer(bool sprites = true) : sprites_(sprites) {}
+
   void entry(std::string_view folder, std::string_view name) {
     if (!visited_.insert(std::string(folder) + '\n' + std::string(name)).second) return;
     if (has_entry(folder, name)) walk(blueprint_of(folder, name));
@@ -28,6 +32,7 @@ class Gatherer {
  private:
   void walk(const Blueprint& blueprint) {
     for (const Blueprint::Piece& component : blueprint.components) {
+      if (!sprites_ && component.type && component.type->name == "Sprite") continue;
       for (const Node* field : component.fields) walk(*field);
     }
     for (const Blueprint& child : blueprint.children) walk(child);
@@ -66,6 +71,7 @@ class Gatherer {
     if (texture) textures_.insert(texture);
   }
 
+  bool sprites_;
   std::unordered_set<std::string> visited_;
   std::set<const Texture*> textures_;
 };
@@ -80,9 +86,24 @@ std::vector<const Texture*> textures_named_by(std::span<const std::string> scene
   return gatherer.textures();
 }
 
-void expect_textures(std::vector<const Texture*> textures) {
+std::vector<const Texture*> textures_only_sprites_show(std::span<const std::string> scenes,
+                                                       std::span<const std::string> templates) {
+  // What the scenes name but by their sprites, and what the templates name at all, for they can show anywhere.
+  Gatherer elsewhere(false), theirs;
+  for (const std::string& scene : scenes) elsewhere.entry("scenes", scene);
+  for (const std::string& name : templates) theirs.entry("templates", name);
+  std::set<const Texture*> others;
+  for (const Texture* texture : elsewhere.textures()) others.insert(texture);
+  for (const Texture* texture : theirs.textures()) others.insert(texture);
+  std::vector<const Texture*> shown = textures_named_by(scenes, templates);
+  std::erase_if(shown, [&](const Texture* texture) { return others.contains(texture); });
+  return shown;
+}
+
+void expect_textures(std::vector<const Texture*> textures, std::vector<PlacedTexture> placed) {
   detail::Expected& expected = detail::expected_textures();
   expected.textures = std::move(textures);
+  expected.placed = std::move(placed);
   ++expected.revision;
 }
 

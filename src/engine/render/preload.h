@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/math.h"
+
 namespace ink {
 
 class Texture;
@@ -17,9 +19,21 @@ class Texture;
 std::vector<const Texture*> textures_named_by(std::span<const std::string> scenes,
                                               std::span<const std::string> templates);
 
+/// Of those, the ones that the scenes name only as the pictures of sprites: they show only where those stand.
+std::vector<const Texture*> textures_only_sprites_show(std::span<const std::string> scenes,
+                                                       std::span<const std::string> templates);
+
+/// A texture that only pictures standing in the world show, and the part of the world that they cover.
+struct PlacedTexture {
+  const Texture* texture = nullptr;
+  Rect area;
+};
+
 /// What the present scene can show. At its next paint, each painter decodes them all, and lets go of every other
-/// texture that it does not paint then. They stay until another scene asks for others.
-void expect_textures(std::vector<const Texture*> textures);
+/// texture that it does not paint then. They stay until another scene asks for others. Those `placed` are decoded as
+/// the view comes within a view's width of their area, ahead of being seen, and let go of once it is far from it, so
+/// that a long street need not hold all its houses at once.
+void expect_textures(std::vector<const Texture*> textures, std::vector<PlacedTexture> placed = {});
 
 /// Beyond this, textures that are not being painted make room. What a scene expects stays, so it must fit within.
 inline constexpr std::size_t kTextureBudget = 40 << 20;
@@ -29,12 +43,15 @@ struct TextureStats {
   std::size_t resident_bytes = 0;
   /// Counted up by every painter, for as long as the game runs.
   int sheets_decoded = 0;
+  /// Of those, the ones that a frame painted before they were expected: it waited for them.
+  int sheets_waited_for = 0;
 };
 const TextureStats& texture_stats();
 
 namespace detail {
 struct Expected {
   std::vector<const Texture*> textures;
+  std::vector<PlacedTexture> placed;
   std::uint64_t revision = 0;
 };
 Expected& expected_textures();

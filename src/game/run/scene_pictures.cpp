@@ -2,13 +2,18 @@
 
 #include <algorithm>
 #include <iterator>
+#include <map>
+#include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "engine/content/asset.h"
 #include "engine/core/strings.h"
+#include "engine/physics/body.h"
 #include "engine/render/preload.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
 #include "game/assets/assets.h"
@@ -163,6 +168,45 @@ void add_pool_kinds(std::vector<std::string>& templates, std::span<const std::st
   }
 }
 
+/// Whether a sprite stays where the scene put it: no body above it moves it.
+bool stays_put(const Sprite& sprite) {
+  for (Object* object = &sprite.object(); object; object = object->parent().get()) {
+    const Body* body = object->get<Body>();
+    if (body && body->type != BodyType::fixed) return false;
+  }
+  return true;
+}
+
+/// Of the sheets that only the scene's own sprites show, those whose every sprite stands still, with the part of the
+/// world that they cover: the painter decodes each as the view comes near it. A sheet that none of them shows yet
+/// (a sprite that will be made later, or that moves) is expected at once with the rest.
+std::vector<PlacedTexture> placed_sheets(std::vector<const Texture*>& expected, std::string_view scene,
+                                         std::span<const std::string> templates) {
+  const std::string name(scene);
+  std::map<const Texture*, std::optional<Rect>> areas;
+  for (const Texture* texture : textures_only_sprites_show(std::span(&name, 1), templates)) areas[texture];
+  std::set<const Texture*> moving;
+  for (Object* root : root_objects()) {
+    for (Sprite* sprite : root->all_in_children<Sprite>()) {
+      const auto found = sprite->picture ? areas.find(sprite->picture.texture()) : areas.end();
+      if (found == areas.end()) continue;
+      if (!stays_put(*sprite)) moving.insert(found->first);
+      const Rect bounds = sprite->bounds(sprite->object().transform());
+      std::optional<Rect>& area = found->second;
+      area = area ? Rect{{std::min(area->min.x, bounds.min.x), std::min(area->min.y, bounds.min.y)},
+                         {std::max(area->max.x, bounds.max.x), std::max(area->max.y, bounds.max.y)}}
+                  : bounds;
+    }
+  }
+  std::vector<PlacedTexture> placed;
+  for (const auto& [texture, area] : areas) {
+    if (!area || moving.contains(texture)) continue;
+    placed.push_back({texture, *area});
+    std::erase(expected, texture);
+  }
+  return placed;
+}
+
 }  // namespace
 
 void 预载场景图片(std::string_view 场景) {
@@ -179,7 +223,9 @@ void 预载场景图片(std::string_view 场景) {
   if (场景 != 场景::首页) templates.emplace_back(kHud);
   templates.emplace_back(kPageManager);
   const std::string scene(场景);
-  expect_textures(textures_named_by(std::span(&scene, 1), templates));
+  std::vector<const Texture*> expected = textures_named_by(std::span(&scene, 1), templates);
+  std::vector<PlacedTexture> placed = placed_sheets(expected, 场景, templates);
+  expect_textures(std::move(expected), std::move(placed));
 }
 
 }  // namespace ink

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <map>
+#include <tuple>
 
 #include "engine/content/library.h"
 #include "engine/render/camera.h"
@@ -67,9 +68,12 @@ TEST_F(ScenePictures, EveryRoomAndItsFightPaintInSoftware) {
   SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
 }
 
+/// Whether the present scene expects the sheet, at once or where it is placed.
 bool expects(std::string_view sheet) {
-  const std::vector<const Texture*>& expected = detail::expected_textures().textures;
-  return std::ranges::find(expected, sheet_texture(sheet)) != expected.end();
+  const detail::Expected& expected = detail::expected_textures();
+  const Texture* texture = sheet_texture(sheet);
+  return std::ranges::find(expected.textures, texture) != expected.textures.end() ||
+         std::ranges::find(expected.placed, texture, &PlacedTexture::texture) != expected.placed.end();
 }
 
 TEST_F(ScenePictures, AnOrdinaryRoomExpectsNeitherTheBossArenaNorWhatItsLegendOffersButItsRowsDoNotPlace) {
@@ -132,9 +136,14 @@ TEST_F(ScenePictures, ABlessingsEffectsAreExpectedOnlyWhereABlessingCanAct) {
 /// What the present scene expects, the largest first, to show where a scene over the budget spends it.
 std::string expected_sheets() {
   std::vector<std::pair<size_t, std::string>> sheets;
-  for (const Texture* texture : detail::expected_textures().textures) {
+  const auto add = [&](const Texture* texture, std::string_view where) {
     const std::string file = std::filesystem::path(texture->file()).replace_extension().generic_string();
-    sheets.emplace_back(sizeof(Pixel) * texture->width() * texture->height(), file.substr(file.rfind("/art/") + 5));
+    sheets.emplace_back(sizeof(Pixel) * texture->width() * texture->height(),
+                        file.substr(file.rfind("/art/") + 5) + std::string(where));
+  };
+  for (const Texture* texture : detail::expected_textures().textures) add(texture, "");
+  for (const auto& [texture, area] : detail::expected_textures().placed) {
+    add(texture, fmt::format("  (from x {:.0f} to {:.0f})", area.min.x, area.max.x));
   }
   std::ranges::sort(sheets, std::greater());
   std::string listed;
@@ -195,13 +204,35 @@ TEST_F(ScenePictures, EveryFamilysBlowsAreDecodedBeforeItFights) {
   }
 }
 
+// The town's houses are decoded as the view comes near them along its street, and let go of once it has left them far
+// behind: she walks from one end to the other and back, and no frame waits for a picture or holds more than the budget.
+TEST_F(ScenePictures, WalkingTheWholeStreetOfTheTownWaitsForNoPictureAndKeepsWithinTheBudget) {
+  局内状态::关卡_当前 = 1;
+  enter_scene("1主城");
+  take_screenshot();
+  const int waited = texture_stats().sheets_waited_for, decoded = texture_stats().sheets_decoded;
+  size_t most = 0;
+  for (const auto& [from, to, step] : {std::tuple{87.0f, 131.0f, 0.5f}, {131.0f, 0.0f, -0.5f}, {0.0f, 87.0f, 0.5f}}) {
+    for (float x = from; step > 0 ? x <= to : x >= to; x += step) {
+      find_hero()->object().set_position({x, 3.1f});
+      run_frames(2);
+      take_screenshot();
+      most = std::max(most, texture_stats().resident_bytes);
+    }
+  }
+  // The skill hall's floating seal is the one picture still decoded as it is first seen: which skill it teaches is
+  // drawn from her bag only once it is there.
+  EXPECT_LE(texture_stats().sheets_waited_for, waited + 1);
+  EXPECT_GT(texture_stats().sheets_decoded, decoded) << "the street's ends are decoded only as she comes to them";
+  EXPECT_LE(most, kTextureBudget) << expected_sheets();
+}
+
 /// Scenes that still take more than the budget with a charm carried, each held to what it takes now until its sheets
 /// are split.
 const std::map<std::string, double, std::less<>> kOverBudgetMiB = {
-    {"1主城", 47.7},       {"boss_天王_魔礼海", 47.8}, {"新手引导_2", 44.7},    {"战斗_黑市", 44.5},
-    {"战斗_1_云阶", 44.1}, {"战斗_1_断崖古寺", 43.8},  {"战斗_商店", 43.7},     {"战斗_1_山门古道", 43.4},
-    {"战斗_1_荒村", 43.1}, {"战斗_1_烽火峡", 42.2},    {"战斗_1_幽篁洞", 41.0}, {"战斗_1_竹溪", 40.9},
-    {"新手引导_1", 40.3},
+    {"boss_天王_魔礼海", 47.8}, {"新手引导_2", 44.7},    {"战斗_黑市", 44.5},       {"战斗_1_云阶", 44.1},
+    {"战斗_1_断崖古寺", 43.8},  {"战斗_商店", 43.7},     {"战斗_1_山门古道", 43.4}, {"战斗_1_荒村", 43.1},
+    {"战斗_1_烽火峡", 42.2},    {"战斗_1_幽篁洞", 41.0}, {"战斗_1_竹溪", 40.9},     {"新手引导_1", 40.3},
 };
 
 TEST_F(ScenePictures, OneGameSteppingThroughEverySceneKeepsWithinThePaintersBudget) {
