@@ -15,9 +15,6 @@ namespace ink {
 namespace {
 
 constexpr float kNarrowestRepeat = 0.05f;
-/// Blended over opaque rows, a part paints just what they paint: the parts overlap by this much, in world units, so
-/// that no pixel on the edge between them is lost.
-constexpr float kPartOverlap = 0.02f;
 /// Far less than a texel: what an edge of a picture may be off by, once it has been through its texels.
 constexpr float kEdge = 1e-4f;
 
@@ -177,21 +174,8 @@ void Backdrop::draw(DrawList& list, const DrawContext& context) {
       pieces.clear();
       room.clear();
       for (const Picture::Column& column : columns_of(picture)) {
-        const Rect& painted = column.painted;
-        const Rect opaque = intersection(column.opaque, painted);
-        struct Part {
-          Rect rect;
-          bool opaque = false;
-        };
-        std::array<Part, 3> parts{Part{painted}, Part{}, Part{}};
-        if (opaque.size().y > 0 && opaque.size().x > 0) {
-          const float overlap = std::min(opaque.size().y / 2, kPartOverlap);
-          parts = {Part{{painted.min, {painted.max.x, opaque.min.y + overlap}}}, Part{opaque, opaque_colour},
-                   Part{{{painted.min.x, opaque.max.y - overlap}, painted.max}}};
-        }
-        for (const Part& part : parts) {
-          if (part.opaque != opaque_pass) continue;
-          if (!(part.rect.min.x < part.rect.max.x && part.rect.min.y < part.rect.max.y)) continue;
+        for (const Picture::Column::Part& part : column.parts()) {
+          if ((part.opaque && opaque_colour) != opaque_pass || part.empty()) continue;
           Rect uv = picture.uv_of(part.rect);
           if (context.transform.x.x < 0) std::swap(uv.min.x, uv.max.x);
           if (context.transform.y.y < 0) std::swap(uv.min.y, uv.max.y);

@@ -9,6 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/core/per_game.h"
 #include "engine/core/strings.h"
+#include "engine/render/geometry.h"
 #include "engine/render/texture.h"
 
 namespace ink {
@@ -141,6 +142,16 @@ std::string unknown(std::string_view name) { return fmt::format("unknown picture
 }  // namespace
 
 const Picture::Data Picture::kNone;
+
+std::array<Picture::Column::Part, 3> Picture::Column::parts() const {
+  // In world units: far less than a texel, but enough for filtering not to leave a seam.
+  constexpr float kOverlap = 0.02f;
+  const Rect core = intersection(opaque, painted);
+  if (!(core.size().x > 0 && core.size().y > 0)) return {Part{painted}, Part{}, Part{}};
+  const float overlap = std::min(core.size().y / 2, kOverlap);
+  return {Part{{painted.min, {painted.max.x, core.min.y + overlap}}}, Part{core, true},
+          Part{{{painted.min.x, core.max.y - overlap}, painted.max}}};
+}
 
 Picture Picture::find(std::string_view name) {
   const size_t slash = name.rfind('/');

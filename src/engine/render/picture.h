@@ -1,6 +1,7 @@
 // The pictures on the baked sheets of content/art.
 #pragma once
 
+#include <array>
 #include <span>
 #include <string>
 #include <string_view>
@@ -28,6 +29,16 @@ class Picture {
   /// the stretch is clear between one painted part and another, each is a column of its own, from the top down.
   struct Column {
     Rect painted, opaque;
+
+    /// Its painted rows in up to three parts, from the top down: the blended ones above the opaque rows, the opaque
+    /// ones, and the blended ones below. Blended parts overlap the opaque one a little, so that no pixel on the edge
+    /// between them is lost; an empty part paints nothing.
+    struct Part {
+      Rect rect;
+      bool opaque = false;
+      bool empty() const { return !(rect.min.x < rect.max.x && rect.min.y < rect.max.y); }
+    };
+    std::array<Part, 3> parts() const;
   };
   struct Data {
     std::string name;

@@ -42,6 +42,15 @@ class Drawing : public EngineTest {
     object.set_active(true);
     return with - list.screens_painted();
   }
+  float blended_by(Object& object) {
+    DrawList list;
+    draw_frame(list);
+    const float with = list.screens_blended();
+    object.set_active(false);
+    draw_frame(list);
+    object.set_active(true);
+    return with - list.screens_blended();
+  }
 
   Object& camera = make("{Camera: {size: 5, clear_color: '#000000'}}");
 };
@@ -220,6 +229,17 @@ TEST_F(Drawing, ASpriteThatIsClearBetweenItsStalksPaintsOnlyTheColumnsThatHoldTh
   thicket.set_rotation(30);
   EXPECT_NEAR(painted_by(thicket), kScreens, 1e-4f);
   expect_colors({{{-2.48, 0.03}, "#f00"}, {{-1.27, 0.73}, "#fff"}});
+}
+
+TEST_F(Drawing, ALargeSpritePaintsTheRowsOpaqueAllAcrossItsColumnsUnblendedUnlessItIsTurned) {
+  make("{Backdrop: {picture: swatches/white, sky: true, sorting_layer: back}}");
+  Object& wall = make("{at: [0, -5.5], Sprite: {picture: walls/window}}");
+  expect_colors({{{2, 0}, "#fff"}, {{6, 0.9}, "#fff"}, {{0, 0}, "#00f"}, {{2, 3}, "#00f"}, {{2, -3}, "#00f"}});
+  const float painted = painted_by(wall);
+  EXPECT_GT(painted, 0.15f);
+  EXPECT_LT(blended_by(wall), painted * 0.1f) << "only the texels around the windows";
+  wall.set_rotation(30);
+  EXPECT_NEAR(blended_by(wall), painted_by(wall), 1e-4f);
 }
 
 TEST_F(Drawing, LinesAndShapesGoThroughTheirPoints) {
