@@ -33,24 +33,18 @@ class Drawing : public EngineTest {
   }
 
   /// The screens' worth that an object adds to what a frame paints.
-  float painted_by(Object& object) {
+  /// What a list measures with the object drawn, less what it measures without.
+  float measured_by(Object& object, float (DrawList::*measure)() const) {
     DrawList list;
     draw_frame(list);
-    const float with = list.screens_painted();
+    const float with = (list.*measure)();
     object.set_active(false);
     draw_frame(list);
     object.set_active(true);
-    return with - list.screens_painted();
+    return with - (list.*measure)();
   }
-  float blended_by(Object& object) {
-    DrawList list;
-    draw_frame(list);
-    const float with = list.screens_blended();
-    object.set_active(false);
-    draw_frame(list);
-    object.set_active(true);
-    return with - list.screens_blended();
-  }
+  float painted_by(Object& object) { return measured_by(object, &DrawList::screens_painted); }
+  float blended_by(Object& object) { return measured_by(object, &DrawList::screens_blended); }
 
   Object& camera = make("{Camera: {size: 5, clear_color: '#000000'}}");
 };
