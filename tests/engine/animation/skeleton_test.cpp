@@ -3,6 +3,8 @@
 #include "engine/animation/rig_data.h"
 #include "engine/content/library.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/renderer.h"
+#include "engine/render/window.h"
 #include "support/engine_test.h"
 
 namespace ink {
@@ -27,6 +29,11 @@ crane:
     rest: {0: level, length: 1}
     raised: {0: up, length: 1, fade: 0.2}
     lift: {0: {pose: level, event: begin}, 0.5: {event: [b, a], mark: half}, 1: {pose: up, ease: linear, event: last}}
+wheel:
+  sheet: walls
+  bones:
+    root: {}
+    ring: {}
 )";
 
 MATCHER_P2(IsAt, x, y, "") { return distance(arg, Vec2(x, y)) < 0.01f; }
@@ -287,6 +294,56 @@ TEST_F(SkeletonTest, TheSlashGlowsOnlyDuringTheStrike) {
   EXPECT_TRUE(glows());
   run(1);
   EXPECT_FALSE(glows());
+}
+
+TEST_F(SkeletonTest, APartThatIsClearWithinPaintsOnlyWhatHoldsItAtAnyTurnAndLooksTheSame) {
+  make("{Camera: {size: 5, clear_color: '#000000'}}");
+  make("{Backdrop: {picture: swatches/white, sky: true, sorting_layer: back}}");
+  Skeleton& wheel = figure("wheel");
+  Object& whole = make("{Sprite: {picture: walls/ring}}");
+  const Picture ring = Picture::named("walls/ring");
+  ASSERT_TRUE(ring.sparse());
+  const float extent = ring.size().x * ring.size().y / (10 * 10 * 16.0f / 9);
+  const auto painted_by = [](Object& drawn, Object& left_out) {
+    DrawList list;
+    left_out.set_active(false);
+    draw_frame(list);
+    const float with = list.screens_painted();
+    drawn.set_active(false);
+    draw_frame(list);
+    drawn.set_active(true);
+    left_out.set_active(true);
+    return with - list.screens_painted();
+  };
+  const auto shot_of = [](Object& left_out) {
+    left_out.set_active(false);
+    const Screenshot shot = take_screenshot();
+    left_out.set_active(true);
+    return shot;
+  };
+  for (const float turn : {0.0f, 30.0f, 71.5f}) {
+    SCOPED_TRACE(turn);
+    wheel.object().set_rotation(turn);
+    whole.set_rotation(turn);
+    // Its columns: the ring and a texel either side, not the clear disc inside it or the corners.
+    EXPECT_LT(painted_by(wheel.object(), whole), 0.6f * extent);
+    // A sprite draws it whole once turned, and column by column only upright.
+    if (turn != 0) {
+      EXPECT_NEAR(painted_by(whole, wheel.object()), extent, 1e-3f);
+    }
+    // As the sprite draws it, it is the same picture: no pixel along a seam between columns is left out or painted
+    // twice, and nothing that the filtering smears past the edge of a column is lost.
+    const Screenshot columns = shot_of(whole), drawn_whole = shot_of(wheel.object());
+    int differ = 0, most = 0;
+    for (size_t i = 0; i < columns.pixels.size(); ++i) {
+      const Pixel a = columns.pixels[i], b = drawn_whole.pixels[i];
+      const int by = std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+      differ += by > 0;
+      most = std::max(most, by);
+    }
+    EXPECT_LE(most, 6);
+    EXPECT_LT(differ, 200);
+  }
 }
 
 }  // namespace

@@ -2,7 +2,12 @@
 #include "engine/content/library.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/scene.h"
+#include "game/assets/bags.h"
+#include "game/enemies/enemy.h"
 #include "game/names.h"
+#include "game/run/run_state.h"
+#include "playtest/bot/bot.h"
 #include "support/game_test.h"
 
 namespace ink {
@@ -12,6 +17,10 @@ namespace {
 constexpr float kBlendedBudget = 2.5f;
 /// Screens' worth of all that a frame may paint, blended or not.
 constexpr float kPaintedBudget = 2.5f;
+
+/// Scenes that paint more during a fight, as they do now: they may not paint more.
+const std::map<std::string, float, std::less<>> kOverBudgetInAFight = {
+    {"新手引导_1", 2.57f}, {"战斗_1_竹溪", 2.73f}, {"战斗_1_幽篁洞", 2.87f}};
 
 using FillRateTest = GameTest;
 
@@ -26,6 +35,58 @@ TEST_F(FillRateTest, NoScenePaintsOrBlendsMoreThanItsBudget) {
     EXPECT_LE(list.screens_blended(), kBlendedBudget);
     EXPECT_GT(list.screens_painted(), 1) << "the whole screen is painted";
     EXPECT_LE(list.screens_painted(), kPaintedBudget);
+  }
+}
+
+/// The fight goes on: nobody dies. Whether anyone is left to fight.
+bool keep_enemies_alive() {
+  bool fighting = false;
+  for (Object* enemy : find_all_tagged(标签::敌人)) {
+    敌人_基础属性* stats = enemy->get<敌人_基础属性>();
+    if (stats && !stats->是否死亡()) stats->属性_生命值 = stats->属性_最大生命值;
+    fighting = true;
+  }
+  return fighting;
+}
+
+// The hero fights as the bot does, in the hardest rooms with every blessing, for seconds on end, wherever there are
+// enemies: the median frame of the fight is what a player sees most of it.
+TEST_F(FillRateTest, NoScenePaintsOrBlendsMoreThanItsBudgetDuringAFight) {
+  constexpr int kFrames = 10 * 60;
+  DrawList list;
+  for (const std::string& scene : entry_names("scenes")) {
+    if (scene == 场景::首页 || scene == "加载") continue;
+    // Each in a game of its own, in the first level.
+    relaunch();
+    局内状态::关卡_当前 = 1;
+    for (祝福* blessing : 背包::祝福背包_当前()) {
+      blessing->物品等级 = 1;
+      blessing->物品数值 = blessing->等级数值(1);
+      背包::祝福背包_当前携带().物品列表.push_back(blessing);
+    }
+    局内状态::当前难度 = 3;
+    局内状态::难度系数 = 11;
+    局内状态::是否boss战斗房间 = scene.starts_with("boss_");
+    enter_scene(scene);
+    Random choices(1);
+    bot::Bot player(choices, bot::Health::sturdy);
+    std::vector<float> painted, blended;
+    for (int frame = 0; frame < kFrames; ++frame) {
+      player.step();
+      const bool fighting = keep_enemies_alive();
+      run_frames(1);
+      if (!fighting) continue;
+      draw_frame(list);
+      painted.push_back(list.screens_painted());
+      blended.push_back(list.screens_blended());
+    }
+    if (painted.empty()) continue;
+    SCOPED_TRACE(scene);
+    std::ranges::nth_element(painted, painted.begin() + painted.size() / 2);
+    std::ranges::nth_element(blended, blended.begin() + blended.size() / 2);
+    const auto over = kOverBudgetInAFight.find(scene);
+    EXPECT_LE(painted[painted.size() / 2], over == kOverBudgetInAFight.end() ? kPaintedBudget : over->second);
+    EXPECT_LE(blended[blended.size() / 2], kBlendedBudget);
   }
 }
 
