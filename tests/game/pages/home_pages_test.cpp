@@ -4,6 +4,10 @@
 #include "engine/content/library.h"
 #include "engine/content/terms.h"
 #include "engine/input/pointer.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/renderer.h"
+#include "engine/render/window.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/game.h"
 #include "game/pages/page_manager.h"
@@ -111,6 +115,33 @@ TEST_F(HomeTest, OnlyLinksWithAnAddressShow) {
   EXPECT_THROW(shown("Steam"), std::runtime_error);
   click("加群");
   EXPECT_THAT(application().opened_urls, ElementsAre("https://example.org/group"));
+}
+
+TEST_F(HomeTest, TheSkyIsLeftOutBehindTheMountainsWithoutAPixelOfThePageChanging) {
+  DrawList list;
+  const auto paint = [&] {
+    draw_frame(list);
+    return take_screenshot();
+  };
+  const Screenshot cut = paint();
+  const float painted = list.screens_painted();
+
+  // The two pictures drawn whole, one over the other.
+  Object& mountains = shown("群山");
+  mountains.get<Renderer>()->set_enabled(false);
+  mountains.add<Image>().picture = Picture::named("scenery/home/mountains");
+  Object& sky = *mountains.parent();
+  sky.get<Image>()->picture = Picture::named("scenery/home/sky");
+  const Screenshot whole = paint();
+
+  int differ = 0;
+  for (size_t at = 0; at < whole.pixels.size(); ++at) {
+    const Pixel one = cut.pixels[at], other = whole.pixels[at];
+    differ += one.r != other.r || one.g != other.g || one.b != other.b;
+  }
+  EXPECT_EQ(differ, 0);
+  // The sky's lower part and the clear sky above the peaks.
+  EXPECT_LT(painted, list.screens_painted() - 0.5f);
 }
 
 struct Keys {
