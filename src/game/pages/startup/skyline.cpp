@@ -4,6 +4,7 @@
 
 #include "engine/content/describe.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/geometry.h"
 #include "engine/ui/graphic.h"
 
 namespace ink {
@@ -47,7 +48,7 @@ std::vector<Stretch> stretches_of(Picture range) {
 
 /// Both pictures stretched over the widget, the sky first. The range paints column by column, leaving out the clear
 /// sky above its peaks, and the sky only above where the range is opaque from its foot, which is most of the lower
-/// half. The sky is opaque, and so painted without blending unless the page is fading.
+/// half. What is opaque of either is painted without blending, unless the page is fading.
 class Skyline : public Graphic {
  public:
   Picture sky, range;
@@ -78,11 +79,27 @@ class Skyline : public Graphic {
     }
     list.set_opaque(false);
 
-    for (const Picture::Column& column : columns_of(range)) {
-      const Rect& part = column.painted;
+    // The rows of each column that are opaque all across go first, without blending, and the rest after.
+    const auto paint_range = [&](const Rect& part) {
       if (part.size().x > 0 && part.size().y > 0)
         list.quad(range.texture(), transform, placed(part), range.uv_of(part), tint);
+    };
+    const std::vector<Picture::Column> columns = columns_of(range);
+    for (const bool opaque_pass : {true, false}) {
+      list.set_opaque(opaque_pass);
+      for (const auto& [painted, opaque_rows] : columns) {
+        const Rect opaque = tint.a >= 1 ? intersection(opaque_rows, painted) : Rect{};
+        if (!(opaque.size().x > 0 && opaque.size().y > 0)) {
+          if (!opaque_pass) paint_range(painted);
+        } else if (opaque_pass) {
+          paint_range(opaque);
+        } else {
+          paint_range({painted.min, {painted.max.x, opaque.min.y}});
+          paint_range({{painted.min.x, opaque.max.y}, painted.max});
+        }
+      }
     }
+    list.set_opaque(false);
   }
 
  private:
