@@ -117,31 +117,38 @@ TEST_F(HomeTest, OnlyLinksWithAnAddressShow) {
   EXPECT_THAT(application().opened_urls, ElementsAre("https://example.org/group"));
 }
 
-TEST_F(HomeTest, TheSkyIsLeftOutBehindTheMountainsWithoutAPixelOfThePageChanging) {
-  DrawList list;
-  const auto paint = [&] {
-    draw_frame(list);
-    return take_screenshot();
-  };
-  const Screenshot cut = paint();
-  const float painted = list.screens_painted();
-
-  // The two pictures drawn whole, one over the other.
+TEST_F(HomeTest, TheSkyIsLeftOutBehindTheMountainsWithoutAPixelOfThePageChangingFadedOrNot) {
   Object& mountains = shown("群山");
-  mountains.get<Renderer>()->set_enabled(false);
-  mountains.add<Image>().picture = Picture::named("scenery/home/mountains");
-  Object& sky = *mountains.parent();
-  sky.get<Image>()->picture = Picture::named("scenery/home/sky");
-  const Screenshot whole = paint();
+  Renderer& skyline = *mountains.get<Renderer>();
+  // Or the two pictures drawn whole, one over the other.
+  Image& sky = *mountains.parent()->get<Image>();
+  Image& range = mountains.add<Image>();
+  range.picture = Picture::named("scenery/home/mountains");
+  DrawList list;
+  const auto paint = [&](bool whole, float alpha) {
+    skyline.set_enabled(!whole);
+    range.set_enabled(whole);
+    sky.picture = whole ? Picture::named("scenery/home/sky") : Picture();
+    for (Renderer* each : std::initializer_list<Renderer*>{&skyline, &sky, &range}) each->color.a = alpha;
+    draw_frame(list);
+    return std::pair(take_screenshot(), list.screens_painted());
+  };
 
-  int differ = 0;
-  for (size_t at = 0; at < whole.pixels.size(); ++at) {
-    const Pixel one = cut.pixels[at], other = whole.pixels[at];
-    differ += one.r != other.r || one.g != other.g || one.b != other.b;
+  for (const float alpha : {1.0f, 0.5f}) {
+    SCOPED_TRACE(alpha);
+    const auto [cut, painted] = paint(false, alpha);
+    const auto [whole, painted_whole] = paint(true, alpha);
+    int differ = 0;
+    for (size_t at = 0; at < whole.pixels.size(); ++at) {
+      const Pixel one = cut.pixels[at], other = whole.pixels[at];
+      differ += one.r != other.r || one.g != other.g || one.b != other.b;
+    }
+    EXPECT_EQ(differ, 0);
+    // The sky's lower part and the clear sky above the peaks; faded, the sky shows through them.
+    if (alpha == 1) {
+      EXPECT_LT(painted, painted_whole - 0.5f);
+    }
   }
-  EXPECT_EQ(differ, 0);
-  // The sky's lower part and the clear sky above the peaks.
-  EXPECT_LT(painted, list.screens_painted() - 0.5f);
 }
 
 struct Keys {

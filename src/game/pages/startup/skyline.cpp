@@ -48,7 +48,7 @@ std::vector<Stretch> stretches_of(Picture range) {
 
 /// Both pictures stretched over the widget, the sky first. The range paints column by column, leaving out the clear
 /// sky above its peaks, and the sky only above where the range is opaque from its foot, which is most of the lower
-/// half. What is opaque of either is painted without blending, unless the page is fading.
+/// half. What is opaque of either is painted without blending (which the list leaves to a fading page).
 class Skyline : public Graphic {
  public:
   Picture sky, range;
@@ -63,9 +63,12 @@ class Skyline : public Graphic {
       return Rect{rect.min + rect.size() * fraction(part.min), rect.min + rect.size() * fraction(part.max)};
     };
 
-    const std::vector<Stretch> stretches = stretches_of(range);
+    // Faded, the range shows the whole sky through it.
+    const std::vector<Stretch> stretches = tint.a >= 1 && !additive
+                                               ? stretches_of(range)
+                                               : std::vector<Stretch>{{extent.min.x, extent.max.x, extent.min.y}};
     const Rect& sky_opaque = sky.opaque();
-    list.set_opaque(tint.a >= 1 && sky_opaque.size().x > 0 && sky_opaque.min.y <= sky.extent().min.y &&
+    list.set_opaque(sky_opaque.size().x > 0 && sky_opaque.min.y <= sky.extent().min.y &&
                     sky_opaque.max.y >= sky.extent().max.y);
     for (size_t at = 0; at < stretches.size();) {
       // Neighbours whose sky ends as low go together.
@@ -88,7 +91,7 @@ class Skyline : public Graphic {
     for (const bool opaque_pass : {true, false}) {
       list.set_opaque(opaque_pass);
       for (const auto& [painted, opaque_rows] : columns) {
-        const Rect opaque = tint.a >= 1 ? intersection(opaque_rows, painted) : Rect{};
+        const Rect opaque = intersection(opaque_rows, painted);
         if (!(opaque.size().x > 0 && opaque.size().y > 0)) {
           if (!opaque_pass) paint_range(painted);
         } else if (opaque_pass) {
