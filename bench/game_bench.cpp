@@ -15,6 +15,7 @@
 #include "game/enemies/enemy.h"
 #include "game/game.h"
 #include "game/names.h"
+#include "game/pages/page_manager.h"
 #include "game/run/run_record.h"
 #include "game/run/run_state.h"
 #include "playtest/bot/bot.h"
@@ -58,6 +59,7 @@ void scene_load(benchmark::State& state, const std::string& scene) {
   const int decoded = texture_stats().sheets_decoded;
   while (state.KeepRunning()) {
     load_scene(scene);
+    if (scene == 场景::首页) UI界面::首页显示();
     game.engine.run_frame();
     take_screenshot();
   }
@@ -80,13 +82,16 @@ void fight_frame(benchmark::State& state, const std::string& scene, Drawn drawn)
   局内状态::难度系数 = kHardestRoom;
   局内状态::是否boss战斗房间 = scene.starts_with("boss_");
   load_scene(scene);
+  // Coming home shows the home page over the scene, as giving up a run does, and the bot would press Start on it.
+  const bool home = scene == 场景::首页;
+  if (home) UI界面::首页显示();
   Random choices(1);
   bot::Bot player(choices, bot::Health::sturdy);
   size_t most_enemies = 0, enemy_frames = 0, frames = 0;
   time_frames(
       state, game.engine,
       [&] {
-        player.step();
+        if (!home) player.step();
         keep_enemies_alive();
         const size_t alive = find_all_tagged(标签::敌人).size();
         most_enemies = std::max(most_enemies, alive);

@@ -161,7 +161,8 @@ const std::vector<Driver::Command>& Driver::commands() {
       {"window", "SECONDS [fight|play [MANNER] [FOLDER]]",
        "plays in a real window at 1280 x 720 for a second and then that long, and prints the frames presented and "
        "the CPU time each after the first second; "
-       "with fight, the sturdy bot plays and no enemy dies; with play, the bot plays one run as autoplay does, the "
+       "with fight, the sturdy bot plays and no enemy dies, and on the home page it stays there; with play, the bot "
+       "plays one run as autoplay does, the "
        "window closes once she is home from it, and each new scene and page, and a boss's fight every few seconds, "
        "is saved from the window into FOLDER",
        &Driver::window},
@@ -459,6 +460,8 @@ void Driver::window(std::string_view arguments) {
                      [&] {
                        if (!player) return;
                        if (play.manner == WindowPlay::Manner::fight) {
+                         // There is no fight on the home page, and the bot would press Start and leave it.
+                         if (UI界面::是否在首页) return;
                          player->step();
                          keep_enemies_alive();
                          return;

@@ -50,12 +50,6 @@ bool opaque_through(const Rect& opaque, const Rect& whole) {
   return opaque.size().x > 0 && opaque.min.y <= whole.min.y && opaque.max.y >= whole.max.y;
 }
 
-/// The picture's columns, or the whole of it as one.
-std::vector<Picture::Column> columns_of(Picture picture) {
-  if (!picture.columns().empty()) return {picture.columns().begin(), picture.columns().end()};
-  return {{picture.painted(), picture.opaque()}};
-}
-
 }  // namespace
 
 COMPONENT_OF(Backdrop, Renderer, picture, below, drift, sky);
@@ -103,7 +97,7 @@ void Backdrop::hide(Hidden& hidden, const DrawContext& context) const {
   std::array<Opaque, Hidden::kColumns> feet, heads;
   const float step = hidden.column_width();
   const float first = first_repeat(context, band);
-  const std::vector<Picture::Column> columns = columns_of(picture);
+  const std::vector<Picture::Column> columns = picture.columns_or_whole();
   const Rect& extent = picture.extent();
   for (size_t first_span = 0, end_span = 0; first_span < columns.size(); first_span = end_span) {
     // The spans of one stretch of width, from the top down: the lowest may be opaque from the foot, and the highest
@@ -173,9 +167,9 @@ void Backdrop::draw(DrawList& list, const DrawContext& context) {
     for (float shift = first - band.min.x; shift + band.min.x < view.max.x; shift += width) {
       pieces.clear();
       room.clear();
-      for (const Picture::Column& column : columns_of(picture)) {
-        for (const Picture::Column::Part& part : column.parts()) {
-          if ((part.opaque && opaque_colour) != opaque_pass || part.empty()) continue;
+      for (const Picture::Column& column : picture.columns_or_whole()) {
+        for (const Picture::Column::Part& part : column.parts(opaque_colour)) {
+          if (part.opaque != opaque_pass || part.empty()) continue;
           Rect uv = picture.uv_of(part.rect);
           if (context.transform.x.x < 0) std::swap(uv.min.x, uv.max.x);
           if (context.transform.y.y < 0) std::swap(uv.min.y, uv.max.y);

@@ -143,11 +143,16 @@ std::string unknown(std::string_view name) { return fmt::format("unknown picture
 
 const Picture::Data Picture::kNone;
 
-std::array<Picture::Column::Part, 3> Picture::Column::parts() const {
+std::vector<Picture::Column> Picture::columns_or_whole() const {
+  if (!columns().empty()) return {columns().begin(), columns().end()};
+  return {{painted(), opaque()}};
+}
+
+std::array<Picture::Column::Part, 3> Picture::Column::parts(bool opaque_colour) const {
   // In world units: far less than a texel, but enough for filtering not to leave a seam.
   constexpr float kOverlap = 0.02f;
   const Rect core = intersection(opaque, painted);
-  if (!(core.size().x > 0 && core.size().y > 0)) return {Part{painted}, Part{}, Part{}};
+  if (!opaque_colour || !(core.size().x > 0 && core.size().y > 0)) return {Part{painted}, Part{}, Part{}};
   const float overlap = std::min(core.size().y / 2, kOverlap);
   return {Part{{painted.min, {painted.max.x, core.min.y + overlap}}}, Part{core, true},
           Part{{{painted.min.x, core.max.y - overlap}, painted.max}}};

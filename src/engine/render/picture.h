@@ -32,13 +32,13 @@ class Picture {
 
     /// Its painted rows in up to three parts, from the top down: the blended ones above the opaque rows, the opaque
     /// ones, and the blended ones below. Blended parts overlap the opaque one a little, so that no pixel on the edge
-    /// between them is lost; an empty part paints nothing.
+    /// between them is lost; an empty part paints nothing. Seen through (`opaque` false), it is one blended part.
     struct Part {
       Rect rect;
       bool opaque = false;
       bool empty() const { return !(rect.min.x < rect.max.x && rect.min.y < rect.max.y); }
     };
-    std::array<Part, 3> parts() const;
+    std::array<Part, 3> parts(bool opaque = true) const;
   };
   struct Data {
     std::string name;
@@ -61,6 +61,8 @@ class Picture {
   static Picture find(std::string_view name);
 
   explicit operator bool() const { return data_ != &kNone; }
+  /// Its columns, or the whole of it as one when it has none.
+  std::vector<Column> columns_or_whole() const;
   const std::string& name() const { return data_->name; }
   /// Around its pivot, in world units with y up.
   const Rect& extent() const { return data_->extent; }

@@ -71,6 +71,31 @@ void paint_sector(DrawList& list, Picture picture, const Affine& transform, cons
   list.triangles(picture.texture(), vertices, indices);
 }
 
+bool has_slices(const Slices& slices) {
+  return slices.left > 0 || slices.top > 0 || slices.right > 0 || slices.bottom > 0;
+}
+
+/// The whole picture stretched over `rect`, but only where it is not clear: column by column where that leaves out
+/// much, as a sprite does, and otherwise around what it paints. An upright one only, since the edges of its columns,
+/// turned, no longer meet exactly.
+bool paint_painted(DrawList& list, Picture picture, const Affine& transform, const Rect& rect, Color color) {
+  if (has_slices(picture.slices()) || transform.x.y != 0 || transform.y.x != 0) return false;
+  const Rect& extent = picture.extent();
+  const auto placed = [&](const Rect& part) {
+    const auto at = [&](Vec2 point) { return rect.min + rect.size() * (point - extent.min) / extent.size(); };
+    return Rect{at(part.min), at(part.max)};
+  };
+  const auto paint = [&](const Rect& part) {
+    list.quad(picture.texture(), transform, placed(part), picture.uv_of(part), color);
+  };
+  if (!picture.sparse()) {
+    paint(picture.painted());
+    return true;
+  }
+  for (const Picture::Column& column : picture.columns()) paint(column.painted);
+  return true;
+}
+
 }  // namespace
 
 void Image::on_assembled() { widget().set_content(kImage, this); }
@@ -82,7 +107,7 @@ void Image::paint(DrawList& list, const Affine& transform, Color tint) {
   const Rect rect = keep_aspect ? fitted(widget().rect(), picture.size()) : widget().rect();
   if (fill < 1 && fill_from == FillFrom::radial) {
     paint_sector(list, picture, transform, rect, fill, tint);
-  } else {
+  } else if (fill < 1 || !paint_painted(list, picture, transform, rect, tint)) {
     paint_bar(list, picture, transform, rect, filled_part(rect, fill_from, std::min(fill, 1.0f)), tint);
   }
 }

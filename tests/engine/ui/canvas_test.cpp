@@ -1,3 +1,5 @@
+#include "engine/render/draw_list.h"
+#include "engine/render/renderer.h"
 #include "engine/ui/image.h"
 #include "support/engine_test.h"
 #include "support/screenshots.h"
@@ -36,6 +38,30 @@ TEST_F(CanvasTest, FillsShowTheirPartOfAPictureInTheWorld) {
     EXPECT_EQ(color_in_world(shot, filled), "#fff");
     EXPECT_NE(color_in_world(shot, -filled * 0.2f), "#fff");
   }
+}
+
+TEST_F(CanvasTest, AnImageClearBetweenItsStalksPaintsOnlyTheColumnsThatHoldThemUnlessPartlyFilled) {
+  Object& canvas = make(R"({Canvas: {}, children: {thicket: {Widget: {size: 400}, Image: {picture: walls/stalks}}}})");
+  Image& thicket = *canvas.child("thicket")->get<Image>();
+  const auto painted = [] {
+    DrawList list;
+    draw_frame(list);
+    return list.screens_painted();
+  };
+  constexpr float kScreens = 400 * 400 / (1920 * 1080.0f);
+  // Each stalk, and a texel either side of the columns that hold it.
+  EXPECT_NEAR(painted(), kScreens * 2 * 56 / 400, 1e-4f);
+  Screenshot shot = take_screenshot();
+  const std::string background = color_on_screen(shot, {700, 0});
+  EXPECT_EQ(color_on_screen(shot, {-140, 0}), "#f00");
+  EXPECT_EQ(color_on_screen(shot, {0, 0}), background);
+  EXPECT_EQ(color_on_screen(shot, {100, 190}), "#f00");
+
+  thicket.fill = 0.5f;
+  EXPECT_NEAR(painted(), kScreens / 2, 1e-4f);
+  shot = take_screenshot();
+  EXPECT_EQ(color_on_screen(shot, {-140, 0}), "#f00");
+  EXPECT_EQ(color_on_screen(shot, {100, 0}), background);
 }
 
 }  // namespace

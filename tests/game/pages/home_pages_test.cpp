@@ -4,6 +4,10 @@
 #include "engine/content/library.h"
 #include "engine/content/terms.h"
 #include "engine/input/pointer.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/renderer.h"
+#include "engine/render/window.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/game.h"
 #include "game/pages/page_manager.h"
@@ -111,6 +115,40 @@ TEST_F(HomeTest, OnlyLinksWithAnAddressShow) {
   EXPECT_THROW(shown("Steam"), std::runtime_error);
   click("加群");
   EXPECT_THAT(application().opened_urls, ElementsAre("https://example.org/group"));
+}
+
+TEST_F(HomeTest, TheSkyIsLeftOutBehindTheMountainsWithoutAPixelOfThePageChangingFadedOrNot) {
+  Object& mountains = shown("群山");
+  Renderer& skyline = *mountains.get<Renderer>();
+  // Or the two pictures drawn whole, one over the other.
+  Image& sky = *mountains.parent()->get<Image>();
+  Image& range = mountains.add<Image>();
+  range.picture = Picture::named("scenery/home/mountains");
+  DrawList list;
+  const auto paint = [&](bool whole, float alpha) {
+    skyline.set_enabled(!whole);
+    range.set_enabled(whole);
+    sky.picture = whole ? Picture::named("scenery/home/sky") : Picture();
+    for (Renderer* each : std::initializer_list<Renderer*>{&skyline, &sky, &range}) each->color.a = alpha;
+    draw_frame(list);
+    return std::pair(take_screenshot(), list.screens_painted());
+  };
+
+  for (const float alpha : {1.0f, 0.5f}) {
+    SCOPED_TRACE(alpha);
+    const auto [cut, painted] = paint(false, alpha);
+    const auto [whole, painted_whole] = paint(true, alpha);
+    int differ = 0;
+    for (size_t at = 0; at < whole.pixels.size(); ++at) {
+      const Pixel one = cut.pixels[at], other = whole.pixels[at];
+      differ += one.r != other.r || one.g != other.g || one.b != other.b;
+    }
+    EXPECT_EQ(differ, 0);
+    // The sky's lower part and the clear sky above the peaks; faded, the sky shows through them.
+    if (alpha == 1) {
+      EXPECT_LT(painted, painted_whole - 0.5f);
+    }
+  }
 }
 
 struct Keys {

@@ -6,6 +6,7 @@
 #include "game/assets/bags.h"
 #include "game/enemies/enemy.h"
 #include "game/names.h"
+#include "game/pages/page_manager.h"
 #include "game/run/run_state.h"
 #include "playtest/bot/bot.h"
 #include "support/game_test.h"
@@ -27,11 +28,15 @@ using FillRateTest = GameTest;
 TEST_F(FillRateTest, NoScenePaintsOrBlendsMoreThanItsBudget) {
   DrawList list;
   for (const std::string& scene : entry_names("scenes")) {
-    if (scene == 场景::首页 || scene == "加载") continue;
+    if (scene == "加载") continue;
     SCOPED_TRACE(scene);
     enter_scene(scene);
+    // Coming home shows the home page over the scene, as giving up a run does.
+    const bool home = scene == 场景::首页;
+    if (home) UI界面::首页显示();
     run(1);
     draw_frame(list);
+    if (home) UI界面::首页隐藏();
     EXPECT_LE(list.screens_blended(), kBlendedBudget);
     EXPECT_GT(list.screens_painted(), 1) << "the whole screen is painted";
     EXPECT_LE(list.screens_painted(), kPaintedBudget);
