@@ -13,6 +13,7 @@
 #include "engine/scene/template.h"
 #include "game/assets/assets.h"
 #include "game/assets/bags.h"
+#include "game/bosses/fight_trigger.h"
 #include "game/enemies/enemy.h"
 #include "game/mounts/mount_controller.h"
 #include "game/names.h"
@@ -23,7 +24,8 @@
 #include "game/world/enemy_tables.h"
 #include "game/world/merchant_zone.h"
 #include "game/world/pickups.h"
-#include "game/world/wave_spawner.h"
+#include "game/world/room_spawner.h"
+#include "game/world/trigger_region.h"
 
 namespace ink {
 namespace {
@@ -125,17 +127,23 @@ std::vector<std::string> beasts_that_can_fight(const 技能* charm) {
   return beasts;
 }
 
-/// Whether the scene as loaded sends the level's enemies: a town, a shop or a rest room does not.
+/// Whether the scene as loaded sends the level's enemies: its fight regions do, and a room's own spawner where it
+/// releases a first group. A town, a shop or a rest room does not, and nor does a boss's arena, where the spawner only
+/// brings in the boss.
 bool sends_the_levels_enemies() {
-  return std::ranges::any_of(root_objects(),
-                             [](Object* root) { return static_cast<bool>(root->get_in_children<WaveSpawner>()); });
+  return std::ranges::any_of(root_objects(), [](Object* root) {
+    const 敌人生成存放对象池* room = root->get_in_children<敌人生成存放对象池>();
+    return root->get_in_children<区域触发敌人>() || (room && room->是否普通关卡战斗房间 && !局内状态::是否boss战斗房间);
+  });
 }
 
-/// Whether an enemy can fight in the scene as loaded: one is sent or stands there, or a merchant can turn into one.
+/// Whether an enemy can fight in the scene as loaded: one is sent or stands there, a boss is brought in, or a merchant
+/// can turn into one.
 bool an_enemy_can_fight() {
   return sends_the_levels_enemies() || std::ranges::any_of(root_objects(), [](Object* root) {
            const 商人战斗区域* debt_collection = root->get_in_children<商人战斗区域>();
-           return root->get_in_children<敌人_基础属性>() || (debt_collection && debt_collection->敌人_商店商人);
+           return root->get_in_children<敌人_基础属性>() || root->get_in_children<boss战斗触发>() ||
+                  (debt_collection && debt_collection->敌人_商店商人);
          });
 }
 
