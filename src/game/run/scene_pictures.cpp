@@ -89,13 +89,13 @@ constexpr 池 kEnemyKinds[] = {池::雷霆,
                               池::掉落石头,
                               池::毒液击中爆开};
 
-/// What only carried blessings throw and call up.
-constexpr 池 kBlessingKinds[] = {池::光球,     池::剑气,         池::冰霜剑气,       池::横斩,         池::流星群,
-                                 池::爆破效果, 池::龙卷风,       池::风灵护符龙卷风, 池::伴生雷球,     池::雷罚,
-                                 池::药星阵,   池::闪电链,       池::溅射火焰,       池::火焰范围伤害, 池::斩,
-                                 池::剑阵中心, 池::荆棘球阵中心, 池::剑阵,           池::荆棘球,       池::四环剑心爆炸,
-                                 池::护盾出现, 池::冰霜碎片,     池::冰霜领域效果,   池::毒爆,         池::剑痕,
-                                 池::虚幻灵兽, 池::盗吞兽};
+/// What only carried blessings throw and call up, among them the thunder that a blessing has any beast strike with.
+constexpr 池 kBlessingKinds[] = {池::天劫游龙雷霆, 池::神兽雷击,     池::光球,     池::剑气,         池::冰霜剑气,
+                                 池::横斩,         池::流星群,       池::爆破效果, 池::龙卷风,       池::风灵护符龙卷风,
+                                 池::伴生雷球,     池::雷罚,         池::药星阵,   池::闪电链,       池::溅射火焰,
+                                 池::火焰范围伤害, 池::斩,           池::剑阵中心, 池::荆棘球阵中心, 池::剑阵,
+                                 池::荆棘球,       池::四环剑心爆炸, 池::护盾出现, 池::冰霜碎片,     池::冰霜领域效果,
+                                 池::毒爆,         池::剑痕,         池::虚幻灵兽, 池::盗吞兽};
 
 bool is_one_of(池 kind, std::span<const 池> kinds) { return std::ranges::find(kinds, kind) != kinds.end(); }
 

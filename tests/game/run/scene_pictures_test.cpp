@@ -174,6 +174,10 @@ TEST_F(ScenePictures, ABeastsSheetsAreExpectedOnlyWhereItCanFight) {
   EXPECT_FALSE(expects("beasts/blows/kun"));
   EXPECT_FALSE(expects("beasts/blows/fire_dragon"));
   EXPECT_FALSE(expects("beasts/blows/vehicles"));
+  // The thunder that a blessing has any beast strike with waits for a blessing that can act there.
+  enter_scene("1主城");
+  EXPECT_TRUE(expects("beasts/deer"));
+  EXPECT_FALSE(expects("beasts/attacks"));
 
   // A skill that calls up a ride brings the ride's blows along.
   背包::技包_当前携带().物品列表 = {&asset<技能>("御剑飞行"), nullptr, nullptr};
@@ -210,9 +214,8 @@ TEST_F(ScenePictures, EveryFamilysBlowsAreDecodedBeforeItFights) {
 /// Scenes that still take more than the budget with a charm carried, each held to what it takes now until its sheets
 /// are split.
 const std::map<std::string, double, std::less<>> kOverBudgetMiB = {
-    {"1主城", 47.7},       {"boss_天王_魔礼海", 42.5}, {"新手引导_2", 44.7},    {"战斗_黑市", 41.2},
-    {"战斗_1_云阶", 42.5}, {"战斗_1_断崖古寺", 43.8},  {"战斗_商店", 40.4},     {"战斗_1_山门古道", 43.4},
-    {"战斗_1_荒村", 43.2}, {"战斗_1_烽火峡", 42.3},    {"战斗_1_幽篁洞", 41.1}, {"战斗_1_竹溪", 40.9},
+    {"1主城", 47.7},
+    {"新手引导_2", 44.7},
 };
 
 TEST_F(ScenePictures, OneGameSteppingThroughEverySceneKeepsWithinThePaintersBudget) {
