@@ -8,6 +8,7 @@
 
 #include "engine/content/asset.h"
 #include "engine/core/strings.h"
+#include "engine/render/picture.h"
 #include "engine/render/preload.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
@@ -32,6 +33,10 @@ namespace {
 
 /// The HUD's template, made once and kept from scene to scene.
 constexpr char kHud[] = "常规功能";
+/// The pages that offer blessings and show a bond they make.
+constexpr char kBlessingPage[] = "祝福页面";
+constexpr char kBondPage[] = "羁绊出现页面";
+constexpr char kBlessingTags[] = "blessings/tags";
 /// The page manager's, over every scene: its key hints and the loading cover, which the next load shows at once.
 constexpr char kPageManager[] = "UI界面";
 
@@ -157,6 +162,12 @@ bool a_blessing_can_act() {
          });
 }
 
+/// Whether a stand in the scene sells blessings, whose page opens as soon as she looks at one.
+bool sells_blessings() {
+  return std::ranges::any_of(root_objects(),
+                             [](Object* root) { return static_cast<bool>(root->get_in_children<商店祝福生成位置>()); });
+}
+
 /// Pooled copies are made from the template of their kind's name, wherever they are taken. A beast's blows are kept
 /// ready only for the beasts that can fight.
 void add_pool_kinds(std::vector<std::string>& templates, std::span<const std::string> beasts, bool enemies,
@@ -183,11 +194,18 @@ void 预载场景图片(std::string_view 场景) {
   if (charm) templates.push_back("坐骑_" + replaced(charm->技能名称, "召唤符-", ""));
   for (const std::string& ride : rides_carried()) templates.push_back("坐骑_" + ride);
   add_pool_kinds(templates, beasts_that_can_fight(charm), an_enemy_can_fight(), a_blessing_can_act());
+  // A shop's blessing page and the bond it may make, but for the blessings' own icons, which the stands draw later.
+  const bool sells = sells_blessings();
+  if (sells) templates.insert(templates.end(), {kBlessingPage, kBondPage});
   // The HUD stands over every scene but the home page's.
   if (场景 != 场景::首页) templates.emplace_back(kHud);
   templates.emplace_back(kPageManager);
   const std::string scene(场景);
-  expect_textures(textures_named_by(std::span(&scene, 1), templates));
+  std::vector<const Texture*> textures = textures_named_by(std::span(&scene, 1), templates);
+  // The blessings' tags, which the page's cards pick by name.
+  const Texture* tags = sheet_texture(kBlessingTags);
+  if (sells && tags && std::ranges::find(textures, tags) == textures.end()) textures.push_back(tags);
+  expect_textures(std::move(textures));
 }
 
 }  // namespace ink

@@ -141,6 +141,16 @@ TEST_F(ScenePictures, ABlessingsEffectsAreExpectedOnlyWhereABlessingCanAct) {
   EXPECT_TRUE(expects("blessings/effects"));
 }
 
+// A stand's blessing page opens as soon as she looks at it, so a shop has it ready, but for the blessings' icons.
+TEST_F(ScenePictures, AShopThatSellsBlessingsHasTheirPageReady) {
+  局内状态::关卡_当前 = 1;
+  enter_scene("战斗_商店");
+  for (const char* sheet : {"ui/wheel", "ui/offers", "blessings/tags"}) EXPECT_TRUE(expects(sheet)) << sheet;
+  enter_scene("战斗_休息");
+  EXPECT_FALSE(expects("ui/wheel"));
+  EXPECT_FALSE(expects("blessings/tags"));
+}
+
 /// What the present scene expects, the largest first, to show where a scene over the budget spends it.
 std::string expected_sheets() {
   std::vector<std::pair<size_t, std::string>> sheets;
