@@ -18,8 +18,8 @@ struct Layout {
   int width = 0, height = 0;
   std::vector<Region> places;
 
-  /// Small is good, and so is square.
-  double cost() const { return double(width) * height + 0.1 * std::max(width, height) * std::max(width, height); }
+  /// What the texture takes in memory once decoded; of two alike, the squarer.
+  std::pair<long, int> cost() const { return {long(width) * height, std::max(width, height)}; }
 };
 
 /// Orders to drop the places in, largest first by each measure: which packs tightest depends on the sheet.
@@ -54,10 +54,13 @@ Layout pack_within(int width, std::vector<Region> places, Measure measure) {
   return layout;
 }
 
+/// Tries widths in small steps, from the widest picture's to all of them side by side.
 Layout pack(const std::vector<Region>& places) {
   std::optional<Layout> best;
-  for (int width = std::ranges::max(places, {}, &Region::width).width; width <= kMaxTextureSide;
-       width += width / 16 + 1) {
+  int side_by_side = 0;
+  for (const Region& place : places) side_by_side += place.width;
+  for (int width = std::ranges::max(places, {}, &Region::width).width; width <= std::min(side_by_side, kMaxTextureSide);
+       width += width / 64 + 1) {
     for (const Measure measure : kOrders) {
       Layout layout = pack_within(width, places, measure);
       if (layout.height <= kMaxTextureSide && (!best || layout.cost() < best->cost())) best = std::move(layout);

@@ -12,12 +12,14 @@
 #include "engine/content/asset.h"
 #include "engine/core/strings.h"
 #include "engine/physics/body.h"
+#include "engine/render/picture.h"
 #include "engine/render/preload.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
 #include "game/assets/assets.h"
 #include "game/assets/bags.h"
+#include "game/bosses/fight_trigger.h"
 #include "game/enemies/enemy.h"
 #include "game/mounts/mount_controller.h"
 #include "game/names.h"
@@ -28,13 +30,18 @@
 #include "game/world/enemy_tables.h"
 #include "game/world/merchant_zone.h"
 #include "game/world/pickups.h"
-#include "game/world/wave_spawner.h"
+#include "game/world/room_spawner.h"
+#include "game/world/trigger_region.h"
 
 namespace ink {
 namespace {
 
 /// The HUD's template, made once and kept from scene to scene.
 constexpr char kHud[] = "常规功能";
+/// The pages that offer blessings and show a bond they make.
+constexpr char kBlessingPage[] = "祝福页面";
+constexpr char kBondPage[] = "羁绊出现页面";
+constexpr char kBlessingTags[] = "blessings/tags";
 /// The page manager's, over every scene: its key hints and the loading cover, which the next load shows at once.
 constexpr char kPageManager[] = "UI界面";
 
@@ -92,13 +99,13 @@ constexpr 池 kEnemyKinds[] = {池::雷霆,
                               池::掉落石头,
                               池::毒液击中爆开};
 
-/// What only carried blessings throw and call up.
-constexpr 池 kBlessingKinds[] = {池::光球,     池::剑气,         池::冰霜剑气,       池::横斩,         池::流星群,
-                                 池::爆破效果, 池::龙卷风,       池::风灵护符龙卷风, 池::伴生雷球,     池::雷罚,
-                                 池::药星阵,   池::闪电链,       池::溅射火焰,       池::火焰范围伤害, 池::斩,
-                                 池::剑阵中心, 池::荆棘球阵中心, 池::剑阵,           池::荆棘球,       池::四环剑心爆炸,
-                                 池::护盾出现, 池::冰霜碎片,     池::冰霜领域效果,   池::毒爆,         池::剑痕,
-                                 池::虚幻灵兽, 池::盗吞兽};
+/// What only carried blessings throw and call up, among them the thunder that a blessing has any beast strike with.
+constexpr 池 kBlessingKinds[] = {池::天劫游龙雷霆, 池::神兽雷击,     池::光球,     池::剑气,         池::冰霜剑气,
+                                 池::横斩,         池::流星群,       池::爆破效果, 池::龙卷风,       池::风灵护符龙卷风,
+                                 池::伴生雷球,     池::雷罚,         池::药星阵,   池::闪电链,       池::溅射火焰,
+                                 池::火焰范围伤害, 池::斩,           池::剑阵中心, 池::荆棘球阵中心, 池::剑阵,
+                                 池::荆棘球,       池::四环剑心爆炸, 池::护盾出现, 池::冰霜碎片,     池::冰霜领域效果,
+                                 池::毒爆,         池::剑痕,         池::虚幻灵兽, 池::盗吞兽};
 
 bool is_one_of(池 kind, std::span<const 池> kinds) { return std::ranges::find(kinds, kind) != kinds.end(); }
 
@@ -130,17 +137,23 @@ std::vector<std::string> beasts_that_can_fight(const 技能* charm) {
   return beasts;
 }
 
-/// Whether the scene as loaded sends the level's enemies: a town, a shop or a rest room does not.
+/// Whether the scene as loaded sends the level's enemies: its fight regions do, and a room's own spawner where it
+/// releases a first group. A town, a shop or a rest room does not, and nor does a boss's arena, where the spawner only
+/// brings in the boss.
 bool sends_the_levels_enemies() {
-  return std::ranges::any_of(root_objects(),
-                             [](Object* root) { return static_cast<bool>(root->get_in_children<WaveSpawner>()); });
+  return std::ranges::any_of(root_objects(), [](Object* root) {
+    const 敌人生成存放对象池* room = root->get_in_children<敌人生成存放对象池>();
+    return root->get_in_children<区域触发敌人>() || (room && room->是否普通关卡战斗房间 && !局内状态::是否boss战斗房间);
+  });
 }
 
-/// Whether an enemy can fight in the scene as loaded: one is sent or stands there, or a merchant can turn into one.
+/// Whether an enemy can fight in the scene as loaded: one is sent or stands there, a boss is brought in, or a merchant
+/// can turn into one.
 bool an_enemy_can_fight() {
   return sends_the_levels_enemies() || std::ranges::any_of(root_objects(), [](Object* root) {
            const 商人战斗区域* debt_collection = root->get_in_children<商人战斗区域>();
-           return root->get_in_children<敌人_基础属性>() || (debt_collection && debt_collection->敌人_商店商人);
+           return root->get_in_children<敌人_基础属性>() || root->get_in_children<boss战斗触发>() ||
+                  (debt_collection && debt_collection->敌人_商店商人);
          });
 }
 
@@ -152,6 +165,12 @@ bool a_blessing_can_act() {
          std::ranges::any_of(root_objects(), [](Object* root) {
            return root->get_in_children<物品_祝福>() || root->get_in_children<商店祝福生成位置>();
          });
+}
+
+/// Whether a stand in the scene sells blessings, whose page opens as soon as she looks at one.
+bool sells_blessings() {
+  return std::ranges::any_of(root_objects(),
+                             [](Object* root) { return static_cast<bool>(root->get_in_children<商店祝福生成位置>()); });
 }
 
 /// Pooled copies are made from the template of their kind's name, wherever they are taken. A beast's blows are kept
@@ -219,11 +238,17 @@ void 预载场景图片(std::string_view 场景) {
   if (charm) templates.push_back("坐骑_" + replaced(charm->技能名称, "召唤符-", ""));
   for (const std::string& ride : rides_carried()) templates.push_back("坐骑_" + ride);
   add_pool_kinds(templates, beasts_that_can_fight(charm), an_enemy_can_fight(), a_blessing_can_act());
+  // A shop's blessing page and the bond it may make, but for the blessings' own icons, which the stands draw later.
+  const bool sells = sells_blessings();
+  if (sells) templates.insert(templates.end(), {kBlessingPage, kBondPage});
   // The HUD stands over every scene but the home page's.
   if (场景 != 场景::首页) templates.emplace_back(kHud);
   templates.emplace_back(kPageManager);
   const std::string scene(场景);
   std::vector<const Texture*> expected = textures_named_by(std::span(&scene, 1), templates);
+  // The blessings' tags, which the page's cards pick by name.
+  const Texture* tags = sheet_texture(kBlessingTags);
+  if (sells && tags && std::ranges::find(expected, tags) == expected.end()) expected.push_back(tags);
   std::vector<PlacedTexture> placed = placed_sheets(expected, 场景, templates);
   expect_textures(std::move(expected), std::move(placed));
 }

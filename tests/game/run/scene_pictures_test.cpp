@@ -46,9 +46,14 @@ void ScenePictures::fight_every_enemy_in_each_room() {
     take_screenshot();
     const int decoded = texture_stats().sheets_decoded;
 
-    // Every kind at once, where the camera looks, so that each is drawn with its attacks and its death.
+    // Every kind at once, where the camera looks, so that each is drawn with its attacks and its death; a boss's
+    // arena brings in the boss alone.
     const Vec2 hero = find_hero()->position();
-    for (const Template& enemy : 场景_敌人::关卡全部敌人(1)) spawn(enemy, hero + Vec2(3, 1));
+    if (scene.starts_with("boss_")) {
+      spawn(Template::find(scene), hero + Vec2(3, 1));
+    } else {
+      for (const Template& enemy : 场景_敌人::关卡全部敌人(1)) spawn(enemy, hero + Vec2(3, 1));
+    }
     for (int frame = 0; frame < kFightFrames; frame += kFramesPerShot) {
       run_frames(kFramesPerShot);
       take_screenshot();
@@ -92,24 +97,31 @@ TEST_F(ScenePictures, AnOrdinaryRoomExpectsNeitherTheBossArenaNorWhatItsLegendOf
   EXPECT_FALSE(expects("scenery/shrine_props"));
 }
 
-// Where no enemy can fight, neither the level's enemies nor what they throw are decoded.
+// Where no enemy can fight, neither the level's enemies nor what they throw are decoded. A boss's arena brings in the
+// boss alone, so the strikes come but not the level's enemies.
 TEST_F(ScenePictures, OnlyASceneThatSendsTheLevelsEnemiesExpectsThemAndTheirStrikes) {
   局内状态::关卡_当前 = 1;
-  for (const auto& [scene, fights] : {std::pair{"战斗_1_竹溪", true},
-                                      {"boss_天王_魔礼海", true},
-                                      {"新手引导_1", true},
-                                      {"1主城", false},
-                                      {"战斗_商店", false},
-                                      {"战斗_休息", false}}) {
+  struct Row {
+    const char* scene;
+    bool fights, sends;
+  };
+  for (const auto& [scene, fights, sends] :
+       {Row{"战斗_1_竹溪", true, true}, Row{"boss_天王_魔礼海", true, false}, Row{"1主城", false, false},
+        Row{"战斗_商店", false, false}, Row{"战斗_休息", false, false}}) {
     SCOPED_TRACE(scene);
     enter_scene(scene);
     EXPECT_EQ(expects("enemies/attacks"), fights);
     EXPECT_EQ(expects("enemies/effects"), fights) << "the hero's status looks and the bars are on a sheet of their own";
     EXPECT_EQ(expects("bosses/mo_lihai_strikes"), fights);
-    if (scene != std::string_view("新手引导_1")) {
-      EXPECT_EQ(expects("enemies/serpents"), fights);
-    }
+    EXPECT_EQ(expects("enemies/serpents"), sends);
+    EXPECT_EQ(expects("enemies/flyers"), sends);
   }
+  enter_scene("boss_天王_魔礼海");
+  EXPECT_TRUE(expects("bosses/mo_lihai")) << "the boss's own sheets come with the arena that brings him in";
+  // The tutorial's fights send the level's enemies too.
+  enter_scene("新手引导_1");
+  EXPECT_TRUE(expects("enemies/attacks"));
+  EXPECT_TRUE(expects("enemies/desert_soldier"));
   // A merchant who can turn to fight for his debt brings the strikes into his shop.
   enter_scene("战斗_商店");
   find_object("商人战斗区域")->get<商人战斗区域>()->敌人_商店商人 = 场景_敌人::关卡全部敌人(1).front();
@@ -131,6 +143,16 @@ TEST_F(ScenePictures, ABlessingsEffectsAreExpectedOnlyWhereABlessingCanAct) {
   背包::祝福背包_当前携带().add(&asset<祝福>("祝福_剑气"));
   enter_scene("1主城");
   EXPECT_TRUE(expects("blessings/effects"));
+}
+
+// A stand's blessing page opens as soon as she looks at it, so a shop has it ready, but for the blessings' icons.
+TEST_F(ScenePictures, AShopThatSellsBlessingsHasTheirPageReady) {
+  局内状态::关卡_当前 = 1;
+  enter_scene("战斗_商店");
+  for (const char* sheet : {"ui/wheel", "ui/offers", "blessings/tags"}) EXPECT_TRUE(expects(sheet)) << sheet;
+  enter_scene("战斗_休息");
+  EXPECT_FALSE(expects("ui/wheel"));
+  EXPECT_FALSE(expects("blessings/tags"));
 }
 
 /// What the present scene expects, the largest first, to show where a scene over the budget spends it.
@@ -171,6 +193,10 @@ TEST_F(ScenePictures, ABeastsSheetsAreExpectedOnlyWhereItCanFight) {
   EXPECT_FALSE(expects("beasts/blows/kun"));
   EXPECT_FALSE(expects("beasts/blows/fire_dragon"));
   EXPECT_FALSE(expects("beasts/blows/vehicles"));
+  // The thunder that a blessing has any beast strike with waits for a blessing that can act there.
+  enter_scene("1主城");
+  EXPECT_TRUE(expects("beasts/deer"));
+  EXPECT_FALSE(expects("beasts/attacks"));
 
   // A skill that calls up a ride brings the ride's blows along.
   背包::技包_当前携带().物品列表 = {&asset<技能>("御剑飞行"), nullptr, nullptr};
@@ -230,9 +256,7 @@ TEST_F(ScenePictures, WalkingTheWholeStreetOfTheTownWaitsForNoPictureAndKeepsWit
 /// Scenes that still take more than the budget with a charm carried, each held to what it takes now until its sheets
 /// are split.
 const std::map<std::string, double, std::less<>> kOverBudgetMiB = {
-    {"boss_天王_魔礼海", 47.8}, {"新手引导_2", 44.7},    {"战斗_黑市", 44.5},       {"战斗_1_云阶", 44.1},
-    {"战斗_1_断崖古寺", 43.8},  {"战斗_商店", 43.7},     {"战斗_1_山门古道", 43.4}, {"战斗_1_荒村", 43.1},
-    {"战斗_1_烽火峡", 42.2},    {"战斗_1_幽篁洞", 41.0}, {"战斗_1_竹溪", 40.9},     {"新手引导_1", 40.3},
+    {"新手引导_2", 44.7},
 };
 
 TEST_F(ScenePictures, OneGameSteppingThroughEverySceneKeepsWithinThePaintersBudget) {
