@@ -1,6 +1,8 @@
 #include "engine/render/painter.h"
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <future>
 #include <iterator>
 #include <list>
@@ -74,6 +76,52 @@ class SheetLoad {
   std::future<bool> decoded_;
 };
 
+}  // namespace
+
+/// A sheet decoded band by band on a thread of its own while frames go on, to be handed over whole in one upload.
+class Painter::BackgroundLoad {
+ public:
+  explicit BackgroundLoad(const Texture& sheet)
+      : sheet_(sheet), reader_(sheet), pixels_(size_t(sheet.width()) * sheet.height()) {
+    done_ = std::async(std::launch::async, [this] {
+      const size_t band = size_t(kBandRows) * sheet_.width();
+      for (size_t top = 0; top < pixels_.size(); top += band) {
+        if (stop_) return false;
+        if (!reader_.read(std::span(pixels_).subspan(top, std::min(band, pixels_.size() - top)))) return false;
+      }
+      return true;
+    });
+  }
+  /// Let go of before it is done, it stops at the next band.
+  ~BackgroundLoad() {
+    stop_ = true;
+    if (done_.valid()) done_.wait();
+  }
+  BackgroundLoad(const BackgroundLoad&) = delete;
+  BackgroundLoad& operator=(const BackgroundLoad&) = delete;
+
+  bool ready() const { return done_.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }
+
+  /// Waits until it is decoded, and puts it into the texture.
+  void hand_over(SdlOwned<SDL_Texture>& target) {
+    if (!done_.get()) {
+      report_unloadable(sheet_, reader_.fault());
+      target.reset();
+      return;
+    }
+    SDL_UpdateTexture(target.get(), nullptr, pixels_.data(), sheet_.width() * sizeof(Pixel));
+  }
+
+ private:
+  const Texture& sheet_;
+  SheetReader reader_;
+  std::vector<Pixel> pixels_;
+  std::atomic<bool> stop_ = false;
+  std::future<bool> done_;
+};
+
+namespace {
+
 /// A software driver keeps its textures on the heap. This gives large blocks pages of their own, which go back to the
 /// system when they are freed.
 void keep_textures_apart() {
@@ -140,6 +188,10 @@ Painter::Painter(SdlOwned<SDL_Renderer> renderer) : renderer_(std::move(renderer
   keep_textures_apart();
 }
 
+Painter::~Painter() = default;
+
+void Painter::forget_textures() { resident_.clear(); }
+
 std::runtime_error sdl_failure(const std::string& what) { return std::runtime_error(what + ": " + SDL_GetError()); }
 
 SDL_Rect letterbox(int width, int height) {
@@ -162,10 +214,11 @@ TileGrid Painter::tiles() const {
 
 void Painter::paint(const DrawList& list) {
   note_use(list);
-  std::vector<const Texture*> expected = take_expected();
-  std::ranges::copy(follow_view(), std::back_inserter(expected));
+  const std::vector<const Texture*> expected = take_expected();
+  const std::vector<const Texture*> near = follow_view();
   drop_unused();
   load_new(list, expected);
+  decode_ahead(near);
   note_stats();
 
   int width = 0, height = 0;
@@ -308,22 +361,50 @@ void Painter::drop_unused() {
 
 void Painter::load_new(const DrawList& list, std::span<const Texture* const> expected) {
   std::list<SheetLoad> loads;
+  TextureStats& stats = detail::mutable_texture_stats();
   const auto load = [&](const Texture& texture) {
     Resident& resident = resident_.at(texture.id());
+    if (resident.decoding) {
+      // What is about to be painted cannot wait for its turn.
+      resident.decoding->hand_over(resident.texture);
+      resident.decoding.reset();
+      ++stats.sheets_waited_for;
+    }
     if (std::exchange(resident.tried, true)) return;
     resident.file_backed = !texture.file().empty();
     resident.texture = create(texture);
     if (!resident.texture || !resident.file_backed) return;
     loads.emplace_back(texture, resident.texture);
-    ++detail::mutable_texture_stats().sheets_decoded;
+    ++stats.sheets_decoded;
   };
   for (const Texture* texture : expected) load(*texture);
-  const int decoded = detail::mutable_texture_stats().sheets_decoded;
+  const int decoded = stats.sheets_decoded;
   for (const DrawList::Batch& batch : list.batches()) {
     if (batch.texture) load(*batch.texture);
   }
-  detail::mutable_texture_stats().sheets_waited_for += detail::mutable_texture_stats().sheets_decoded - decoded;
+  stats.sheets_waited_for += stats.sheets_decoded - decoded;
   while (!loads.empty()) loads.remove_if([](SheetLoad& load) { return !load.advance(); });
+}
+
+void Painter::decode_ahead(std::span<const Texture* const> near) {
+  // One upload a frame, of the first that is done.
+  for (auto& [id, resident] : resident_) {
+    if (!resident.decoding || !resident.decoding->ready()) continue;
+    resident.decoding->hand_over(resident.texture);
+    resident.decoding.reset();
+    break;
+  }
+  for (const Texture* texture : near) {
+    const auto found = resident_.find(texture->id());
+    if (found == resident_.end() || std::exchange(found->second.tried, true)) continue;
+    Resident& resident = found->second;
+    resident.file_backed = !texture->file().empty();
+    resident.texture = create(*texture);
+    if (!resident.texture || !resident.file_backed) continue;
+    resident.decoding = std::make_unique<BackgroundLoad>(*texture);
+    ++detail::mutable_texture_stats().sheets_decoded;
+    ++detail::mutable_texture_stats().sheets_decoded_ahead;
+  }
 }
 
 void Painter::note_stats() {
