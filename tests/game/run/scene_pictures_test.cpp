@@ -221,13 +221,12 @@ TEST_F(ScenePictures, WalkingTheWholeStreetOfTheTownWaitsForNoPictureAndKeepsWit
       most = std::max(most, texture_stats().resident_bytes);
     }
   }
-  // The skill hall's floating seal is the one picture still decoded as it is first seen: which skill it teaches is
-  // drawn from her bag only once it is there.
-  EXPECT_LE(texture_stats().sheets_waited_for, before.sheets_waited_for + 1);
+  EXPECT_EQ(texture_stats().sheets_waited_for, before.sheets_waited_for)
+      << "the skill hall's seal draws its skill once it is there";
   EXPECT_GT(texture_stats().sheets_decoded, before.sheets_decoded)
       << "the street's ends are decoded only as she comes to them";
   EXPECT_EQ(texture_stats().sheets_decoded - before.sheets_decoded,
-            texture_stats().sheets_decoded_ahead - before.sheets_decoded_ahead + 1)
+            texture_stats().sheets_decoded_ahead - before.sheets_decoded_ahead)
       << "no frame stops to decode a house";
   EXPECT_LE(most, kTextureBudget) << expected_sheets();
 }
