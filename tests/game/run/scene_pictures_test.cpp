@@ -234,9 +234,9 @@ TEST_F(ScenePictures, WalkingTheWholeStreetOfTheTownWaitsForNoPictureAndKeepsWit
 /// Scenes that still take more than the budget with a charm carried, each held to what it takes now until its sheets
 /// are split.
 const std::map<std::string, double, std::less<>> kOverBudgetMiB = {
-    {"boss_天王_魔礼海", 47.8}, {"新手引导_2", 44.7},    {"战斗_黑市", 44.5},       {"战斗_1_云阶", 44.1},
-    {"战斗_1_断崖古寺", 43.8},  {"战斗_商店", 43.7},     {"战斗_1_山门古道", 43.4}, {"战斗_1_荒村", 43.1},
-    {"战斗_1_烽火峡", 42.2},    {"战斗_1_幽篁洞", 41.0}, {"战斗_1_竹溪", 40.9},     {"新手引导_1", 40.3},
+    {"boss_天王_魔礼海", 47.8}, {"战斗_黑市", 44.5},       {"战斗_1_云阶", 44.1}, {"战斗_1_断崖古寺", 43.8},
+    {"战斗_商店", 43.7},        {"战斗_1_山门古道", 43.4}, {"战斗_1_荒村", 43.1}, {"战斗_1_烽火峡", 42.2},
+    {"战斗_1_幽篁洞", 41.0},    {"战斗_1_竹溪", 40.9},
 };
 
 TEST_F(ScenePictures, OneGameSteppingThroughEverySceneKeepsWithinThePaintersBudget) {
