@@ -25,8 +25,11 @@ constexpr std::uint64_t kGraceFrames = 600;
 constexpr size_t kTextureCeiling = 60 << 20;
 constexpr std::uint64_t kShortGraceFrames = 30;
 constexpr int kBandRows = 128;
+/// A frame hands over this much of a sheet decoded behind the scenes: the software driver copies a MiB in under a
+/// millisecond.
+constexpr size_t kUploadBytes = 1 << 20;
 /// A placed texture is decoded once the view comes within this many views of its area, and let go of beyond the
-/// second: she runs a quarter of a view in half a second, and a sheet is decoded in a few milliseconds.
+/// second: she runs a quarter of a view in half a second, and a sheet is decoded and handed over within a few frames.
 constexpr float kNearViews = 0.25f, kFarViews = 0.4f;
 
 Rect widened(const Rect& view, float views) { return {view.min - view.size() * views, view.max + view.size() * views}; }
@@ -78,12 +81,13 @@ class SheetLoad {
 
 }  // namespace
 
-/// A sheet decoded band by band on a thread of its own while frames go on, to be handed over whole in one upload.
+/// A sheet decoded band by band on a thread of its own while frames go on, and then handed over a MiB a frame.
 class Painter::BackgroundLoad {
  public:
-  explicit BackgroundLoad(const Texture& sheet)
-      : sheet_(sheet), reader_(sheet), pixels_(size_t(sheet.width()) * sheet.height()) {
+  explicit BackgroundLoad(const Texture& sheet) : sheet_(sheet), reader_(sheet) {
     done_ = std::async(std::launch::async, [this] {
+      // Even filling in a few MiB of memory takes a frame milliseconds.
+      pixels_.resize(size_t(sheet_.width()) * sheet_.height());
       const size_t band = size_t(kBandRows) * sheet_.width();
       for (size_t top = 0; top < pixels_.size(); top += band) {
         if (stop_) return false;
@@ -100,22 +104,33 @@ class Painter::BackgroundLoad {
   BackgroundLoad(const BackgroundLoad&) = delete;
   BackgroundLoad& operator=(const BackgroundLoad&) = delete;
 
-  bool ready() const { return done_.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }
+  const Texture* sheet() const { return &sheet_; }
+  bool decoded() const {
+    return !done_.valid() || done_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+  }
 
-  /// Waits until it is decoded, and puts it into the texture.
-  void hand_over(SdlOwned<SDL_Texture>& target) {
-    if (!done_.get()) {
+  /// Puts the next rows of the decoded sheet into the texture, or all that are left, waiting for them if need be. True
+  /// once the whole sheet is there, or it has failed.
+  bool hand_over(SdlOwned<SDL_Texture>& target, bool all = false) {
+    if (done_.valid() && !done_.get()) {
       report_unloadable(sheet_, reader_.fault());
       target.reset();
-      return;
+      return true;
     }
-    SDL_UpdateTexture(target.get(), nullptr, pixels_.data(), sheet_.width() * sizeof(Pixel));
+    const int most = std::max(1, static_cast<int>(kUploadBytes / (sheet_.width() * sizeof(Pixel))));
+    const int rows = std::min(all ? sheet_.height() : most, sheet_.height() - handed_over_);
+    const SDL_Rect band{0, handed_over_, sheet_.width(), rows};
+    SDL_UpdateTexture(target.get(), &band, pixels_.data() + size_t(handed_over_) * sheet_.width(),
+                      sheet_.width() * sizeof(Pixel));
+    handed_over_ += rows;
+    return handed_over_ == sheet_.height();
   }
 
  private:
   const Texture& sheet_;
   SheetReader reader_;
   std::vector<Pixel> pixels_;
+  int handed_over_ = 0;
   std::atomic<bool> stop_ = false;
   std::future<bool> done_;
 };
@@ -366,7 +381,8 @@ void Painter::load_new(const DrawList& list, std::span<const Texture* const> exp
     Resident& resident = resident_.at(texture.id());
     if (resident.decoding) {
       // What is about to be painted cannot wait for its turn.
-      resident.decoding->hand_over(resident.texture);
+      if (!resident.texture) resident.texture = create(texture);
+      if (resident.texture) resident.decoding->hand_over(resident.texture, true);
       resident.decoding.reset();
       ++stats.sheets_waited_for;
     }
@@ -387,11 +403,16 @@ void Painter::load_new(const DrawList& list, std::span<const Texture* const> exp
 }
 
 void Painter::decode_ahead(std::span<const Texture* const> near) {
-  // One upload a frame, of the first that is done.
+  // One step a frame, of the first that is decoded: making its texture, which takes the driver milliseconds, or
+  // handing over its next rows.
   for (auto& [id, resident] : resident_) {
-    if (!resident.decoding || !resident.decoding->ready()) continue;
-    resident.decoding->hand_over(resident.texture);
-    resident.decoding.reset();
+    if (!resident.decoding || !resident.decoding->decoded()) continue;
+    if (!resident.texture) {
+      resident.texture = create(*resident.decoding->sheet());
+      if (!resident.texture) resident.decoding.reset();
+    } else if (resident.decoding->hand_over(resident.texture)) {
+      resident.decoding.reset();
+    }
     break;
   }
   for (const Texture* texture : near) {
@@ -399,8 +420,10 @@ void Painter::decode_ahead(std::span<const Texture* const> near) {
     if (found == resident_.end() || std::exchange(found->second.tried, true)) continue;
     Resident& resident = found->second;
     resident.file_backed = !texture->file().empty();
-    resident.texture = create(*texture);
-    if (!resident.texture || !resident.file_backed) continue;
+    if (!resident.file_backed) {
+      resident.texture = create(*texture);
+      continue;
+    }
     resident.decoding = std::make_unique<BackgroundLoad>(*texture);
     ++detail::mutable_texture_stats().sheets_decoded;
     ++detail::mutable_texture_stats().sheets_decoded_ahead;
@@ -409,7 +432,7 @@ void Painter::decode_ahead(std::span<const Texture* const> near) {
 
 void Painter::note_stats() {
   size_t bytes = 0;
-  for (const auto& [id, resident] : resident_) bytes += resident.texture ? resident.bytes : 0;
+  for (const auto& [id, resident] : resident_) bytes += resident.texture || resident.decoding ? resident.bytes : 0;
   detail::mutable_texture_stats().resident_bytes = bytes;
 }
 

@@ -49,7 +49,7 @@ class Painter {
   class BackgroundLoad;
 
   struct Resident {
-    /// Null when it could not be loaded.
+    /// Null when it could not be loaded, or while its sheet is being decoded behind the scenes.
     SdlOwned<SDL_Texture> texture;
     size_t bytes = 0;
     bool tried = false;
@@ -76,7 +76,8 @@ class Painter {
   /// Decodes all the sheets that the list or the scene's expectations are the first to need, side by side, and
   /// finishes those of the list that are still being decoded behind the scenes.
   void load_new(const DrawList& list, std::span<const Texture* const> expected);
-  /// Starts decoding the sheets that the view has come near, behind the scenes, and hands over the first done.
+  /// Starts decoding the sheets that the view has come near, behind the scenes, and hands over the next rows of the
+  /// first decoded.
   void decode_ahead(std::span<const Texture* const> near);
   void note_stats();
   SDL_Texture* up_to_date(const Texture& texture);
