@@ -20,7 +20,8 @@ double cpu_seconds() {
 
 }  // namespace
 
-void time_frames(benchmark::State& state, Engine& engine, const std::function<void()>& between, Drawn drawn) {
+std::vector<double> time_frames(benchmark::State& state, Engine& engine, const std::function<void()>& between,
+                                Drawn drawn) {
   using Clock = std::chrono::steady_clock;
   DrawList list;
   double cpu = 0;
@@ -48,10 +49,15 @@ void time_frames(benchmark::State& state, Engine& engine, const std::function<vo
     painted.push_back(list.screens_painted());
     blended.push_back(list.screens_blended());
   }
-  if (complaints().error_count > 0) return state.SkipWithError(complaints().errors.front().c_str());
+  if (complaints().error_count > 0) {
+    state.SkipWithError(complaints().errors.front().c_str());
+    return {};
+  }
+  std::vector<double> in_order = times;
   std::ranges::sort(times);
   state.counters["median_ms"] = 1000 * times[times.size() / 2];
   state.counters["p99_ms"] = 1000 * times[times.size() * 99 / 100];
+  state.counters["worst_ms"] = 1000 * times.back();
   state.counters["cpu_ms"] = 1000 * cpu / static_cast<double>(times.size());
   state.counters["draw_calls"] = draw_calls;
   std::ranges::sort(painted);
@@ -59,6 +65,7 @@ void time_frames(benchmark::State& state, Engine& engine, const std::function<vo
   state.counters["screens_painted"] = painted[painted.size() / 2];
   state.counters["screens_blended"] = blended[blended.size() / 2];
   state.counters["most_screens_painted"] = painted.back();
+  return in_order;
 }
 
 }  // namespace ink

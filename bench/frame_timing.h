@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <functional>
+#include <vector>
 
 #include "engine/engine.h"
 
@@ -18,10 +19,10 @@ enum class Drawn {
 };
 
 /// After a second of warming up, times simulation plus drawing in each iteration; `between` is not timed. Reports
-/// the median and the 99th percentile in milliseconds, the CPU time per frame of all threads (a software driver's
-/// included), the most draw calls, and the screens' worth of pixels painted
-/// and blended: the median of each, and the most painted.
-void time_frames(benchmark::State& state, Engine& engine, const std::function<void()>& between = {},
-                 Drawn drawn = Drawn::listed);
+/// the median, the 99th percentile and the worst in milliseconds, the CPU time per frame of all threads (a software
+/// driver's included), the most draw calls, and the screens' worth of pixels painted and blended: the median of each,
+/// and the most painted. Returns each timed frame's seconds, in order.
+std::vector<double> time_frames(benchmark::State& state, Engine& engine, const std::function<void()>& between = {},
+                                Drawn drawn = Drawn::listed);
 
 }  // namespace ink

@@ -1,6 +1,7 @@
 // What the real game costs: loading each scene, and each frame of a hard fight in it.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <iostream>
 
 #include "engine/content/library.h"
@@ -14,6 +15,7 @@
 #include "game/assets/bags.h"
 #include "game/enemies/enemy.h"
 #include "game/game.h"
+#include "game/hero/hero_stats.h"
 #include "game/names.h"
 #include "game/pages/page_manager.h"
 #include "game/run/run_record.h"
@@ -105,6 +107,53 @@ void fight_frame(benchmark::State& state, const std::string& scene, Drawn drawn)
   state.counters["damage_dealt"] = 局内记录::当前游戏输出伤害;
 }
 
+/// She runs the town's street from her home to its east end, back to its west end and home again, so that each part's
+/// sheet is decoded as she comes near it: the worst frame shows whether one waited for a picture.
+void street_walk(benchmark::State& state) {
+  // A quarter of a view in half a second.
+  constexpr float kStep = 10.0f / 60;
+  constexpr float kHome = 87, kEast = 131, kWest = 0;
+  Game game;
+  load_scene("1主城");
+  // Her own pictures come with the scene's first frame, behind the loading cover.
+  game.engine.run_frame();
+  paint_offscreen();
+  const int waited = texture_stats().sheets_waited_for, decoded = texture_stats().sheets_decoded;
+  float x = kHome, heading = kStep;
+  size_t most = 0;
+  // Of each frame, whether it began decoding a sheet or waited for one; the first is the last untimed frame's.
+  std::vector<bool> decoding;
+  int last_decoded = decoded, last_waited = waited;
+  const std::vector<double> seconds = time_frames(
+      state, game.engine,
+      [&] {
+        const TextureStats& stats = texture_stats();
+        decoding.push_back(stats.sheets_decoded != last_decoded || stats.sheets_waited_for != last_waited);
+        last_decoded = stats.sheets_decoded;
+        last_waited = stats.sheets_waited_for;
+        if (x >= kEast) heading = -kStep;
+        if (x <= kWest) heading = kStep;
+        x += heading;
+        find_hero()->object().set_position({x, 3.1f});
+        most = std::max(most, stats.resident_bytes);
+      },
+      Drawn::painted);
+  // The frames that time_frames warmed up on come first.
+  decoding.erase(decoding.begin(), decoding.end() - static_cast<std::ptrdiff_t>(seconds.size()) + 1);
+  decoding.push_back(texture_stats().sheets_decoded != last_decoded ||
+                     texture_stats().sheets_waited_for != last_waited);
+  double worst_decoding = 0, worst_other = 0;
+  for (size_t i = 0; i < seconds.size(); ++i) {
+    double& worst = decoding[i] ? worst_decoding : worst_other;
+    worst = std::max(worst, seconds[i]);
+  }
+  state.counters["worst_decoding_ms"] = 1000 * worst_decoding;
+  state.counters["worst_other_ms"] = 1000 * worst_other;
+  state.counters["sheets_waited_for"] = texture_stats().sheets_waited_for - waited;
+  state.counters["sheets_decoded"] = texture_stats().sheets_decoded - decoded;
+  state.counters["most_resident_MiB"] = static_cast<double>(most) / kMiB;
+}
+
 std::vector<std::string> scene_names() {
   const Game game;
   return entry_names("scenes");
@@ -132,5 +181,8 @@ int main(int argc, char** argv) {
         ->Iterations(ink::kPaintedFrames)
         ->UseManualTime();
   }
+  // Out and back, less the second of warming up at her door.
+  constexpr int kWalkFrames = static_cast<int>((131 - 87 + 131 + 87) * 6) - 60;
+  benchmark::RegisterBenchmark("street_walk/1主城", ink::street_walk)->Iterations(kWalkFrames)->UseManualTime();
   benchmark::RunSpecifiedBenchmarks();
 }

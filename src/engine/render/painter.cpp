@@ -1,6 +1,8 @@
 #include "engine/render/painter.h"
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <future>
 #include <iterator>
 #include <list>
@@ -23,8 +25,11 @@ constexpr std::uint64_t kGraceFrames = 600;
 constexpr size_t kTextureCeiling = 60 << 20;
 constexpr std::uint64_t kShortGraceFrames = 30;
 constexpr int kBandRows = 128;
+/// A frame hands over this much of a sheet decoded behind the scenes: the software driver copies a MiB in under a
+/// millisecond.
+constexpr size_t kUploadBytes = 1 << 20;
 /// A placed texture is decoded once the view comes within this many views of its area, and let go of beyond the
-/// second: she runs a quarter of a view in half a second, and a sheet is decoded in a few milliseconds.
+/// second: she runs a quarter of a view in half a second, and a sheet is decoded and handed over within a few frames.
 constexpr float kNearViews = 0.25f, kFarViews = 0.4f;
 
 Rect widened(const Rect& view, float views) { return {view.min - view.size() * views, view.max + view.size() * views}; }
@@ -73,6 +78,64 @@ class SheetLoad {
   SDL_Rect area_{};
   std::future<bool> decoded_;
 };
+
+}  // namespace
+
+/// A sheet decoded band by band on a thread of its own while frames go on, and then handed over a MiB a frame.
+class Painter::BackgroundLoad {
+ public:
+  explicit BackgroundLoad(const Texture& sheet) : sheet_(sheet), reader_(sheet) {
+    done_ = std::async(std::launch::async, [this] {
+      // Even filling in a few MiB of memory takes a frame milliseconds.
+      pixels_.resize(size_t(sheet_.width()) * sheet_.height());
+      const size_t band = size_t(kBandRows) * sheet_.width();
+      for (size_t top = 0; top < pixels_.size(); top += band) {
+        if (stop_) return false;
+        if (!reader_.read(std::span(pixels_).subspan(top, std::min(band, pixels_.size() - top)))) return false;
+      }
+      return true;
+    });
+  }
+  /// Let go of before it is done, it stops at the next band.
+  ~BackgroundLoad() {
+    stop_ = true;
+    if (done_.valid()) done_.wait();
+  }
+  BackgroundLoad(const BackgroundLoad&) = delete;
+  BackgroundLoad& operator=(const BackgroundLoad&) = delete;
+
+  const Texture* sheet() const { return &sheet_; }
+  bool decoded() const {
+    return !done_.valid() || done_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+  }
+
+  /// Puts the next rows of the decoded sheet into the texture, or all that are left, waiting for them if need be. True
+  /// once the whole sheet is there, or it has failed.
+  bool hand_over(SdlOwned<SDL_Texture>& target, bool all = false) {
+    if (done_.valid() && !done_.get()) {
+      report_unloadable(sheet_, reader_.fault());
+      target.reset();
+      return true;
+    }
+    const int most = std::max(1, static_cast<int>(kUploadBytes / (sheet_.width() * sizeof(Pixel))));
+    const int rows = std::min(all ? sheet_.height() : most, sheet_.height() - handed_over_);
+    const SDL_Rect band{0, handed_over_, sheet_.width(), rows};
+    SDL_UpdateTexture(target.get(), &band, pixels_.data() + size_t(handed_over_) * sheet_.width(),
+                      sheet_.width() * sizeof(Pixel));
+    handed_over_ += rows;
+    return handed_over_ == sheet_.height();
+  }
+
+ private:
+  const Texture& sheet_;
+  SheetReader reader_;
+  std::vector<Pixel> pixels_;
+  int handed_over_ = 0;
+  std::atomic<bool> stop_ = false;
+  std::future<bool> done_;
+};
+
+namespace {
 
 /// A software driver keeps its textures on the heap. This gives large blocks pages of their own, which go back to the
 /// system when they are freed.
@@ -140,6 +203,10 @@ Painter::Painter(SdlOwned<SDL_Renderer> renderer) : renderer_(std::move(renderer
   keep_textures_apart();
 }
 
+Painter::~Painter() = default;
+
+void Painter::forget_textures() { resident_.clear(); }
+
 std::runtime_error sdl_failure(const std::string& what) { return std::runtime_error(what + ": " + SDL_GetError()); }
 
 SDL_Rect letterbox(int width, int height) {
@@ -162,10 +229,11 @@ TileGrid Painter::tiles() const {
 
 void Painter::paint(const DrawList& list) {
   note_use(list);
-  std::vector<const Texture*> expected = take_expected();
-  std::ranges::copy(follow_view(), std::back_inserter(expected));
+  const std::vector<const Texture*> expected = take_expected();
+  const std::vector<const Texture*> near = follow_view();
   drop_unused();
   load_new(list, expected);
+  decode_ahead(near);
   note_stats();
 
   int width = 0, height = 0;
@@ -308,27 +376,63 @@ void Painter::drop_unused() {
 
 void Painter::load_new(const DrawList& list, std::span<const Texture* const> expected) {
   std::list<SheetLoad> loads;
+  TextureStats& stats = detail::mutable_texture_stats();
   const auto load = [&](const Texture& texture) {
     Resident& resident = resident_.at(texture.id());
+    if (resident.decoding) {
+      // What is about to be painted cannot wait for its turn.
+      if (!resident.texture) resident.texture = create(texture);
+      if (resident.texture) resident.decoding->hand_over(resident.texture, true);
+      resident.decoding.reset();
+      ++stats.sheets_waited_for;
+    }
     if (std::exchange(resident.tried, true)) return;
     resident.file_backed = !texture.file().empty();
     resident.texture = create(texture);
     if (!resident.texture || !resident.file_backed) return;
     loads.emplace_back(texture, resident.texture);
-    ++detail::mutable_texture_stats().sheets_decoded;
+    ++stats.sheets_decoded;
   };
   for (const Texture* texture : expected) load(*texture);
-  const int decoded = detail::mutable_texture_stats().sheets_decoded;
+  const int decoded = stats.sheets_decoded;
   for (const DrawList::Batch& batch : list.batches()) {
     if (batch.texture) load(*batch.texture);
   }
-  detail::mutable_texture_stats().sheets_waited_for += detail::mutable_texture_stats().sheets_decoded - decoded;
+  stats.sheets_waited_for += stats.sheets_decoded - decoded;
   while (!loads.empty()) loads.remove_if([](SheetLoad& load) { return !load.advance(); });
+}
+
+void Painter::decode_ahead(std::span<const Texture* const> near) {
+  // One step a frame, of the first that is decoded: making its texture, which takes the driver milliseconds, or
+  // handing over its next rows.
+  for (auto& [id, resident] : resident_) {
+    if (!resident.decoding || !resident.decoding->decoded()) continue;
+    if (!resident.texture) {
+      resident.texture = create(*resident.decoding->sheet());
+      if (!resident.texture) resident.decoding.reset();
+    } else if (resident.decoding->hand_over(resident.texture)) {
+      resident.decoding.reset();
+    }
+    break;
+  }
+  for (const Texture* texture : near) {
+    const auto found = resident_.find(texture->id());
+    if (found == resident_.end() || std::exchange(found->second.tried, true)) continue;
+    Resident& resident = found->second;
+    resident.file_backed = !texture->file().empty();
+    if (!resident.file_backed) {
+      resident.texture = create(*texture);
+      continue;
+    }
+    resident.decoding = std::make_unique<BackgroundLoad>(*texture);
+    ++detail::mutable_texture_stats().sheets_decoded;
+    ++detail::mutable_texture_stats().sheets_decoded_ahead;
+  }
 }
 
 void Painter::note_stats() {
   size_t bytes = 0;
-  for (const auto& [id, resident] : resident_) bytes += resident.texture ? resident.bytes : 0;
+  for (const auto& [id, resident] : resident_) bytes += resident.texture || resident.decoding ? resident.bytes : 0;
   detail::mutable_texture_stats().resident_bytes = bytes;
 }
 

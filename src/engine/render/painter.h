@@ -31,21 +31,25 @@ std::runtime_error sdl_failure(const std::string& what);
 SDL_Rect letterbox(int width, int height);
 
 /// Holds the textures that are in use: it loads each when it is first painted, or all that a new scene expects before
-/// the scene's first paint (see preload.h), and lets go of those left behind.
+/// the scene's first paint (see preload.h), and those placed in the world while frames go on as the view nears them;
+/// and it lets go of those left behind.
 class Painter {
  public:
   explicit Painter(SdlOwned<SDL_Renderer> renderer);
+  ~Painter();
 
   SDL_Renderer* renderer() const { return renderer_.get(); }
   void paint(const DrawList& list);
   /// Where the window's tiles lie on its screen.
   TileGrid tiles() const;
   /// For when the device has lost them.
-  void forget_textures() { resident_.clear(); }
+  void forget_textures();
 
  private:
+  class BackgroundLoad;
+
   struct Resident {
-    /// Null when it could not be loaded.
+    /// Null when it could not be loaded, or while its sheet is being decoded behind the scenes.
     SdlOwned<SDL_Texture> texture;
     size_t bytes = 0;
     bool tried = false;
@@ -58,6 +62,8 @@ class Painter {
     std::uint64_t frame = 0;
     /// The present scene can show it, so it stays whatever the budget.
     bool expected = false;
+    /// Until its sheet, being decoded while frames go on, is handed over. Nothing may paint it before.
+    std::unique_ptr<BackgroundLoad> decoding;
   };
 
   void note_use(const DrawList& list);
@@ -67,8 +73,12 @@ class Painter {
   /// behind.
   std::vector<const Texture*> follow_view();
   void drop_unused();
-  /// Decodes all the sheets that the list or the scene's expectations are the first to need, side by side.
+  /// Decodes all the sheets that the list or the scene's expectations are the first to need, side by side, and
+  /// finishes those of the list that are still being decoded behind the scenes.
   void load_new(const DrawList& list, std::span<const Texture* const> expected);
+  /// Starts decoding the sheets that the view has come near, behind the scenes, and hands over the next rows of the
+  /// first decoded.
+  void decode_ahead(std::span<const Texture* const> near);
   void note_stats();
   SDL_Texture* up_to_date(const Texture& texture);
   SdlOwned<SDL_Texture> create(const Texture& texture);

@@ -30,9 +30,10 @@ struct PlacedTexture {
 };
 
 /// What the present scene can show. At its next paint, each painter decodes them all, and lets go of every other
-/// texture that it does not paint then. They stay until another scene asks for others. Those `placed` are decoded as
-/// the view comes within a view's width of their area, ahead of being seen, and let go of once it is far from it, so
-/// that a long street need not hold all its houses at once.
+/// texture that it does not paint then. They stay until another scene asks for others. Those `placed` are decoded
+/// behind the scenes, while frames go on, once the view comes near their area, so as to be ready before it is seen,
+/// and let go of once the view is far from it, so that a long street need not hold all its houses at once. Only those
+/// that the view is already near at the scene's first paint are decoded then with the rest.
 void expect_textures(std::vector<const Texture*> textures, std::vector<PlacedTexture> placed = {});
 
 /// Beyond this, textures that are not being painted make room. What a scene expects stays, so it must fit within.
@@ -43,7 +44,10 @@ struct TextureStats {
   std::size_t resident_bytes = 0;
   /// Counted up by every painter, for as long as the game runs.
   int sheets_decoded = 0;
-  /// Of those, the ones that a frame painted before they were expected: it waited for them.
+  /// Of those, the ones decoded behind the scenes while frames went on.
+  int sheets_decoded_ahead = 0;
+  /// The sheets that a frame painted before they were expected, or before they were decoded behind the scenes: it
+  /// waited for them.
   int sheets_waited_for = 0;
 };
 const TextureStats& texture_stats();

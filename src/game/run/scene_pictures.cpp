@@ -25,8 +25,10 @@
 #include "game/names.h"
 #include "game/pages/shop/shop_stands.h"
 #include "game/pool/object_pool.h"
+#include "game/run/hero_state.h"
 #include "game/run/run_state.h"
 #include "game/save/save_controller.h"
+#include "game/skills/skill_offer.h"
 #include "game/world/enemy_tables.h"
 #include "game/world/merchant_zone.h"
 #include "game/world/pickups.h"
@@ -187,6 +189,12 @@ void add_pool_kinds(std::vector<std::string>& templates, std::span<const std::st
   }
 }
 
+/// Both of them.
+Rect joined(const Rect& a, const Rect& b) {
+  return {{std::min(a.min.x, b.min.x), std::min(a.min.y, b.min.y)},
+          {std::max(a.max.x, b.max.x), std::max(a.max.y, b.max.y)}};
+}
+
 /// Whether a sprite stays where the scene put it: no body above it moves it.
 bool stays_put(const Sprite& sprite) {
   for (Object* object = &sprite.object(); object; object = object->parent().get()) {
@@ -212,9 +220,7 @@ std::vector<PlacedTexture> placed_sheets(std::vector<const Texture*>& expected, 
       if (!stays_put(*sprite)) moving.insert(found->first);
       const Rect bounds = sprite->bounds(sprite->object().transform());
       std::optional<Rect>& area = found->second;
-      area = area ? Rect{{std::min(area->min.x, bounds.min.x), std::min(area->min.y, bounds.min.y)},
-                         {std::max(area->max.x, bounds.max.x), std::max(area->max.y, bounds.max.y)}}
-                  : bounds;
+      area = area ? joined(*area, bounds) : bounds;
     }
   }
   std::vector<PlacedTexture> placed;
@@ -224,6 +230,45 @@ std::vector<PlacedTexture> placed_sheets(std::vector<const Texture*>& expected, 
     std::erase(expected, texture);
   }
   return placed;
+}
+
+/// The hero whom the scene's spawn point is about to create. A hero's template bears her name.
+std::string hero_to_come() {
+  const auto index = static_cast<size_t>(角色状态::角色生成当前序号);
+  return index < 角色状态::角色列表.size() ? 角色状态::角色列表[index].name() : 角色状态::当前角色;
+}
+
+/// The pictures that a pickup lying in the scene can show once it has drawn its own skill: those of every skill that
+/// it draws from. Where it stands still they are placed over it and its glow; one that moves expects them at once.
+void add_skills_drawn(std::vector<const Texture*>& expected, std::vector<PlacedTexture>& placed) {
+  std::optional<Rect> area;
+  bool moves = false;
+  for (Object* root : root_objects()) {
+    for (const 新技能* pickup : root->all_in_children<新技能>()) {
+      if (pickup->是否传入技能) continue;
+      Rect covered = Rect::around(pickup->object().position(), {});
+      for (Sprite* sprite : pickup->object().all_in_children<Sprite>()) {
+        moves = moves || !stays_put(*sprite);
+        covered = joined(covered, sprite->bounds(sprite->object().transform()));
+      }
+      area = area ? joined(*area, covered) : covered;
+    }
+  }
+  const Bag<技能>* bag = area ? 新技能::抽取的技能背包(hero_to_come()) : nullptr;
+  if (!bag) return;
+  for (const 技能* skill : *bag) {
+    const Texture* texture = skill && skill->技能图片 ? skill->技能图片.texture() : nullptr;
+    if (!texture || std::ranges::find(expected, texture) != expected.end()) continue;
+    const auto there = std::ranges::find(placed, texture, &PlacedTexture::texture);
+    if (moves) {
+      if (there != placed.end()) placed.erase(there);
+      expected.push_back(texture);
+    } else if (there != placed.end()) {
+      there->area = joined(there->area, *area);
+    } else {
+      placed.push_back({texture, *area});
+    }
+  }
 }
 
 }  // namespace
@@ -250,6 +295,7 @@ void 预载场景图片(std::string_view 场景) {
   const Texture* tags = sheet_texture(kBlessingTags);
   if (sells && tags && std::ranges::find(expected, tags) == expected.end()) expected.push_back(tags);
   std::vector<PlacedTexture> placed = placed_sheets(expected, 场景, templates);
+  add_skills_drawn(expected, placed);
   expect_textures(std::move(expected), std::move(placed));
 }
 

@@ -58,11 +58,16 @@ Routine 新技能::协程显示() {
   co_await next_frame();
   if (!是否传入技能) {
     // Drawn among those not carried nor offered yet, so that the draw ends; with none left, the pickup stays empty.
-    const HeroBags* bags = bags_of(角色状态::当前角色);
-    const std::vector<技能*> pool = bags ? 未携带的技能(bags->run()) : std::vector<技能*>{};
+    const Bag<技能>* bag = 抽取的技能背包(角色状态::当前角色);
+    const std::vector<技能*> pool = bag ? 未携带的技能(*bag) : std::vector<技能*>{};
     if (!pool.empty()) 技能_当前 = dice().pick(pool);
   }
   if (技能_当前 && 图片) 图片->picture = 技能_当前->技能图片;
+}
+
+Bag<技能>* 新技能::抽取的技能背包(std::string_view 角色) {
+  const HeroBags* bags = bags_of(角色);
+  return bags ? &bags->run() : nullptr;
 }
 
 void 新技能::获得新技能() {

@@ -3,6 +3,7 @@
 // repeats it.
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -31,6 +32,8 @@ class 新技能 : public Component {
 
   /// Into every empty slot: the first skill of a run fills all three.
   void 获得新技能();
+  /// What a pickup that draws its own skill draws from: the hero's bag for the run. Null for a name that is no hero's.
+  static Bag<struct 技能>* 抽取的技能背包(std::string_view 角色);
 
  private:
   void on_enable() override;

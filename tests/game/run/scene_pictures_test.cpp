@@ -5,7 +5,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <map>
 #include <tuple>
 
 #include "engine/content/library.h"
@@ -230,13 +229,14 @@ TEST_F(ScenePictures, EveryFamilysBlowsAreDecodedBeforeItFights) {
   }
 }
 
-// The town's houses are decoded as the view comes near them along its street, and let go of once it has left them far
-// behind: she walks from one end to the other and back, and no frame waits for a picture or holds more than the budget.
+// The town's houses are decoded behind the scenes as the view comes near them along its street, and let go of once it
+// has left them far behind: she walks from one end to the other and back, and no frame waits for a picture, whether
+// to decode it or to finish decoding it, or holds more than the budget.
 TEST_F(ScenePictures, WalkingTheWholeStreetOfTheTownWaitsForNoPictureAndKeepsWithinTheBudget) {
   局内状态::关卡_当前 = 1;
   enter_scene("1主城");
   take_screenshot();
-  const int waited = texture_stats().sheets_waited_for, decoded = texture_stats().sheets_decoded;
+  const TextureStats before = texture_stats();
   size_t most = 0;
   for (const auto& [from, to, step] : {std::tuple{87.0f, 131.0f, 0.5f}, {131.0f, 0.0f, -0.5f}, {0.0f, 87.0f, 0.5f}}) {
     for (float x = from; step > 0 ? x <= to : x >= to; x += step) {
@@ -246,18 +246,15 @@ TEST_F(ScenePictures, WalkingTheWholeStreetOfTheTownWaitsForNoPictureAndKeepsWit
       most = std::max(most, texture_stats().resident_bytes);
     }
   }
-  // The skill hall's floating seal is the one picture still decoded as it is first seen: which skill it teaches is
-  // drawn from her bag only once it is there.
-  EXPECT_LE(texture_stats().sheets_waited_for, waited + 1);
-  EXPECT_GT(texture_stats().sheets_decoded, decoded) << "the street's ends are decoded only as she comes to them";
+  EXPECT_EQ(texture_stats().sheets_waited_for, before.sheets_waited_for)
+      << "the skill hall's seal draws its skill once it is there";
+  EXPECT_GT(texture_stats().sheets_decoded, before.sheets_decoded)
+      << "the street's ends are decoded only as she comes to them";
+  EXPECT_EQ(texture_stats().sheets_decoded - before.sheets_decoded,
+            texture_stats().sheets_decoded_ahead - before.sheets_decoded_ahead)
+      << "no frame stops to decode a house";
   EXPECT_LE(most, kTextureBudget) << expected_sheets();
 }
-
-/// Scenes that still take more than the budget with a charm carried, each held to what it takes now until its sheets
-/// are split.
-const std::map<std::string, double, std::less<>> kOverBudgetMiB = {
-    {"新手引导_2", 44.7},
-};
 
 TEST_F(ScenePictures, OneGameSteppingThroughEverySceneKeepsWithinThePaintersBudget) {
   局内状态::关卡_当前 = 1;
@@ -274,9 +271,7 @@ TEST_F(ScenePictures, OneGameSteppingThroughEverySceneKeepsWithinThePaintersBudg
     take_screenshot();
     run_frames(kFightFrames);
     take_screenshot();
-    const auto over = kOverBudgetMiB.find(scene);
-    const double budget = over == kOverBudgetMiB.end() ? kTextureBudget : over->second * (1 << 20);
-    EXPECT_LE(texture_stats().resident_bytes, budget) << expected_sheets();
+    EXPECT_LE(texture_stats().resident_bytes, kTextureBudget) << expected_sheets();
     // The loading cover falls over this scene, and must not wait for its logo when the player leaves.
     EXPECT_TRUE(expects("ui/cover_logo"));
   }
