@@ -238,12 +238,19 @@ std::string hero_to_come() {
   return index < 角色状态::角色列表.size() ? 角色状态::角色列表[index].name() : 角色状态::当前角色;
 }
 
-/// The pictures that a pickup lying in the scene can show once it has drawn its own skill: those of every skill that
-/// it draws from. Where it stands still they are placed over it and its glow; one that moves expects them at once.
+/// The pictures that a pickup lying in the scene can show once it has drawn its own skill, or a choice of skills once
+/// it lays out its pickups: those of every skill that they draw from. Where they stand still they are placed over them
+/// and their glow; a pickup that moves expects them at once.
 void add_skills_drawn(std::vector<const Texture*>& expected, std::vector<PlacedTexture>& placed) {
+  // Around a choice: its pickups, side by side, and their glow.
+  constexpr Vec2 kChoiceSpread{7, 4};
   std::optional<Rect> area;
   bool moves = false;
   for (Object* root : root_objects()) {
+    for (const 随机技能选择* choice : root->all_in_children<随机技能选择>()) {
+      const Rect covered = Rect::around(choice->object().position(), kChoiceSpread);
+      area = area ? joined(*area, covered) : covered;
+    }
     for (const 新技能* pickup : root->all_in_children<新技能>()) {
       if (pickup->是否传入技能) continue;
       Rect covered = Rect::around(pickup->object().position(), {});

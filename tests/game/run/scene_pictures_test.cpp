@@ -232,28 +232,41 @@ TEST_F(ScenePictures, EveryFamilysBlowsAreDecodedBeforeItFights) {
 // The town's houses are decoded behind the scenes as the view comes near them along its street, and let go of once it
 // has left them far behind: she walks from one end to the other and back, and no frame waits for a picture, whether
 // to decode it or to finish decoding it, or holds more than the budget.
-TEST_F(ScenePictures, WalkingTheWholeStreetOfTheTownWaitsForNoPictureAndKeepsWithinTheBudget) {
-  局内状态::关卡_当前 = 1;
-  enter_scene("1主城");
-  take_screenshot();
-  const TextureStats before = texture_stats();
-  size_t most = 0;
-  for (const auto& [from, to, step] : {std::tuple{87.0f, 131.0f, 0.5f}, {131.0f, 0.0f, -0.5f}, {0.0f, 87.0f, 0.5f}}) {
-    for (float x = from; step > 0 ? x <= to : x >= to; x += step) {
-      find_hero()->object().set_position({x, 3.1f});
-      run_frames(2);
-      take_screenshot();
-      most = std::max(most, texture_stats().resident_bytes);
+TEST_F(ScenePictures, WalkingALongSceneFromEndToEndWaitsForNoPictureAndKeepsWithinTheBudget) {
+  // The town from the hub's door to both ends of its street and back, the tutorials from where she starts to their end.
+  struct Leg {
+    float from, to;
+  };
+  const std::vector<std::pair<std::string, std::vector<Leg>>> walks = {
+      {"1主城", {{87, 131}, {131, 0}, {0, 87}}}, {"新手引导_1", {{0, 125}}}, {"新手引导_2", {{0, 101}}}};
+  for (const auto& [scene, legs] : walks) {
+    SCOPED_TRACE(scene);
+    局内状态::关卡_当前 = 1;
+    enter_scene(scene);
+    take_screenshot();
+    const float height = find_hero()->object().position().y + 0.1f;
+    const TextureStats before = texture_stats();
+    size_t most = 0;
+    for (const auto& [from, to] : legs) {
+      const float step = from < to ? 0.5f : -0.5f;
+      for (float x = from; step > 0 ? x <= to : x >= to; x += step) {
+        find_hero()->object().set_position({x, height});
+        run_frames(2);
+        take_screenshot();
+        most = std::max(most, texture_stats().resident_bytes);
+      }
     }
+    EXPECT_EQ(texture_stats().sheets_waited_for, before.sheets_waited_for)
+        << "a skill's seal draws its skill once it is there, the town's and the tutorial's choice of two";
+    EXPECT_EQ(texture_stats().sheets_decoded - before.sheets_decoded,
+              texture_stats().sheets_decoded_ahead - before.sheets_decoded_ahead)
+        << "no frame stops to decode a house";
+    if (scene == "1主城") {
+      EXPECT_GT(texture_stats().sheets_decoded, before.sheets_decoded)
+          << "the street's ends are decoded only as she comes to them";
+    }
+    EXPECT_LE(most, kTextureBudget) << expected_sheets();
   }
-  EXPECT_EQ(texture_stats().sheets_waited_for, before.sheets_waited_for)
-      << "the skill hall's seal draws its skill once it is there";
-  EXPECT_GT(texture_stats().sheets_decoded, before.sheets_decoded)
-      << "the street's ends are decoded only as she comes to them";
-  EXPECT_EQ(texture_stats().sheets_decoded - before.sheets_decoded,
-            texture_stats().sheets_decoded_ahead - before.sheets_decoded_ahead)
-      << "no frame stops to decode a house";
-  EXPECT_LE(most, kTextureBudget) << expected_sheets();
 }
 
 TEST_F(ScenePictures, OneGameSteppingThroughEverySceneKeepsWithinThePaintersBudget) {
