@@ -6,6 +6,7 @@
 #include "engine/content/describe.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/geometry.h"
+#include "engine/render/renderer.h"
 
 namespace ink {
 
@@ -25,6 +26,16 @@ bool worth_parting(Picture picture, const Affine& transform, Vec2 stretch) {
   }
   const Vec2 size = picture.size() * stretch, shown = transform.bounds({{}, size}).size();
   return opaque >= kOpaqueShare * picture.size().x * picture.size().y && shown.x >= kLeast && shown.y >= kLeast;
+}
+
+/// Whether a picture that is not sparse is still better drawn by its columns: when it is large on the screen and they
+/// leave out much of it, as around a glow's disc, for few quads each.
+bool worth_columns(Picture picture, const Affine& transform, Vec2 stretch) {
+  constexpr float kPainted = 0.85f, kLeast = 2;
+  float painted = 0;
+  for (const Picture::Column& column : picture.columns()) painted += column.painted.size().x * column.painted.size().y;
+  const Vec2 shown = transform.bounds({{}, picture.size() * stretch}).size();
+  return painted < kPainted * picture.size().x * picture.size().y && shown.x >= kLeast && shown.y >= kLeast;
 }
 
 }  // namespace
@@ -50,20 +61,6 @@ void Sprite::draw(DrawList& list, const DrawContext& context) {
       const bool upright = transform.x.y == 0 && transform.y.x == 0;
       const Vec2 stretch = rect().size() / picture.size();
       if (picture.columns().empty() || !upright) return list.stretched(picture, transform, rect(), context.color);
-      if (picture.sparse()) {
-        for (const Picture::Column& column : picture.columns()) {
-          const Rect& part = column.painted;
-          list.quad(picture.texture(), transform, {part.min * stretch, part.max * stretch}, picture.uv_of(part),
-                    context.color);
-        }
-        return;
-      }
-      // A large one that is mostly painted has the rows that are opaque all across its columns unblended, laid along
-      // the window's tiles; a small one, or one seen through, is painted whole, in one piece.
-      const bool opaque_colour = context.color.a >= 1 && !additive;
-      if (!opaque_colour || !worth_parting(picture, transform, stretch)) {
-        return list.stretched(picture, transform, rect(), context.color);
-      }
       const auto place_of = [&](const Rect& part) {
         return transform.bounds({part.min * stretch, part.max * stretch});
       };
@@ -73,6 +70,29 @@ void Sprite::draw(DrawList& list, const DrawContext& context) {
         if (transform.y.y < 0) std::swap(uv.min.y, uv.max.y);
         return uv;
       };
+      // A large one that is mostly painted has the rows that are opaque all across its columns unblended, laid along
+      // the window's tiles. A sparse one, or a large one seen through whose columns leave out much of it, is drawn
+      // column by column; any other whole, in one piece.
+      const bool opaque_colour = context.color.a >= 1 && !additive;
+      const bool parted = opaque_colour && worth_parting(picture, transform, stretch);
+      if (picture.sparse() || (!parted && worth_columns(picture, transform, stretch))) {
+        // Each column without what the renderers in front hide of it: the sun's glow behind the hills or a roof.
+        const Hidden nothing(context.view);
+        const Hidden& hidden = context.hidden ? *context.hidden : nothing;
+        for (const Picture::Column& column : picture.columns()) {
+          const Rect place = place_of(column.painted), uv = uv_of(column.painted);
+          const float floor = std::max(place.min.y, hidden.below(place.min.x, place.max.x));
+          const float ceiling = std::min(place.max.y, hidden.above(place.min.x, place.max.x));
+          if (!(floor < ceiling)) continue;
+          const auto v_at = [&](float y) {
+            return uv.min.y + (uv.max.y - uv.min.y) * (y - place.min.y) / place.size().y;
+          };
+          list.quad(picture.texture(), {}, {{place.min.x, floor}, {place.max.x, ceiling}},
+                    {{uv.min.x, v_at(floor)}, {uv.max.x, v_at(ceiling)}}, context.color);
+        }
+        return;
+      }
+      if (!parted) return list.stretched(picture, transform, rect(), context.color);
       std::vector<Rect> cores;
       std::vector<std::pair<Rect, Rect>> blended;
       for (const Picture::Column& column : picture.columns()) {

@@ -1,4 +1,5 @@
 #include <fstream>
+#include <numbers>
 
 #include "engine/content/library.h"
 #include "engine/core/random.h"
@@ -217,12 +218,29 @@ TEST_F(Drawing, ASpriteThatIsClearBetweenItsStalksPaintsOnlyTheColumnsThatHoldTh
   make("{Backdrop: {picture: swatches/white, sky: true, sorting_layer: back}}");
   Object& thicket = make("{at: [-2, -2], Sprite: {picture: walls/stalks}}");
   constexpr float kScreens = 16 / (10 * 10 * 16.0f / 9);
-  // Each stalk, and a texel either side of the columns that hold it.
-  EXPECT_NEAR(painted_by(thicket), kScreens * 2 * 56 / 400, 1e-4f);
+  // Each stalk, and what is left of the narrowest columns that hold it and a texel either side.
+  EXPECT_NEAR(painted_by(thicket), kScreens * 2 * 48 / 400, 1e-4f);
   expect_colors({{{-1.4, 0}, "#f00"}, {{0, 0}, "#fff"}, {{1, 1.9}, "#f00"}, {{1.9, -1.9}, "#fff"}});
   thicket.set_rotation(30);
   EXPECT_NEAR(painted_by(thicket), kScreens, 1e-4f);
   expect_colors({{{-2.48, 0.03}, "#f00"}, {{-1.27, 0.73}, "#fff"}});
+}
+
+TEST_F(Drawing, ALargeGlowPaintsOnlyItsDiscAndNothingOfItBehindTheGround) {
+  Object& glow = make("{Sprite: {picture: walls/glow, sorting_layer: back}}");
+  constexpr float kSquare = 16 / (10 * 10 * 16.0f / 9);
+  const float alone = painted_by(glow);
+  EXPECT_LT(alone, kSquare * 0.85f) << "its corners are clear";
+  EXPECT_GT(alone, kSquare * std::numbers::pi_v<float> / 4);
+  expect_colors({{{0, 0}, "#800"}, {{1.9, 1.9}, "#000"}, {{0, 1.9}, "#800"}});
+  make(R"(at: [-10, -1]
+children:
+  ground: {Tilemap: {}, TilemapRenderer: {tiles: swatch_tiles, surround: 12}}
+legend: {"#": {tiles: ground}}
+rows: |
+  ####################)");
+  EXPECT_NEAR(painted_by(glow), alone / 2, alone * 0.05f) << "none of it where the ground hides it";
+  expect_colors({{{0, 1.5}, "#800"}});
 }
 
 TEST_F(Drawing, ALargeSpritePaintsTheRowsOpaqueAllAcrossItsColumnsUnblendedUnlessItIsTurned) {
