@@ -4,7 +4,6 @@
 #include <array>
 #include <iterator>
 #include <limits>
-#include <ranges>
 #include <utility>
 
 #include "picture.h"
@@ -78,14 +77,9 @@ struct Coverage {
   int opaque_top = 0, opaque_height = 0;
 };
 
-/// A wide picture is measured in columns this narrow, so that the clear sky beside a stalk or between two is left out,
-/// and neighbours are joined, up to the widest, wherever the quads that this saves cost more than what it paints more.
-constexpr int kNarrowestColumn = 4;
-constexpr int kWidestColumn = 16;
-/// A picture this many of its narrowest columns wide, or more, is measured in columns.
-constexpr int kFewestColumns = 8;
-/// What one more quad costs the software painter, in texels painted.
-constexpr double kQuadCost = 16;
+/// Columns this wide of a wide picture are measured each by itself, so that a jagged skyline leaves out the sky.
+constexpr int kColumnWidth = 8;
+constexpr int kFewestColumns = 4;
 /// A clear gap this many rows tall parts a column into a span above it and one below, so that the sky between the
 /// stalks of a thicket is left out too. Fewer rows are not worth another quad.
 constexpr int kShortestGap = 6;
@@ -170,18 +164,6 @@ std::vector<Coverage> coverage_of(const Image& image, int from, int to, bool spl
   return coverages;
 }
 
-/// What drawing the spans of a column costs: the texels that they paint, and a quad for each part of them. Opaque rows
-/// hide what lies behind them, which is worth about as much again.
-double cost_of(const std::vector<Coverage>& spans) {
-  double cost = 0;
-  for (const Coverage& span : spans) {
-    if (span.painted.height == 0) continue;
-    const int blended = span.painted.height - span.opaque_height;
-    cost += double(span.painted.width) * blended + kQuadCost * (span.opaque_height > 0 && blended > 0 ? 2 : 1);
-  }
-  return cost;
-}
-
 /// The whole picture, with the clear columns at its sides left out too; then the spans of its columns, if it is wide.
 std::vector<Coverage> coverages_of(const Image& image) {
   Coverage whole = coverage_of(image, 0, image.width(), false).front();
@@ -193,31 +175,12 @@ std::vector<Coverage> coverages_of(const Image& image) {
     whole.painted = {0, 0, image.width(), image.height()};
   }
   std::vector<Coverage> all{whole};
-  if (image.width() < kFewestColumns * kNarrowestColumn) return all;
-
-  // The cheapest way to part the width into columns, each of whole steps: for the first `end` steps, what it costs
-  // and the spans of its last column. Of ways that cost alike, the one with the widest columns last.
-  const int steps = (image.width() + kNarrowestColumn - 1) / kNarrowestColumn;
-  constexpr int kMostSteps = kWidestColumn / kNarrowestColumn;
-  struct Best {
-    double cost = std::numeric_limits<double>::infinity();
-    int first = 0;
-    std::vector<Coverage> spans;
-  };
-  std::vector<Best> best(steps + 1);
-  best[0].cost = 0;
-  for (int end = 1; end <= steps; ++end) {
-    for (int width = std::min(kMostSteps, end); width >= 1; --width) {
-      const int first = end - width;
-      std::vector<Coverage> spans =
-          coverage_of(image, first * kNarrowestColumn, std::min(end * kNarrowestColumn, image.width()), true);
-      const double cost = best[first].cost + cost_of(spans);
-      if (cost < best[end].cost) best[end] = {cost, first, std::move(spans)};
-    }
+  if (image.width() < kFewestColumns * kColumnWidth) return all;
+  const int columns = (image.width() + kColumnWidth - 1) / kColumnWidth;
+  for (int i = 0; i < columns; ++i) {
+    std::ranges::copy(coverage_of(image, i * image.width() / columns, (i + 1) * image.width() / columns, true),
+                      std::back_inserter(all));
   }
-  std::vector<int> ends;
-  for (int end = steps; end > 0; end = best[end].first) ends.push_back(end);
-  for (const int end : std::views::reverse(ends)) std::ranges::copy(best[end].spans, std::back_inserter(all));
   return all;
 }
 

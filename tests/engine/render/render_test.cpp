@@ -218,8 +218,8 @@ TEST_F(Drawing, ASpriteThatIsClearBetweenItsStalksPaintsOnlyTheColumnsThatHoldTh
   make("{Backdrop: {picture: swatches/white, sky: true, sorting_layer: back}}");
   Object& thicket = make("{at: [-2, -2], Sprite: {picture: walls/stalks}}");
   constexpr float kScreens = 16 / (10 * 10 * 16.0f / 9);
-  // Each stalk, and what is left of the narrowest columns that hold it and a texel either side.
-  EXPECT_NEAR(painted_by(thicket), kScreens * 2 * 48 / 400, 1e-4f);
+  // Each stalk, and a texel either side of the columns that hold it.
+  EXPECT_NEAR(painted_by(thicket), kScreens * 2 * 56 / 400, 1e-4f);
   expect_colors({{{-1.4, 0}, "#f00"}, {{0, 0}, "#fff"}, {{1, 1.9}, "#f00"}, {{1.9, -1.9}, "#fff"}});
   thicket.set_rotation(30);
   EXPECT_NEAR(painted_by(thicket), kScreens, 1e-4f);

@@ -50,7 +50,7 @@ TEST_F(CanvasTest, AnImageClearBetweenItsStalksPaintsOnlyTheColumnsThatHoldThemU
   };
   constexpr float kScreens = 400 * 400 / (1920 * 1080.0f);
   // Each stalk, and a texel either side of the columns that hold it.
-  EXPECT_NEAR(painted(), kScreens * 2 * 48 / 400, 1e-4f);
+  EXPECT_NEAR(painted(), kScreens * 2 * 56 / 400, 1e-4f);
   Screenshot shot = take_screenshot();
   const std::string background = color_on_screen(shot, {700, 0});
   EXPECT_EQ(color_on_screen(shot, {-140, 0}), "#f00");
