@@ -3,9 +3,13 @@
 #include "engine/audio/sound.h"
 #include "engine/input/devices.h"
 #include "engine/input/pointer.h"
+#include "engine/physics/body.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "game/game.h"
+#include "game/hero/hero_controller.h"
+#include "game/mounts/mount_common.h"
+#include "game/mounts/mount_controller.h"
 #include "game/pages/page_manager.h"
 
 namespace ink {
@@ -63,6 +67,32 @@ void GameTest::click(std::string_view widget) {
 }
 
 std::string GameTest::text_of(std::string_view widget) { return shown(widget).get<Text>()->text(); }
+
+bool GameTest::land_on(坐骑_控制& mount) {
+  constexpr int kDrops = 40;
+  const Handle<角色_通用操作> hero = find_hero_controller();
+  const Object& trigger = *mount.object().child("坐骑触发器");
+  for (int drop = 0; drop < kDrops && !mount.是否切换到坐骑控制; ++drop) {
+    hero->set_position(trigger.position() + Vec2{0, 0.5f});
+    hero->刚体->velocity = {0, -6};
+    run_frames(4);
+  }
+  return mount.是否切换到坐骑控制;
+}
+
+void GameTest::tame(坐骑通用& game) {
+  constexpr int kRounds = 30;
+  for (int round = 0; round < kRounds && game.完成驯化当前次数 < game.完成驯化最大次数; ++round) {
+    if (!run_until([&] { return game.是否可以输入驯兽师按键; }, 4)) break;
+    for (const std::string& arrow : std::vector<std::string>(game.驯兽师按键列表)) {
+      const char* key = arrow == "上" ? "W" : arrow == "下" ? "S" : arrow == "左" ? "A" : "D";
+      press_control(key);
+      run_frames(1);
+      release_control(key);
+    }
+  }
+  run(0.6f);
+}
 
 void GameTest::load_slot(int slot) {
   存储控制器::存档序号 = slot;

@@ -7,6 +7,9 @@
 
 namespace ink {
 
+class 坐骑_控制;
+class 坐骑通用;
+
 /// The game's content, managers and pages in an empty scene, with a new slot 0 loaded and the tutorial behind it.
 class GameTest : public EngineTest {
  protected:
@@ -24,6 +27,11 @@ class GameTest : public EngineTest {
   /// Such a widget, and what it says.
   Object& shown(std::string_view widget);
   std::string text_of(std::string_view widget);
+
+  /// Drops the hero onto a beast's back, wherever it roams, until she sits. False when she never does.
+  [[nodiscard]] bool land_on(坐骑_控制& mount);
+  /// Enters every sequence that the beast she sits on shows, with the move keys, until it is won or the time is up.
+  void tame(坐骑通用& game);
 
   /// Loads a slot, and goes nowhere.
   void load_slot(int slot);

@@ -1,5 +1,7 @@
 #include "game/pages/page_manager.h"
 
+#include <optional>
+
 #include "engine/animation/animator.h"
 #include "engine/content/describe.h"
 #include "engine/content/terms.h"
@@ -22,6 +24,10 @@ namespace ink {
 namespace {
 
 constexpr Vec2 kToastPosition{0, 300};
+/// Between two toasts that show at once.
+constexpr float kToastGap = 10;
+/// Toasts that show at once stack down from where they rise, but no further than this below it.
+constexpr float kDeepestToast = 170;
 constexpr float kSceneSwitchDelay = 0.3f;
 
 void rearm_fate_elegy() {
@@ -43,11 +49,34 @@ void raise_cover(Object& cover) {
 class UI提示 : public Component {
  public:
   Handle<Text> 提示文本;
+  /// Where the toasts that show with it rise from.
+  Vec2 提示起点{};
+
+  float height() const { return Widget::of(提示文本->object()).height(); }
 
  private:
   void on_enable() override { 提示文本->set_text(UI界面::记录提示文本); }
 };
 COMPONENT(UI提示, 提示文本);
+
+namespace {
+
+/// Just below the lowest of the toasts that still show from the same place, so that none hides another: they all
+/// rise alike, and an older one has risen further.
+Vec2 stacked_place(const UI提示& toast, Object& manager) {
+  const Vec2 origin = toast.提示起点;
+  std::optional<float> lowest_edge;
+  for (Object* other : manager.child_span()) {
+    const UI提示* shown = other->active() ? other->get<UI提示>() : nullptr;
+    if (!shown || shown == &toast || shown->提示起点 != origin) continue;
+    const float edge = Widget::of(*other).anchored_position().y - shown->height() / 2;
+    lowest_edge = std::min(edge, lowest_edge.value_or(edge));
+  }
+  if (!lowest_edge) return origin;
+  return {origin.x, std::max(*lowest_edge - kToastGap - toast.height() / 2, origin.y - kDeepestToast)};
+}
+
+}  // namespace
 
 /// The cover between scenes, whose animation switches it off.
 class LoadingCover : public Component {
@@ -125,7 +154,9 @@ void UI界面::UI提示(std::string_view 传入翻译好的提示文本, Vec2 �
   if (!toast) return;
   toast->set_parent(&UI界面静态实例->object(), Keep::local);
   toast->set_local_scale({1, 1});
-  Widget::of(*toast).set_anchored_position(位置);
+  ink::UI提示& shown = *toast->get<ink::UI提示>();
+  shown.提示起点 = 位置;
+  Widget::of(*toast).set_anchored_position(stacked_place(shown, UI界面静态实例->object()));
 }
 
 void UI界面::UI提示_银子不足() { UI提示(translate("UI提示_银子不足")); }

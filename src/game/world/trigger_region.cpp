@@ -76,6 +76,12 @@ void 区域触发敌人::on_start() {
   }
 }
 
+void 区域触发敌人::on_destroy() {
+  if (局内状态::区域触发敌人脚本.get() != this) return;
+  局内状态::区域触发敌人脚本 = nullptr;
+  局内状态::是否区域战斗 = false;
+}
+
 void 区域触发敌人::on_trigger_enter(Object& other) {
   if (是否已触发敌人 || !other.has_tag(标签::角色)) return;
   if (const auto skills = other.get<角色_技能>()) skills->触碰区域战斗取消的效果();

@@ -47,6 +47,8 @@ class 区域触发敌人 : public WaveSpawner {
  private:
   void on_create() override;
   void on_start() override;
+  /// A fight that its room takes with it is over.
+  void on_destroy() override;
   Object& holder() override { return *区域敌人存放点; }
   void release_next_wave() override;
   void on_enemy_created(Object& enemy) override;

@@ -1,7 +1,6 @@
 #include "game/blessings/blessing_fixture.h"
 
 #include "engine/content/asset.h"
-#include "engine/physics/body.h"
 #include "game/assets/assets.h"
 #include "game/assets/bags.h"
 #include "game/mounts/mount_controller.h"
@@ -126,14 +125,6 @@ std::vector<Object*> BlessingTest::copies_of(池 kind) {
   return beast ? beast->get<坐骑_控制>().get() : nullptr;
 }
 
-void BlessingTest::ride(坐骑_控制& mount) {
-  const Object& trigger = *mount.object().child("坐骑触发器");
-  for (int drop = 0; drop < 40 && !mount.是否切换到坐骑控制; ++drop) {
-    hero->set_position(trigger.position() + Vec2{0, 0.5f});
-    controller->刚体->velocity = {0, -6};
-    run_frames(4);
-  }
-  ASSERT_TRUE(mount.是否切换到坐骑控制) << mount.坐骑名称;
-}
+void BlessingTest::ride(坐骑_控制& mount) { ASSERT_TRUE(land_on(mount)) << mount.坐骑名称; }
 
 }  // namespace ink

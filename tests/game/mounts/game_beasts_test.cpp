@@ -5,7 +5,6 @@
 #include <set>
 
 #include "engine/content/asset.h"
-#include "engine/physics/body.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
 #include "game/assets/assets.h"
@@ -38,30 +37,7 @@ Seen body_of(const Template& beast) {
   return body;
 }
 
-class GameBeasts : public MountTest {
- protected:
-  /// Drops the hero onto the beast's back until she sits, wherever it roams.
-  void land_on(坐骑_控制& mount) {
-    const Object& trigger = *mount.object().child("坐骑触发器");
-    for (int drop = 0; drop < 40 && !mount.是否切换到坐骑控制; ++drop) {
-      hero->set_position(trigger.position() + Vec2{0, 0.5f});
-      hero->刚体->velocity = {0, -6};
-      run_frames(4);
-    }
-    ASSERT_TRUE(mount.是否切换到坐骑控制) << mount.坐骑名称;
-  }
-
-  /// Repeats every sequence the beast shows until it is won or the time is up.
-  void win(坐骑通用& game) {
-    for (int round = 0; round < 30 && game.完成驯化当前次数 < game.完成驯化最大次数; ++round) {
-      if (!run_until([&] { return game.是否可以输入驯兽师按键; }, 4)) break;
-      for (const std::string& arrow : std::vector<std::string>(game.驯兽师按键列表)) {
-        press(arrow == "上" ? "W" : arrow == "下" ? "S" : arrow == "左" ? "A" : "D");
-      }
-    }
-    run(0.6f);
-  }
-};
+using GameBeasts = MountTest;
 
 TEST_F(GameBeasts, EachAssetAndItsTemplateNameEachOtherAndFivesFuseUpTheFamily) {
   const std::map<std::string, std::string> next_quality{{"普通", "稀有"}, {"稀有", "传说"}};
@@ -118,7 +94,7 @@ TEST_F(GameBeasts, ABeastCalledUpByItsCharmRidesWithItsAssetsStats) {
     EXPECT_EQ(hero->get<角色_神兽祝福>()->当前神兽, &beast);
 
     // Ridden, its time is its asset's.
-    land_on(mount);
+    ASSERT_TRUE(land_on(mount));
     const Handle<坐骑_控制> handle = mount;
     EXPECT_FALSE(run_until([&] { return !handle || !handle->是否切换到坐骑控制; }, beast.属性_生命值 - 1.5f));
     EXPECT_TRUE(run_until([&] { return !handle || !handle->是否切换到坐骑控制; }, 3));
@@ -160,9 +136,9 @@ TEST_F(GameBeasts, TheTamingGroundOffersARealBeastThatIsWonAndAnnounced) {
     EXPECT_TRUE(mount.是否神兽未驯化);
     ASSERT_TRUE(run_until([&] { return !mount.是否无法骑行; }, 3));
 
-    land_on(mount);
+    ASSERT_TRUE(land_on(mount));
     EXPECT_TRUE(UI界面::页面是否显示(页面::驯兽师页面));
-    win(*mount.坐骑通用脚本);
+    tame(*mount.坐骑通用脚本);
     EXPECT_EQ(beast.坐骑数量, 1);
     EXPECT_TRUE(背包::坐骑背包_已解锁().contains(&beast));
     EXPECT_FALSE(mount.是否神兽未驯化);

@@ -1,8 +1,6 @@
 // The taming ground as a player meets it in a run: a beast won there is the slot's, its charm rides into the next
 // room, shows on the HUD and calls the beast up; and the room choice now and then leads there.
 #include "engine/content/asset.h"
-#include "engine/input/devices.h"
-#include "engine/physics/body.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -34,32 +32,6 @@ class TamingGroundRoom : public GameTest {
     const Handle<Object> figure = room->placed();
     return figure ? figure->get<坐骑_控制>() : Handle<坐骑_控制>();
   }
-
-  /// Drops the hero onto the roaming beast's back until she sits.
-  bool land_on(坐骑_控制& mount) {
-    Handle<角色_通用操作> hero = find_hero_controller();
-    const Object& trigger = *mount.object().child("坐骑触发器");
-    for (int drop = 0; drop < 40 && !mount.是否切换到坐骑控制; ++drop) {
-      hero->set_position(trigger.position() + Vec2{0, 0.5f});
-      hero->刚体->velocity = {0, -6};
-      run_frames(4);
-    }
-    return mount.是否切换到坐骑控制;
-  }
-
-  /// Enters every sequence that the beast shows, with the move keys, until it is won.
-  void win(坐骑通用& game) {
-    for (int round = 0; round < 30 && game.完成驯化当前次数 < game.完成驯化最大次数; ++round) {
-      if (!run_until([&] { return game.是否可以输入驯兽师按键; }, 4)) break;
-      for (const std::string& arrow : std::vector<std::string>(game.驯兽师按键列表)) {
-        const char* key = arrow == "上" ? "W" : arrow == "下" ? "S" : arrow == "左" ? "A" : "D";
-        press_control(key);
-        run_frames(1);
-        release_control(key);
-      }
-    }
-    run(0.6f);
-  }
 };
 
 TEST_F(TamingGroundRoom, ABeastWonThereIsTheSlotsAndItsCharmCallsItUpInTheNextRoom) {
@@ -73,7 +45,7 @@ TEST_F(TamingGroundRoom, ABeastWonThereIsTheSlotsAndItsCharmCallsItUpInTheNextRo
   EXPECT_TRUE(背包::坐骑背包().contains(beast));
   ASSERT_TRUE(run_until([&] { return !mount->是否无法骑行; }, 3));
   ASSERT_TRUE(land_on(*mount));
-  win(*mount->坐骑通用脚本);
+  tame(*mount->坐骑通用脚本);
   ASSERT_TRUE(UI界面::页面是否显示(页面::获得新骑宠页面));
   tap("Enter");
   EXPECT_FALSE(UI界面::页面是否显示(页面::获得新骑宠页面));

@@ -1,10 +1,12 @@
 #include "game/pages/page_manager.h"
 
+#include "engine/content/asset.h"
 #include "engine/content/describe.h"
 #include "engine/content/library.h"
 #include "engine/content/terms.h"
 #include "engine/input/devices.h"
 #include "engine/ui/text.h"
+#include "game/assets/assets.h"
 #include "game/blessings/hero_blessings.h"
 #include "game/names.h"
 #include "game/pages/hud/run_hud.h"
@@ -12,6 +14,7 @@
 #include "game/pages/page.h"
 #include "game/pages/page_router.h"
 #include "game/pool/object_pool.h"
+#include "game/run/mount_state.h"
 #include "game/settings.h"
 #include "support/game_test.h"
 
@@ -46,6 +49,16 @@ class PageManagerTest : public GameTest {
   }
 
   static UI界面& manager() { return *UI界面::UI界面静态实例; }
+  /// The toasts that show, oldest first, with where their banners are on the screen.
+  static std::vector<std::pair<std::string, Rect>> toasts() {
+    std::vector<std::pair<std::string, Rect>> shown;
+    for (Object* child : manager().object().children()) {
+      if (child->name() != "UI提示" || !child->active()) continue;
+      const Text& text = *child->get_in_children<Text>();
+      shown.emplace_back(text.text(), Widget::of(text.object()).world_rect());
+    }
+    return shown;
+  }
   const std::vector<std::string>& stack = UI界面::打开UI页面列表;
 };
 
@@ -212,19 +225,57 @@ TEST_F(PageManagerTest, WhatIsShotJustBeforeTheLoadStaysBehind) {
 }
 
 TEST_F(PageManagerTest, EachToastShowsItsOwnTextAndGoesAwayEvenWhilePaused) {
-  const auto toasts = [] {
-    std::vector<std::string> texts;
-    for (Object* child : manager().object().children()) {
-      if (child->name() == "UI提示" && child->active()) texts.push_back(child->get_in_children<Text>()->text());
-    }
-    return texts;
+  const auto texts = [] {
+    std::vector<std::string> shown;
+    for (const auto& [text, banner] : toasts()) shown.push_back(text);
+    return shown;
   };
   set_time_scale(0);
   UI界面::UI提示("one");
   UI界面::UI提示_银子不足();
-  EXPECT_THAT(toasts(), ElementsAre("one", translate("UI提示_银子不足")));
+  EXPECT_THAT(texts(), ElementsAre("one", translate("UI提示_银子不足")));
   run(3);
-  EXPECT_THAT(toasts(), IsEmpty());
+  EXPECT_THAT(texts(), IsEmpty());
+}
+
+// A beast won raises the reputation, which says so, and then says what was won; another toast comes once its page is
+// closed. They stack below one another as they rise, in either language, and the next toast alone rises where they
+// began.
+TEST_F(PageManagerTest, ToastsThatShowTogetherStackAndNoneHidesAnother) {
+  for (const Language language : {Language::chinese, Language::english}) {
+    SCOPED_TRACE(language_name(language));
+    set_language(language);
+    坐骑状态::获得新坐骑_指定(asset<坐骑>("鹿神"), 1, false);
+    ASSERT_TRUE(run_until([] { return UI界面::打开UI页面 == name_of(页面::获得新骑宠页面); }, 1));
+    tap("Enter");
+    UI界面::UI提示_银子不足();
+    ASSERT_EQ(toasts().size(), 3u);
+    std::string hidden;
+    while (hidden.empty() && !toasts().empty()) {
+      const auto shown = toasts();
+      for (size_t i = 0; i < shown.size(); ++i) {
+        for (size_t j = i + 1; j < shown.size(); ++j) {
+          if (shown[i].second.overlaps(shown[j].second)) hidden = shown[i].first + " / " + shown[j].first;
+        }
+      }
+      run_frames(1);
+    }
+    EXPECT_EQ(hidden, "");
+    run(3);
+    UI界面::UI提示_灵性不足();
+    const Handle<Object> alone = manager().object().child("UI提示");
+    ASSERT_TRUE(alone && alone->active());
+    EXPECT_EQ(Widget::of(*alone).anchored_position(), Vec2(0, 300));
+    run(3);
+  }
+}
+
+// However many come at once, they stay in the upper half of the screen, clear of the fight.
+TEST_F(PageManagerTest, AFloodOfToastsStaysAboveTheMiddleOfTheScreen) {
+  for (int i = 0; i < 12; ++i) UI界面::UI提示(fmt::format("{}", i));
+  run(0.2f);
+  ASSERT_EQ(toasts().size(), 12u);
+  for (const auto& [text, banner] : toasts()) EXPECT_GT(banner.min.y, 0) << text;
 }
 
 TEST_F(PageManagerTest, TheFunctionTipBringsTheTouchButtonOnlyOnTheMobileBuild) {

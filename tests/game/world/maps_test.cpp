@@ -6,6 +6,7 @@
 #include "game/names.h"
 #include "game/run/run_state.h"
 #include "game/world/trigger_region.h"
+#include "playtest/bot/bot.h"
 #include "support/game_test.h"
 
 namespace ink {
@@ -126,6 +127,29 @@ TEST_F(Maps, TheFirstRoomsTeachWithOneGroupAFightAndNothingInTheAir) {
       }
     }
   }
+}
+
+// A fight left before its last wave goes with its room: the next room's own regions send their enemies, and she who
+// walks in meets them.
+TEST_F(Maps, AFightLeftUnfinishedEndsWithItsRoom) {
+  局内状态::关卡_当前 = 1;
+  Random choices(1);
+  bot::Bot player(choices, bot::Health::sturdy);
+  const auto play_until = [&](const std::function<bool()>& done) {
+    return run_until(
+        [&] {
+          player.step();
+          return done();
+        },
+        30);
+  };
+  enter_scene("战斗_1_竹溪");
+  ASSERT_TRUE(play_until([] { return 局内状态::是否区域战斗; }));
+
+  enter_scene("战斗_1_烽火峡");
+  EXPECT_FALSE(局内状态::是否区域战斗);
+  EXPECT_FALSE(局内状态::区域触发敌人脚本);
+  EXPECT_TRUE(play_until([] { return !find_all_tagged(标签::敌人).empty(); }));
 }
 
 }  // namespace
