@@ -6,6 +6,7 @@
 #include <future>
 #include <iterator>
 #include <list>
+#include <string_view>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -194,12 +195,34 @@ void add_in_pieces(std::vector<SDL_Vertex>& vertices, std::vector<int>& indices,
   add_in_pieces(vertices, indices, ab, bc, ca);
 }
 
+/// OpenGL's glTexImage2D, looked up at run time so that the game needs no OpenGL library of its own.
+using TexImage2D = void (*)(unsigned target, int level, int inner_format, int width, int height, int border,
+                            unsigned format, unsigned type, const void* pixels);
+constexpr unsigned kGlTexture2D = 0x0DE1, kGlRgba = 0x1908, kGlBgra = 0x80E1, kGlUnsignedInt8888Rev = 0x8367;
+
+/// A software OpenGL driver stores a texture made as SDL makes it, red first, and then samples it on its slow general
+/// path only; stored blue first, the rectangles that show it take the driver's fast path in every tile that holds
+/// nothing else, and the texture is filled in faster. This gives a new texture such storage, which SDL's own uploads
+/// fill in as before.
+void store_blue_first(SDL_Texture* texture, int width, int height, TexImage2D tex_image) {
+  float right = 0, bottom = 0;
+  if (SDL_GL_BindTexture(texture, &right, &bottom) != 0) return;
+  // A texture padded out to a power of two, or of another kind, keeps its storage.
+  if (right == 1 && bottom == 1) {
+    tex_image(kGlTexture2D, 0, kGlRgba, width, height, 0, kGlBgra, kGlUnsignedInt8888Rev, nullptr);
+  }
+  SDL_GL_UnbindTexture(texture);
+}
+
 }  // namespace
 
-Painter::Painter(SdlOwned<SDL_Renderer> renderer) : renderer_(std::move(renderer)) {
+Painter::Painter(SdlOwned<SDL_Renderer> renderer, bool blue_first) : renderer_(std::move(renderer)) {
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(renderer_.get(), &info);
   software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  if (blue_first && std::string_view(info.name) == "opengl") {
+    tex_image_ = SDL_GL_GetProcAddress("glTexImage2D");
+  }
   keep_textures_apart();
 }
 
@@ -441,6 +464,9 @@ SdlOwned<SDL_Texture> Painter::create(const Texture& texture) {
                                                texture.width(), texture.height()));
   if (made) {
     SDL_SetTextureScaleMode(made.get(), SDL_ScaleModeLinear);
+    if (tex_image_) {
+      store_blue_first(made.get(), texture.width(), texture.height(), reinterpret_cast<TexImage2D>(tex_image_));
+    }
   } else {
     report_unloadable(texture, SDL_GetError());
   }

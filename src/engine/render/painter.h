@@ -35,7 +35,10 @@ SDL_Rect letterbox(int width, int height);
 /// and it lets go of those left behind.
 class Painter {
  public:
-  explicit Painter(SdlOwned<SDL_Renderer> renderer);
+  /// A window's painter stores its textures `blue_first` where the renderer paints with OpenGL: a software driver then
+  /// paints the rectangles that show them on its fast path (see painter.cpp). Pictures painted where nobody sees are
+  /// left as they were.
+  explicit Painter(SdlOwned<SDL_Renderer> renderer, bool blue_first = false);
   ~Painter();
 
   SDL_Renderer* renderer() const { return renderer_.get(); }
@@ -86,6 +89,8 @@ class Painter {
 
   SdlOwned<SDL_Renderer> renderer_;
   bool software_ = false;
+  /// OpenGL's glTexImage2D, when the renderer paints with OpenGL.
+  void* tex_image_ = nullptr;
   std::map<std::uint64_t, Resident> resident_;
   std::string scene_name_;
   int scene_ = 0;

@@ -83,7 +83,7 @@ class Window {
     if (!window_) throw sdl_failure("cannot open a window");
     SdlOwned<SDL_Renderer> renderer(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC));
     if (!renderer) throw sdl_failure("cannot draw in the window");
-    painter_.emplace(std::move(renderer));
+    painter_.emplace(std::move(renderer), true);
     keep_libraries_for_the_leak_check();
     SDL_SetWindowMinimumSize(window_.get(), kWidth / 4, kHeight / 4);
     SDL_ShowWindow(window_.get());

@@ -1,5 +1,8 @@
 #include "engine/render/painter.h"
 
+#include <optional>
+#include <string_view>
+
 #include "engine/content/library.h"
 #include "engine/render/window.h"
 #include "support/engine_test.h"
@@ -74,6 +77,64 @@ TEST_F(Textures, ASheetThatIsCutShortIsReportedOnceAndNotPainted) {
   paint(tall);
   EXPECT_NE(paint(tall), kRed);
   EXPECT_THAT(take_errors(), testing::ElementsAre(testing::HasSubstr("tall.png")));
+}
+
+/// A window's painter on OpenGL, where nobody sees. Skipped where OpenGL cannot paint without a display.
+class WindowTextures : public EngineTest {
+ protected:
+  void SetUp() override {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << SDL_GetError();
+    video_ = true;
+    window_.reset(SDL_CreateWindow("", 0, 0, 16, 9, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL));
+    SdlOwned<SDL_Renderer> renderer(window_ ? SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED)
+                                            : nullptr);
+    SDL_RendererInfo info{};
+    if (!renderer || SDL_GetRendererInfo(renderer.get(), &info) != 0 || std::string_view(info.name) != "opengl") {
+      GTEST_SKIP() << "no OpenGL renderer";
+    }
+    painter_.emplace(std::move(renderer), true);
+  }
+  void TearDown() override {
+    painter_.reset();
+    window_.reset();
+    if (video_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+
+  /// The texture over the whole window, a texel to a pixel.
+  std::vector<Pixel> paint(const Texture& texture) {
+    DrawList list;
+    list.quad(&texture, {}, kScreenRect, {{0, 1}, {1, 0}}, kWhite);
+    painter_->paint(list);
+    std::vector<Pixel> pixels(16 * 9);
+    EXPECT_EQ(
+        SDL_RenderReadPixels(painter_->renderer(), nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), 16 * sizeof(Pixel)),
+        0);
+    return pixels;
+  }
+
+  bool video_ = false;
+  SdlOwned<SDL_Window> window_;
+  std::optional<Painter> painter_;
+};
+
+TEST_F(WindowTextures, KeepTheirColoursThroughTheFirstUploadAndLaterOnes) {
+  const auto texel = [](int x, int y, int band) {
+    return Pixel{std::uint8_t(x * 16), std::uint8_t(y * 28), std::uint8_t(255 - x * 16 - band), 255};
+  };
+  const auto drawn = [&](int band) {
+    std::vector<Pixel> pixels;
+    for (int y = 0; y < 9; ++y) {
+      for (int x = 0; x < 16; ++x) pixels.push_back(texel(x, y, y >= 3 && y < 6 ? band : 0));
+    }
+    return pixels;
+  };
+  Texture texture(16, 9);
+  texture.write({0, 0, 16, 9}, drawn(0));
+  EXPECT_EQ(paint(texture), drawn(0));
+  const std::vector<Pixel> changed = drawn(15);
+  texture.write({0, 3, 16, 3}, std::span(changed).subspan(3 * 16, 3 * 16));
+  EXPECT_EQ(paint(texture), drawn(15)) << "only the rows written again change";
 }
 
 }  // namespace
