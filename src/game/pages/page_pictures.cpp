@@ -2,11 +2,9 @@
 
 #include <algorithm>
 #include <map>
-#include <string>
 
 #include "engine/core/per_game.h"
 #include "engine/render/preload.h"
-#include "engine/scene/object.h"
 
 namespace ink {
 namespace {
@@ -20,22 +18,12 @@ std::map<页面, PickedPictures::Pick>& picks() {
 /// is yet to close.
 struct PagesToCome {
   std::vector<std::pair<页面, int>> reasons;
-  /// The scene that they came in: they go with it.
-  std::string scene;
-  std::uint64_t load = 0;
+  std::vector<const Texture*> while_none;
   /// What their templates name, which never changes while the game runs.
   std::map<页面, std::vector<const Texture*>> named;
 };
 
-PagesToCome& to_come() {
-  PagesToCome& pages = per_game<PagesToCome>();
-  // A new scene, or the same one loaded again, has expectations of its own.
-  if (pages.load != detail::expected_textures().revision) {
-    pages.load = detail::expected_textures().revision;
-    pages.reasons.clear();
-  }
-  return pages;
-}
+PagesToCome& to_come() { return per_game<PagesToCome>(); }
 
 /// The painter decodes them in this order, as far as the budget lets it. She leaves by the door once she has taken what
 /// lies in the room, so the choice of the next room comes last.
@@ -52,6 +40,7 @@ void expect_pages_to_come() {
   if (std::ranges::find(to_come().reasons, 页面::选择房间, &std::pair<页面, int>::first) != to_come().reasons.end()) {
     add(页面::选择房间);
   }
+  if (to_come().reasons.empty()) textures = to_come().while_none;
   expect_soon(std::move(textures));
 }
 
@@ -65,7 +54,7 @@ auto reason_for(页面 page) {
 PickedPictures::PickedPictures(页面 page, Pick pick) { picks()[page] = pick; }
 
 std::vector<const Texture*> pictures_of(页面 page) {
-  auto& named = per_game<PagesToCome>().named;
+  auto& named = to_come().named;
   auto found = named.find(page);
   if (found == named.end()) {
     const std::string name(name_of(page));
@@ -88,6 +77,16 @@ void expect_page(页面 page) {
   } else {
     ++found->second;
   }
+  expect_pages_to_come();
+}
+
+void forget_pages_to_come() {
+  to_come().reasons.clear();
+  to_come().while_none.clear();
+}
+
+void expect_while_no_page_is_to_come(std::vector<const Texture*> textures) {
+  to_come().while_none = std::move(textures);
   expect_pages_to_come();
 }
 

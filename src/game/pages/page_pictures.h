@@ -22,11 +22,17 @@ class PickedPictures {
 std::vector<const Texture*> pictures_of(页面 page);
 
 /// A reason for the page to open has come, such as an orb that offers blessings: its pictures are decoded behind the
-/// scenes while frames go on. They are kept until the page has closed once for each such reason, or the scene changes.
+/// scenes while frames go on. They are kept until the page has closed once for each such reason, or another scene
+/// loads.
 void expect_page(页面 page);
 /// The page has closed: one of its reasons is spent.
 void page_closed(页面 page);
 /// Each frame: what a page picks may change as the game goes on.
 void follow_pages_to_come();
+/// A new scene has reasons of its own.
+void forget_pages_to_come();
+/// These are let go of while any page is to come, and decoded again behind the scenes once none is: what the enemies of
+/// a room's next fight show, which are not there while its reward's page is open.
+void expect_while_no_page_is_to_come(std::vector<const Texture*> textures);
 
 }  // namespace ink

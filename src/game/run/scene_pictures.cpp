@@ -24,6 +24,7 @@
 #include "game/enemies/enemy.h"
 #include "game/mounts/mount_controller.h"
 #include "game/names.h"
+#include "game/pages/page_pictures.h"
 #include "game/pages/shop/shop_stands.h"
 #include "game/pool/object_pool.h"
 #include "game/run/hero_state.h"
@@ -312,7 +313,16 @@ std::vector<const Texture*> only_the_enemies_show(std::string_view scene, std::s
 
 }  // namespace
 
-void 敌人图片不再显示() { expect_no_more(std::exchange(per_game<EnemiesPictures>().textures, {})); }
+void 敌人图片不再显示() {
+  expect_no_more(std::exchange(per_game<EnemiesPictures>().textures, {}));
+  expect_while_no_page_is_to_come({});
+}
+
+void 敌人图片暂不显示() {
+  const std::vector<const Texture*>& textures = per_game<EnemiesPictures>().textures;
+  expect_no_more(textures);
+  expect_while_no_page_is_to_come(textures);
+}
 
 void 预载场景图片(std::string_view 场景) {
   std::vector<std::string> templates;
@@ -341,6 +351,7 @@ void 预载场景图片(std::string_view 场景) {
   per_game<EnemiesPictures>().textures =
       an_enemy_can_fight() ? only_the_enemies_show(场景, templates, enemies) : std::vector<const Texture*>();
   expect_textures(std::move(expected), std::move(placed));
+  forget_pages_to_come();
 }
 
 }  // namespace ink

@@ -179,6 +179,8 @@ void 区域触发敌人::结束战斗() {
   if (last) {
     敌人图片不再显示();
     expect_page(页面::选择房间);
+  } else {
+    敌人图片暂不显示();
   }
   drop_reward();
   局内状态::区域触发敌人脚本 = nullptr;

@@ -416,6 +416,23 @@ TEST_F(ScenePictures, APageWhoseReasonToOpenHasComeWaitsForNoPictureAndKeepsWith
   ASSERT_TRUE(find_object("祝福"));
   take_the_blessing();
   go_through_the_door();
+
+  // A room's first fight leaves a blessing while its second is to come: what only the enemies show makes room for the
+  // page while it is to come, and is decoded again behind the scenes before she walks on into the next fight.
+  局内状态::关卡_当前 = 1;
+  carry_nothing();
+  enter_scene("战斗_1_幽篁洞");
+  take_screenshot();
+  find_object("区域1")->get_in_children<区域触发敌人>()->结束战斗();
+  // The fight may have left one already.
+  if (!find_object("祝福")) 房间奖励::生成祝福(find_hero()->position() + Vec2(2, 0), 3);
+  EXPECT_LE(come_up(60), kTextureBudget) << expected_sheets();
+  take_the_blessing();
+  EXPECT_LE(come_up(120), kTextureBudget) << expected_sheets();
+  waited = texture_stats().sheets_waited_for;
+  for (const Template& enemy : 场景_敌人::关卡全部敌人(1)) spawn(enemy, find_hero()->position() + Vec2(3, 1));
+  come_up(30);
+  EXPECT_EQ(texture_stats().sheets_waited_for, waited) << "the next fight's enemies are back";
   EXPECT_GT(bonds, 0) << "no blessing formed a bond";
 }
 
