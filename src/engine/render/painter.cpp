@@ -25,6 +25,9 @@ constexpr std::uint64_t kGraceFrames = 600;
 /// Beyond this, only for a moment.
 constexpr size_t kTextureCeiling = 60 << 20;
 constexpr std::uint64_t kShortGraceFrames = 30;
+/// A texture let go of stays while it is painted, and this long after, for what shows again after a moment (a page
+/// that opens as another closes, a fading icon).
+constexpr std::uint64_t kLetGoFrames = 10;
 constexpr int kBandRows = 128;
 /// A frame hands over this much of a sheet decoded behind the scenes: the software driver copies a MiB in under a
 /// millisecond.
@@ -252,6 +255,7 @@ TileGrid Painter::tiles() const {
 
 void Painter::paint(const DrawList& list) {
   note_use(list);
+  take_soon();
   const std::vector<const Texture*> expected = take_expected();
   const std::vector<const Texture*> near = follow_view();
   drop_unused();
@@ -338,6 +342,7 @@ std::vector<const Texture*> Painter::take_expected() {
     resident.scene = scene_;
     resident.frame = frame_number();
     resident.expected = true;
+    resident.let_go = false;
   }
   placed_ = expected.placed;
   std::vector<const Texture*> wanted = expected.textures;
@@ -347,10 +352,38 @@ std::vector<const Texture*> Painter::take_expected() {
   const size_t count = resident_.size();
   std::erase_if(resident_, [&](const auto& entry) {
     const Resident& resident = entry.second;
-    return !resident.expected && resident.frame != frame_number() && resident.file_backed;
+    return !resident.expected && !resident.soon && resident.frame != frame_number() && resident.file_backed;
   });
   if (resident_.size() < count) settle_driver(renderer());
   return wanted;
+}
+
+void Painter::let_go(Resident& resident) {
+  resident.let_go = true;
+  resident.let_go_at = frame_number();
+}
+
+void Painter::take_soon() {
+  detail::Expected& wanted = detail::expected_textures();
+  for (const Texture* texture : std::exchange(wanted.no_more, {})) {
+    const auto found = resident_.find(texture->id());
+    if (found == resident_.end() || found->second.soon) continue;
+    found->second.expected = false;
+    let_go(found->second);
+  }
+  if (wanted.soon_revision == soon_revision_) return;
+  soon_revision_ = wanted.soon_revision;
+  for (auto& [id, resident] : resident_) {
+    if (std::exchange(resident.soon, false) && !resident.expected) let_go(resident);
+  }
+  soon_ = wanted.soon;
+  for (const Texture* texture : soon_) {
+    Resident& resident = resident_[texture->id()];
+    resident.bytes = sizeof(Pixel) * texture->width() * texture->height();
+    resident.scene = scene_;
+    resident.soon = true;
+    resident.let_go = false;
+  }
 }
 
 std::vector<const Texture*> Painter::follow_view() {
@@ -364,8 +397,10 @@ std::vector<const Texture*> Painter::follow_view() {
       resident.scene = scene_;
       if (!resident.expected) resident.frame = frame_number();
       resident.expected = true;
+      resident.let_go = false;
       if (!resident.tried) near.push_back(texture);
-    } else if (const auto found = resident_.find(texture->id()); found != resident_.end() && !area.overlaps(far)) {
+    } else if (const auto found = resident_.find(texture->id());
+               found != resident_.end() && !found->second.soon && !area.overlaps(far)) {
       if (found->second.frame == frame_number()) {
         found->second.expected = false;
       } else {
@@ -379,13 +414,17 @@ std::vector<const Texture*> Painter::follow_view() {
 
 void Painter::drop_unused() {
   const size_t count = resident_.size();
-  std::erase_if(resident_, [&](const auto& entry) { return entry.second.scene < scene_ - 1; });
+  std::erase_if(resident_, [&](const auto& entry) {
+    const Resident& resident = entry.second;
+    return resident.scene < scene_ - 1 ||
+           (resident.let_go && frame_number() - std::max(resident.frame, resident.let_go_at) > kLetGoFrames);
+  });
   size_t total = 0;
-  for (const auto& [id, resident] : resident_) total += resident.bytes;
+  for (const auto& [id, resident] : resident_) total += resident.soon && !resident.tried ? 0 : resident.bytes;
   while (total > kTextureBudget) {
     auto stalest = resident_.end();
     for (auto each = resident_.begin(); each != resident_.end(); ++each) {
-      if (each->second.expected) continue;
+      if (each->second.expected || each->second.soon) continue;
       if (stalest == resident_.end() || each->second.frame < stalest->second.frame) stalest = each;
     }
     if (stalest == resident_.end()) break;
@@ -438,18 +477,30 @@ void Painter::decode_ahead(std::span<const Texture* const> near) {
     }
     break;
   }
-  for (const Texture* texture : near) {
-    const auto found = resident_.find(texture->id());
-    if (found == resident_.end() || std::exchange(found->second.tried, true)) continue;
-    Resident& resident = found->second;
-    resident.file_backed = !texture->file().empty();
+  const auto start = [&](const Texture& texture, Resident& resident) {
+    resident.tried = true;
+    resident.file_backed = !texture.file().empty();
     if (!resident.file_backed) {
-      resident.texture = create(*texture);
-      continue;
+      resident.texture = create(texture);
+      return;
     }
-    resident.decoding = std::make_unique<BackgroundLoad>(*texture);
+    resident.decoding = std::make_unique<BackgroundLoad>(texture);
     ++detail::mutable_texture_stats().sheets_decoded;
     ++detail::mutable_texture_stats().sheets_decoded_ahead;
+  };
+  for (const Texture* texture : near) {
+    const auto found = resident_.find(texture->id());
+    if (found != resident_.end() && !found->second.tried) start(*texture, found->second);
+  }
+  // What may be shown soon waits, in its order, until it fits beside what is held.
+  size_t held = 0;
+  for (const auto& [id, resident] : resident_) held += resident.texture || resident.decoding ? resident.bytes : 0;
+  for (const Texture* texture : soon_) {
+    const auto found = resident_.find(texture->id());
+    if (found == resident_.end() || found->second.tried || !found->second.soon) continue;
+    if (held + found->second.bytes > kTextureBudget) break;
+    held += found->second.bytes;
+    start(*texture, found->second);
   }
 }
 

@@ -31,8 +31,8 @@ std::runtime_error sdl_failure(const std::string& what);
 SDL_Rect letterbox(int width, int height);
 
 /// Holds the textures that are in use: it loads each when it is first painted, or all that a new scene expects before
-/// the scene's first paint (see preload.h), and those placed in the world while frames go on as the view nears them;
-/// and it lets go of those left behind.
+/// the scene's first paint (see preload.h), and those placed in the world or expected soon while frames go on, as the
+/// view nears them or when the game says so; and it lets go of those left behind.
 class Painter {
  public:
   /// A window's painter stores its textures `blue_first` where the renderer paints with OpenGL: a software driver then
@@ -65,6 +65,11 @@ class Painter {
     std::uint64_t frame = 0;
     /// The present scene can show it, so it stays whatever the budget.
     bool expected = false;
+    /// It may be shown soon, so it stays as if expected.
+    bool soon = false;
+    /// Neither any more: it goes once it has not been painted for a moment since then.
+    bool let_go = false;
+    std::uint64_t let_go_at = 0;
     /// Until its sheet, being decoded while frames go on, is handed over. Nothing may paint it before.
     std::unique_ptr<BackgroundLoad> decoding;
   };
@@ -72,6 +77,9 @@ class Painter {
   void note_use(const DrawList& list);
   /// The textures that a new scene expects, if it has just said so; empty otherwise.
   std::vector<const Texture*> take_expected();
+  /// Notes the textures newly expected soon, and those let go of.
+  void take_soon();
+  void let_go(Resident& resident);
   /// Of the textures placed in the world, those that the view has come near, and it lets go of those it has left far
   /// behind.
   std::vector<const Texture*> follow_view();
@@ -79,8 +87,8 @@ class Painter {
   /// Decodes all the sheets that the list or the scene's expectations are the first to need, side by side, and
   /// finishes those of the list that are still being decoded behind the scenes.
   void load_new(const DrawList& list, std::span<const Texture* const> expected);
-  /// Starts decoding the sheets that the view has come near, behind the scenes, and hands over the next rows of the
-  /// first decoded.
+  /// Starts decoding the sheets that the view has come near, and those expected soon that fit within the budget, behind
+  /// the scenes, and hands over the next rows of the first decoded.
   void decode_ahead(std::span<const Texture* const> near);
   void note_stats();
   SDL_Texture* up_to_date(const Texture& texture);
@@ -95,7 +103,9 @@ class Painter {
   std::string scene_name_;
   int scene_ = 0;
   std::uint64_t expected_revision_ = 0;
+  std::uint64_t soon_revision_ = 0;
   std::vector<PlacedTexture> placed_;
+  std::vector<const Texture*> soon_;
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
 };

@@ -1,6 +1,7 @@
 #include "engine/render/preload.h"
 
 #include <algorithm>
+#include <iterator>
 #include <set>
 #include <unordered_set>
 
@@ -19,8 +20,8 @@ namespace {
 /// or replaces does not count at all.
 class Gatherer {
  public:
-  /// Leaving out the pictures of sprites, or not.
-  explicit Gatherer(bool sprites = true) : sprites_(sprites) {}
+  /// Passing over what components of these types, and children of these names, name.
+  explicit Gatherer(std::span<const std::string_view> passing_over = {}) : passing_over_(passing_over) {}
 
   void entry(std::string_view folder, std::string_view name) {
     if (!visited_.insert(std::string(folder) + '\n' + std::string(name)).second) return;
@@ -32,10 +33,12 @@ class Gatherer {
  private:
   void walk(const Blueprint& blueprint) {
     for (const Blueprint::Piece& component : blueprint.components) {
-      if (!sprites_ && component.type && component.type->name == "Sprite") continue;
+      if (component.type && std::ranges::find(passing_over_, component.type->name) != passing_over_.end()) continue;
       for (const Node* field : component.fields) walk(*field);
     }
-    for (const Blueprint& child : blueprint.children) walk(child);
+    for (const Blueprint& child : blueprint.children) {
+      if (std::ranges::find(passing_over_, child.name) == passing_over_.end()) walk(child);
+    }
   }
 
   void walk(const Node& node) {
@@ -71,7 +74,7 @@ class Gatherer {
     if (texture) textures_.insert(texture);
   }
 
-  bool sprites_;
+  std::span<const std::string_view> passing_over_;
   std::unordered_set<std::string> visited_;
   std::set<const Texture*> textures_;
 };
@@ -79,8 +82,9 @@ class Gatherer {
 }  // namespace
 
 std::vector<const Texture*> textures_named_by(std::span<const std::string> scenes,
-                                              std::span<const std::string> templates) {
-  Gatherer gatherer;
+                                              std::span<const std::string> templates,
+                                              std::span<const std::string_view> passing_over) {
+  Gatherer gatherer(passing_over);
   for (const std::string& scene : scenes) gatherer.entry("scenes", scene);
   for (const std::string& name : templates) gatherer.entry("templates", name);
   return gatherer.textures();
@@ -89,7 +93,8 @@ std::vector<const Texture*> textures_named_by(std::span<const std::string> scene
 std::vector<const Texture*> textures_only_sprites_show(std::span<const std::string> scenes,
                                                        std::span<const std::string> templates) {
   // What the scenes name but by their sprites, and what the templates name at all, for they can show anywhere.
-  Gatherer elsewhere(false), theirs;
+  constexpr std::string_view kSprite[] = {"Sprite"};
+  Gatherer elsewhere(kSprite), theirs;
   for (const std::string& scene : scenes) elsewhere.entry("scenes", scene);
   for (const std::string& name : templates) theirs.entry("templates", name);
   std::set<const Texture*> others;
@@ -105,6 +110,20 @@ void expect_textures(std::vector<const Texture*> textures, std::vector<PlacedTex
   expected.textures = std::move(textures);
   expected.placed = std::move(placed);
   ++expected.revision;
+  expected.soon.clear();
+  ++expected.soon_revision;
+  expected.no_more.clear();
+}
+
+void expect_soon(std::vector<const Texture*> textures) {
+  detail::Expected& expected = detail::expected_textures();
+  if (textures == expected.soon) return;
+  expected.soon = std::move(textures);
+  ++expected.soon_revision;
+}
+
+void expect_no_more(std::span<const Texture* const> textures) {
+  std::ranges::copy(textures, std::back_inserter(detail::expected_textures().no_more));
 }
 
 const TextureStats& texture_stats() { return detail::mutable_texture_stats(); }

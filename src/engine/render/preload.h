@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -15,9 +16,11 @@ namespace ink {
 class Texture;
 
 /// The textures of every picture, tile sheet and rig that these entries name ("scenes" or "templates" by name),
-/// directly or through the templates that they name, at any depth.
+/// directly or through the templates that they name, at any depth, but for what components of the types passed over,
+/// or the children of the names passed over, name.
 std::vector<const Texture*> textures_named_by(std::span<const std::string> scenes,
-                                              std::span<const std::string> templates);
+                                              std::span<const std::string> templates,
+                                              std::span<const std::string_view> passing_over = {});
 
 /// Of those, the ones that the scenes name only as the pictures of sprites: they show only where those stand.
 std::vector<const Texture*> textures_only_sprites_show(std::span<const std::string> scenes,
@@ -35,6 +38,17 @@ struct PlacedTexture {
 /// and let go of once the view is far from it, so that a long street need not hold all its houses at once. Only those
 /// that the view is already near at the scene's first paint are decoded then with the rest.
 void expect_textures(std::vector<const Texture*> textures, std::vector<PlacedTexture> placed = {});
+
+/// Textures that may soon be shown besides what the scene expects, such as those of a page that is about to open.
+/// Those not yet held are decoded behind the scenes while frames go on, as placed ones are, and they stay until a later
+/// call leaves them out, or the next scene. Those left out are let go of once they have not been painted for half a
+/// second.
+void expect_soon(std::vector<const Texture*> textures);
+
+/// Of what the present scene expects, those that it will show no more, such as the enemies' of a room that has been
+/// cleared: each is let go of once it has not been painted for half a second, to make room for those expected soon.
+/// One painted after that is decoded again, and the frame waits for it.
+void expect_no_more(std::span<const Texture* const> textures);
 
 /// Beyond this, textures that are not being painted make room. What a scene expects stays, so it must fit within.
 inline constexpr std::size_t kTextureBudget = 40 << 20;
@@ -57,6 +71,10 @@ struct Expected {
   std::vector<const Texture*> textures;
   std::vector<PlacedTexture> placed;
   std::uint64_t revision = 0;
+  std::vector<const Texture*> soon;
+  std::uint64_t soon_revision = 0;
+  /// Since the painter last looked.
+  std::vector<const Texture*> no_more;
 };
 Expected& expected_textures();
 TextureStats& mutable_texture_stats();

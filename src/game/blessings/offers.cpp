@@ -5,12 +5,23 @@
 
 namespace ink {
 
-std::vector<祝福*> 抽取祝福(int 数量) {
+namespace {
+
+std::vector<祝福*> draw(int 数量, Random& random) {
   const 祝福背包& pool = 背包::祝福背包_当前();
   std::vector<祝福*> drawn = pool.物品列表;
-  dice().shuffle(drawn);
+  random.shuffle(drawn);
   drawn.resize(std::clamp(数量, 0, pool.size()));
   return drawn;
+}
+
+}  // namespace
+
+std::vector<祝福*> 抽取祝福(int 数量) { return draw(数量, dice()); }
+
+std::vector<祝福*> 预见抽取祝福(int 数量) {
+  Random copy = dice();
+  return draw(数量, copy);
 }
 
 bool 连携::是否可以形成() const {

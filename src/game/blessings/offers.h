@@ -9,6 +9,8 @@ struct 祝福;
 
 /// That many different entries of `祝福背包_当前`, or all of them when it holds fewer.
 std::vector<祝福*> 抽取祝福(int 数量);
+/// Those that a draw of that many would offer now, leaving the dice as they are.
+std::vector<祝福*> 预见抽取祝福(int 数量);
 
 /// A blessing's partner, and the bond that the two form.
 struct 连携 {

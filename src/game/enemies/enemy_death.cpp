@@ -14,6 +14,7 @@
 #include "game/names.h"
 #include "game/pages/hud/run_hud.h"
 #include "game/pages/page_manager.h"
+#include "game/pages/page_pictures.h"
 #include "game/pool/object_pool.h"
 #include "game/run/bonuses.h"
 #include "game/run/hero_state.h"
@@ -21,6 +22,7 @@
 #include "game/run/run_record.h"
 #include "game/run/run_state.h"
 #include "game/run/scene_controller.h"
+#include "game/run/scene_pictures.h"
 #include "game/run/sect_state.h"
 #include "game/save/save_controller.h"
 #include "game/settings.h"
@@ -130,12 +132,14 @@ void reward_boss_kill(const Enemy& boss, const Hit& hit) {
 }
 
 void finish_level(const Enemy& boss) {
+  敌人图片不再显示();
   局内记录::是否计时游戏时间 = false;
   局内状态::关卡层数_当前 = 0;
   if (const auto hud = find_hud()) hud->消灭boss时销毁血量和资源位置归零();
   if (局内状态::关卡_当前 < 局内状态::关卡_最高) {
     ++局内状态::关卡_当前;
     房间奖励::生成祝福(boss.center(), kBossBlessings);
+    expect_page(页面::选择房间);
   } else {
     场景控制器::通关();
   }

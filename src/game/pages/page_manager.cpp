@@ -13,6 +13,7 @@
 #include "game/names.h"
 #include "game/pages/hud/floating_text.h"
 #include "game/pages/page.h"
+#include "game/pages/page_pictures.h"
 #include "game/pages/page_router.h"
 #include "game/pool/object_pool.h"
 #include "game/run/run_state.h"
@@ -127,6 +128,7 @@ void UI界面::on_start() {
 
 void UI界面::on_frame() {
   if (命运挽歌冷却计时器.tick()) rearm_fate_elegy();
+  follow_pages_to_come();
   if (!settings().是否手游) 是否是PS手柄 = std::ranges::count(connected_pads(), PadFamily::playstation) > 0;
 }
 

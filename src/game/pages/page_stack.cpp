@@ -2,6 +2,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
 #include "game/pages/page_manager.h"
+#include "game/pages/page_pictures.h"
 #include "game/pages/page_router.h"
 
 namespace ink {
@@ -137,6 +138,7 @@ void UI界面::activate(页面 page) {
 void UI界面::hide(页面 page) {
   set_active(页面物体(page), false);
   pop(name_of(page));
+  page_closed(page);
 }
 
 void UI界面::打开UI页面调用(std::string_view 当前打开页面, bool 是否切换到UI控制) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/content/asset.h"
+#include "engine/core/per_game.h"
 #include "engine/core/strings.h"
 #include "engine/physics/body.h"
 #include "engine/render/picture.h"
@@ -23,6 +24,7 @@
 #include "game/enemies/enemy.h"
 #include "game/mounts/mount_controller.h"
 #include "game/names.h"
+#include "game/pages/page_pictures.h"
 #include "game/pages/shop/shop_stands.h"
 #include "game/pool/object_pool.h"
 #include "game/run/hero_state.h"
@@ -278,13 +280,56 @@ void add_skills_drawn(std::vector<const Texture*>& expected, std::vector<PlacedT
   }
 }
 
+/// What only the enemies can show, kept from the scene's load until its fight is over.
+struct EnemiesPictures {
+  std::vector<const Texture*> textures;
+};
+
+/// Of what the enemies' templates name, with what they throw and burst into, that which nothing else in the scene can
+/// show. A boss's arena names the boss and the figure that stands in for him as he falls, which do not count as the
+/// scene's own.
+std::vector<const Texture*> only_the_enemies_show(std::string_view scene, std::span<const std::string> templates,
+                                                  std::vector<std::string> enemies) {
+  for (const 池 kind : kEnemyKinds) enemies.emplace_back(name_of(kind));
+  std::vector<std::string> bosses_own{"boss战斗触发"};
+  for (Object* root : root_objects()) {
+    for (const boss战斗触发* trigger : root->all_in_children<boss战斗触发>()) {
+      if (trigger->boss) enemies.push_back(trigger->boss.name());
+      if (trigger->落败身影) bosses_own.push_back(trigger->落败身影->name());
+    }
+  }
+  std::vector<std::string> others;
+  for (const std::string& name : templates) {
+    if (std::ranges::find(enemies, name) == enemies.end()) others.push_back(name);
+  }
+  const std::string name(scene);
+  const std::vector<std::string_view> passing_over(bosses_own.begin(), bosses_own.end());
+  const std::vector<const Texture*> elsewhere = textures_named_by(std::span(&name, 1), others, passing_over);
+  std::vector<const Texture*> theirs = textures_named_by({}, enemies);
+  std::erase_if(theirs,
+                [&](const Texture* texture) { return std::ranges::find(elsewhere, texture) != elsewhere.end(); });
+  return theirs;
+}
+
 }  // namespace
+
+void 敌人图片不再显示() {
+  expect_no_more(std::exchange(per_game<EnemiesPictures>().textures, {}));
+  expect_while_no_page_is_to_come({});
+}
+
+void 敌人图片暂不显示() {
+  const std::vector<const Texture*>& textures = per_game<EnemiesPictures>().textures;
+  expect_no_more(textures);
+  expect_while_no_page_is_to_come(textures);
+}
 
 void 预载场景图片(std::string_view 场景) {
   std::vector<std::string> templates;
   if (sends_the_levels_enemies()) {
     for (const Template& enemy : 场景_敌人::关卡全部敌人(局内状态::关卡_当前)) templates.push_back(enemy.name());
   }
+  const std::vector<std::string> enemies = templates;
   const 技能* charm = 存储控制器::已携带召唤符();
   // The charm's beast is drawn from its own template.
   if (charm) templates.push_back("坐骑_" + replaced(charm->技能名称, "召唤符-", ""));
@@ -303,7 +348,10 @@ void 预载场景图片(std::string_view 场景) {
   if (sells && tags && std::ranges::find(expected, tags) == expected.end()) expected.push_back(tags);
   std::vector<PlacedTexture> placed = placed_sheets(expected, 场景, templates);
   add_skills_drawn(expected, placed);
+  per_game<EnemiesPictures>().textures =
+      an_enemy_can_fight() ? only_the_enemies_show(场景, templates, enemies) : std::vector<const Texture*>();
   expect_textures(std::move(expected), std::move(placed));
+  forget_pages_to_come();
 }
 
 }  // namespace ink

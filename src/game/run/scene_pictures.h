@@ -7,5 +7,10 @@ namespace ink {
 
 /// Tells the painter, as a scene is loaded, to decode all of it behind the loading cover.
 void 预载场景图片(std::string_view 场景);
+/// The room's fight is over: what only its enemies could show makes room for what its rewards' pages show.
+void 敌人图片不再显示();
+/// One of the room's fights is over, and another is to come: what only its enemies show makes room while a reward's
+/// page is to come, and is decoded again behind the scenes once none is.
+void 敌人图片暂不显示();
 
 }  // namespace ink

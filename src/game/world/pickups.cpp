@@ -4,6 +4,7 @@
 #include "engine/core/random.h"
 #include "engine/render/sprite.h"
 #include "game/assets/bags.h"
+#include "game/pages/page_pictures.h"
 #include "game/pool/object_pool.h"
 #include "game/run/rewards.h"
 #include "game/run/scene_controller.h"
@@ -25,6 +26,12 @@ Routine 协程选择(Item*& item, const bool& given, Bag<Item>& (*bag)(), Pictur
 void 武器::on_enable() { start(协程选择(当前武器, 是否传入武器, 背包::武器背包_默认, &枪::枪图片, 当前武器图片)); }
 void 机械师武器::on_enable() { start(协程选择(当前枪, 是否传入枪, 背包::武器背包_当前, &枪::枪图片, 当前枪图片)); }
 void 物品_附魔::on_enable() { start(协程选择(当前附魔, 是否传入当前附魔, 背包::附魔全部背包, &附魔::附魔图片, 图片)); }
+void 物品_附魔::on_start() { expect_page(页面::附魔页面); }
+
+void 物品_祝福::on_start() {
+  expect_page(页面::祝福页面);
+  expect_page(页面::羁绊出现页面);
+}
 
 void 封印石::被角色攻击击中() {
   if (被击中冷却计时器.running() || 被击中次数 >= 被击中最大次数) return;

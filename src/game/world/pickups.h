@@ -18,6 +18,10 @@ class 物品_祝福 : public Component {
   bool 是否商店中祝福 = false;
   int 祝福数量 = 3;
   bool 是否引导祝福 = false, 是否引导羁绊 = false;
+
+ private:
+  /// Its page, and the bond that a blessing may form, are made ready as soon as it lies there.
+  void on_start() override;
 };
 
 // Each of the next three draws what it holds a frame after it appears, unless its creator has chosen and set the flag.
@@ -52,6 +56,7 @@ class 物品_附魔 : public Component {
 
  private:
   void on_enable() override;
+  void on_start() override;
 };
 
 /// A few blows set the beast egg in it free.

@@ -4,9 +4,11 @@
 #include "engine/core/random.h"
 #include "engine/scene/scene.h"
 #include "game/names.h"
+#include "game/pages/page_pictures.h"
 #include "game/run/rewards.h"
 #include "game/run/run_state.h"
 #include "game/run/scene_controller.h"
+#include "game/run/scene_pictures.h"
 #include "game/world/enemy_tables.h"
 
 namespace ink {
@@ -46,6 +48,8 @@ void 敌人生成存放对象池::敌人数量减少() {
 void 敌人生成存放对象池::release_next_wave() { 生成敌人(dice().whole(1, 3)); }
 
 void 敌人生成存放对象池::结束战斗() {
+  敌人图片不再显示();
+  expect_page(页面::选择房间);
   place_reward();
   // The last blow's bullet time would cut the slow motion short.
   场景控制器::子弹时间计时器.stop();

@@ -3,13 +3,16 @@
 #include "engine/content/describe.h"
 #include "engine/core/random.h"
 #include "engine/physics/collider.h"
+#include "engine/scene/scene.h"
 #include "game/enemies/enemy.h"
 #include "game/hero/hero_controller.h"
 #include "game/hero/hero_stats.h"
 #include "game/hero/interaction.h"
 #include "game/names.h"
+#include "game/pages/page_pictures.h"
 #include "game/run/rewards.h"
 #include "game/run/run_state.h"
+#include "game/run/scene_pictures.h"
 #include "game/save/save_controller.h"
 #include "game/skills/hero_skills.h"
 #include "game/sound/sound_controller.h"
@@ -175,6 +178,16 @@ void 区域触发敌人::on_enemy_created(Object& enemy) {
 
 void 区域触发敌人::结束战斗() {
   if (std::exchange(cleared_, true)) return;
+  const bool last = std::ranges::none_of(root_objects(), [](Object* root) {
+    return std::ranges::any_of(root->all_in_children<区域触发敌人>(),
+                               [](const 区域触发敌人* region) { return !region->cleared_; });
+  });
+  if (last) {
+    敌人图片不再显示();
+    expect_page(页面::选择房间);
+  } else {
+    敌人图片暂不显示();
+  }
   drop_reward();
   局内状态::区域触发敌人脚本 = nullptr;
   局内状态::是否区域战斗 = false;

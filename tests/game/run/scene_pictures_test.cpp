@@ -15,15 +15,26 @@
 #include "engine/render/window.h"
 #include "game/assets/assets.h"
 #include "game/assets/bags.h"
+#include "game/blessings/offers.h"
+#include "game/enemies/enemy.h"
+#include "game/enemies/enemy_hit.h"
 #include "game/hero/hero_stats.h"
 #include "game/mounts/mount_controller.h"
 #include "game/names.h"
+#include "game/pages/blessings/blessing_button.h"
+#include "game/pages/blessings/blessing_page.h"
+#include "game/pages/hud/blessing_hud.h"
+#include "game/pages/page_manager.h"
 #include "game/pool/object_pool.h"
+#include "game/run/hero_state.h"
+#include "game/run/rewards.h"
 #include "game/run/run_state.h"
 #include "game/save/save_controller.h"
 #include "game/skills/hero_skills.h"
 #include "game/world/enemy_tables.h"
 #include "game/world/merchant_zone.h"
+#include "game/world/pickups.h"
+#include "game/world/trigger_region.h"
 #include "support/game_test.h"
 
 namespace ink {
@@ -34,6 +45,8 @@ constexpr int kFightFrames = 90, kFramesPerShot = 15;
 class ScenePictures : public GameTest {
  protected:
   void fight_every_enemy_in_each_room();
+  /// Paints the frames that she takes to come up to what has appeared, and the most held on the way.
+  size_t come_up(int frames);
 };
 
 void ScenePictures::fight_every_enemy_in_each_room() {
@@ -288,6 +301,139 @@ TEST_F(ScenePictures, OneGameSteppingThroughEverySceneKeepsWithinThePaintersBudg
     // The loading cover falls over this scene, and must not wait for its logo when the player leaves.
     EXPECT_TRUE(expects("ui/cover_logo"));
   }
+}
+
+/// She comes in carrying nothing, and the HUD shows no blessings.
+void carry_nothing() {
+  背包::祝福背包_当前携带().物品列表.clear();
+  背包::羁绊背包_当前携带().物品列表.clear();
+  if (const auto hud = find_blessing_hud()) hud->隐藏羁绊();
+}
+
+/// The blessings that the next offer would hold form bonds once taken, when she carries their partners, which the HUD
+/// shows.
+void carry_the_partners_of_the_next_offer() {
+  const std::vector<祝福*> offer = 预见抽取祝福(3);
+  for (const 祝福* blessing : offer) {
+    for (const 连携& pair : 连携列表(*blessing)) {
+      if (std::ranges::find(offer, pair.搭档) != offer.end()) continue;
+      背包::祝福背包_当前携带().add(pair.搭档);
+      find_blessing_hud()->新增祝福(*pair.搭档);
+    }
+  }
+}
+
+size_t ScenePictures::come_up(int frames) {
+  size_t most = 0;
+  for (int frame = 0; frame < frames; frame += 2) {
+    run_frames(2);
+    take_screenshot();
+    most = std::max(most, texture_stats().resident_bytes);
+  }
+  return most;
+}
+
+// Once a reason for a page to open has come (a room's fight is over and a blessing or a talisman lies there, the door
+// leads on, a boss falls), what the page shows is decoded behind the scenes: its first frame waits for no picture, in
+// the tightest rooms too, and the painter keeps within its budget all the while. Taking the blessing forms a bond,
+// whose page follows.
+TEST_F(ScenePictures, APageWhoseReasonToOpenHasComeWaitsForNoPictureAndKeepsWithinTheBudget) {
+  局内状态::关卡_当前 = 1;
+  局内状态::关卡_最高 = 2;
+  int waited = 0, bonds = 0;
+  const auto opened = [&](std::string_view page, bool shows = true) {
+    SCOPED_TRACE(page);
+    come_up(4);
+    EXPECT_EQ(static_cast<bool>(UI界面::查找显示中页面(page)), shows);
+    EXPECT_EQ(texture_stats().sheets_waited_for, waited);
+    EXPECT_LE(texture_stats().resident_bytes, kTextureBudget) << expected_sheets();
+    waited = texture_stats().sheets_waited_for;
+  };
+  const auto take_the_blessing = [&] {
+    waited = texture_stats().sheets_waited_for;
+    UI界面::祝福页面显示(false, 3);
+    opened("祝福页面");
+    // The cards take a moment to come in before they can be taken.
+    come_up(60);
+    // The card that forms a bond, if one does.
+    const std::vector<Handle<Object>>& cards = UI界面::页面物体(页面::祝福页面)->get<祝福页面>()->按键列表;
+    const auto forms = [](const Object* card) {
+      const 祝福* blessing = card->get<祝福按键>()->祝福物品;
+      return !背包::祝福背包_当前携带().contains(blessing) &&
+             std::ranges::any_of(连携列表(*blessing), &连携::是否可以形成);
+    };
+    const auto card = std::ranges::find_if(cards, forms);
+    const bool bond = card != cards.end();
+    (bond ? *card : cards.front())->get<祝福按键>()->点击祝福按键();
+    opened("羁绊出现页面", bond);
+    bonds += bond;
+    UI界面::羁绊出现页面隐藏();
+    come_up(10);
+  };
+  const auto go_through_the_door = [&] {
+    come_up(60);
+    waited = texture_stats().sheets_waited_for;
+    UI界面::选择房间显示();
+    opened("选择房间");
+    UI界面::选择房间隐藏();
+  };
+
+  for (const std::string& scene : entry_names("scenes")) {
+    if (!scene.starts_with("战斗_1_")) continue;
+    SCOPED_TRACE(scene);
+    carry_nothing();
+    enter_scene(scene);
+    take_screenshot();
+    for (Object* root : root_objects()) {
+      for (区域触发敌人* region : root->all_in_children<区域触发敌人>()) region->结束战斗();
+    }
+    const Vec2 hero = find_hero()->position();
+    carry_the_partners_of_the_next_offer();
+    房间奖励::生成祝福(hero + Vec2(2, 0), 3);
+    房间奖励::生成附魔(hero + Vec2(4, 0));
+    EXPECT_LE(come_up(60), kTextureBudget) << expected_sheets();
+    take_the_blessing();
+    角色状态::当前触碰附魔 = find_object("附魔")->get<物品_附魔>()->当前附魔;
+    waited = texture_stats().sheets_waited_for;
+    UI界面::附魔页面显示();
+    opened("附魔页面");
+    UI界面::附魔页面隐藏();
+    go_through_the_door();
+  }
+
+  // The boss of a level with another after it leaves a blessing where he falls, and the door leads on.
+  carry_nothing();
+  enter_scene("boss_天王_魔礼海");
+  take_screenshot();
+  const Handle<Object> boss = spawn(Template::find("boss_天王_魔礼海"), find_hero()->position() + Vec2(3, 1));
+  // He cannot be hurt while he comes in.
+  for (int tries = 0; boss && tries < 100; ++tries) {
+    boss->get_in_children<敌人_基础属性>()->敌人受伤({.传入攻击力 = 1000000});
+    come_up(6);
+  }
+  carry_the_partners_of_the_next_offer();
+  EXPECT_LE(come_up(120), kTextureBudget) << expected_sheets();
+  ASSERT_TRUE(find_object("祝福"));
+  take_the_blessing();
+  go_through_the_door();
+
+  // A room's first fight leaves a blessing while its second is to come: what only the enemies show makes room for the
+  // page while it is to come, and is decoded again behind the scenes before she walks on into the next fight.
+  局内状态::关卡_当前 = 1;
+  carry_nothing();
+  enter_scene("战斗_1_幽篁洞");
+  take_screenshot();
+  find_object("区域1")->get_in_children<区域触发敌人>()->结束战斗();
+  // The fight may have left one already.
+  if (!find_object("祝福")) 房间奖励::生成祝福(find_hero()->position() + Vec2(2, 0), 3);
+  EXPECT_LE(come_up(60), kTextureBudget) << expected_sheets();
+  take_the_blessing();
+  EXPECT_LE(come_up(120), kTextureBudget) << expected_sheets();
+  waited = texture_stats().sheets_waited_for;
+  for (const Template& enemy : 场景_敌人::关卡全部敌人(1)) spawn(enemy, find_hero()->position() + Vec2(3, 1));
+  come_up(30);
+  EXPECT_EQ(texture_stats().sheets_waited_for, waited) << "the next fight's enemies are back";
+  EXPECT_GT(bonds, 0) << "no blessing formed a bond";
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "game/pages/blessings/blessing_texts.h"
 #include "game/pages/hud/blessing_hud.h"
 #include "game/pages/page_manager.h"
+#include "game/pages/page_pictures.h"
 #include "game/pages/shop/payment.h"
 #include "game/pool/object_pool.h"
 #include "game/run/run_state.h"
@@ -121,6 +122,8 @@ void 祝福按键::点击祝福按键() {
   if (!是否可以点击 || 是否商店祝福) return;
   if (是否灵性直接购买祝福 && !支付灵性(祝福物品->物品价格)) return;
   点击祝福();
+  // The bond's page was made ready with the offer's, and follows only if the blessing formed one.
+  if (UI界面::记录新获得祝福列表.empty()) page_closed(页面::羁绊出现页面);
   UI界面::祝福页面隐藏();
   UI界面::是否重新刷新商店页面中祝福 = true;
   if (角色_基础属性& hero = *find_hero(); !steers_claw_machine(hero)) hero.角色短暂停止操作(kPauseAfterTaking);

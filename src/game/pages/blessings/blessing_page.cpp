@@ -2,17 +2,32 @@
 
 #include "engine/animation/animator.h"
 #include "engine/content/describe.h"
+#include "engine/render/picture.h"
 #include "engine/ui/text.h"
+#include "game/assets/assets.h"
 #include "game/blessings/offers.h"
 #include "game/pages/blessings/blessing_button.h"
 #include "game/pages/blessings/blessing_texts.h"
 #include "game/pages/page_manager.h"
+#include "game/pages/page_pictures.h"
 #include "game/save/save_controller.h"
 
 namespace ink {
 namespace {
 constexpr int kOrdinaryOffers = 2;
-}
+
+/// No pickup offers more.
+constexpr int kMostOffers = 3;
+
+/// The cards that it would offer if it opened now, with the tags that they pick by name.
+const PickedPictures kOffered(页面::祝福页面, [] {
+  std::vector<const Texture*> textures{sheet_texture("blessings/tags")};
+  for (const 祝福* blessing : 预见抽取祝福(kMostOffers)) {
+    if (blessing && blessing->物品图片) textures.push_back(blessing->物品图片.texture());
+  }
+  return textures;
+});
+}  // namespace
 
 COMPONENT_OF(祝福页面, Page, 物品格子, 物品按键, 羁绊提示, 选择, 引导提示, 引导羁绊提示, 关闭, 点击关闭祝福页面);
 

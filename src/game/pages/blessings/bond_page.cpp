@@ -4,12 +4,48 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/assets/assets.h"
+#include "game/blessings/offers.h"
+#include "game/pages/blessings/blessing_button.h"
 #include "game/pages/blessings/blessing_texts.h"
 #include "game/pages/page.h"
 #include "game/pages/page_manager.h"
+#include "game/pages/page_pictures.h"
 #include "game/sound/sound_controller.h"
 
 namespace ink {
+namespace {
+
+/// No pickup offers more.
+constexpr int kMostOffers = 3;
+
+/// The blessings on the offer page, or those that it would offer if it opened now.
+std::vector<祝福*> offered() {
+  const Object* page = UI界面::查找显示中页面(name_of(页面::祝福页面));
+  if (!page) return 预见抽取祝福(kMostOffers);
+  std::vector<祝福*> shown;
+  for (const Object* card : page->get<Page>()->按键列表) {
+    if (const auto button = card ? card->get<祝福按键>() : Handle<祝福按键>()) shown.push_back(button->祝福物品);
+  }
+  return shown;
+}
+
+/// A bond that a blessing on offer can form, and the blessings that it is made of.
+const PickedPictures kFormed(页面::羁绊出现页面, [] {
+  std::vector<const Texture*> textures;
+  const auto add = [&](const 祝福* blessing) {
+    if (blessing && blessing->物品图片) textures.push_back(blessing->物品图片.texture());
+  };
+  for (const 祝福* blessing : offered()) {
+    for (const 连携& pair : blessing ? 连携列表(*blessing) : std::vector<连携>()) {
+      if (!pair.是否可以形成()) continue;
+      add(pair.羁绊);
+      for (const 祝福* part : pair.羁绊->组合羁绊祝福) add(part);
+    }
+  }
+  return textures;
+});
+
+}  // namespace
 
 class 羁绊出现页面 : public Page {
  public:

@@ -13,6 +13,7 @@
 #include "game/hero/interaction.h"
 #include "game/pages/hud/status_hud.h"
 #include "game/pages/page_manager.h"
+#include "game/pages/page_pictures.h"
 #include "game/pages/page_router.h"
 #include "game/pages/skills/skill_slots.h"
 #include "game/pool/object_pool.h"
@@ -69,6 +70,18 @@ Handle<附魔页面> page() {
   const Handle<Object> shown = UI界面::查找显示中页面(name_of(页面::附魔页面));
   return shown ? shown->get<附魔页面>() : nullptr;
 }
+
+/// Every enchantment that a pickup can hold, and the carried skills that it can go on.
+const PickedPictures kEnchanted(页面::附魔页面, [] {
+  std::vector<const Texture*> textures;
+  for (const 附魔* enchantment : 背包::附魔全部背包()) {
+    if (enchantment && enchantment->附魔图片) textures.push_back(enchantment->附魔图片.texture());
+  }
+  for (const 技能* skill : 背包::技包_当前携带()) {
+    if (skill && skill->技能图片) textures.push_back(skill->技能图片.texture());
+  }
+  return textures;
+});
 
 }  // namespace
 

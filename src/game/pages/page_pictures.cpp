@@ -1,0 +1,104 @@
+#include "game/pages/page_pictures.h"
+
+#include <algorithm>
+#include <map>
+
+#include "engine/core/per_game.h"
+#include "engine/render/preload.h"
+
+namespace ink {
+namespace {
+
+std::map<页面, PickedPictures::Pick>& picks() {
+  static std::map<页面, PickedPictures::Pick> registered;
+  return registered;
+}
+
+/// The pages that a reason to open has come for, in the order that their first reasons came, with how many times each
+/// is yet to close.
+struct PagesToCome {
+  std::vector<std::pair<页面, int>> reasons;
+  std::vector<const Texture*> while_none;
+  /// What their templates name, which never changes while the game runs.
+  std::map<页面, std::vector<const Texture*>> named;
+};
+
+PagesToCome& to_come() { return per_game<PagesToCome>(); }
+
+/// The painter decodes them in this order, as far as the budget lets it. She leaves by the door once she has taken what
+/// lies in the room, so the choice of the next room comes last.
+void expect_pages_to_come() {
+  std::vector<const Texture*> textures;
+  const auto add = [&](页面 page) {
+    for (const Texture* texture : pictures_of(page)) {
+      if (std::ranges::find(textures, texture) == textures.end()) textures.push_back(texture);
+    }
+  };
+  for (const auto& [page, count] : to_come().reasons) {
+    if (page != 页面::选择房间) add(page);
+  }
+  if (std::ranges::find(to_come().reasons, 页面::选择房间, &std::pair<页面, int>::first) != to_come().reasons.end()) {
+    add(页面::选择房间);
+  }
+  if (to_come().reasons.empty()) textures = to_come().while_none;
+  expect_soon(std::move(textures));
+}
+
+auto reason_for(页面 page) {
+  auto& reasons = to_come().reasons;
+  return std::ranges::find(reasons, page, &std::pair<页面, int>::first);
+}
+
+}  // namespace
+
+PickedPictures::PickedPictures(页面 page, Pick pick) { picks()[page] = pick; }
+
+std::vector<const Texture*> pictures_of(页面 page) {
+  auto& named = to_come().named;
+  auto found = named.find(page);
+  if (found == named.end()) {
+    const std::string name(name_of(page));
+    found = named.emplace(page, textures_named_by({}, std::span(&name, 1))).first;
+  }
+  std::vector<const Texture*> textures = found->second;
+  // A page that is showing paints what it picked.
+  if (const auto pick = picks().find(page); pick != picks().end() && !UI界面::页面是否显示(page)) {
+    for (const Texture* texture : pick->second()) {
+      if (texture && std::ranges::find(textures, texture) == textures.end()) textures.push_back(texture);
+    }
+  }
+  return textures;
+}
+
+void expect_page(页面 page) {
+  const auto found = reason_for(page);
+  if (found == to_come().reasons.end()) {
+    to_come().reasons.emplace_back(page, 1);
+  } else {
+    ++found->second;
+  }
+  expect_pages_to_come();
+}
+
+void forget_pages_to_come() {
+  to_come().reasons.clear();
+  to_come().while_none.clear();
+}
+
+void expect_while_no_page_is_to_come(std::vector<const Texture*> textures) {
+  to_come().while_none = std::move(textures);
+  expect_pages_to_come();
+}
+
+void follow_pages_to_come() {
+  if (!to_come().reasons.empty()) expect_pages_to_come();
+}
+
+void page_closed(页面 page) {
+  const auto found = reason_for(page);
+  if (found == to_come().reasons.end()) return;
+  if (--found->second <= 0) to_come().reasons.erase(found);
+  expect_pages_to_come();
+}
+
+}  // namespace ink

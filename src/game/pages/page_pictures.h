@@ -1,0 +1,38 @@
+// What a page shows, found from the page itself, and its pictures decoded behind the scenes once a reason for it to
+// open has come, so that its first frame waits for none of them.
+#pragma once
+
+#include <vector>
+
+#include "game/pages/page_manager.h"
+
+namespace ink {
+
+class Texture;
+
+/// For a page that picks some of its pictures from the game's data as it is shown (a blessing's icon, a speaker's
+/// portrait): the page's own source names them with one of these, at namespace scope.
+class PickedPictures {
+ public:
+  using Pick = std::vector<const Texture*> (*)();
+  PickedPictures(页面 page, Pick pick);
+};
+
+/// What the page can show: the textures of every picture that its template names at any depth, and those it picks.
+std::vector<const Texture*> pictures_of(页面 page);
+
+/// A reason for the page to open has come, such as an orb that offers blessings: its pictures are decoded behind the
+/// scenes while frames go on. They are kept until the page has closed once for each such reason, or another scene
+/// loads.
+void expect_page(页面 page);
+/// The page has closed: one of its reasons is spent.
+void page_closed(页面 page);
+/// Each frame: what a page picks may change as the game goes on.
+void follow_pages_to_come();
+/// A new scene has reasons of its own.
+void forget_pages_to_come();
+/// These are let go of while any page is to come, and decoded again behind the scenes once none is: what the enemies of
+/// a room's next fight show, which are not there while its reward's page is open.
+void expect_while_no_page_is_to_come(std::vector<const Texture*> textures);
+
+}  // namespace ink
