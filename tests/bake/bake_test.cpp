@@ -174,7 +174,10 @@ TEST_F(Bake, AColumnIsPartedWhereItIsClearAndBetweenWhatIsOpaqueFromItsTopAndFro
     <g id="thicket" data-box="0 -100 40 100"><rect y="-100" width="40" height="20" fill="#0f0"/>
       <rect y="-40" width="40" height="40" fill="#f00"/></g>
     <g id="slats" data-box="0 -100 40 100"><rect y="-100" width="40" height="57" fill="#0f0"/>
-      <rect y="-40" width="40" height="40" fill="#f00"/></g>)svg")),
+      <rect y="-40" width="40" height="40" fill="#f00"/></g>
+    <g id="rungs" data-box="0 -72 40 72"><rect y="-72" width="40" height="6"/><rect y="-60" width="40" height="6"/>
+      <rect y="-48" width="40" height="6"/><rect y="-36" width="40" height="6"/>
+      <rect y="-24" width="40" height="6"/><rect y="-12" width="40" height="6"/></g>)svg")),
             "");
   const Atlas atlas(out);
   // Each span keeps its own opaque rows, so that the lowest can still hide what is beneath it, and the top one what
@@ -186,6 +189,15 @@ TEST_F(Bake, AColumnIsPartedWhereItIsClearAndBetweenWhatIsOpaqueFromItsTopAndFro
   // top and what is opaque from its foot.
   EXPECT_THAT(std::vector(atlas.entries.at("slats").columns.begin(), atlas.entries.at("slats").columns.begin() + 13),
               ElementsAre(0, 0, 8, 61, 0, 56, 0, 61, 8, 39, 61, 39, 8));
+  // Six rungs, six clear rows apart: each is a span of its own, with a texel of margin above and below.
+  std::vector<int> tops, heights;
+  const std::vector<int>& rungs = atlas.entries.at("rungs").columns;
+  for (size_t at = 0; at + 6 <= rungs.size() && rungs[at] == 0; at += 6) {
+    tops.push_back(rungs[at + 1]);
+    heights.push_back(rungs[at + 3]);
+  }
+  EXPECT_THAT(tops, ElementsAre(0, 11, 23, 35, 47, 59));
+  EXPECT_THAT(heights, ElementsAre(7, 8, 8, 8, 8, 8));
 }
 
 TEST_F(Bake, ASealIsCentredAndShowsItsColourAndEmblem) {

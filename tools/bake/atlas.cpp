@@ -82,8 +82,8 @@ constexpr int kColumnWidth = 8;
 constexpr int kFewestColumns = 4;
 /// A clear gap this many rows tall parts a column into a span above it and one below, so that the sky between the
 /// stalks of a thicket is left out too. Fewer rows are not worth another quad.
-constexpr int kShortestGap = 6;
-constexpr int kMostSpans = 4;
+constexpr int kShortestGap = 4;
+constexpr int kMostSpans = 8;
 
 /// Of the texels from `from` to `to` across: a span for each stretch of rows that paints, from the top down, or one
 /// for them all unless `split`; a column that paints nothing is one span of no height.
