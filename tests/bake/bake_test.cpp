@@ -150,6 +150,37 @@ TEST_F(Bake, TilesKeepTheirBoxAndRepeatTheirEdgeWithoutOverlapping) {
   }
 }
 
+/// The six numbers of each span in turn: x, y, width, height, opaque top and opaque height.
+std::vector<std::array<int, 6>> spans_of(const std::vector<int>& columns) {
+  EXPECT_EQ(columns.size() % 6, 0u);
+  std::vector<std::array<int, 6>> spans;
+  for (size_t at = 0; at + 6 <= columns.size(); at += 6) {
+    spans.push_back({columns[at], columns[at + 1], columns[at + 2], columns[at + 3], columns[at + 4], columns[at + 5]});
+  }
+  return spans;
+}
+
+/// The columns that the spans part a picture into, from the left, as their left edge and width.
+std::vector<std::pair<int, int>> columns_of(const std::vector<std::array<int, 6>>& spans) {
+  std::vector<std::pair<int, int>> columns;
+  for (const auto& span : spans) {
+    if (columns.empty() || columns.back().first != span[0]) columns.emplace_back(span[0], span[2]);
+    EXPECT_EQ(span[2], columns.back().second) << "the spans of a column are as wide as it";
+  }
+  return columns;
+}
+
+/// Side by side from the left edge to the right, none narrower than 8 texels.
+void expect_tiled(const std::vector<std::pair<int, int>>& columns, int width) {
+  int x = 0;
+  for (const auto& [left, column] : columns) {
+    EXPECT_EQ(left, x);
+    EXPECT_GE(column, 8);
+    x = left + column;
+  }
+  EXPECT_EQ(x, width);
+}
+
 TEST_F(Bake, TheIndexTellsWhereAPictureIsClearAndWhereOpaqueAndSoForEachColumnOfAWideOne) {
   ASSERT_EQ(bake("a.svg", sheet(R"svg(
     <g id="strip" data-box="0 -100 200 100"><rect y="-40" width="200" height="40" fill="#f00"/>
@@ -161,12 +192,11 @@ TEST_F(Bake, TheIndexTellsWhereAPictureIsClearAndWhereOpaqueAndSoForEachColumnOf
   EXPECT_THAT(atlas.entries.at("strip").coverage, ElementsAre(0, 19, 200, 81, 61, 39));
   EXPECT_THAT(atlas.entries.at("narrow").coverage, ElementsAre(4, 9, 12, 11, 0, 0)) << "no row is opaque all across";
   EXPECT_TRUE(atlas.entries.at("narrow").columns.empty());
-  const std::vector<int>& columns = atlas.entries.at("strip").columns;
-  ASSERT_EQ(columns.size() % 6, 0u);
-  ASSERT_GE(columns.size() / 6, 4u);
-  EXPECT_THAT(std::vector(columns.begin(), columns.begin() + 6), ElementsAre(0, 19, 8, 81, 61, 39));
-  EXPECT_THAT(std::vector(columns.end() - 6, columns.end() - 4), ElementsAre(200 - columns.end()[-4], 59));
-  EXPECT_THAT(std::vector(columns.end() - 2, columns.end()), ElementsAre(61, 39));
+  const auto spans = spans_of(atlas.entries.at("strip").columns);
+  ASSERT_GE(spans.size(), 2u);
+  expect_tiled(columns_of(spans), 200);
+  EXPECT_THAT(spans.front(), ElementsAre(0, 19, spans.front()[2], 81, 61, 39));
+  EXPECT_THAT(spans.back(), ElementsAre(spans.back()[0], 59, spans.back()[2], 41, 61, 39));
 }
 
 TEST_F(Bake, AColumnIsPartedWhereItIsClearAndBetweenWhatIsOpaqueFromItsTopAndFromItsFoot) {
@@ -174,18 +204,59 @@ TEST_F(Bake, AColumnIsPartedWhereItIsClearAndBetweenWhatIsOpaqueFromItsTopAndFro
     <g id="thicket" data-box="0 -100 40 100"><rect y="-100" width="40" height="20" fill="#0f0"/>
       <rect y="-40" width="40" height="40" fill="#f00"/></g>
     <g id="slats" data-box="0 -100 40 100"><rect y="-100" width="40" height="57" fill="#0f0"/>
-      <rect y="-40" width="40" height="40" fill="#f00"/></g>)svg")),
+      <rect y="-40" width="40" height="40" fill="#f00"/></g>
+    <g id="rungs" data-box="0 -72 40 72"><rect y="-72" width="40" height="6"/><rect y="-60" width="40" height="6"/>
+      <rect y="-48" width="40" height="6"/><rect y="-36" width="40" height="6"/>
+      <rect y="-24" width="40" height="6"/><rect y="-12" width="40" height="6"/></g>)svg")),
             "");
   const Atlas atlas(out);
   // Each span keeps its own opaque rows, so that the lowest can still hide what is beneath it, and the top one what
   // is behind it.
-  std::vector<int> spans;
-  for (const int x : {0, 8, 16, 24, 32}) spans.insert(spans.end(), {x, 0, 8, 21, 0, 19, x, 59, 8, 41, 61, 39});
-  EXPECT_EQ(atlas.entries.at("thicket").columns, spans);
+  const auto thicket = spans_of(atlas.entries.at("thicket").columns);
+  expect_tiled(columns_of(thicket), 40);
+  ASSERT_EQ(thicket.size() % 2, 0u);
+  for (size_t at = 0; at < thicket.size(); at += 2) {
+    const int x = thicket[at][0], width = thicket[at][2];
+    EXPECT_THAT(thicket[at], ElementsAre(x, 0, width, 21, 0, 19));
+    EXPECT_THAT(thicket[at + 1], ElementsAre(x, 59, width, 41, 61, 39));
+  }
   // A gap of three rows is not worth a quad, but the column is parted all the same between what is opaque from its
   // top and what is opaque from its foot.
-  EXPECT_THAT(std::vector(atlas.entries.at("slats").columns.begin(), atlas.entries.at("slats").columns.begin() + 13),
-              ElementsAre(0, 0, 8, 61, 0, 56, 0, 61, 8, 39, 61, 39, 8));
+  const auto slats = spans_of(atlas.entries.at("slats").columns);
+  ASSERT_GE(slats.size(), 2u);
+  EXPECT_THAT(slats[0], ElementsAre(0, 0, slats[0][2], 61, 0, 56));
+  EXPECT_THAT(slats[1], ElementsAre(0, 61, slats[0][2], 39, 61, 39));
+  // Six rungs, six clear rows apart: each is a span of its own, with a texel of margin above and below.
+  std::vector<int> tops, heights;
+  for (const auto& span : spans_of(atlas.entries.at("rungs").columns)) {
+    if (span[0] != 0) break;
+    tops.push_back(span[1]);
+    heights.push_back(span[3]);
+  }
+  EXPECT_THAT(tops, ElementsAre(0, 11, 23, 35, 47, 59));
+  EXPECT_THAT(heights, ElementsAre(7, 8, 8, 8, 8, 8));
+}
+
+// A column is placed to hold a stalk, so that little of the clear beside it is painted, and what is alike across is
+// measured in few, wide columns: each quad more costs the software painter as much as painting many texels.
+TEST_F(Bake, ColumnsFitAStalkAndAreWideWhereAllIsAlike) {
+  ASSERT_EQ(bake("a.svg", sheet(R"svg(
+    <g id="stalk" data-box="0 -200 64 200"><rect x="29" y="-200" width="4" height="200" fill="#0f0"/>
+      <rect y="-10" width="64" height="10" fill="#f00"/></g>
+    <g id="wall" data-box="0 -50 256 50"><rect width="256" y="-50" height="50" fill="#00f"/></g>)svg")),
+            "");
+  const Atlas atlas(out);
+  const auto stalk = spans_of(atlas.entries.at("stalk").columns);
+  expect_tiled(columns_of(stalk), 64);
+  int tall = 0;
+  for (const auto& span : stalk) {
+    if (span[3] > 100) tall += span[2];
+  }
+  EXPECT_EQ(tall, 8) << "the stalk and a texel either side, in one of the narrowest columns; a grid of them would "
+                        "paint 16 texels of it";
+  const auto wall = columns_of(spans_of(atlas.entries.at("wall").columns));
+  expect_tiled(wall, 256);
+  EXPECT_LE(wall.size(), 8u);
 }
 
 TEST_F(Bake, ASealIsCentredAndShowsItsColourAndEmblem) {

@@ -4,6 +4,7 @@
 #include <array>
 #include <iterator>
 #include <limits>
+#include <ranges>
 #include <utility>
 
 #include "picture.h"
@@ -77,27 +78,58 @@ struct Coverage {
   int opaque_top = 0, opaque_height = 0;
 };
 
-/// Columns this wide of a wide picture are measured each by itself, so that a jagged skyline leaves out the sky.
-constexpr int kColumnWidth = 8;
-constexpr int kFewestColumns = 4;
+/// A wide picture is measured in columns, each by itself, so that a jagged skyline leaves out the sky and the clear
+/// beside a stalk is left out too. Their edges are placed where they fit what it paints, but no column is narrower
+/// than the narrowest: thin quads cost a software painter dearly.
+constexpr int kNarrowestColumn = 8;
+constexpr int kWidestColumn = 32;
+/// A picture this many texels wide, or more, is measured in columns.
+constexpr int kFewestTexels = 32;
+/// What one more quad costs, in texels painted.
+constexpr long kQuadCost = 16;
 /// A clear gap this many rows tall parts a column into a span above it and one below, so that the sky between the
 /// stalks of a thicket is left out too. Fewer rows are not worth another quad.
-constexpr int kShortestGap = 6;
-constexpr int kMostSpans = 4;
+constexpr int kShortestGap = 4;
+constexpr int kMostSpans = 8;
+
+/// For each row, how many texels from the left are not clear and how many are not opaque, so that whether a stretch of
+/// a row is clear, or opaque, is known at once however wide it is.
+class RowCounts {
+ public:
+  explicit RowCounts(const Image& image)
+      : width_(image.width()),
+        painted_(counts(image, [](int alpha) { return alpha > 0; })),
+        seen_through_(counts(image, [](int alpha) { return alpha < 255; })) {}
+
+  bool clear(int y, int left, int right) const { return count(painted_, y, left, right) == 0; }
+  bool opaque(int y, int left, int right) const { return count(seen_through_, y, left, right) == 0; }
+
+ private:
+  template <class Test>
+  std::vector<int> counts(const Image& image, Test test) const {
+    std::vector<int> sums(std::size_t(width_ + 1) * image.height());
+    for (int y = 0; y < image.height(); ++y) {
+      int* row = &sums[std::size_t(y) * (width_ + 1)];
+      for (int x = 0; x < width_; ++x) row[x + 1] = row[x] + (test(image.at(x, y).alpha) ? 1 : 0);
+    }
+    return sums;
+  }
+  int count(const std::vector<int>& sums, int y, int left, int right) const {
+    const int* row = &sums[std::size_t(y) * (width_ + 1)];
+    return row[right] - row[left];
+  }
+
+  int width_;
+  std::vector<int> painted_, seen_through_;
+};
 
 /// Of the texels from `from` to `to` across: a span for each stretch of rows that paints, from the top down, or one
 /// for them all unless `split`; a column that paints nothing is one span of no height.
-std::vector<Coverage> coverage_of(const Image& image, int from, int to, bool split) {
+std::vector<Coverage> coverage_of(const Image& image, const RowCounts& rows_of, int from, int to, bool split) {
   // Filtering mixes a texel either side into the column's edge, so their paint counts too.
   const int left = std::max(from - 1, 0), right = std::min(to + 1, image.width());
-  const auto row_where = [&](int y, auto test) {
-    for (int x = left; x < right; ++x) {
-      if (!test(image.at(x, y).alpha)) return false;
-    }
-    return true;
-  };
-  const auto clear_row = [&](int y) { return row_where(y, [](int alpha) { return alpha == 0; }); };
-  const auto opaque_row = [&](int y) { return row_where(y, [](int alpha) { return alpha == 255; }); };
+  const auto clear_row = [&](int y) { return rows_of.clear(y, left, right); };
+  const auto opaque_row = [&](int y) { return rows_of.opaque(y, left, right); };
 
   // The stretches of rows that paint, each with a texel of margin, and joined across the gaps too short to skip.
   struct Rows {
@@ -164,9 +196,21 @@ std::vector<Coverage> coverage_of(const Image& image, int from, int to, bool spl
   return coverages;
 }
 
+/// What drawing the spans of a column costs, in texels painted and a quad for each. Opaque rows hide what lies behind
+/// them, which is worth about as much as they paint.
+long cost_of(const std::vector<Coverage>& spans) {
+  long cost = 0;
+  for (const Coverage& span : spans) {
+    if (span.painted.height == 0) continue;
+    cost += long(span.painted.width) * (span.painted.height - 2 * span.opaque_height) + kQuadCost;
+  }
+  return cost;
+}
+
 /// The whole picture, with the clear columns at its sides left out too; then the spans of its columns, if it is wide.
 std::vector<Coverage> coverages_of(const Image& image) {
-  Coverage whole = coverage_of(image, 0, image.width(), false).front();
+  const RowCounts rows(image);
+  Coverage whole = coverage_of(image, rows, 0, image.width(), false).front();
   if (const Region painted = image.painted(); painted.width > 0) {
     const int left = std::max(painted.x - 1, 0);
     whole.painted.width = std::min(painted.x + painted.width + 1, image.width()) - left;
@@ -175,11 +219,30 @@ std::vector<Coverage> coverages_of(const Image& image) {
     whole.painted = {0, 0, image.width(), image.height()};
   }
   std::vector<Coverage> all{whole};
-  if (image.width() < kFewestColumns * kColumnWidth) return all;
-  const int columns = (image.width() + kColumnWidth - 1) / kColumnWidth;
-  for (int i = 0; i < columns; ++i) {
-    std::ranges::copy(coverage_of(image, i * image.width() / columns, (i + 1) * image.width() / columns, true),
-                      std::back_inserter(all));
+  const int width = image.width();
+  if (width < kFewestTexels) return all;
+
+  // The cheapest way to part the width into columns: for the first `end` texels, what it costs and where its last
+  // column begins. Any width from the narrowest on can be parted so; of ways that cost alike, the first found.
+  struct Best {
+    long cost = std::numeric_limits<long>::max();
+    int first = 0;
+  };
+  std::vector<Best> best(width + 1);
+  best[0].cost = 0;
+  for (int end = kNarrowestColumn; end <= width; ++end) {
+    for (int first = std::max(end - kWidestColumn, 0); first <= end - kNarrowestColumn; ++first) {
+      if (best[first].cost == std::numeric_limits<long>::max()) continue;
+      const long cost = best[first].cost + cost_of(coverage_of(image, rows, first, end, true));
+      if (cost < best[end].cost) best[end] = {cost, first};
+    }
+  }
+  std::vector<int> ends;
+  for (int end = width; end > 0; end = best[end].first) ends.push_back(end);
+  int first = 0;
+  for (const int end : std::views::reverse(ends)) {
+    std::ranges::copy(coverage_of(image, rows, first, end, true), std::back_inserter(all));
+    first = end;
   }
   return all;
 }

@@ -14,7 +14,7 @@ class DrawList;
 /// pixel opaquely, in columns across the view: what lies beyond need not be drawn.
 class Hidden {
  public:
-  static constexpr int kColumns = 96;
+  static constexpr int kColumns = 384;
 
   explicit Hidden(const Rect& view);
 

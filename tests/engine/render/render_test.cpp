@@ -218,8 +218,9 @@ TEST_F(Drawing, ASpriteThatIsClearBetweenItsStalksPaintsOnlyTheColumnsThatHoldTh
   make("{Backdrop: {picture: swatches/white, sky: true, sorting_layer: back}}");
   Object& thicket = make("{at: [-2, -2], Sprite: {picture: walls/stalks}}");
   constexpr float kScreens = 16 / (10 * 10 * 16.0f / 9);
-  // Each stalk, and a texel either side of the columns that hold it.
-  EXPECT_NEAR(painted_by(thicket), kScreens * 2 * 56 / 400, 1e-4f);
+  // Each stalk, 40 texels wide, and the columns either side that hold its edges: 8 texels wide, and placed so that
+  // those within are opaque all through.
+  EXPECT_NEAR(painted_by(thicket), kScreens * 2 * 54 / 400, 1e-4f);
   expect_colors({{{-1.4, 0}, "#f00"}, {{0, 0}, "#fff"}, {{1, 1.9}, "#f00"}, {{1.9, -1.9}, "#fff"}});
   thicket.set_rotation(30);
   EXPECT_NEAR(painted_by(thicket), kScreens, 1e-4f);

@@ -49,8 +49,9 @@ TEST_F(CanvasTest, AnImageClearBetweenItsStalksPaintsOnlyTheColumnsThatHoldThemU
     return list.screens_painted();
   };
   constexpr float kScreens = 400 * 400 / (1920 * 1080.0f);
-  // Each stalk, and a texel either side of the columns that hold it.
-  EXPECT_NEAR(painted(), kScreens * 2 * 56 / 400, 1e-4f);
+  // Each stalk, 40 texels wide, and the columns either side that hold its edges: 8 texels wide, and placed so that
+  // those within are opaque all through.
+  EXPECT_NEAR(painted(), kScreens * 2 * 54 / 400, 1e-4f);
   Screenshot shot = take_screenshot();
   const std::string background = color_on_screen(shot, {700, 0});
   EXPECT_EQ(color_on_screen(shot, {-140, 0}), "#f00");
