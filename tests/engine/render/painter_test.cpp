@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/content/library.h"
+#include "engine/core/sanitizer.h"
 #include "engine/render/window.h"
 #include "support/engine_test.h"
 
@@ -93,6 +94,8 @@ class WindowTextures : public EngineTest {
     if (!renderer || SDL_GetRendererInfo(renderer.get(), &info) != 0 || std::string_view(info.name) != "opengl") {
       GTEST_SKIP() << "no OpenGL renderer";
     }
+    // The driver's own allocations outlive what the leak check can see of its libraries.
+    keep_libraries_for_the_leak_check();
     painter_.emplace(std::move(renderer), true);
   }
   void TearDown() override {
