@@ -436,5 +436,31 @@ TEST_F(ScenePictures, APageWhoseReasonToOpenHasComeWaitsForNoPictureAndKeepsWith
   EXPECT_GT(bonds, 0) << "no blessing formed a bond";
 }
 
+// A slot that holds no game is entered through the opening: its pictures are decoded behind the scenes while the slot
+// page shows, so that none of its frames waits for one, and what the pool keeps ready for fights, which the home page
+// does not show, makes room for them, within the budget all the while.
+TEST_F(ScenePictures, TheOpeningOfANewGameWaitsForNoPictureAndKeepsWithinTheBudget) {
+  restart();
+  boot();
+  take_screenshot();
+  click("开始");
+  // A second for the page to come in and the player to choose the second slot, which holds no game.
+  size_t most = come_up(60);
+  const int waited = texture_stats().sheets_waited_for;
+  click("存档2");
+  click("存档2/进入");
+  ASSERT_EQ(UI界面::打开UI页面, "开场动画");
+  // Every picture of it, up to its end, which leads on to the tutorial.
+  constexpr int kOpeningFrames = 55 * 60, kFramesPerPaint = 6;
+  for (int frame = 0; frame < kOpeningFrames; frame += kFramesPerPaint) {
+    take_screenshot();
+    most = std::max(most, texture_stats().resident_bytes);
+    run_frames(kFramesPerPaint);
+  }
+  ASSERT_EQ(UI界面::打开UI页面, "开场动画");
+  EXPECT_EQ(texture_stats().sheets_waited_for, waited);
+  EXPECT_LE(most, kTextureBudget) << expected_sheets();
+}
+
 }  // namespace
 }  // namespace ink

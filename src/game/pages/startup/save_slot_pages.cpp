@@ -1,11 +1,16 @@
 // The save-slot page, its slots, and the prompt before one is deleted.
+#include <algorithm>
+
 #include "engine/content/describe.h"
+#include "engine/render/preload.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/mounts/hatching.h"
 #include "game/pages/page.h"
 #include "game/pages/page_manager.h"
+#include "game/pages/page_pictures.h"
 #include "game/pages/question_page.h"
+#include "game/pool/object_pool.h"
 #include "game/run/scene_controller.h"
 #include "game/run/sect_state.h"
 #include "game/run/sect_titles.h"
@@ -44,11 +49,40 @@ class 选择存档按键 : public Component {
 COMPONENT(选择存档按键, 存档序号, 存档文本, 首次进入游戏, 门派说明, 按键列表, 点击选择存档按键, 点击进入游戏,
           点击删除存档);
 
+namespace {
+
+/// What the pool keeps ready for the fights to come, which nothing on the home page shows: it makes room for the
+/// opening's pictures beside the home page's own. The opening leads on to the tutorial, which decodes it again behind
+/// its loading cover, as does any other scene that the player goes on to.
+void 放下备战图片() {
+  std::vector<std::string> kinds;
+  for (const 池 kind : all_pool_kinds()) kinds.emplace_back(name_of(kind));
+  std::vector<const Texture*> pooled = textures_named_by({}, kinds);
+  const std::string manager = "UI界面";
+  std::vector<const Texture*> shown = textures_named_by({}, std::span(&manager, 1));
+  for (const 页面 page : {页面::首页, 页面::选择存档页面, 页面::开场动画})
+    std::ranges::copy(pictures_of(page), std::back_inserter(shown));
+  std::erase_if(pooled, [&](const Texture* texture) { return std::ranges::find(shown, texture) != shown.end(); });
+  expect_no_more(pooled);
+}
+
+}  // namespace
+
 class 选择存档页面 : public Page {
  public:
   void 点击存档按键(Object& 存档按键) {
     选中(存档按键);
     for (Object* slot : 按键列表) slot->get<选择存档按键>()->显示按键列表(slot == &存档按键);
+  }
+  /// A slot that holds no game is entered through the opening, which is made ready while the page shows one.
+  void 准备开场动画() {
+    if (开场动画将至 ||
+        std::ranges::all_of(按键列表, [](Object* slot) { return slot->get<选择存档按键>()->是否已玩过(); })) {
+      return;
+    }
+    开场动画将至 = true;
+    expect_page(页面::开场动画);
+    放下备战图片();
   }
   void 点击确认按键() override {
     if (!记录当前选中按键) return 提示选择();
@@ -69,8 +103,16 @@ class 选择存档页面 : public Page {
   }
 
  private:
-  void on_show() override { 刷新删除提示(); }
+  void on_show() override {
+    刷新删除提示();
+    准备开场动画();
+  }
   void on_navigated(Object& entry) override { 点击存档按键(entry); }
+  void on_disable() override {
+    if (std::exchange(开场动画将至, false)) page_closed(页面::开场动画);
+  }
+
+  bool 开场动画将至 = false;
 };
 COMPONENT_OF(选择存档页面, Page, 点击删除存档按键, 点击关闭选择存档页面);
 
@@ -144,7 +186,10 @@ void 选择存档按键::点击删除存档() {
 void 选择存档按键::删除存档() {
   存储控制器::删除当前存档(存档所属位置());
   refresh();
-  if (const auto page = object().get_in_parents<选择存档页面>()) page->刷新删除提示();
+  if (const auto page = object().get_in_parents<选择存档页面>()) {
+    page->刷新删除提示();
+    page->准备开场动画();
+  }
 }
 
 }  // namespace ink
