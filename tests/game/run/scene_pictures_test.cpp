@@ -333,29 +333,33 @@ size_t ScenePictures::come_up(int frames) {
   return most;
 }
 
-// Once a reason for a page to open has come (a room's fight is over and a blessing or a talisman lies there, the door
-// leads on, a boss falls), what the page shows is decoded behind the scenes: its first frame waits for no picture, in
-// the tightest rooms too, and the painter keeps within its budget all the while. Taking the blessing forms a bond,
-// whose page follows.
-TEST_F(ScenePictures, APageWhoseReasonToOpenHasComeWaitsForNoPictureAndKeepsWithinTheBudget) {
-  局内状态::关卡_当前 = 1;
-  局内状态::关卡_最高 = 2;
-  int waited = 0, bonds = 0;
-  const auto opened = [&](std::string_view page, bool shows = true) {
+/// Pages whose reason to open has come, opened in turn: each first frame must wait for no picture, and the painter
+/// keep within its budget all the while.
+class PagesToCome : public ScenePictures {
+ protected:
+  void SetUp() override {
+    ScenePictures::SetUp();
+    局内状态::关卡_当前 = 1;
+    局内状态::关卡_最高 = 2;
+  }
+
+  /// The page has had a few frames to come in.
+  void opened(std::string_view page, bool shows = true) {
     SCOPED_TRACE(page);
     come_up(4);
     EXPECT_EQ(static_cast<bool>(UI界面::查找显示中页面(page)), shows);
-    EXPECT_EQ(texture_stats().sheets_waited_for, waited);
+    EXPECT_EQ(texture_stats().sheets_waited_for, waited_);
     EXPECT_LE(texture_stats().resident_bytes, kTextureBudget) << expected_sheets();
-    waited = texture_stats().sheets_waited_for;
-  };
-  const auto take_the_blessing = [&] {
-    waited = texture_stats().sheets_waited_for;
+    waited_ = texture_stats().sheets_waited_for;
+  }
+
+  /// Opens the blessing page and takes the card that forms a bond, if one does, whose page follows.
+  void take_the_blessing() {
+    waited_ = texture_stats().sheets_waited_for;
     UI界面::祝福页面显示(false, 3);
     opened("祝福页面");
     // The cards take a moment to come in before they can be taken.
     come_up(60);
-    // The card that forms a bond, if one does.
     const std::vector<Handle<Object>>& cards = UI界面::页面物体(页面::祝福页面)->get<祝福页面>()->按键列表;
     const auto forms = [](const Object* card) {
       const 祝福* blessing = card->get<祝福按键>()->祝福物品;
@@ -366,18 +370,28 @@ TEST_F(ScenePictures, APageWhoseReasonToOpenHasComeWaitsForNoPictureAndKeepsWith
     const bool bond = card != cards.end();
     (bond ? *card : cards.front())->get<祝福按键>()->点击祝福按键();
     opened("羁绊出现页面", bond);
-    bonds += bond;
+    bonds_ += bond;
     UI界面::羁绊出现页面隐藏();
     come_up(10);
-  };
-  const auto go_through_the_door = [&] {
+  }
+
+  void go_through_the_door() {
     come_up(60);
-    waited = texture_stats().sheets_waited_for;
+    waited_ = texture_stats().sheets_waited_for;
     UI界面::选择房间显示();
     opened("选择房间");
     UI界面::选择房间隐藏();
-  };
+  }
 
+  void forget_waits() { waited_ = texture_stats().sheets_waited_for; }
+
+  int waited_ = 0, bonds_ = 0;
+};
+
+// Once a room's fight is over and a blessing and a talisman lie there, what their pages show is decoded behind the
+// scenes, in the tightest rooms too, and so is the choice of the next room. Taking the blessing forms a bond, whose
+// page follows.
+TEST_F(PagesToCome, InEachRoomTheirFirstFramesWaitForNoPictureWithinTheBudget) {
   for (const std::string& scene : entry_names("scenes")) {
     if (!scene.starts_with("战斗_1_")) continue;
     SCOPED_TRACE(scene);
@@ -394,14 +408,17 @@ TEST_F(ScenePictures, APageWhoseReasonToOpenHasComeWaitsForNoPictureAndKeepsWith
     EXPECT_LE(come_up(60), kTextureBudget) << expected_sheets();
     take_the_blessing();
     角色状态::当前触碰附魔 = find_object("附魔")->get<物品_附魔>()->当前附魔;
-    waited = texture_stats().sheets_waited_for;
+    forget_waits();
     UI界面::附魔页面显示();
     opened("附魔页面");
     UI界面::附魔页面隐藏();
     go_through_the_door();
   }
+  EXPECT_GT(bonds_, 0) << "no blessing formed a bond";
+}
 
-  // The boss of a level with another after it leaves a blessing where he falls, and the door leads on.
+// The boss of a level with another after it leaves a blessing where he falls, and the door leads on.
+TEST_F(PagesToCome, WhenTheBossFallsTheirFirstFramesWaitForNoPictureWithinTheBudget) {
   carry_nothing();
   enter_scene("boss_天王_魔礼海");
   take_screenshot();
@@ -416,10 +433,11 @@ TEST_F(ScenePictures, APageWhoseReasonToOpenHasComeWaitsForNoPictureAndKeepsWith
   ASSERT_TRUE(find_object("祝福"));
   take_the_blessing();
   go_through_the_door();
+}
 
-  // A room's first fight leaves a blessing while its second is to come: what only the enemies show makes room for the
-  // page while it is to come, and is decoded again behind the scenes before she walks on into the next fight.
-  局内状态::关卡_当前 = 1;
+// A room's first fight leaves a blessing while its second is to come: what only the enemies show makes room for the
+// page while it is to come, and is decoded again behind the scenes before she walks on into the next fight.
+TEST_F(PagesToCome, BetweenARoomsTwoFightsTheEnemiesMakeRoomAndComeBackUnwaitedFor) {
   carry_nothing();
   enter_scene("战斗_1_幽篁洞");
   take_screenshot();
@@ -429,11 +447,10 @@ TEST_F(ScenePictures, APageWhoseReasonToOpenHasComeWaitsForNoPictureAndKeepsWith
   EXPECT_LE(come_up(60), kTextureBudget) << expected_sheets();
   take_the_blessing();
   EXPECT_LE(come_up(120), kTextureBudget) << expected_sheets();
-  waited = texture_stats().sheets_waited_for;
+  forget_waits();
   for (const Template& enemy : 场景_敌人::关卡全部敌人(1)) spawn(enemy, find_hero()->position() + Vec2(3, 1));
   come_up(30);
-  EXPECT_EQ(texture_stats().sheets_waited_for, waited) << "the next fight's enemies are back";
-  EXPECT_GT(bonds, 0) << "no blessing formed a bond";
+  EXPECT_EQ(texture_stats().sheets_waited_for, waited_) << "the next fight's enemies are back";
 }
 
 // A slot that holds no game is entered through the opening: its pictures are decoded behind the scenes while the slot
