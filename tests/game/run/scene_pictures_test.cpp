@@ -364,7 +364,7 @@ TEST_F(ScenePictures, OneGameSteppingThroughEverySceneKeepsWithinThePaintersBudg
 }
 
 // Every blessing and bond shows on the HUD from its small sheet, with as many texels across as the game's window paints
-// of its icon, and far less of that sheet than the groups' large ones hold.
+// of its icon, on whole pixels, and that sheet holds far less than the groups' large ones.
 TEST_F(ScenePictures, TheHudShowsEverySealFromItsOwnSheetAtTheSizeThatTheWindowPaintsIt) {
   局内状态::关卡_当前 = 1;
   carry_nothing();
@@ -391,8 +391,13 @@ TEST_F(ScenePictures, TheHudShowsEverySealFromItsOwnSheetAtTheSizeThatTheWindowP
     EXPECT_EQ(seal.texture(), sheet);
     EXPECT_EQ(seal.name().substr(seal.name().rfind('/')),
               icon->传入祝福->物品图片.name().substr(icon->传入祝福->物品图片.name().rfind('/')));
-    const float painted = icon->当前图片->object().get<Widget>()->size().x * Screenshot::kHeight / kCanvasHeight;
-    EXPECT_NEAR(seal.uv().size().x * sheet->width(), painted, 0.5f);
+    const Widget& widget = *icon->当前图片->object().get<Widget>();
+    const float to_window = Screenshot::kHeight / kCanvasHeight;
+    EXPECT_NEAR(seal.uv().size().x * sheet->width(), widget.size().x * to_window, 0.01f);
+    // On whole pixels, so that it is drawn texel for pixel.
+    const Vec2 corner = widget.world_rect().min * to_window;
+    EXPECT_NEAR(corner.x, std::round(corner.x), 0.01f);
+    EXPECT_NEAR(corner.y, std::round(corner.y), 0.01f);
   }
   size_t large = 0;
   for (const Texture* group : groups) large += size_t(group->width()) * group->height();
