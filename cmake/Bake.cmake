@@ -6,12 +6,13 @@ function(inkbeast_bake target content baked)
   get_filename_component(content "${content}" ABSOLUTE)
   get_filename_component(baked "${baked}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_BINARY_DIR}")
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE "${content}"
-    "${content}/art/*.svg" "${content}/art/*.seals.yaml" "${content}/music/*.abc" "${content}/sounds/*.yaml")
+    "${content}/art/*.svg" "${content}/art/*.seals.yaml" "${content}/art/*.gather.yaml" "${content}/music/*.abc"
+    "${content}/sounds/*.yaml")
 
   set(all_outputs)
   set(sound_folders)
   foreach(source IN LISTS sources)
-    string(REGEX REPLACE "(\\.seals)?\\.[a-z]+$" "" stem "${source}")
+    string(REGEX REPLACE "(\\.seals|\\.gather)?\\.[a-z]+$" "" stem "${source}")
     set(stem "${baked}/${stem}")
     if(source MATCHES "^art/")
       set(outputs "${stem}.png" "${stem}.index")
@@ -21,9 +22,17 @@ function(inkbeast_bake target content baked)
       set(outputs "${stem}.stamp")
       list(APPEND sound_folders "${stem}")
     endif()
+    # A gathered sheet reads other tables, and templates, which the baker lists as it bakes.
+    set(depfile)
+    set(listed)
+    if(source MATCHES "\\.gather\\.yaml$")
+      set(depfile "${CMAKE_CURRENT_BINARY_DIR}/bake-depends/${source}.d")
+      set(listed DEPFILE "${depfile}")
+    endif()
     add_custom_command(OUTPUT ${outputs}
-      COMMAND bake "${content}/${source}" "${stem}"
+      COMMAND bake "${content}/${source}" "${stem}" ${depfile}
       DEPENDS bake "${content}/${source}"
+      ${listed}
       COMMENT "Baking ${source}"
       VERBATIM)
     list(APPEND all_outputs ${outputs})

@@ -270,6 +270,69 @@ TEST_F(Bake, ASealIsCentredAndShowsItsColourAndEmblem) {
   for (const char* id : {"one", "dot"}) EXPECT_GT(atlas.texel(id, 64, 62)[0], 230) << id;
 }
 
+/// A content folder with two tables of seals and a template whose widget shows them, beside the sheet that gathers
+/// them.
+class GatheredSeals : public Bake {
+ protected:
+  GatheredSeals() {
+    fs::create_directories(folder.path() / "art/hud/icons");
+    fs::create_directories(folder.path() / "templates/hud");
+    write_file(folder.path() / "art/hud/icons/a.seals.yaml", "one: {frame: round, colour: jade, glyph: 一}");
+    write_file(folder.path() / "art/hud/icons/b.seals.yaml",
+               "two: {frame: square, colour: ink, glyph: 二}\nthree: {frame: diamond, colour: gold, glyph: 三}");
+    template_size("[60, 75]");
+  }
+  void template_size(const std::string& size) {
+    write_file(folder.path() / "templates/hud/icons.yaml", "图标:\n  Widget: {size: " + size + "}\n");
+  }
+  std::string gather(const std::string& text) { return bake("art/hud/small.gather.yaml", text); }
+};
+
+TEST_F(GatheredSeals, TakeEveryTablesSealsAtTheSizeThatTheWidgetShowsThem) {
+  for (const auto& [window, texels] : {std::pair{"", 60}, {", window: [1280, 720]", 40}}) {
+    SCOPED_TRACE(window);
+    ASSERT_EQ(gather(fmt::format("icons: {{template: hud/icons, widget: 图标{}}}", window)), "");
+    const Atlas atlas(out);
+    EXPECT_EQ(atlas.entries.size(), 3u);
+    for (const char* id : {"one", "two", "three"}) {
+      EXPECT_EQ(atlas.entries.at(id).width, texels) << id;
+      EXPECT_THAT(atlas.entries.at(id).extent, ElementsAre(-64, -64, 128, 128)) << "the same pivot and extent";
+    }
+  }
+}
+
+TEST_F(GatheredSeals, TheCacheFollowsTheTablesAndTheTemplate) {
+  setenv("INKBEAST_BAKE_CACHE", (folder.path() / "cache").c_str(), 1);
+  const auto baked = [&] {
+    EXPECT_EQ(gather("icons: {template: hud/icons, widget: 图标}"), "");
+    return read_file(with_suffix(out, ".index"));
+  };
+  const std::string first = baked();
+  template_size("48");
+  EXPECT_NE(baked(), first);
+  write_file(folder.path() / "art/hud/icons/c.seals.yaml", "four: {frame: round, colour: rose, glyph: 四}");
+  EXPECT_THAT(baked(), HasSubstr("four\t"));
+}
+
+TEST_F(GatheredSeals, AFaultNamesTheLineThatGathersIt) {
+  const struct {
+    std::string text;
+    std::string says;
+  } faults[] = {
+      {"icons: {template: hud/icons, widget: 图标}\nicons/b.seals.yaml: {template: hud/icons, widget: 图标}",
+       "2: error: icons/b.seals.yaml:1: 'two' is on an earlier table too"},
+      {"\nicons: {template: hud/icons, widget: 框}", "2: error: '框' in icons.yaml sets no size of its own"},
+      {"icons: {template: hud/none, widget: 图标}", "1: error: no template file none.yaml"},
+      {"nothing: {template: hud/icons, widget: 图标}", "1: error: 'nothing' is neither"},
+      {"icons: {template: hud/icons}", "1: error: the size is that of a widget"},
+      {"icons: {template: hud/icons, widget: 图标, window: [0, 720]}", "1: error: a window is"},
+  };
+  for (const auto& [text, says] : faults) {
+    SCOPED_TRACE(text);
+    EXPECT_THAT(gather(text), HasSubstr("small.gather.yaml:" + says));
+  }
+}
+
 TEST_F(Bake, MusicLastsExactlyItsBarsAndRingsOnOverItsStart) {
   ASSERT_EQ(bake("a.abc", score("%%loudness -24\n%%MIDI program 49\nz4|\nQ:1/4=60\nC4|\n")), "");
   const fs::path music = with_suffix(out, ".ogg");

@@ -29,3 +29,26 @@ expect_baked(art/ui/icons.index art/ui/icons.png sounds/kept.stamp sounds/kept/o
 
 file(REMOVE ${WORK}/content/art/ui/icons.seals.yaml)
 expect_baked(sounds/kept.stamp sounds/kept/one.wav)
+
+# A gathered sheet is baked again when a table or a template that it reads changes.
+function(expect_side texels)
+  execute_process(COMMAND ${CMAKE_COMMAND} --build ${WORK}/build COMMAND_ERROR_IS_FATAL ANY)
+  file(STRINGS ${WORK}/build/baked/art/ui/small.index size LIMIT_COUNT 1)
+  if(NOT size STREQUAL "${texels} ${texels}")
+    message(FATAL_ERROR "expected a sheet of ${texels} texels a side, but baked ${size}")
+  endif()
+endfunction()
+
+file(WRITE ${WORK}/content/art/ui/tables/a.seals.yaml "fire: {frame: round, colour: ember, glyph: 火}")
+file(WRITE ${WORK}/content/templates/hud.yaml "图标:\n  Widget: {size: 30}\n")
+file(WRITE ${WORK}/content/art/ui/small.gather.yaml "tables: {template: hud, widget: 图标}")
+expect_side(32)
+file(WRITE ${WORK}/content/templates/hud.yaml "图标:\n  Widget: {size: 50}\n")
+expect_side(52)
+file(WRITE ${WORK}/content/art/ui/tables/a.seals.yaml "fire: {frame: round, colour: ember, glyph: 火}\nice: {frame: round, colour: azure, glyph: 冰}")
+execute_process(COMMAND ${CMAKE_COMMAND} --build ${WORK}/build COMMAND_ERROR_IS_FATAL ANY)
+file(STRINGS ${WORK}/build/baked/art/ui/small.index rows)
+list(LENGTH rows count)
+if(NOT count EQUAL 3)
+  message(FATAL_ERROR "expected the new row on the gathered sheet, but its index has ${count} lines")
+endif()

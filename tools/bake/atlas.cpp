@@ -12,9 +12,6 @@
 namespace bake {
 namespace {
 
-/// Texels around each picture that repeat its edge, so that tiles meet without a seam.
-constexpr int kPadding = 2;
-
 struct Layout {
   int width = 0, height = 0;
   std::vector<Region> places;
@@ -249,7 +246,7 @@ std::vector<Coverage> coverages_of(const Image& image) {
 
 }  // namespace
 
-void write_atlas(const std::vector<Drawing>& drawings, const fs::path& stem) {
+void write_atlas(const std::vector<Drawing>& drawings, const fs::path& stem, int padding) {
   if (drawings.empty()) throw ContentError(1, "the sheet has no pictures");
   std::vector<Picture> pictures;
   std::vector<Region> places;
@@ -258,7 +255,7 @@ void write_atlas(const std::vector<Drawing>& drawings, const fs::path& stem) {
     Image& image = pictures.emplace_back(render(drawing)).image;
     coverages.push_back(coverages_of(image));
     image.bleed();
-    places.push_back(Region{0, 0, image.width(), image.height()}.grown(kPadding));
+    places.push_back(Region{0, 0, image.width(), image.height()}.grown(padding));
   }
 
   const Layout layout = pack(places);
@@ -267,7 +264,7 @@ void write_atlas(const std::vector<Drawing>& drawings, const fs::path& stem) {
   for (std::size_t i = 0; i < pictures.size(); ++i) {
     const auto& [image, extent] = pictures[i];
     atlas.paste(image.cut(places[i]), layout.places[i].x, layout.places[i].y);
-    const Region place = layout.places[i].grown(-kPadding);
+    const Region place = layout.places[i].grown(-padding);
     index += fmt::format("{}\t{}\t{}\t{}\t{}\t{:g}\t{:g}\t{:g}\t{:g}\t{:g}", drawings[i].id, place.x, place.y,
                          place.width, place.height, extent.left, extent.top, extent.width, extent.height,
                          fmt::join(drawings[i].slices, "\t"));

@@ -34,7 +34,12 @@ struct Picture {
 
 Picture render(const Drawing& drawing);
 
-/// Renders and packs the drawings into `stem.png`, described by `stem.index`.
-void write_atlas(const std::vector<Drawing>& drawings, const fs::path& stem);
+/// Texels around each picture that repeat its edge, so that tiles meet without a seam.
+inline constexpr int kTilePadding = 2;
+/// Around a picture that never tiles, one is enough for filtering: a sample within it reads no texel further out.
+inline constexpr int kFilterPadding = 1;
+
+/// Renders and packs the drawings into `stem.png`, described by `stem.index`, each with `padding` texels around it.
+void write_atlas(const std::vector<Drawing>& drawings, const fs::path& stem, int padding = kTilePadding);
 
 }  // namespace bake

@@ -2,7 +2,10 @@
 #include <fmt/format.h>
 #include <glib.h>
 
+#include <algorithm>
+#include <iterator>
 #include <map>
+#include <set>
 
 #include "bakers.h"
 #include "picture.h"
@@ -12,6 +15,8 @@ namespace bake {
 namespace {
 
 constexpr Box kSealBox{-64, -64, 128, 128};
+/// The screen that widgets are laid out on, one pixel to the SVG unit.
+constexpr struct { double width = 1920, height = 1080; } kCanvas;
 
 struct Frame {
   std::string_view outline;
@@ -98,18 +103,131 @@ std::string emblem_of(const Row& row) {
                      escaped);
 }
 
-}  // namespace
-
-void bake_seals(const fs::path& source, const fs::path& stem) {
+/// A table's rows as seals, `scale` texels to the unit.
+std::vector<Drawing> seal_drawings(const std::string& table, double scale) {
   std::vector<Drawing> drawings;
-  for (const Row& row : read_table(read_file(source), {"frame", "colour", "glyph", "motif"})) {
+  for (const Row& row : read_table(table, {"frame", "colour", "glyph", "motif"})) {
     const Frame& frame = choose(kFrames, row.required("frame"), "frame");
     const std::string svg = fmt::format(kSeal, fmt::arg("outline", frame.outline), fmt::arg("room", frame.room),
                                         fmt::arg("colour", colour_of(row)), fmt::arg("emblem", emblem_of(row)),
                                         fmt::arg("seed", g_str_hash(row.name.c_str()) % 1000));
-    drawings.push_back({row.name, row.line, svg, kSealBox});
+    drawings.push_back({row.name, row.line, svg, kSealBox, {}, scale});
   }
-  write_atlas(drawings, stem);
+  return drawings;
+}
+
+/// What a gathered sheet takes in: its seal tables, and the template that each takes its size from.
+struct Gathering {
+  struct Entry {
+    std::vector<fs::path> tables;
+    /// Where they are, when they are all the tables of a folder.
+    fs::path folder;
+    fs::path templates;
+    std::string widget;
+    /// Window pixels to the canvas pixel, for a window of its own; otherwise one.
+    double window_scale = 1;
+    long line;
+  };
+  std::vector<Entry> entries;
+};
+
+/// The folder that holds `art`, where the source lies.
+fs::path content_of(const fs::path& source) {
+  for (fs::path folder = source.parent_path(); folder.has_relative_path(); folder = folder.parent_path()) {
+    if (folder.filename() == "art") return folder.parent_path();
+  }
+  throw ContentError(1, "a gathered sheet lies under an art folder");
+}
+
+Gathering read_gathering(const fs::path& source) {
+  const YAML::Node root = YAML::Load(read_file(source));
+  if (!root.IsMap() || root.size() == 0) throw ContentError(1, "a gathered sheet maps tables to the size of a widget");
+  Gathering gathering;
+  for (const auto& entry : root) {
+    const long line = line_of(entry.first);
+    const fs::path from = source.parent_path() / entry.first.Scalar();
+    Gathering::Entry& taken = gathering.entries.emplace_back();
+    taken.line = line;
+    if (fs::is_directory(from)) {
+      taken.folder = from;
+      for (const fs::directory_entry& file : fs::directory_iterator(from)) {
+        if (file.path().string().ends_with(".seals.yaml")) taken.tables.push_back(file.path());
+      }
+      std::ranges::sort(taken.tables);
+    } else if (fs::is_regular_file(from) && from.string().ends_with(".seals.yaml")) {
+      taken.tables.push_back(from);
+    }
+    if (taken.tables.empty()) {
+      throw ContentError(line,
+                         fmt::format("'{}' is neither a table of seals nor a folder of them", entry.first.Scalar()));
+    }
+    const YAML::Node where = entry.second;
+    if (!where.IsMap() || !where["template"] || !where["widget"] || where.size() != 2 + (where["window"] ? 1 : 0)) {
+      throw ContentError(line, "the size is that of a widget: {template: FILE, widget: NAME, window: [WIDTH, HEIGHT]}");
+    }
+    taken.templates = content_of(source) / "templates" / (where["template"].Scalar() + ".yaml");
+    taken.widget = where["widget"].Scalar();
+    if (const YAML::Node window = where["window"]) {
+      if (!window.IsSequence() || window.size() != 2 || window[0].as<double>() <= 0 || window[1].as<double>() <= 0) {
+        throw ContentError(line_of(window), "a window is [WIDTH, HEIGHT] in pixels");
+      }
+      taken.window_scale = std::min(window[0].as<double>() / kCanvas.width, window[1].as<double>() / kCanvas.height);
+    }
+  }
+  return gathering;
+}
+
+/// The size at which the template shows a picture: the shorter side of its widget, which keeps the picture's aspect.
+double widget_size(const Gathering::Entry& entry) {
+  if (!fs::exists(entry.templates)) {
+    throw ContentError(entry.line, fmt::format("no template file {}", entry.templates.filename().string()));
+  }
+  const YAML::Node size = YAML::Load(read_file(entry.templates))[entry.widget]["Widget"]["size"];
+  if (size.IsScalar()) return size.as<double>();
+  if (size.IsSequence() && size.size() == 2) return std::min(size[0].as<double>(), size[1].as<double>());
+  throw ContentError(
+      entry.line, fmt::format("'{}' in {} sets no size of its own", entry.widget, entry.templates.filename().string()));
+}
+
+}  // namespace
+
+void bake_seals(const fs::path& source, const fs::path& stem) {
+  write_atlas(seal_drawings(read_file(source), 1), stem);
+}
+
+std::vector<fs::path> gathered_inputs(const fs::path& source) {
+  std::vector<fs::path> inputs;
+  for (const Gathering::Entry& entry : read_gathering(source).entries) {
+    // A table added to the folder or taken from it changes the folder too.
+    if (!entry.folder.empty()) inputs.push_back(entry.folder);
+    std::ranges::copy(entry.tables, std::back_inserter(inputs));
+    inputs.push_back(entry.templates);
+  }
+  return inputs;
+}
+
+void bake_gathered_seals(const fs::path& source, const fs::path& stem) {
+  std::vector<Drawing> drawings;
+  std::set<std::string> ids;
+  for (const Gathering::Entry& entry : read_gathering(source).entries) {
+    const double scale = widget_size(entry) * entry.window_scale / kSealBox.width;
+    for (const fs::path& table : entry.tables) {
+      const std::string name = fs::relative(table, source.parent_path()).generic_string();
+      try {
+        for (Drawing& drawing : seal_drawings(read_file(table), scale)) {
+          if (!ids.insert(drawing.id).second) {
+            throw ContentError(drawing.line, fmt::format("'{}' is on an earlier table too", drawing.id));
+          }
+          drawing.line = entry.line;
+          drawings.push_back(std::move(drawing));
+        }
+      } catch (const ContentError& error) {
+        throw ContentError(entry.line, fmt::format("{}:{}: {}", name, error.line(), error.what()));
+      }
+    }
+  }
+  // As small as they are, and held wherever a blessing can act, they are packed as tightly as filtering allows.
+  write_atlas(drawings, stem, kFilterPadding);
 }
 
 }  // namespace bake

@@ -46,6 +46,8 @@ constexpr char kHud[] = "常规功能";
 constexpr char kBlessingPage[] = "祝福页面";
 constexpr char kBondPage[] = "羁绊出现页面";
 constexpr char kBlessingTags[] = "blessings/tags";
+/// The HUD's icon of a carried blessing or bond.
+constexpr std::string_view kHudSeals[] = {"羁绊显示"};
 /// The page manager's, over every scene: its key hints and the loading cover, which the next load shows at once.
 constexpr char kPageManager[] = "UI界面";
 
@@ -342,7 +344,10 @@ void 预载场景图片(std::string_view 场景) {
   if (场景 != 场景::首页) templates.emplace_back(kHud);
   templates.emplace_back(kPageManager);
   const std::string scene(场景);
-  std::vector<const Texture*> expected = textures_named_by(std::span(&scene, 1), templates);
+  // The seals of carried blessings show on the HUD only where a blessing can act.
+  const std::span<const std::string_view> passing_over =
+      a_blessing_can_act() ? std::span<const std::string_view>() : kHudSeals;
+  std::vector<const Texture*> expected = textures_named_by(std::span(&scene, 1), templates, passing_over);
   // The blessings' tags, which the page's cards pick by name.
   const Texture* tags = sheet_texture(kBlessingTags);
   if (sells && tags && std::ranges::find(expected, tags) == expected.end()) expected.push_back(tags);

@@ -1,6 +1,10 @@
 #include "game/pages/hud/blessing_hud.h"
 
+#include <fmt/format.h>
+
 #include "engine/content/describe.h"
+#include "engine/core/log.h"
+#include "engine/render/picture.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -14,8 +18,7 @@ namespace {
 
 void add_icon(const Template& source, Object& row, const 祝福& entry) {
   羁绊显示& icon = *spawn(source, {.parent = &row})->get<羁绊显示>();
-  icon.传入祝福 = &entry;
-  icon.当前图片->picture = entry.物品图片;
+  icon.显示(entry);
   icon.角色祝福 = find_tagged<角色_祝福>(标签::角色);
 }
 
@@ -32,10 +35,24 @@ bool remove_icon(Object& row, const 祝福& entry) {
 
 }  // namespace
 
-COMPONENT(羁绊显示, 当前图片, 冷却图片, 数量);
+COMPONENT(羁绊显示, 当前图片, 冷却图片, 数量, 印章图集);
 COMPONENT(羁绊祝福页面, 羁绊, 羁绊初始底, 羁绊列表, 祝福列表, 羁绊显示, 祝福显示);
 
+Picture hud_seal(std::string_view sheet, const Picture& large) {
+  if (!large) return large;
+  const std::string& name = large.name();
+  const Picture small = Picture::find(fmt::format("{}{}", sheet, name.substr(name.rfind('/'))));
+  // One missing from the small sheet is shown shrunk from the large, but is a fault of the content.
+  if (!small) log_error("HUD: {} 不在 {} 上", name, sheet);
+  return small ? small : large;
+}
+
 Handle<羁绊祝福页面> find_blessing_hud() { return find_object<羁绊祝福页面>("羁绊祝福页面"); }
+
+void 羁绊显示::显示(const 祝福& 祝福物品) {
+  传入祝福 = &祝福物品;
+  当前图片->picture = hud_seal(印章图集, 祝福物品.物品图片);
+}
 
 void 羁绊显示::on_frame() {
   if (!角色祝福 || !传入祝福) return;

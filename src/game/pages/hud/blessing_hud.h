@@ -1,6 +1,10 @@
 // The rows of blessing and bond icons on the HUD. They outlast the scene, and each new hero binds them to herself.
 #pragma once
 
+#include <string>
+#include <string_view>
+
+#include "engine/render/picture.h"
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
 
@@ -18,6 +22,11 @@ class 羁绊显示 : public Component {
   Handle<角色_祝福> 角色祝福;
   Handle<Image> 当前图片, 冷却图片;
   Handle<Text> 数量;
+  /// The sheet of the small seals that it shows, each named as the blessing's own.
+  std::string 印章图集;
+
+  /// Shows that blessing's seal.
+  void 显示(const 祝福& 祝福物品);
 
  private:
   void on_frame() override;
@@ -49,5 +58,8 @@ class 羁绊祝福页面 : public Component {
 };
 
 Handle<羁绊祝福页面> find_blessing_hud();
+
+/// The seal of the HUD's own sheet that bears the name of that large one, as the pages show it.
+Picture hud_seal(std::string_view sheet, const Picture& large);
 
 }  // namespace ink
