@@ -31,6 +31,7 @@
 #include "game/run/run_state.h"
 #include "game/save/save_controller.h"
 #include "game/skills/hero_skills.h"
+#include "game/skills/skill_offer.h"
 #include "game/world/enemy_tables.h"
 #include "game/world/merchant_zone.h"
 #include "game/world/pickups.h"
@@ -451,6 +452,58 @@ TEST_F(PagesToCome, BetweenARoomsTwoFightsTheEnemiesMakeRoomAndComeBackUnwaitedF
   for (const Template& enemy : 场景_敌人::关卡全部敌人(1)) spawn(enemy, find_hero()->position() + Vec2(3, 1));
   come_up(30);
   EXPECT_EQ(texture_stats().sheets_waited_for, waited_) << "the next fight's enemies are back";
+}
+
+/// Ends each of the room's fights, as its last blow would.
+void end_the_fights() {
+  for (Object* root : root_objects()) {
+    for (区域触发敌人* region : root->all_in_children<区域触发敌人>()) region->结束战斗();
+  }
+}
+
+// A talisman left where a room's fight ends shows its seal at once, and in the tightest rooms too no frame waits for
+// the sheet of the seals.
+TEST_F(PagesToCome, ATalismanAppearsWithoutAFrameWaitingForItsSeal) {
+  for (const std::string& scene : entry_names("scenes")) {
+    if (!scene.starts_with("战斗_1_")) continue;
+    SCOPED_TRACE(scene);
+    carry_nothing();
+    enter_scene(scene);
+    take_screenshot();
+    forget_waits();
+    end_the_fights();
+    房间奖励::生成附魔(find_hero()->position() + Vec2(2, 0));
+    EXPECT_LE(come_up(60), kTextureBudget) << expected_sheets();
+    EXPECT_EQ(texture_stats().sheets_waited_for, waited_);
+  }
+}
+
+// A skill room's offer lays out its seals where the fight ends, and the skill page that taking one opens, over the
+// skills she carries, waits for no sheet either.
+TEST_F(PagesToCome, ASkillOfferAndItsPageWaitForNoPictureWithinTheBudget) {
+  for (const std::string& scene : entry_names("scenes")) {
+    if (!scene.starts_with("战斗_1_")) continue;
+    SCOPED_TRACE(scene);
+    carry_nothing();
+    背包::技包_当前携带().物品列表 = {&asset<技能>("剑影"), &asset<技能>("剑影"), &asset<技能>("剑影")};
+    enter_scene(scene);
+    take_screenshot();
+    forget_waits();
+    end_the_fights();
+    房间奖励::生成技能选择(find_hero()->position() + Vec2(3, 0), true);
+    EXPECT_LE(come_up(60), kTextureBudget) << expected_sheets();
+    EXPECT_EQ(texture_stats().sheets_waited_for, waited_) << "the offer's seals";
+    forget_waits();
+    const 新技能* offered = find_object("新技能")->get<新技能>();
+    ASSERT_TRUE(offered->技能_当前);
+    角色状态::当前触碰技能 = offered->技能_当前;
+    UI界面::技能详情显示显示(角色状态::当前触碰技能);
+    come_up(10);
+    UI界面::技能页面显示();
+    opened("技能页面");
+    UI界面::技能页面隐藏();
+    go_through_the_door();
+  }
 }
 
 // A slot that holds no game is entered through the opening: its pictures are decoded behind the scenes while the slot
