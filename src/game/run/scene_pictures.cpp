@@ -42,6 +42,8 @@ namespace {
 
 /// The HUD's template, made once and kept from scene to scene.
 constexpr char kHud[] = "常规功能";
+/// A room's way on, which opens the choice of the next room.
+constexpr char kPortal[] = "战斗传送门";
 /// The pages that offer blessings and show a bond they make.
 constexpr char kBlessingPage[] = "祝福页面";
 constexpr char kBondPage[] = "羁绊出现页面";
@@ -352,6 +354,8 @@ void 预载场景图片(std::string_view 场景) {
       an_enemy_can_fight() ? only_the_enemies_show(场景, templates, enemies) : std::vector<const Texture*>();
   expect_textures(std::move(expected), std::move(placed));
   forget_pages_to_come();
+  // Where no fight bars the way, she may walk through the room's portal at once, to the choice of the next room.
+  if (find_object(kPortal) && !an_enemy_can_fight()) expect_page(页面::选择房间);
 }
 
 }  // namespace ink

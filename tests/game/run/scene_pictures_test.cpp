@@ -506,6 +506,32 @@ TEST_F(PagesToCome, ASkillOfferAndItsPageWaitForNoPictureWithinTheBudget) {
   }
 }
 
+// Where no fight bars the way, the portal leads on at once, and the choice of rooms, the skill evolution page at the
+// rest's censer and the skill hall's page in the town wait for no picture either.
+TEST_F(PagesToCome, WhereNoFightBarsTheWayThePagesThereWaitForNoPicture) {
+  背包::技包_当前携带().物品列表 = {&asset<技能>("剑影"), &asset<技能>("剑影"), &asset<技能>("剑影")};
+  for (const char* scene : {"战斗_0_初始房间", "战斗_休息", "战斗_商店", "战斗_黑市"}) {
+    SCOPED_TRACE(scene);
+    enter_scene(scene);
+    take_screenshot();
+    go_through_the_door();
+  }
+  enter_scene("战斗_休息");
+  take_screenshot();
+  come_up(60);
+  forget_waits();
+  UI界面::技能进化页面显示();
+  opened("技能进化页面");
+  UI界面::技能进化页面隐藏();
+  enter_scene("1主城");
+  find_hero()->object().set_position(find_object("技能碑")->position());
+  come_up(60);
+  forget_waits();
+  角色状态::当前触碰技能 = find_object("技能碑")->get_in_children<新技能>()->技能_当前;
+  UI界面::技能选择页面显示();
+  opened("技能选择页面");
+}
+
 // A slot that holds no game is entered through the opening: its pictures are decoded behind the scenes while the slot
 // page shows, so that none of its frames waits for one, and what the pool keeps ready for fights, which the home page
 // does not show, makes room for them, within the budget all the while.
