@@ -326,6 +326,8 @@ void 敌人图片暂不显示() {
   expect_while_no_page_is_to_come(textures);
 }
 
+void 敌人图片即将显示() { expect_now_whatever_pages_are_to_come(); }
+
 void 预载场景图片(std::string_view 场景) {
   std::vector<std::string> templates;
   if (sends_the_levels_enemies()) {

@@ -8,6 +8,7 @@
 #include <tuple>
 
 #include "engine/content/library.h"
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/picture.h"
 #include "engine/render/preload.h"
@@ -504,6 +505,32 @@ TEST_F(PagesToCome, ASkillOfferAndItsPageWaitForNoPictureWithinTheBudget) {
     UI界面::技能页面隐藏();
     go_through_the_door();
   }
+}
+
+// A talisman that lies there from the start and the first fight's blessing, left where it lies, are still to come as
+// she walks into the room's second fight: its enemies come back before they show, and are not waited for.
+TEST_F(PagesToCome, ARoomsNextFightBringsItsEnemiesBackWhateverRewardsAreLeftLying) {
+  carry_nothing();
+  enter_scene("战斗_1_幽篁洞");
+  房间奖励::生成附魔(find_hero()->position() + Vec2(2, 0));
+  take_screenshot();
+  find_object("区域1")->get_in_children<区域触发敌人>()->结束战斗();
+  if (!find_object("祝福")) 房间奖励::生成祝福(find_hero()->position() + Vec2(2, 0), 3);
+  EXPECT_LE(come_up(120), kTextureBudget) << expected_sheets();
+  forget_waits();
+  // She walks on until the next fight's ward has risen behind her.
+  const Vec2 trigger =
+      find_object("区域2")->get_in_children<区域触发敌人>()->object().get_in_children<Collider>()->bounds().center();
+  size_t most = 0;
+  for (Vec2 at = find_hero()->position(); !局内状态::是否区域战斗 && at.x < trigger.x + 1; at.x += 0.5f) {
+    find_hero()->object().set_position({at.x, trigger.y});
+    most = std::max(most, come_up(2));
+  }
+  most = std::max(most, come_up(120));
+  EXPECT_LE(most, kTextureBudget) << expected_sheets();
+  ASSERT_TRUE(局内状态::是否区域战斗) << "she is in the next fight";
+  EXPECT_FALSE(find_all_tagged(标签::敌人).empty());
+  EXPECT_EQ(texture_stats().sheets_waited_for, waited_);
 }
 
 // Where no fight bars the way, the portal leads on at once, and the choice of rooms, the skill evolution page at the
