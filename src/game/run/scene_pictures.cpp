@@ -44,6 +44,7 @@ namespace {
 constexpr char kHud[] = "常规功能";
 /// A room's way on, which opens the choice of the next room.
 constexpr char kPortal[] = "战斗传送门";
+constexpr char kRunsEnd[] = "归途_黄老六";
 /// The pages that offer blessings and show a bond they make.
 constexpr char kBlessingPage[] = "祝福页面";
 constexpr char kBondPage[] = "羁绊出现页面";
@@ -358,6 +359,8 @@ void 预载场景图片(std::string_view 场景) {
   forget_pages_to_come();
   // Where no fight bars the way, she may walk through the room's portal at once, to the choice of the next room.
   if (find_object(kPortal) && !an_enemy_can_fight()) expect_page(页面::选择房间);
+  // Old Huang at the foot of the road home ends the run: talking to him opens the page that sums it up.
+  if (find_object(kRunsEnd)) expect_page(页面::通关页面);
 }
 
 }  // namespace ink

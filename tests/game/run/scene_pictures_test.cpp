@@ -534,7 +534,8 @@ TEST_F(PagesToCome, ARoomsNextFightBringsItsEnemiesBackWhateverRewardsAreLeftLyi
 }
 
 // Where no fight bars the way, the portal leads on at once, and the choice of rooms, the skill evolution page at the
-// rest's censer and the skill hall's page in the town wait for no picture either.
+// rest's censer, the page that sums up a run at the end of the road home and the skill hall's page in the town wait
+// for no picture either.
 TEST_F(PagesToCome, WhereNoFightBarsTheWayThePagesThereWaitForNoPicture) {
   背包::技包_当前携带().物品列表 = {&asset<技能>("剑影"), &asset<技能>("剑影"), &asset<技能>("剑影")};
   for (const char* scene : {"战斗_0_初始房间", "战斗_休息", "战斗_商店", "战斗_黑市"}) {
@@ -550,6 +551,12 @@ TEST_F(PagesToCome, WhereNoFightBarsTheWayThePagesThereWaitForNoPicture) {
   UI界面::技能进化页面显示();
   opened("技能进化页面");
   UI界面::技能进化页面隐藏();
+  enter_scene("归途场景");
+  take_screenshot();
+  come_up(60);
+  forget_waits();
+  UI界面::通关页面显示();
+  opened("通关页面");
   enter_scene("1主城");
   find_hero()->object().set_position(find_object("技能碑")->position());
   come_up(60);
