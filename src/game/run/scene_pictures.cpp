@@ -44,6 +44,7 @@ namespace {
 constexpr char kHud[] = "常规功能";
 /// A room's way on, which opens the choice of the next room.
 constexpr char kPortal[] = "战斗传送门";
+/// Who waits at the end of the road home, and ends the run.
 constexpr char kRunsEnd[] = "归途_黄老六";
 /// The pages that offer blessings and show a bond they make.
 constexpr char kBlessingPage[] = "祝福页面";
