@@ -13,6 +13,7 @@
 #include "engine/core/platform.h"
 #include "engine/input/devices.h"
 #include "engine/input/pointer.h"
+#include "engine/render/preload.h"
 #include "engine/render/window.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
@@ -453,6 +454,8 @@ void Driver::window(std::string_view arguments) {
   std::optional<Clock::time_point> timed_from;
   std::clock_t cpu = 0;
   int frames = 0;
+  const int waited = texture_stats().sheets_waited_for;
+  int last_waited = waited;
   run_in_window(engine_,
                 {.title = "playtest",
                  .seconds = kWarmUpSeconds + number(seconds),
@@ -474,6 +477,12 @@ void Driver::window(std::string_view arguments) {
                      },
                  .after_present =
                      [&] {
+                       if (texture_stats().sheets_waited_for != last_waited) {
+                         last_waited = texture_stats().sheets_waited_for;
+                         log_info("that frame waited, with {} on top", UI界面::打开UI页面列表.empty()
+                                                                           ? std::string("no page")
+                                                                           : std::string(trimmed(UI界面::打开UI页面)));
+                       }
                        if (timed_from) {
                          ++frames;
                        } else if (std::chrono::duration<double>(Clock::now() - opened).count() >= kWarmUpSeconds) {
@@ -486,9 +495,12 @@ void Driver::window(std::string_view arguments) {
   application().quit_requested = false;
   const double cpu_seconds = timed_from ? static_cast<double>(std::clock() - cpu) / CLOCKS_PER_SEC : 0;
   const double timed = timed_from ? std::chrono::duration<double>(Clock::now() - *timed_from).count() : 0;
-  output_ << fmt::format(R"({{"frames_presented":{},"seconds":{:.2f},"fps":{:.1f},"cpu_ms_per_frame":{:.2f}}})", frames,
-                         timed, frames / std::max(timed, 1e-9), 1000 * cpu_seconds / std::max(frames, 1))
-          << std::endl;
+  output_
+      << fmt::format(
+             R"({{"frames_presented":{},"seconds":{:.2f},"fps":{:.1f},"cpu_ms_per_frame":{:.2f},"sheets_waited_for":{}}})",
+             frames, timed, frames / std::max(timed, 1e-9), 1000 * cpu_seconds / std::max(frames, 1),
+             texture_stats().sheets_waited_for - waited)
+      << std::endl;
 }
 
 void Driver::state(std::string_view) { output_ << describe_state() << std::endl; }

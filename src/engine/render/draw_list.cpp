@@ -67,6 +67,7 @@ void DrawList::clear(Color background) {
   view_ = {};
   additive_ = false;
   opaque_ = false;
+  shows_when_ready_ = false;
   clips_.assign(1, kScreenRect);
   batch_count_ = 0;
   top_batch_.fill(0);
@@ -221,7 +222,7 @@ DrawList::Batch& DrawList::batch_for(const Texture* texture, bool opaque, const 
   const Rect& clip = clips_.back();
   const auto fits = [&](const Batch& batch) {
     return batch.texture == texture && batch.additive == additive_ && batch.opaque == opaque &&
-           batch.clip.min == clip.min && batch.clip.max == clip.max;
+           batch.shows_when_ready == shows_when_ready_ && batch.clip.min == clip.min && batch.clip.max == clip.max;
   };
   // The earliest that fits leaves the most choice to whatever is drawn over this shape.
   while (chosen < batch_count_ && !fits(batches_[chosen])) ++chosen;
@@ -232,6 +233,7 @@ DrawList::Batch& DrawList::batch_for(const Texture* texture, bool opaque, const 
     batch.texture = texture;
     batch.additive = additive_;
     batch.opaque = opaque;
+    batch.shows_when_ready = shows_when_ready_;
     batch.clip = clip;
     batch.area = 0;
     batch.points.clear();

@@ -34,6 +34,8 @@ class DrawList {
     bool additive = false;
     /// Painted without blending: every texel and vertex it shows is fully opaque.
     bool opaque = false;
+    /// Left out, rather than waited for, while its texture is not ready to paint.
+    bool shows_when_ready = false;
     Rect clip;
     /// How much of the screen its triangles cover, counting overlaps, in square canvas pixels.
     float area = 0;
@@ -49,6 +51,8 @@ class DrawList {
   /// Whether what follows is known to be fully opaque, so that it may be painted without blending. Only plain colour of
   /// full alpha is opaque without it.
   void set_opaque(bool opaque) { opaque_ = opaque; }
+  /// Whether what follows may be left out of the frames that its texture is not ready for.
+  void set_shows_when_ready(bool when_ready) { shows_when_ready_ = when_ready; }
   /// Where the window's tiles lie on the screen, which opaque shapes are laid along; none until the painter says.
   /// Kept from frame to frame.
   void set_tiles(const TileGrid& tiles) { tiles_ = tiles; }
@@ -100,6 +104,7 @@ class DrawList {
   Affine view_;
   bool additive_ = false;
   bool opaque_ = false;
+  bool shows_when_ready_ = false;
   TileGrid tiles_;
   std::vector<Rect> clips_{kScreenRect};
   /// Those past the count are kept for their memory.

@@ -282,6 +282,7 @@ void Painter::paint(const DrawList& list) {
 }
 
 void Painter::paint(const DrawList::Batch& batch, Vec2 scale) {
+  if (batch.texture && batch.shows_when_ready && !ready(resident_.at(batch.texture->id()))) return;
   SDL_Texture* texture = batch.texture ? up_to_date(*batch.texture) : nullptr;
   if (batch.texture && !texture) return;
   const SDL_BlendMode blending = batch.additive ? SDL_BLENDMODE_ADD
@@ -439,6 +440,9 @@ void Painter::drop_unused() {
 void Painter::load_new(const DrawList& list, std::span<const Texture* const> expected) {
   std::list<SheetLoad> loads;
   TextureStats& stats = detail::mutable_texture_stats();
+  // What the scene expects is decoded behind its loading cover; what the list is the first to need, the frame waits
+  // for.
+  bool waits = false;
   const auto load = [&](const Texture& texture) {
     Resident& resident = resident_.at(texture.id());
     if (resident.decoding) {
@@ -454,13 +458,20 @@ void Painter::load_new(const DrawList& list, std::span<const Texture* const> exp
     if (!resident.texture || !resident.file_backed) return;
     loads.emplace_back(texture, resident.texture);
     ++stats.sheets_decoded;
+    if (!waits) return;
+    ++stats.sheets_waited_for;
   };
   for (const Texture* texture : expected) load(*texture);
-  const int decoded = stats.sheets_decoded;
+  waits = true;
   for (const DrawList::Batch& batch : list.batches()) {
-    if (batch.texture) load(*batch.texture);
+    if (!batch.texture) continue;
+    Resident& resident = resident_.at(batch.texture->id());
+    if (!batch.shows_when_ready || ready(resident)) {
+      load(*batch.texture);
+    } else if (!resident.tried) {
+      start_decoding(*batch.texture, resident);
+    }
   }
-  stats.sheets_waited_for += stats.sheets_decoded - decoded;
   while (!loads.empty()) loads.remove_if([](SheetLoad& load) { return !load.advance(); });
 }
 
@@ -477,20 +488,9 @@ void Painter::decode_ahead(std::span<const Texture* const> near) {
     }
     break;
   }
-  const auto start = [&](const Texture& texture, Resident& resident) {
-    resident.tried = true;
-    resident.file_backed = !texture.file().empty();
-    if (!resident.file_backed) {
-      resident.texture = create(texture);
-      return;
-    }
-    resident.decoding = std::make_unique<BackgroundLoad>(texture);
-    ++detail::mutable_texture_stats().sheets_decoded;
-    ++detail::mutable_texture_stats().sheets_decoded_ahead;
-  };
   for (const Texture* texture : near) {
     const auto found = resident_.find(texture->id());
-    if (found != resident_.end() && !found->second.tried) start(*texture, found->second);
+    if (found != resident_.end() && !found->second.tried) start_decoding(*texture, found->second);
   }
   // What may be shown soon waits, in its order, until it fits beside what is held.
   size_t held = 0;
@@ -500,8 +500,20 @@ void Painter::decode_ahead(std::span<const Texture* const> near) {
     if (found == resident_.end() || found->second.tried || !found->second.soon) continue;
     if (held + found->second.bytes > kTextureBudget) break;
     held += found->second.bytes;
-    start(*texture, found->second);
+    start_decoding(*texture, found->second);
   }
+}
+
+void Painter::start_decoding(const Texture& texture, Resident& resident) {
+  resident.tried = true;
+  resident.file_backed = !texture.file().empty();
+  if (!resident.file_backed) {
+    resident.texture = create(texture);
+    return;
+  }
+  resident.decoding = std::make_unique<BackgroundLoad>(texture);
+  ++detail::mutable_texture_stats().sheets_decoded;
+  ++detail::mutable_texture_stats().sheets_decoded_ahead;
 }
 
 void Painter::note_stats() {

@@ -74,6 +74,8 @@ class Painter {
     std::unique_ptr<BackgroundLoad> decoding;
   };
 
+  /// Whole, with nothing left to hand over.
+  static bool ready(const Resident& resident) { return resident.tried && !resident.decoding; }
   void note_use(const DrawList& list);
   /// The textures that a new scene expects, if it has just said so; empty otherwise.
   std::vector<const Texture*> take_expected();
@@ -85,11 +87,14 @@ class Painter {
   std::vector<const Texture*> follow_view();
   void drop_unused();
   /// Decodes all the sheets that the list or the scene's expectations are the first to need, side by side, and
-  /// finishes those of the list that are still being decoded behind the scenes.
+  /// finishes those of the list that are still being decoded behind the scenes; but what shows when its sheet is ready
+  /// only starts being decoded behind the scenes, and the frame leaves it out.
   void load_new(const DrawList& list, std::span<const Texture* const> expected);
   /// Starts decoding the sheets that the view has come near, and those expected soon that fit within the budget, behind
   /// the scenes, and hands over the next rows of the first decoded.
   void decode_ahead(std::span<const Texture* const> near);
+  /// Behind the scenes; what the program fills in is made at once.
+  void start_decoding(const Texture& texture, Resident& resident);
   void note_stats();
   SDL_Texture* up_to_date(const Texture& texture);
   SdlOwned<SDL_Texture> create(const Texture& texture);

@@ -76,10 +76,12 @@ void draw_world(DrawList& list) {
     visible.context.hidden = &stage.hidden[visible.hidden];
     if (visible.context.hidden->hides(visible.bounds)) continue;
     list.set_additive(renderer.additive);
+    list.set_shows_when_ready(renderer.shows_when_ready);
     guarded(typeid(renderer), [&] { renderer.draw(list, visible.context); });
   }
   list.set_view({});
   list.set_additive(false);
+  list.set_shows_when_ready(false);
 }
 
 }  // namespace
@@ -121,7 +123,7 @@ void Hidden::hide(float left, float right, float top) {
   for (int column = first; column < end; ++column) floors_[column] = std::max(floors_[column], top);
 }
 
-COMPONENT(Renderer, sorting_layer, order, color, additive);
+COMPONENT(Renderer, sorting_layer, order, color, additive, shows_when_ready);
 COMPONENT(Tint, color);
 
 void Renderer::on_enable() {

@@ -66,6 +66,10 @@ class Renderer : public Component {
   int order = 0;
   Color color;
   bool additive = false;
+  /// What it draws may first show a few frames late: a frame that would wait for a sheet of its pictures to be decoded
+  /// leaves it out instead, while the sheet is decoded behind the scenes. For what appears where a late start cannot be
+  /// seen.
+  bool shows_when_ready = false;
 
   /// A rectangle in the world around all that it would draw. It is not drawn while that is out of view.
   virtual Rect bounds(const Affine& transform) = 0;

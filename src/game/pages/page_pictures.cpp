@@ -19,6 +19,8 @@ std::map<页面, PickedPictures::Pick>& picks() {
 struct PagesToCome {
   std::vector<std::pair<页面, int>> reasons;
   std::vector<const Texture*> while_none;
+  /// What no page is to come for is wanted now, and comes first.
+  bool while_none_now = false;
   /// What their templates name, which never changes while the game runs.
   std::map<页面, std::vector<const Texture*>> named;
 };
@@ -40,7 +42,7 @@ void expect_pages_to_come() {
   if (std::ranges::find(to_come().reasons, 页面::选择房间, &std::pair<页面, int>::first) != to_come().reasons.end()) {
     add(页面::选择房间);
   }
-  if (to_come().reasons.empty()) textures = to_come().while_none;
+  if (to_come().reasons.empty() || to_come().while_none_now) textures = to_come().while_none;
   expect_soon(std::move(textures));
 }
 
@@ -83,10 +85,18 @@ void expect_page(页面 page) {
 void forget_pages_to_come() {
   to_come().reasons.clear();
   to_come().while_none.clear();
+  to_come().while_none_now = false;
 }
 
 void expect_while_no_page_is_to_come(std::vector<const Texture*> textures) {
   to_come().while_none = std::move(textures);
+  to_come().while_none_now = false;
+  expect_pages_to_come();
+}
+
+void expect_now_whatever_pages_are_to_come() {
+  if (to_come().while_none.empty() || to_come().while_none_now) return;
+  to_come().while_none_now = true;
   expect_pages_to_come();
 }
 

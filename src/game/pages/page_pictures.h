@@ -34,5 +34,9 @@ void forget_pages_to_come();
 /// These are let go of while any page is to come, and decoded again behind the scenes once none is: what the enemies of
 /// a room's next fight show, which are not there while its reward's page is open.
 void expect_while_no_page_is_to_come(std::vector<const Texture*> textures);
+/// What that named is about to show, such as the enemies of a room's next fight, which has begun while a page is still
+/// to come: it is decoded behind the scenes now, and what the pages to come show waits until the next call of
+/// `expect_while_no_page_is_to_come`.
+void expect_now_whatever_pages_are_to_come();
 
 }  // namespace ink

@@ -42,6 +42,10 @@ namespace {
 
 /// The HUD's template, made once and kept from scene to scene.
 constexpr char kHud[] = "常规功能";
+/// A room's way on, which opens the choice of the next room.
+constexpr char kPortal[] = "战斗传送门";
+/// Who waits at the end of the road home, and ends the run.
+constexpr char kRunsEnd[] = "归途_黄老六";
 /// The pages that offer blessings and show a bond they make.
 constexpr char kBlessingPage[] = "祝福页面";
 constexpr char kBondPage[] = "羁绊出现页面";
@@ -326,6 +330,8 @@ void 敌人图片暂不显示() {
   expect_while_no_page_is_to_come(textures);
 }
 
+void 敌人图片即将显示() { expect_now_whatever_pages_are_to_come(); }
+
 void 预载场景图片(std::string_view 场景) {
   std::vector<std::string> templates;
   if (sends_the_levels_enemies()) {
@@ -357,6 +363,10 @@ void 预载场景图片(std::string_view 场景) {
       an_enemy_can_fight() ? only_the_enemies_show(场景, templates, enemies) : std::vector<const Texture*>();
   expect_textures(std::move(expected), std::move(placed));
   forget_pages_to_come();
+  // Where no fight bars the way, she may walk through the room's portal at once, to the choice of the next room.
+  if (find_object(kPortal) && !an_enemy_can_fight()) expect_page(页面::选择房间);
+  // Old Huang at the foot of the road home ends the run: talking to him opens the page that sums it up.
+  if (find_object(kRunsEnd)) expect_page(页面::通关页面);
 }
 
 }  // namespace ink

@@ -12,5 +12,8 @@ void 敌人图片不再显示();
 /// One of the room's fights is over, and another is to come: what only its enemies show makes room while a reward's
 /// page is to come, and is decoded again behind the scenes once none is.
 void 敌人图片暂不显示();
+/// The room's next fight has begun: what only its enemies show, if it made room, is decoded again behind the scenes
+/// before they come, and what the pages still to come show waits until the fight is over.
+void 敌人图片即将显示();
 
 }  // namespace ink

@@ -9,6 +9,7 @@
 #include "game/assets/bags.h"
 #include "game/hero/hero_stats.h"
 #include "game/names.h"
+#include "game/pages/page_pictures.h"
 #include "game/pool/object_pool.h"
 #include "game/run/hero_state.h"
 #include "game/run/run_state.h"
@@ -62,7 +63,11 @@ Routine 新技能::协程显示() {
     const std::vector<技能*> pool = bag ? 未携带的技能(*bag) : std::vector<技能*>{};
     if (!pool.empty()) 技能_当前 = dice().pick(pool);
   }
-  if (技能_当前 && 图片) 图片->picture = 技能_当前->技能图片;
+  if (!技能_当前 || !图片) co_return;
+  // Drawn as it appears, too late for its sheet to be decoded ahead: it shows on its seat once the sheet is ready, a
+  // few frames on, rather than have that frame wait.
+  图片->picture = 技能_当前->技能图片;
+  图片->shows_when_ready = true;
 }
 
 Bag<技能>* 新技能::抽取的技能背包(std::string_view 角色) {
@@ -118,6 +123,8 @@ void 随机技能选择::生成技能(const std::vector<float>& 位置) {
     pickup->set_local_position({x, 0});
     初始化技能物体(*pickup, skill);
   }
+  // Once she carries a skill, taking another opens the skill page, which is made ready as the offer lies there.
+  if (背包::技包_当前携带().物品列表.front()) expect_page(页面::技能页面);
 }
 
 void 随机技能选择::初始化技能物体(Object& 物体, struct 技能& 技能) {

@@ -13,12 +13,16 @@
 namespace ink {
 namespace {
 
-/// The references are to fields of the component that runs it, which outlive the routine.
+/// The references are to fields of the component that runs it, which outlive the routine. What it holds is picked as
+/// it appears, too late for its sheet to be decoded ahead, and shows on its seat once the sheet is ready, a few frames
+/// on, rather than have that frame wait.
 template <class Item>
 Routine 协程选择(Item*& item, const bool& given, Bag<Item>& (*bag)(), Picture Item::*picture, Handle<Sprite> sprite) {
   co_await next_frame();
   if (!given && !bag().empty()) item = dice().pick(bag().物品列表);
-  if (item && sprite) sprite->picture = item->*picture;
+  if (!item || !sprite) co_return;
+  sprite->picture = item->*picture;
+  sprite->shows_when_ready = true;
 }
 
 }  // namespace

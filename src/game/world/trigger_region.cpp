@@ -99,6 +99,8 @@ void 区域触发敌人::on_trigger_enter(Object& other) {
   局内状态::是否区域战斗 = true;
   if (const auto controller = other.get<角色_通用操作>()) controller->区域敌人存放点 = 区域敌人存放点;
   音效控制器::播放背景音乐_遭遇战();
+  // Its first enemies come a second on, by which time their pictures are ready.
+  敌人图片即将显示();
   release_first_group();
 }
 

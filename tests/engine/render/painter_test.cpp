@@ -1,7 +1,9 @@
 #include "engine/render/painter.h"
 
+#include <chrono>
 #include <optional>
 #include <string_view>
+#include <thread>
 
 #include "engine/content/library.h"
 #include "engine/core/sanitizer.h"
@@ -23,8 +25,9 @@ class Textures : public EngineTest {
     save_png(watched.file(), {kBlue}, 1);
   }
 
-  Pixel paint(const Texture& texture) {
+  Pixel paint(const Texture& texture, bool when_ready = false) {
     DrawList list;
+    list.set_shows_when_ready(when_ready);
     list.quad(&texture, {}, kScreenRect, {{0, 1}, {1, 0}}, kWhite);
     painter.paint(list);
     SDL_RenderFlush(painter.renderer());
@@ -78,6 +81,22 @@ TEST_F(Textures, ASheetThatIsCutShortIsReportedOnceAndNotPainted) {
   paint(tall);
   EXPECT_NE(paint(tall), kRed);
   EXPECT_THAT(take_errors(), testing::ElementsAre(testing::HasSubstr("tall.png")));
+}
+
+// What may show a few frames late is left out while its sheet is decoded behind the scenes, and no frame waits for it;
+// once the sheet is ready, it shows at once.
+TEST_F(Textures, WhatShowsWhenReadyIsLeftOutUntilItsSheetIsDecodedBehindTheScenes) {
+  const Texture late(1, 1, data.path() / "late.png");
+  save_png(late.file(), {kRed}, 1);
+  const TextureStats before = texture_stats();
+  EXPECT_NE(paint(late, true), kRed);
+  int frames = 1;
+  for (; paint(late, true) != kRed && frames < 1000; ++frames)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  EXPECT_LT(frames, 1000);
+  EXPECT_EQ(texture_stats().sheets_waited_for, before.sheets_waited_for);
+  EXPECT_EQ(texture_stats().sheets_decoded_ahead, before.sheets_decoded_ahead + 1);
+  EXPECT_EQ(paint(watched, true), kRed) << "one that is ready shows in the first frame that asks for it";
 }
 
 /// A window's painter on OpenGL, where nobody sees. Skipped where OpenGL cannot paint without a display.

@@ -10,6 +10,7 @@
 #include <tuple>
 
 #include "engine/content/library.h"
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/picture.h"
 #include "engine/render/preload.h"
@@ -35,6 +36,7 @@
 #include "game/run/run_state.h"
 #include "game/save/save_controller.h"
 #include "game/skills/hero_skills.h"
+#include "game/skills/skill_offer.h"
 #include "game/world/enemy_tables.h"
 #include "game/world/merchant_zone.h"
 #include "game/world/pickups.h"
@@ -577,6 +579,117 @@ TEST_F(PagesToCome, BetweenARoomsTwoFightsTheEnemiesMakeRoomAndComeBackUnwaitedF
   for (const Template& enemy : 场景_敌人::关卡全部敌人(1)) spawn(enemy, find_hero()->position() + Vec2(3, 1));
   come_up(30);
   EXPECT_EQ(texture_stats().sheets_waited_for, waited_) << "the next fight's enemies are back";
+}
+
+/// Ends each of the room's fights, as its last blow would.
+void end_the_fights() {
+  for (Object* root : root_objects()) {
+    for (区域触发敌人* region : root->all_in_children<区域触发敌人>()) region->结束战斗();
+  }
+}
+
+// A talisman left where a room's fight ends shows its seal at once, and in the tightest rooms too no frame waits for
+// the sheet of the seals.
+TEST_F(PagesToCome, ATalismanAppearsWithoutAFrameWaitingForItsSeal) {
+  for (const std::string& scene : entry_names("scenes")) {
+    if (!scene.starts_with("战斗_1_")) continue;
+    SCOPED_TRACE(scene);
+    carry_nothing();
+    enter_scene(scene);
+    take_screenshot();
+    forget_waits();
+    end_the_fights();
+    房间奖励::生成附魔(find_hero()->position() + Vec2(2, 0));
+    EXPECT_LE(come_up(60), kTextureBudget) << expected_sheets();
+    EXPECT_EQ(texture_stats().sheets_waited_for, waited_);
+  }
+}
+
+// A skill room's offer lays out its seals where the fight ends, and the skill page that taking one opens, over the
+// skills she carries, waits for no sheet either.
+TEST_F(PagesToCome, ASkillOfferAndItsPageWaitForNoPictureWithinTheBudget) {
+  for (const std::string& scene : entry_names("scenes")) {
+    if (!scene.starts_with("战斗_1_")) continue;
+    SCOPED_TRACE(scene);
+    carry_nothing();
+    背包::技包_当前携带().物品列表 = {&asset<技能>("剑影"), &asset<技能>("剑影"), &asset<技能>("剑影")};
+    enter_scene(scene);
+    take_screenshot();
+    forget_waits();
+    end_the_fights();
+    房间奖励::生成技能选择(find_hero()->position() + Vec2(3, 0), true);
+    EXPECT_LE(come_up(60), kTextureBudget) << expected_sheets();
+    EXPECT_EQ(texture_stats().sheets_waited_for, waited_) << "the offer's seals";
+    forget_waits();
+    const 新技能* offered = find_object("新技能")->get<新技能>();
+    ASSERT_TRUE(offered->技能_当前);
+    角色状态::当前触碰技能 = offered->技能_当前;
+    UI界面::技能详情显示显示(角色状态::当前触碰技能);
+    come_up(10);
+    UI界面::技能页面显示();
+    opened("技能页面");
+    UI界面::技能页面隐藏();
+    go_through_the_door();
+  }
+}
+
+// A talisman that lies there from the start and the first fight's blessing, left where it lies, are still to come as
+// she walks into the room's second fight: its enemies come back before they show, and are not waited for.
+TEST_F(PagesToCome, ARoomsNextFightBringsItsEnemiesBackWhateverRewardsAreLeftLying) {
+  carry_nothing();
+  enter_scene("战斗_1_幽篁洞");
+  房间奖励::生成附魔(find_hero()->position() + Vec2(2, 0));
+  take_screenshot();
+  find_object("区域1")->get_in_children<区域触发敌人>()->结束战斗();
+  if (!find_object("祝福")) 房间奖励::生成祝福(find_hero()->position() + Vec2(2, 0), 3);
+  EXPECT_LE(come_up(120), kTextureBudget) << expected_sheets();
+  forget_waits();
+  // She walks on until the next fight's ward has risen behind her.
+  const Vec2 trigger =
+      find_object("区域2")->get_in_children<区域触发敌人>()->object().get_in_children<Collider>()->bounds().center();
+  size_t most = 0;
+  for (Vec2 at = find_hero()->position(); !局内状态::是否区域战斗 && at.x < trigger.x + 1; at.x += 0.5f) {
+    find_hero()->object().set_position({at.x, trigger.y});
+    most = std::max(most, come_up(2));
+  }
+  most = std::max(most, come_up(120));
+  EXPECT_LE(most, kTextureBudget) << expected_sheets();
+  ASSERT_TRUE(局内状态::是否区域战斗) << "she is in the next fight";
+  EXPECT_FALSE(find_all_tagged(标签::敌人).empty());
+  EXPECT_EQ(texture_stats().sheets_waited_for, waited_);
+}
+
+// Where no fight bars the way, the portal leads on at once, and the choice of rooms, the skill evolution page at the
+// rest's censer, the page that sums up a run at the end of the road home and the skill hall's page in the town wait
+// for no picture either.
+TEST_F(PagesToCome, WhereNoFightBarsTheWayThePagesThereWaitForNoPicture) {
+  背包::技包_当前携带().物品列表 = {&asset<技能>("剑影"), &asset<技能>("剑影"), &asset<技能>("剑影")};
+  for (const char* scene : {"战斗_0_初始房间", "战斗_休息", "战斗_商店", "战斗_黑市"}) {
+    SCOPED_TRACE(scene);
+    enter_scene(scene);
+    take_screenshot();
+    go_through_the_door();
+  }
+  enter_scene("战斗_休息");
+  take_screenshot();
+  come_up(60);
+  forget_waits();
+  UI界面::技能进化页面显示();
+  opened("技能进化页面");
+  UI界面::技能进化页面隐藏();
+  enter_scene("归途场景");
+  take_screenshot();
+  come_up(60);
+  forget_waits();
+  UI界面::通关页面显示();
+  opened("通关页面");
+  enter_scene("1主城");
+  find_hero()->object().set_position(find_object("技能碑")->position());
+  come_up(60);
+  forget_waits();
+  角色状态::当前触碰技能 = find_object("技能碑")->get_in_children<新技能>()->技能_当前;
+  UI界面::技能选择页面显示();
+  opened("技能选择页面");
 }
 
 // A slot that holds no game is entered through the opening: its pictures are decoded behind the scenes while the slot

@@ -1,7 +1,10 @@
 #include "game/pages/skills/skill_page.h"
 
+#include <ranges>
+
 #include "engine/content/describe.h"
 #include "engine/core/log.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -9,6 +12,7 @@
 #include "game/hero/hero_stats.h"
 #include "game/hero/interaction.h"
 #include "game/pages/page_manager.h"
+#include "game/pages/page_pictures.h"
 #include "game/pages/skills/skill_slots.h"
 #include "game/pool/object_pool.h"
 #include "game/run/hero_state.h"
@@ -25,6 +29,19 @@ Handle<新技能> touched_pickup() {
   const Handle<角色_选择> interaction = find_interaction();
   return interaction && interaction->角色触碰物体 ? interaction->角色触碰物体->get<新技能>() : nullptr;
 }
+
+/// The skills that she carries, and those lying in the scene, any of which she may stand on as it opens.
+const PickedPictures kPlaced(页面::技能页面, [] {
+  std::vector<const Texture*> textures;
+  const auto add = [&](const 技能* skill) {
+    if (skill && skill->技能图片) textures.push_back(skill->技能图片.texture());
+  };
+  for (const 技能* skill : 背包::技包_当前携带().物品列表 | std::views::take(kSkillSlots)) add(skill);
+  for (Object* root : root_objects()) {
+    for (const 新技能* pickup : root->all_in_children<新技能>()) add(pickup->技能_当前);
+  }
+  return textures;
+});
 
 }  // namespace
 
