@@ -57,22 +57,40 @@ struct Piece {
   }
 };
 
-/// What the renderers in front leave of a piece, column by column of the view, neighbours hidden alike together.
+/// Columns of the view whose hidden heights differ by no more than this many columns' widths are cut as one: the
+/// narrower pieces cost a software painter more than the little more that they leave out.
+constexpr float kAlikeColumns = 1;
+
+/// What the renderers in front leave of a piece, column by column of the view, neighbours hidden nearly alike
+/// together.
 void add_unhidden(const Piece& piece, const Hidden& hidden, std::vector<Piece>& out) {
   const Rect& view = hidden.view();
   const float step = hidden.column_width();
   if (!(step > 0)) return;
+  const float slack = kAlikeColumns * step;
+  const auto near = [&](float a, float b) { return a == b || std::abs(a - b) <= slack; };
   const int first = std::clamp(to_int(std::floor((piece.place.min.x - view.min.x) / step)), 0, Hidden::kColumns - 1);
   const int end = std::clamp(to_int(std::ceil((piece.place.max.x - view.min.x) / step)), first + 1, Hidden::kColumns);
   for (int column = first; column < end;) {
+    float floor = hidden.below(column), ceiling = hidden.above(column);
+    Hidden::Band middle = hidden.between(column);
     int next = column + 1;
-    while (next < end && hidden.below(next) == hidden.below(column) && hidden.above(next) == hidden.above(column) &&
-           hidden.between(next) == hidden.between(column)) {
-      ++next;
+    for (; next < end; ++next) {
+      const float next_floor = hidden.below(next), next_ceiling = hidden.above(next);
+      const Hidden::Band next_middle = hidden.between(next);
+      const Hidden::Band common{std::max(middle.bottom, next_middle.bottom), std::min(middle.top, next_middle.top)};
+      const bool middles_alike =
+          (middle.empty() && next_middle.empty()) ||
+          (!common.empty() && near(common.bottom, middle.bottom) && near(common.bottom, next_middle.bottom) &&
+           near(common.top, middle.top) && near(common.top, next_middle.top));
+      if (!near(floor, next_floor) || !near(ceiling, next_ceiling) || !middles_alike) break;
+      floor = std::min(floor, next_floor);
+      ceiling = std::max(ceiling, next_ceiling);
+      if (!middle.empty()) middle = common;
     }
     const float left = column == 0 ? -std::numeric_limits<float>::infinity() : view.min.x + column * step;
     const float right = next == Hidden::kColumns ? std::numeric_limits<float>::infinity() : view.min.x + next * step;
-    piece.add_unhidden(left, right, hidden.below(column), hidden.above(column), hidden.between(column), out);
+    piece.add_unhidden(left, right, floor, ceiling, middle, out);
     column = next;
   }
 }
