@@ -33,6 +33,9 @@ class Atlas {
     std::array<int, 6> coverage;
     /// Six such numbers for each column of a wide picture.
     std::vector<int> columns;
+    /// Five for each stretch of a wide picture's texel columns that hide alike: x, width, the opaque rows up from its
+    /// foot, and the top and height of its tallest opaque run above them.
+    std::vector<std::array<int, 5>> cores;
   };
 
   explicit Atlas(const fs::path& stem) {
@@ -49,6 +52,12 @@ class Atlas {
       for (double& value : entry.slices) numbers >> value;
       for (int& value : entry.coverage) numbers >> value;
       for (int value; numbers >> value;) entry.columns.push_back(value);
+      numbers.clear();
+      if (std::string word; numbers >> word && word == "cores") {
+        for (std::array<int, 5> core; numbers >> core[0] >> core[1] >> core[2] >> core[3] >> core[4];) {
+          entry.cores.push_back(core);
+        }
+      }
     }
     png_image png{};
     png.version = PNG_IMAGE_VERSION;
@@ -257,6 +266,43 @@ TEST_F(Bake, ColumnsFitAStalkAndAreWideWhereAllIsAlike) {
   const auto wall = columns_of(spans_of(atlas.entries.at("wall").columns));
   expect_tiled(wall, 256);
   EXPECT_LE(wall.size(), 8u);
+}
+
+// In a strip that runs across the view, a stalk too thin for any column to find opaque across hides what is behind its
+// middle, texel column by texel column, a texel in from its every edge for filtering; so does a hill up from the foot,
+// finer than the columns.
+TEST_F(Bake, AWidePictureTellsWhereTheMiddleOfAStalkHidesAndHowFarUpAHillDoes) {
+  ASSERT_EQ(bake("a.svg", sheet(R"svg(
+    <g id="reeds" data-box="0 -200 520 200"><rect x="20" y="-195" width="6" height="150" fill="#0f0"/>
+      <rect x="200" y="-195" width="6" height="150" fill="#0f0"/><rect x="400" y="-195" width="6" height="150" fill="#0f0"/>
+      <path d="M0 0V-40L520-8V0z" fill="#f00"/></g>
+    <g id="haze" data-box="0 -200 520 200"><rect x="20" y="-180" width="6" height="120" fill="#0f0" opacity=".9"/>
+      </g>)svg")),
+            "");
+  const Atlas atlas(out);
+  const auto& cores = atlas.entries.at("reeds").cores;
+  ASSERT_FALSE(cores.empty());
+  int x = 0;
+  for (const auto& core : cores) {
+    EXPECT_EQ(core[0], x) << "side by side from the left";
+    x += core[1];
+  }
+  EXPECT_EQ(x, 520) << "across the whole width";
+  const auto at = [&](int texel) {
+    for (const auto& core : cores) {
+      if (core[0] <= texel && texel < core[0] + core[1]) return core;
+    }
+    return std::array<int, 5>{};
+  };
+  for (const int texel : {21, 22, 23, 24})
+    EXPECT_THAT(at(texel), ElementsAre(testing::_, testing::_, testing::_, 6, 148));
+  for (const int texel : {19, 20, 25, 26}) EXPECT_EQ(at(texel)[4], 0) << texel;
+  // The hill falls from 40 rows high at the left to 8 at the right.
+  EXPECT_GE(at(1)[2], 37);
+  EXPECT_LE(at(518)[2], 9);
+  EXPECT_GT(at(1)[2], at(260)[2]);
+  EXPECT_GT(at(260)[2], at(518)[2]);
+  EXPECT_TRUE(atlas.entries.at("haze").cores.empty()) << "nothing is opaque";
 }
 
 TEST_F(Bake, ASealIsCentredAndShowsItsColourAndEmblem) {

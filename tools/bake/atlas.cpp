@@ -5,6 +5,7 @@
 #include <iterator>
 #include <limits>
 #include <ranges>
+#include <span>
 #include <utility>
 
 #include "picture.h"
@@ -244,6 +245,65 @@ std::vector<Coverage> coverages_of(const Image& image) {
   return all;
 }
 
+/// Of a wide picture, texel column by texel column, the rows opaque up from its foot and its tallest run of opaque
+/// rows above them: so that a stalk's middle hides what lies behind it, though no column is opaque all across. A
+/// texel counts only where all around it is opaque, so that filtering shows nothing through at the edge.
+struct Core {
+  int x = 0, width = 1;
+  int foot = 0, top = 0, height = 0;
+
+  bool alike(const Core& other) const { return foot == other.foot && top == other.top && height == other.height; }
+};
+
+/// Cores are measured for a picture this many texels wide or more: a strip that runs across the view.
+constexpr int kFewestCoreTexels = 512;
+/// A run in mid-air shorter than this hides too little to be worth its place.
+constexpr int kShortestCore = 8;
+/// Cores are kept only where they hide at least this share of the picture more than its columns do.
+constexpr float kWorthwhileCores = 0.01f;
+
+std::vector<Core> cores_of(const Image& image, const std::vector<Coverage>& coverages) {
+  const int width = image.width(), height = image.height();
+  if (width < kFewestCoreTexels) return {};
+  const RowCounts rows(image);
+  const auto opaque_at = [&](int x, int y) {
+    const int left = std::max(x - 1, 0), right = std::min(x + 2, width);
+    for (int row = std::max(y - 1, 0); row <= std::min(y + 1, height - 1); ++row) {
+      if (!rows.opaque(row, left, right)) return false;
+    }
+    return true;
+  };
+  // What the columns hide from the foot already.
+  std::vector<int> spans_foot(width, 0);
+  for (const Coverage& span : std::span(coverages).subspan(1)) {
+    if (span.opaque_height == 0 || span.opaque_top + span.opaque_height != height) continue;
+    for (int x = span.painted.x; x < span.painted.x + span.painted.width; ++x) spans_foot[x] = span.opaque_height;
+  }
+  std::vector<Core> cores;
+  long gain = 0;
+  for (int x = 0; x < width; ++x) {
+    Core core{.x = x};
+    int y = height;
+    while (y > 0 && opaque_at(x, y - 1)) --y;
+    core.foot = height - y;
+    for (int end = y; end > 0;) {
+      while (end > 0 && !opaque_at(x, end - 1)) --end;
+      int first = end;
+      while (first > 0 && opaque_at(x, first - 1)) --first;
+      if (end - first > core.height && end - first >= kShortestCore) core = {x, 1, core.foot, first, end - first};
+      end = first;
+    }
+    gain += std::max(core.foot - spans_foot[x], 0) + core.height;
+    if (!cores.empty() && cores.back().alike(core)) {
+      ++cores.back().width;
+    } else {
+      cores.push_back(core);
+    }
+  }
+  if (gain < kWorthwhileCores * width * height) return {};
+  return cores;
+}
+
 }  // namespace
 
 void write_atlas(const std::vector<Drawing>& drawings, const fs::path& stem, int padding) {
@@ -251,9 +311,11 @@ void write_atlas(const std::vector<Drawing>& drawings, const fs::path& stem, int
   std::vector<Picture> pictures;
   std::vector<Region> places;
   std::vector<std::vector<Coverage>> coverages;
+  std::vector<std::vector<Core>> cores;
   for (const Drawing& drawing : drawings) {
     Image& image = pictures.emplace_back(render(drawing)).image;
     coverages.push_back(coverages_of(image));
+    cores.push_back(cores_of(image, coverages.back()));
     image.bleed();
     places.push_back(Region{0, 0, image.width(), image.height()}.grown(padding));
   }
@@ -271,6 +333,10 @@ void write_atlas(const std::vector<Drawing>& drawings, const fs::path& stem, int
     for (const auto& [painted, opaque_top, opaque_height] : coverages[i]) {
       index += fmt::format("\t{}\t{}\t{}\t{}\t{}\t{}", painted.x, painted.y, painted.width, painted.height, opaque_top,
                            opaque_height);
+    }
+    if (!cores[i].empty()) index += "\tcores";
+    for (const Core& core : cores[i]) {
+      index += fmt::format("\t{}\t{}\t{}\t{}\t{}", core.x, core.width, core.foot, core.top, core.height);
     }
     index += '\n';
   }

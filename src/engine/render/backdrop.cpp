@@ -41,7 +41,59 @@ struct Piece {
     return {{{left, place.min.y}, {right, place.max.y}}, {{at(left), uv.min.y}, {at(right), uv.max.y}}};
   }
   bool empty() const { return !(place.min.x < place.max.x && place.min.y < place.max.y); }
+
+  /// What is left of it from `left` to `right` without what is hidden there: up to two pieces, added to `out`.
+  void add_unhidden(float left, float right, float floor, float ceiling, Hidden::Band middle,
+                    std::vector<Piece>& out) const {
+    const Piece part = between(std::max(left, place.min.x), std::min(right, place.max.x)).above(floor).under(ceiling);
+    if (part.empty()) return;
+    if (middle.empty() || middle.top <= part.place.min.y || middle.bottom >= part.place.max.y) {
+      out.push_back(part);
+      return;
+    }
+    for (const Piece& each : {part.under(middle.bottom), part.above(middle.top)}) {
+      if (!each.empty()) out.push_back(each);
+    }
+  }
 };
+
+/// Columns of the view whose hidden heights differ by no more than this many columns' widths are cut as one: the
+/// narrower pieces cost a software painter more than the little more that they leave out.
+constexpr float kAlikeColumns = 1;
+
+/// What the renderers in front leave of a piece, column by column of the view, neighbours hidden nearly alike
+/// together.
+void add_unhidden(const Piece& piece, const Hidden& hidden, std::vector<Piece>& out) {
+  const Rect& view = hidden.view();
+  const float step = hidden.column_width();
+  if (!(step > 0)) return;
+  const float slack = kAlikeColumns * step;
+  const auto near = [&](float a, float b) { return a == b || std::abs(a - b) <= slack; };
+  const int first = std::clamp(to_int(std::floor((piece.place.min.x - view.min.x) / step)), 0, Hidden::kColumns - 1);
+  const int end = std::clamp(to_int(std::ceil((piece.place.max.x - view.min.x) / step)), first + 1, Hidden::kColumns);
+  for (int column = first; column < end;) {
+    float floor = hidden.below(column), ceiling = hidden.above(column);
+    Hidden::Band middle = hidden.between(column);
+    int next = column + 1;
+    for (; next < end; ++next) {
+      const float next_floor = hidden.below(next), next_ceiling = hidden.above(next);
+      const Hidden::Band next_middle = hidden.between(next);
+      const Hidden::Band common{std::max(middle.bottom, next_middle.bottom), std::min(middle.top, next_middle.top)};
+      const bool middles_alike =
+          (middle.empty() && next_middle.empty()) ||
+          (!common.empty() && near(common.bottom, middle.bottom) && near(common.bottom, next_middle.bottom) &&
+           near(common.top, middle.top) && near(common.top, next_middle.top));
+      if (!near(floor, next_floor) || !near(ceiling, next_ceiling) || !middles_alike) break;
+      floor = std::min(floor, next_floor);
+      ceiling = std::max(ceiling, next_ceiling);
+      if (!middle.empty()) middle = common;
+    }
+    const float left = column == 0 ? -std::numeric_limits<float>::infinity() : view.min.x + column * step;
+    const float right = next == Hidden::kColumns ? std::numeric_limits<float>::infinity() : view.min.x + next * step;
+    piece.add_unhidden(left, right, floor, ceiling, middle, out);
+    column = next;
+  }
+}
 
 bool is_opaque(Color color) { return color.a >= 1; }
 
@@ -123,8 +175,28 @@ void Backdrop::hide(Hidden& hidden, const DrawContext& context) const {
       }
     }
   }
+  // Finer, where the picture has them: each column of the view as far up from the foot as all of its cores that it
+  // meets are opaque, and over the band in mid-air in which all of them are.
+  std::array<Opaque, Hidden::kColumns> fine_feet, middles;
+  constexpr Opaque kNone{kInfinity, -kInfinity};
+  for (const Picture::Core& core : picture.cores()) {
+    const Rect place = context.transform.bounds({{core.left, extent.min.y}, {core.right, core.foot}});
+    const Opaque from_foot =
+        core.foot > extent.min.y + kEdge ? Opaque{footed ? -kInfinity : band.min.y, place.max.y} : kNone;
+    const Rect run = context.transform.bounds({{core.left, core.bottom}, {core.right, core.top}});
+    const Opaque middle = core.top > core.bottom ? Opaque{run.min.y, run.max.y} : kNone;
+    for (float shift = first - band.min.x; shift + place.min.x < view.max.x; shift += width) {
+      const float left = (place.min.x + shift - view.min.x) / step, right = (place.max.x + shift - view.min.x) / step;
+      if (right <= 0) continue;
+      const int end = std::min(to_int(std::ceil(right)), Hidden::kColumns);
+      for (int at = std::max(to_int(std::floor(left)), 0); at < end; ++at) {
+        fine_feet[at].meet(from_foot.bottom, from_foot.top);
+        middles[at].meet(middle.bottom, middle.top);
+      }
+    }
+  }
   for (int at = 0; at < Hidden::kColumns; ++at) {
-    for (const Opaque& opaque : {feet[at], heads[at]}) {
+    for (const Opaque& opaque : {feet[at], heads[at], fine_feet[at], middles[at]}) {
       if (std::isfinite(opaque.top) || std::isfinite(opaque.bottom)) hidden.hide(at, opaque.bottom, opaque.top);
     }
   }
@@ -146,7 +218,13 @@ void Backdrop::draw(DrawList& list, const DrawContext& context) {
       const float left = view.min.x + column * hidden.column_width(), right = left + hidden.column_width();
       const float floor = std::max(view.min.y, hidden.below(column));
       const float top = std::min({band.min.y, view.max.y, hidden.above(column)});
-      if (floor < top) pieces.push_back({{left, floor}, {right, top}});
+      const Hidden::Band middle = hidden.between(column);
+      if (middle.empty() || middle.bottom >= top || middle.top <= floor) {
+        if (floor < top) pieces.push_back({{left, floor}, {right, top}});
+        continue;
+      }
+      if (floor < middle.bottom) pieces.push_back({{left, floor}, {right, middle.bottom}});
+      if (middle.top < top) pieces.push_back({{left, middle.top}, {right, top}});
     }
     if (view.min.y < band.min.y) room.push_back({view.min, {view.max.x, std::min(band.min.y, view.max.y)}});
     list.cover(nullptr, pieces, room, view, {}, *below * context.color);
@@ -162,6 +240,7 @@ void Backdrop::draw(DrawList& list, const DrawContext& context) {
   Rect band_uv = picture.uv_of(picture.extent());
   if (context.transform.x.x < 0) std::swap(band_uv.min.x, band_uv.max.x);
   if (context.transform.y.y < 0) std::swap(band_uv.min.y, band_uv.max.y);
+  std::vector<Piece> unhidden;
   for (const bool opaque_pass : {true, false}) {
     list.set_opaque(opaque_pass);
     for (float shift = first - band.min.x; shift + band.min.x < view.max.x; shift += width) {
@@ -176,15 +255,19 @@ void Backdrop::draw(DrawList& list, const DrawContext& context) {
           const Rect place = context.transform.bounds(part.rect);
           const Piece moved{{{place.min.x + shift, place.min.y}, {place.max.x + shift, place.max.y}}, uv};
           if (moved.place.max.x <= view.min.x || moved.place.min.x >= view.max.x) continue;
-          const float left = moved.place.min.x, right = moved.place.max.x;
-          const Piece piece = moved.above(hidden.below(left, right)).under(hidden.above(left, right));
-          if (piece.empty()) continue;
+          // Opaque parts are laid along the window's tiles whatever they are cut into, so they leave out all that
+          // is hidden column by column; a blended one leaves out only what is hidden all across it.
+          unhidden.clear();
           if (opaque_pass) {
-            pieces.push_back(piece.place);
-            room.push_back(moved.place);
-          } else {
-            list.quad(picture.texture(), {}, piece.place, piece.uv, context.color);
+            add_unhidden(moved, hidden, unhidden);
+            for (const Piece& piece : unhidden) pieces.push_back(piece.place);
+            if (!unhidden.empty()) room.push_back(moved.place);
+            continue;
           }
+          const float left = moved.place.min.x, right = moved.place.max.x;
+          moved.add_unhidden(left, right, hidden.below(left, right), hidden.above(left, right),
+                             hidden.between(left, right), unhidden);
+          for (const Piece& piece : unhidden) list.quad(picture.texture(), {}, piece.place, piece.uv, context.color);
         }
       }
       const Rect moved_band{{band.min.x + shift, band.min.y}, {band.max.x + shift, band.max.y}};
@@ -200,18 +283,19 @@ void Backdrop::draw_sky(DrawList& list, const DrawContext& context, const Hidden
   list.set_opaque(opaque_colour && opaque_through(picture.opaque(), picture.extent()));
   const Piece whole{view, picture.uv()};
   std::vector<Rect> pieces;
+  std::vector<Piece> unhidden;
   for (int column = 0; column < Hidden::kColumns;) {
     // Neighbours that are hidden as far up go together.
     int end = column + 1;
     while (end < Hidden::kColumns && hidden.below(end) == hidden.below(column) &&
-           hidden.above(end) == hidden.above(column)) {
+           hidden.above(end) == hidden.above(column) && hidden.between(end) == hidden.between(column)) {
       ++end;
     }
     const float left = view.min.x + column * hidden.column_width(), right = view.min.x + end * hidden.column_width();
-    const Piece piece = whole.between(left, end == Hidden::kColumns ? view.max.x : right)
-                            .above(hidden.below(column))
-                            .under(hidden.above(column));
-    if (!piece.empty()) pieces.push_back(piece.place);
+    unhidden.clear();
+    whole.add_unhidden(left, end == Hidden::kColumns ? view.max.x : right, hidden.below(column), hidden.above(column),
+                       hidden.between(column), unhidden);
+    for (const Piece& piece : unhidden) pieces.push_back(piece.place);
     column = end;
   }
   list.cover(picture.texture(), pieces, std::span(&whole.place, 1), whole.place, whole.uv, context.color);

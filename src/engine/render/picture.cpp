@@ -36,9 +36,23 @@ std::optional<Picture::Data> parse_picture(const std::string& numbers, const Tex
   // What is painted and opaque, of the whole and then of each column. Without it the whole picture may paint, and
   // none of it is known to be opaque.
   std::vector<std::array<float, 6>> coverages;
-  for (std::array<float, 6> numbers; in >> numbers[0];) {
+  std::vector<std::array<float, 5>> cores;
+  for (std::string word; in >> word;) {
+    if (word == "cores") {
+      for (std::array<float, 5> numbers; in >> numbers[0];) {
+        for (float& number : std::span(numbers).subspan(1)) in >> number;
+        if (!in) return std::nullopt;
+        cores.push_back(numbers);
+      }
+      if (!in.eof()) return std::nullopt;
+      break;
+    }
+    std::array<float, 6> numbers{};
+    std::istringstream first(word);
+    first.imbue(std::locale::classic());
+    first >> numbers[0];
     for (float& number : std::span(numbers).subspan(1)) in >> number;
-    if (!in) return std::nullopt;
+    if (!first || !in) return std::nullopt;
     coverages.push_back(numbers);
   }
   if (coverages.empty()) coverages.push_back({0, 0, texels.x, texels.y, 0, 0});
@@ -97,6 +111,15 @@ std::optional<Picture::Data> parse_picture(const std::string& numbers, const Tex
     }
   }
   data.sparse = !data.columns.empty() && painted < kSparse * extent.size().x * extent.size().y;
+  for (const auto& [x, width, foot, top, height] : cores) {
+    const Rect across = within({x, 0}, {x + width, texels.y});
+    const Rect run = within({x, top}, {x + width, top + height});
+    data.cores.push_back({.left = across.min.x,
+                          .right = across.max.x,
+                          .foot = within({x, texels.y - foot}, {x + width, texels.y}).max.y,
+                          .bottom = run.min.y,
+                          .top = height > 0 ? run.max.y : run.min.y});
+  }
   return data;
 }
 

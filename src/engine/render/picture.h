@@ -40,6 +40,16 @@ class Picture {
     };
     std::array<Part, 3> parts(bool opaque = true) const;
   };
+  /// A stretch of a wide picture's width, a texel or more, with how far up from its foot it is opaque and its
+  /// tallest opaque run above that, in world units within the extent: the middle of a stalk that no column finds
+  /// opaque all across hides what lies behind it.
+  struct Core {
+    float left = 0, right = 0;
+    /// As high as the foot when nothing is opaque from it.
+    float foot = 0;
+    /// Of the run in mid-air; as high as each other when there is none.
+    float bottom = 0, top = 0;
+  };
   struct Data {
     std::string name;
     const Texture* texture = nullptr;
@@ -52,6 +62,8 @@ class Picture {
     std::vector<Column> columns;
     /// Its columns paint much less than its extent: clear between stalks or around a disc.
     bool sparse = false;
+    /// From left to right, where they hide much more than its columns; otherwise none.
+    std::vector<Core> cores;
   };
 
   Picture() = default;
@@ -78,6 +90,8 @@ class Picture {
   /// Side by side across a wide picture, so that the clear sky above a jagged skyline, and between the stalks of a
   /// thicket, can be left out; otherwise none.
   std::span<const Column> columns() const { return data_->columns; }
+  /// Finer than its columns, what it hides: see `Core`.
+  std::span<const Core> cores() const { return data_->cores; }
   /// Whether drawing its columns one by one paints much less than drawing it whole.
   bool sparse() const { return data_->sparse; }
 

@@ -107,12 +107,53 @@ float Hidden::above(float left, float right) const {
   return *std::max_element(ceilings_.begin() + first, ceilings_.begin() + last + 1);
 }
 
+Hidden::Band Hidden::between(float left, float right) const {
+  const float width = column_width();
+  if (!(width > 0) || right <= view_.min.x || left >= view_.max.x) return {};
+  const int first = std::clamp(to_int(std::floor((left - view_.min.x) / width)), 0, kColumns - 1);
+  const int last = std::clamp(to_int(std::ceil((right - view_.min.x) / width)) - 1, first, kColumns - 1);
+  Band common{-std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity()};
+  for (int column = first; column <= last; ++column) {
+    common = {std::max(common.bottom, middles_[column].bottom), std::min(common.top, middles_[column].top)};
+    if (common.empty()) return {};
+  }
+  return common;
+}
+
+void Hidden::settle(int column) {
+  Band& middle = middles_[column];
+  if (middle.empty()) return;
+  float& floor = floors_[column];
+  float& ceiling = ceilings_[column];
+  if (middle.bottom <= std::max(floor, view_.min.y)) {
+    floor = std::max(floor, middle.top);
+    middle = {};
+  } else if (middle.top >= std::min(ceiling, view_.max.y)) {
+    ceiling = std::min(ceiling, middle.bottom);
+    middle = {};
+  }
+}
+
+void Hidden::hide(int column, float top) {
+  floors_[column] = std::max(floors_[column], top);
+  settle(column);
+}
+
 void Hidden::hide(int column, float bottom, float top) {
   if (!(bottom < top)) return;
   float& floor = floors_[column];
   float& ceiling = ceilings_[column];
-  if (bottom <= std::max(floor, view_.min.y)) floor = std::max(floor, top);
-  if (top >= std::min(ceiling, view_.max.y)) ceiling = std::min(ceiling, bottom);
+  Band& middle = middles_[column];
+  if (bottom <= std::max(floor, view_.min.y)) {
+    floor = std::max(floor, top);
+  } else if (top >= std::min(ceiling, view_.max.y)) {
+    ceiling = std::min(ceiling, bottom);
+  } else if (!middle.empty() && bottom <= middle.top && top >= middle.bottom) {
+    middle = {std::min(middle.bottom, bottom), std::max(middle.top, top)};
+  } else if (top - bottom > middle.top - middle.bottom) {
+    middle = {bottom, top};
+  }
+  settle(column);
 }
 
 void Hidden::hide(float left, float right, float top) {
@@ -120,7 +161,7 @@ void Hidden::hide(float left, float right, float top) {
   if (!(width > 0)) return;
   const int first = std::max(to_int(std::ceil((left - view_.min.x) / width)), 0);
   const int end = std::min(to_int(std::floor((right - view_.min.x) / width)), kColumns);
-  for (int column = first; column < end; ++column) floors_[column] = std::max(floors_[column], top);
+  for (int column = first; column < end; ++column) hide(column, top);
 }
 
 COMPONENT(Renderer, sorting_layer, order, color, additive, shows_when_ready);

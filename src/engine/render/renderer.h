@@ -11,10 +11,18 @@ namespace ink {
 class DrawList;
 
 /// How far up from the bottom of the view, and how far down from its top, the renderers in front of one paint every
-/// pixel opaquely, in columns across the view: what lies beyond need not be drawn.
+/// pixel opaquely, in columns across the view, and the tallest band between the two that they paint so too: what lies
+/// beyond need not be drawn.
 class Hidden {
  public:
   static constexpr int kColumns = 384;
+
+  /// Heights from `bottom` to `top`, none when `top` is not above `bottom`.
+  struct Band {
+    float bottom = 0, top = 0;
+    bool empty() const { return !(bottom < top); }
+    bool operator==(const Band&) const = default;
+  };
 
   explicit Hidden(const Rect& view);
 
@@ -27,22 +35,32 @@ class Hidden {
   /// The height above which every pixel from `left` to `right` is hidden.
   float above(float left, float right) const;
   float above(int column) const { return ceilings_[column]; }
+  /// The band in mid-air in which every pixel from `left` to `right` is hidden.
+  Band between(float left, float right) const;
+  Band between(int column) const { return middles_[column]; }
   bool hides(const Rect& rect) const {
     return rect.max.y <= below(rect.min.x, rect.max.x) || rect.min.y >= above(rect.min.x, rect.max.x);
   }
   /// Every pixel from `left` to `right` below `top` is painted opaquely.
   void hide(float left, float right, float top);
   /// Every pixel of one column, counted from the left, below `top` is painted opaquely.
-  void hide(int column, float top) { floors_[column] = std::max(floors_[column], top); }
+  void hide(int column, float top);
   /// Every pixel of one column from `bottom` to `top` is painted opaquely: that hides more wherever it meets what is
-  /// hidden already from the bottom of the view, or from its top.
+  /// hidden already from the bottom of the view, or from its top, and is kept in mid-air otherwise, if it is the
+  /// tallest there.
   void hide(int column, float bottom, float top);
 
-  bool operator==(const Hidden& other) const { return floors_ == other.floors_ && ceilings_ == other.ceilings_; }
+  bool operator==(const Hidden& other) const {
+    return floors_ == other.floors_ && ceilings_ == other.ceilings_ && middles_ == other.middles_;
+  }
 
  private:
+  /// Whatever meets what is hidden from the bottom or the top is hidden from there.
+  void settle(int column);
+
   Rect view_;
   std::array<float, kColumns> floors_, ceilings_;
+  std::array<Band, kColumns> middles_;
 };
 
 struct DrawContext {

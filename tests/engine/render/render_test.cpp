@@ -214,6 +214,38 @@ TEST_F(Drawing, AWallAlongAHallHidesAllButWhatShowsThroughItsWindows) {
   EXPECT_EQ(Picture::named("walls/window").columns().size(), 8u);
 }
 
+TEST_F(Drawing, TheMiddleOfAStalkHidesWhatIsBehindItAndLeavesNoGap) {
+  Object& sky = make("{Backdrop: {picture: swatches/white, sky: true, sorting_layer: back}}");
+  Object& wall = make("{at: [0, -5.5], Backdrop: {picture: walls/window}}");
+  Object& reeds = make("{at: [0, -5], Backdrop: {picture: walls/reeds, order: 1}}");
+  // What the reeds paint themselves, with nothing behind them to hide.
+  const float reeds_alone = [&] {
+    sky.set_active(false);
+    wall.set_active(false);
+    const float painted = painted_by(reeds);
+    sky.set_active(true);
+    wall.set_active(true);
+    return painted;
+  }();
+  // Three of each across the view, each hiding about 3.5 and 1.5 square units of the wall behind it, a little narrower
+  // than it: the wall paints some 0.08 screens less.
+  EXPECT_LT(painted_by(reeds), reeds_alone - 0.05f);
+  EXPECT_GT(painted_by(reeds), reeds_alone - 0.11f);
+  wall.set_active(false);
+  EXPECT_LT(painted_by(sky), 0.95f) << "the sky, alike";
+  EXPECT_GT(painted_by(sky), 0.88f);
+  wall.set_active(true);
+  expect_colors({{{1.3, 1}, "#f00"}, {{4, 1}, "#f00"}, {{-4.7, 1}, "#f00"}, {{0.5, 1}, "#00f"}, {{2.5, 0}, "#fff"}});
+  // Neither the upright reed nor the leaning one leaves a pixel unpainted at its edges.
+  for (const bool with_wall : {true, false}) {
+    wall.set_active(with_wall);
+    const Screenshot shot = take_screenshot();
+    int black = 0;
+    for (const Pixel& pixel : shot.pixels) black += pixel.r + pixel.g + pixel.b < 24 ? 1 : 0;
+    EXPECT_EQ(black, 0) << (with_wall ? "before the wall" : "before the sky");
+  }
+}
+
 TEST_F(Drawing, ASpriteThatIsClearBetweenItsStalksPaintsOnlyTheColumnsThatHoldThemUnlessItIsTurned) {
   make("{Backdrop: {picture: swatches/white, sky: true, sorting_layer: back}}");
   Object& thicket = make("{at: [-2, -2], Sprite: {picture: walls/stalks}}");
