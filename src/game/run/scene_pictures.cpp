@@ -109,6 +109,17 @@ constexpr 池 kEnemyKinds[] = {池::雷霆,
                               池::掉落石头,
                               池::毒液击中爆开};
 
+/// Of those, what any enemy shows, a boss too: what her blows, blessings and talismans strike it with, the rings of its
+/// status, its warning, its flash and roar, and its death.
+constexpr 池 kEveryEnemysKinds[] = {池::雷霆, 池::额外斩击, 池::附魔闪电, 池::拳击中,  池::环,
+                                    池::预警, 池::白闪,     池::吼叫,     池::死亡效果};
+
+/// What each boss throws, with what it bursts into, by the boss's template. A boss missing here is taken to throw
+/// anything an enemy can.
+const std::pair<std::string_view, std::vector<池>> kBossesKinds[] = {
+    {"boss_天王_魔礼海", {池::音符攻击, 池::音符爆开, 池::天王魔礼海雷电, 池::天王魔礼海石柱}},
+};
+
 /// What only carried blessings throw and call up, among them the thunder that a blessing has any beast strike with.
 constexpr 池 kBlessingKinds[] = {池::天劫游龙雷霆, 池::神兽雷击,     池::光球,     池::剑气,         池::冰霜剑气,
                                  池::横斩,         池::流星群,       池::爆破效果, 池::龙卷风,       池::风灵护符龙卷风,
@@ -167,6 +178,28 @@ bool an_enemy_can_fight() {
          });
 }
 
+/// What enemies can throw and burst into in the scene as loaded. Where nothing but bosses can fight, that is what any
+/// enemy shows and what those bosses throw; where the level's enemies are sent, one stands there, or a merchant can
+/// turn, it is all that any enemy throws.
+std::vector<池> enemy_kinds_that_can_show() {
+  if (!an_enemy_can_fight()) return {};
+  const std::vector<池> all(std::begin(kEnemyKinds), std::end(kEnemyKinds));
+  if (sends_the_levels_enemies()) return all;
+  std::vector<池> kinds(std::begin(kEveryEnemysKinds), std::end(kEveryEnemysKinds));
+  for (Object* root : root_objects()) {
+    const 商人战斗区域* debt_collection = root->get_in_children<商人战斗区域>();
+    if (root->get_in_children<敌人_基础属性>() || (debt_collection && debt_collection->敌人_商店商人)) return all;
+    for (const boss战斗触发* trigger : root->all_in_children<boss战斗触发>()) {
+      if (!trigger->boss) continue;
+      const auto boss =
+          std::ranges::find(kBossesKinds, trigger->boss.name(), [](const auto& row) { return row.first; });
+      if (boss == std::end(kBossesKinds)) return all;
+      kinds.insert(kinds.end(), boss->second.begin(), boss->second.end());
+    }
+  }
+  return kinds;
+}
+
 /// Whether a blessing can act in the scene as loaded: the hero carries one, or she can win one here, after a fight,
 /// from a pickup or at a stand.
 bool a_blessing_can_act() {
@@ -185,13 +218,13 @@ bool sells_blessings() {
 
 /// Pooled copies are made from the template of their kind's name, wherever they are taken. A beast's blows are kept
 /// ready only for the beasts that can fight.
-void add_pool_kinds(std::vector<std::string>& templates, std::span<const std::string> beasts, bool enemies,
-                    bool blessings) {
+void add_pool_kinds(std::vector<std::string>& templates, std::span<const std::string> beasts,
+                    std::span<const 池> enemy_kinds, bool blessings) {
   std::vector<池> thrown;
   for (const std::string& beast : beasts) std::ranges::copy(坐骑投掷物(beast), std::back_inserter(thrown));
   for (const 池 kind : all_pool_kinds()) {
     if (is_one_of(kind, 全部坐骑投掷物()) && !is_one_of(kind, thrown)) continue;
-    if (!enemies && is_one_of(kind, kEnemyKinds)) continue;
+    if (is_one_of(kind, kEnemyKinds) && !is_one_of(kind, enemy_kinds)) continue;
     if (!blessings && is_one_of(kind, kBlessingKinds)) continue;
     templates.emplace_back(name_of(kind));
   }
@@ -295,8 +328,8 @@ struct EnemiesPictures {
 /// show. A boss's arena names the boss and the figure that stands in for him as he falls, which do not count as the
 /// scene's own.
 std::vector<const Texture*> only_the_enemies_show(std::string_view scene, std::span<const std::string> templates,
-                                                  std::vector<std::string> enemies) {
-  for (const 池 kind : kEnemyKinds) enemies.emplace_back(name_of(kind));
+                                                  std::vector<std::string> enemies, std::span<const 池> enemy_kinds) {
+  for (const 池 kind : enemy_kinds) enemies.emplace_back(name_of(kind));
   std::vector<std::string> bosses_own{"boss战斗触发"};
   for (Object* root : root_objects()) {
     for (const boss战斗触发* trigger : root->all_in_children<boss战斗触发>()) {
@@ -342,7 +375,8 @@ void 预载场景图片(std::string_view 场景) {
   // The charm's beast is drawn from its own template.
   if (charm) templates.push_back("坐骑_" + replaced(charm->技能名称, "召唤符-", ""));
   for (const std::string& ride : rides_carried()) templates.push_back("坐骑_" + ride);
-  add_pool_kinds(templates, beasts_that_can_fight(charm), an_enemy_can_fight(), a_blessing_can_act());
+  const std::vector<池> enemy_kinds = enemy_kinds_that_can_show();
+  add_pool_kinds(templates, beasts_that_can_fight(charm), enemy_kinds, a_blessing_can_act());
   // A shop's blessing page and the bond it may make, but for the blessings' own icons, which the stands draw later.
   const bool sells = sells_blessings();
   if (sells) templates.insert(templates.end(), {kBlessingPage, kBondPage});
@@ -359,8 +393,9 @@ void 预载场景图片(std::string_view 场景) {
   if (sells && tags && std::ranges::find(expected, tags) == expected.end()) expected.push_back(tags);
   std::vector<PlacedTexture> placed = placed_sheets(expected, 场景, templates);
   add_skills_drawn(expected, placed);
-  per_game<EnemiesPictures>().textures =
-      an_enemy_can_fight() ? only_the_enemies_show(场景, templates, enemies) : std::vector<const Texture*>();
+  per_game<EnemiesPictures>().textures = an_enemy_can_fight()
+                                             ? only_the_enemies_show(场景, templates, enemies, enemy_kinds)
+                                             : std::vector<const Texture*>();
   expect_textures(std::move(expected), std::move(placed));
   forget_pages_to_come();
   // Where no fight bars the way, she may walk through the room's portal at once, to the choice of the next room.

@@ -41,6 +41,7 @@
 #include "game/world/merchant_zone.h"
 #include "game/world/pickups.h"
 #include "game/world/trigger_region.h"
+#include "playtest/bot/bot.h"
 #include "support/game_test.h"
 
 namespace ink {
@@ -116,7 +117,8 @@ TEST_F(ScenePictures, AnOrdinaryRoomExpectsNeitherTheBossArenaNorWhatItsLegendOf
 }
 
 // Where no enemy can fight, neither the level's enemies nor what they throw are decoded. A boss's arena brings in the
-// boss alone, so the strikes come but not the level's enemies.
+// boss alone, so his strikes come, and what every enemy shows as it is struck and dies, but neither the level's
+// enemies nor what they throw.
 TEST_F(ScenePictures, OnlyASceneThatSendsTheLevelsEnemiesExpectsThemAndTheirStrikes) {
   局内状态::关卡_当前 = 1;
   struct Row {
@@ -128,7 +130,8 @@ TEST_F(ScenePictures, OnlyASceneThatSendsTheLevelsEnemiesExpectsThemAndTheirStri
         Row{"战斗_商店", false, false}, Row{"战斗_休息", false, false}}) {
     SCOPED_TRACE(scene);
     enter_scene(scene);
-    EXPECT_EQ(expects("enemies/attacks"), fights);
+    EXPECT_EQ(expects("enemies/attacks"), sends) << "arrows, venom and rockets";
+    EXPECT_EQ(expects("enemies/blobs"), sends);
     EXPECT_EQ(expects("enemies/effects"), fights) << "the hero's status looks and the bars are on a sheet of their own";
     EXPECT_EQ(expects("bosses/mo_lihai_strikes"), fights);
     EXPECT_EQ(expects("enemies/serpents"), sends);
@@ -336,9 +339,42 @@ void carry_a_full_hud() {
   ASSERT_GE(背包::羁绊背包_当前携带().size(), 3);
 }
 
+// The bot fights Mo Lihai from the moment he comes in until he falls, and no frame of it waits for a picture: his arena
+// expects all that he throws, and all that she and her beast do.
+TEST_F(ScenePictures, MoLihaisWholeFightWaitsForNoPictureWithinTheBudget) {
+  局内状态::关卡_当前 = 1;
+  局内状态::关卡_最高 = 2;
+  enter_scene("战斗_1_竹溪");
+  背包::坐骑背包_全部().物品列表 = {&asset<技能>("召唤符-麒麟幼仔")};
+  find_hero()->角色技能->当前召唤符 = &asset<技能>("召唤符-麒麟幼仔");
+  存储控制器::保存角色召唤符();
+  局内状态::是否boss战斗房间 = true;
+  enter_scene(场景::boss_魔礼海);
+  take_screenshot();
+  const int waited = texture_stats().sheets_waited_for;
+  Random choices(3);
+  bot::Bot player(choices, bot::Health::sturdy);
+  bool came = false;
+  size_t most = 0;
+  constexpr int kFramesPerPaint = 4, kLongestFight = 5 * 60 * 60;
+  for (int frame = 0; frame < kLongestFight; frame += kFramesPerPaint) {
+    for (int step = 0; step < kFramesPerPaint; ++step) {
+      player.step();
+      run_frames(1);
+    }
+    const bool there = !find_all_tagged(标签::敌人).empty();
+    if (came && !there) break;
+    came = came || there;
+    take_screenshot();
+    most = std::max(most, texture_stats().resident_bytes);
+  }
+  ASSERT_TRUE(came);
+  EXPECT_TRUE(find_all_tagged(标签::敌人).empty()) << "he did not fall";
+  EXPECT_EQ(texture_stats().sheets_waited_for, waited);
+  EXPECT_LE(most, kTextureBudget) << expected_sheets();
+}
+
 TEST_F(ScenePictures, OneGameSteppingThroughEverySceneKeepsWithinThePaintersBudget) {
-  // Mo Lihai's arena, with his sheets, the summit's and those of a charm's beast, leaves no room for the HUD's seals.
-  const std::map<std::string, size_t> over_the_budget = {{"boss_天王_魔礼海", 40.4 * (1 << 20)}};
   局内状态::关卡_当前 = 1;
   // A carried charm's beast can fight in every scene, with the sheets of its family and of every beast's blows.
   enter_scene("战斗_1_竹溪");
@@ -357,8 +393,7 @@ TEST_F(ScenePictures, OneGameSteppingThroughEverySceneKeepsWithinThePaintersBudg
     run_frames(kFightFrames);
     take_screenshot();
     most = std::max(most, texture_stats().resident_bytes);
-    const auto over = over_the_budget.find(scene);
-    EXPECT_LE(most, over == over_the_budget.end() ? kTextureBudget : over->second) << expected_sheets();
+    EXPECT_LE(most, kTextureBudget) << expected_sheets();
     // The loading cover falls over this scene, and must not wait for its logo when the player leaves.
     EXPECT_TRUE(expects("ui/cover_logo"));
     carry_nothing();
