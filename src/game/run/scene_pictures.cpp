@@ -50,8 +50,8 @@ constexpr char kRunsEnd[] = "归途_黄老六";
 constexpr char kBlessingPage[] = "祝福页面";
 constexpr char kBondPage[] = "羁绊出现页面";
 constexpr char kBlessingTags[] = "blessings/tags";
-/// The HUD's icon of a carried blessing or bond.
-constexpr std::string_view kHudSeals[] = {"羁绊显示"};
+/// The HUD's icon of a carried blessing or bond, and its badge of what their tags count up to.
+constexpr std::string_view kHudSeals[] = {"羁绊显示", "本源之力显示"};
 /// The page manager's, over every scene: its key hints and the loading cover, which the next load shows at once.
 constexpr char kPageManager[] = "UI界面";
 
@@ -87,10 +87,6 @@ constexpr 池 kEnemyKinds[] = {池::雷霆,
                               池::沙虫毒液,
                               池::敌人攻击_地上的剑,
                               池::火焰弹,
-                              池::音符攻击,
-                              池::音符爆开,
-                              池::天王魔礼海雷电,
-                              池::天王魔礼海石柱,
                               池::肿瘤怪的肿瘤,
                               池::感电特效,
                               池::肿瘤激光,
@@ -108,6 +104,9 @@ constexpr 池 kEnemyKinds[] = {池::雷霆,
                               池::熔岩柱,
                               池::掉落石头,
                               池::毒液击中爆开};
+
+/// What only Mo Lihai throws, and what bursts where it strikes: ready only where his fight can be brought in.
+constexpr 池 kBossKinds[] = {池::天王魔礼海雷电, 池::天王魔礼海石柱, 池::音符攻击, 池::音符爆开};
 
 /// What only carried blessings throw and call up, among them the thunder that a blessing has any beast strike with.
 constexpr 池 kBlessingKinds[] = {池::天劫游龙雷霆, 池::神兽雷击,     池::光球,     池::剑气,         池::冰霜剑气,
@@ -167,6 +166,11 @@ bool an_enemy_can_fight() {
          });
 }
 
+bool a_boss_can_be_brought_in() {
+  return std::ranges::any_of(root_objects(),
+                             [](Object* root) { return static_cast<bool>(root->get_in_children<boss战斗触发>()); });
+}
+
 /// Whether a blessing can act in the scene as loaded: the hero carries one, or she can win one here, after a fight,
 /// from a pickup or at a stand.
 bool a_blessing_can_act() {
@@ -185,13 +189,14 @@ bool sells_blessings() {
 
 /// Pooled copies are made from the template of their kind's name, wherever they are taken. A beast's blows are kept
 /// ready only for the beasts that can fight.
-void add_pool_kinds(std::vector<std::string>& templates, std::span<const std::string> beasts, bool enemies,
+void add_pool_kinds(std::vector<std::string>& templates, std::span<const std::string> beasts, bool enemies, bool boss,
                     bool blessings) {
   std::vector<池> thrown;
   for (const std::string& beast : beasts) std::ranges::copy(坐骑投掷物(beast), std::back_inserter(thrown));
   for (const 池 kind : all_pool_kinds()) {
     if (is_one_of(kind, 全部坐骑投掷物()) && !is_one_of(kind, thrown)) continue;
     if (!enemies && is_one_of(kind, kEnemyKinds)) continue;
+    if (!boss && is_one_of(kind, kBossKinds)) continue;
     if (!blessings && is_one_of(kind, kBlessingKinds)) continue;
     templates.emplace_back(name_of(kind));
   }
@@ -337,12 +342,17 @@ void 预载场景图片(std::string_view 场景) {
   if (sends_the_levels_enemies()) {
     for (const Template& enemy : 场景_敌人::关卡全部敌人(局内状态::关卡_当前)) templates.push_back(enemy.name());
   }
-  const std::vector<std::string> enemies = templates;
+  std::vector<std::string> enemies = templates;
+  // His strikes show only while he fights, and are let go with his own sheets once he falls.
+  if (a_boss_can_be_brought_in()) {
+    for (const 池 kind : kBossKinds) enemies.emplace_back(name_of(kind));
+  }
   const 技能* charm = 存储控制器::已携带召唤符();
   // The charm's beast is drawn from its own template.
   if (charm) templates.push_back("坐骑_" + replaced(charm->技能名称, "召唤符-", ""));
   for (const std::string& ride : rides_carried()) templates.push_back("坐骑_" + ride);
-  add_pool_kinds(templates, beasts_that_can_fight(charm), an_enemy_can_fight(), a_blessing_can_act());
+  add_pool_kinds(templates, beasts_that_can_fight(charm), an_enemy_can_fight(), a_boss_can_be_brought_in(),
+                 a_blessing_can_act());
   // A shop's blessing page and the bond it may make, but for the blessings' own icons, which the stands draw later.
   const bool sells = sells_blessings();
   if (sells) templates.insert(templates.end(), {kBlessingPage, kBondPage});
