@@ -50,8 +50,8 @@ constexpr char kRunsEnd[] = "归途_黄老六";
 constexpr char kBlessingPage[] = "祝福页面";
 constexpr char kBondPage[] = "羁绊出现页面";
 constexpr char kBlessingTags[] = "blessings/tags";
-/// The HUD's icon of a carried blessing or bond.
-constexpr std::string_view kHudSeals[] = {"羁绊显示"};
+/// The HUD's icon of a carried blessing or bond, and its badge of what their tags count up to.
+constexpr std::string_view kHudSeals[] = {"羁绊显示", "本源之力显示"};
 /// The page manager's, over every scene: its key hints and the loading cover, which the next load shows at once.
 constexpr char kPageManager[] = "UI界面";
 
@@ -178,24 +178,31 @@ bool an_enemy_can_fight() {
          });
 }
 
-/// What enemies can throw and burst into in the scene as loaded. Where nothing but bosses can fight, that is what any
-/// enemy shows and what those bosses throw; where the level's enemies are sent, one stands there, or a merchant can
-/// turn, it is all that any enemy throws.
+/// What enemies can throw and burst into in the scene as loaded: what any enemy shows, with what the bosses there
+/// throw; and where the level's enemies are sent, one stands there, or a merchant can turn, all that the level's
+/// enemies throw but what only a boss of the table throws.
 std::vector<池> enemy_kinds_that_can_show() {
   if (!an_enemy_can_fight()) return {};
-  const std::vector<池> all(std::begin(kEnemyKinds), std::end(kEnemyKinds));
-  if (sends_the_levels_enemies()) return all;
   std::vector<池> kinds(std::begin(kEveryEnemysKinds), std::end(kEveryEnemysKinds));
+  bool the_levels = sends_the_levels_enemies();
   for (Object* root : root_objects()) {
     const 商人战斗区域* debt_collection = root->get_in_children<商人战斗区域>();
-    if (root->get_in_children<敌人_基础属性>() || (debt_collection && debt_collection->敌人_商店商人)) return all;
+    if (root->get_in_children<敌人_基础属性>() || (debt_collection && debt_collection->敌人_商店商人))
+      the_levels = true;
     for (const boss战斗触发* trigger : root->all_in_children<boss战斗触发>()) {
       if (!trigger->boss) continue;
       const auto boss =
           std::ranges::find(kBossesKinds, trigger->boss.name(), [](const auto& row) { return row.first; });
-      if (boss == std::end(kBossesKinds)) return all;
+      if (boss == std::end(kBossesKinds)) return {std::begin(kEnemyKinds), std::end(kEnemyKinds)};
       kinds.insert(kinds.end(), boss->second.begin(), boss->second.end());
     }
+  }
+  if (!the_levels) return kinds;
+  const auto a_bosses_own = [](池 kind) {
+    return std::ranges::any_of(kBossesKinds, [&](const auto& row) { return is_one_of(kind, row.second); });
+  };
+  for (const 池 kind : kEnemyKinds) {
+    if (!a_bosses_own(kind) && !is_one_of(kind, kinds)) kinds.push_back(kind);
   }
   return kinds;
 }

@@ -20,6 +20,7 @@
 #include "engine/ui/widget.h"
 #include "game/assets/assets.h"
 #include "game/assets/bags.h"
+#include "game/blessings/hero_blessings.h"
 #include "game/blessings/offers.h"
 #include "game/enemies/enemy.h"
 #include "game/enemies/enemy_hit.h"
@@ -29,6 +30,8 @@
 #include "game/pages/blessings/blessing_button.h"
 #include "game/pages/blessings/blessing_page.h"
 #include "game/pages/hud/blessing_hud.h"
+#include "game/pages/hud/origin_badge.h"
+#include "game/pages/hud/run_hud.h"
 #include "game/pages/page_manager.h"
 #include "game/pool/object_pool.h"
 #include "game/run/hero_state.h"
@@ -107,7 +110,7 @@ TEST_F(ScenePictures, AnOrdinaryRoomExpectsNeitherTheBossArenaNorWhatItsLegendOf
     SCOPED_TRACE(scene);
     enter_scene(scene);
     EXPECT_FALSE(expects("bosses/mo_lihai_arena"));
-    EXPECT_TRUE(expects("bosses/mo_lihai_strikes")) << "the pool keeps his strikes ready wherever enemies fight";
+    EXPECT_FALSE(expects("bosses/mo_lihai_strikes")) << "only he throws them, and only his arena brings him in";
   }
   // The shared legend offers the valley's trees and temple stones; this walk along the planks places neither.
   enter_scene("战斗_1_灯火栈道");
@@ -133,7 +136,7 @@ TEST_F(ScenePictures, OnlyASceneThatSendsTheLevelsEnemiesExpectsThemAndTheirStri
     EXPECT_EQ(expects("enemies/attacks"), sends) << "arrows, venom and rockets";
     EXPECT_EQ(expects("enemies/blobs"), sends);
     EXPECT_EQ(expects("enemies/effects"), fights) << "the hero's status looks and the bars are on a sheet of their own";
-    EXPECT_EQ(expects("bosses/mo_lihai_strikes"), fights);
+    EXPECT_EQ(expects("bosses/mo_lihai_strikes"), fights && !sends) << "his own, where he is brought in";
     EXPECT_EQ(expects("enemies/serpents"), sends);
     EXPECT_EQ(expects("enemies/flyers"), sends);
   }
@@ -471,6 +474,48 @@ TEST_F(ScenePictures, TheHudShowsABlessingOfANewGroupWithoutWaitingForItsSheet) 
     }
     EXPECT_GE(groups.size(), 5u);
   }
+}
+
+// The HUD's badges of the origin powers that her blessings' tags count up to show in every room of a run from its own
+// small sheet, at the size that the window paints them, so that no room's first frames wait for the large tags, which
+// only the blessing page's cards show.
+TEST_F(ScenePictures, TheHudsOriginBadgesShowFromItsOwnSheetAndNoRoomWaitsForThem) {
+  局内状态::关卡_当前 = 1;
+  const Texture* sheet = sheet_texture("blessings/hud");
+  ASSERT_TRUE(sheet);
+  constexpr float kCanvasHeight = 1080;
+  // She starts in a room, so that only what each scene below brings in is counted.
+  enter_scene("战斗_1_竹溪");
+  run_frames(2);
+  take_screenshot();
+  for (const char* scene :
+       {"战斗_1_灯火栈道", "战斗_1_荒村", "战斗_1_断崖古寺", "战斗_休息", "boss_天王_魔礼海", "归途场景"}) {
+    SCOPED_TRACE(scene);
+    carry_a_full_hud();
+    const int waited = texture_stats().sheets_waited_for;
+    enter_scene(scene);
+    take_screenshot();
+    // Every power at once, as many blessings could bear their tags.
+    角色_祝福& blessings = *find_tagged<角色_祝福>(标签::角色);
+    for (本源之力& power : blessings.本源之力列表) power.标签数量 = std::max(power.标签数量, 1);
+    find_hud()->刷新本源之力列表(blessings);
+    run_frames(2);
+    take_screenshot();
+    EXPECT_EQ(texture_stats().sheets_waited_for, waited);
+    const std::vector<本源之力显示*> badges = find_hud()->本源之力列表->all_in_children<本源之力显示>();
+    ASSERT_EQ(badges.size(), blessings.本源之力列表.size());
+    for (const 本源之力显示* badge : badges) {
+      const Picture& picture = badge->图片->picture;
+      SCOPED_TRACE(picture.name());
+      EXPECT_EQ(picture.texture(), sheet);
+      const Widget& widget = *badge->图片->object().get<Widget>();
+      // Baked to the whole texel nearest to what the window paints.
+      EXPECT_NEAR(picture.uv().size().x * sheet->width(), widget.size().x * Screenshot::kHeight / kCanvasHeight, 0.5f);
+    }
+    carry_nothing();
+  }
+  enter_scene("战斗_商店");
+  EXPECT_TRUE(expects("blessings/tags")) << "the blessing page's cards keep the large tags";
 }
 
 /// The blessings that the next offer would hold form bonds once taken, when she carries their partners, which the HUD
