@@ -596,6 +596,13 @@ class PagesToCome : public ScenePictures {
   int waited_ = 0, bonds_ = 0;
 };
 
+/// Ends each of the room's fights, as its last blow would.
+void end_the_fights() {
+  for (Object* root : root_objects()) {
+    for (区域触发敌人* region : root->all_in_children<区域触发敌人>()) region->结束战斗();
+  }
+}
+
 // Once a room's fight is over and a blessing and a talisman lie there, what their pages show is decoded behind the
 // scenes, in the tightest rooms too, and so is the choice of the next room. Taking the blessing forms a bond, whose
 // page follows.
@@ -606,9 +613,7 @@ TEST_F(PagesToCome, InEachRoomTheirFirstFramesWaitForNoPictureWithinTheBudget) {
     carry_nothing();
     enter_scene(scene);
     take_screenshot();
-    for (Object* root : root_objects()) {
-      for (区域触发敌人* region : root->all_in_children<区域触发敌人>()) region->结束战斗();
-    }
+    end_the_fights();
     const Vec2 hero = find_hero()->position();
     carry_the_partners_of_the_next_offer();
     房间奖励::生成祝福(hero + Vec2(2, 0), 3);
@@ -659,13 +664,6 @@ TEST_F(PagesToCome, BetweenARoomsTwoFightsTheEnemiesMakeRoomAndComeBackUnwaitedF
   for (const Template& enemy : 场景_敌人::关卡全部敌人(1)) spawn(enemy, find_hero()->position() + Vec2(3, 1));
   come_up(30);
   EXPECT_EQ(texture_stats().sheets_waited_for, waited_) << "the next fight's enemies are back";
-}
-
-/// Ends each of the room's fights, as its last blow would.
-void end_the_fights() {
-  for (Object* root : root_objects()) {
-    for (区域触发敌人* region : root->all_in_children<区域触发敌人>()) region->结束战斗();
-  }
 }
 
 // A talisman left where a room's fight ends shows its seal at once, and in the tightest rooms too no frame waits for
