@@ -149,6 +149,15 @@ void Backdrop::hide(Hidden& hidden, const DrawContext& context) const {
   std::array<Opaque, Hidden::kColumns> feet, heads;
   const float step = hidden.column_width();
   const float first = first_repeat(context, band);
+  // Each column of the view that a place in the strip lies over, in every repeat of the strip.
+  const auto each_column_under = [&](const Rect& place, const auto& mark) {
+    for (float shift = first - band.min.x; shift + place.min.x < view.max.x; shift += width) {
+      const float left = (place.min.x + shift - view.min.x) / step, right = (place.max.x + shift - view.min.x) / step;
+      if (right <= 0) continue;
+      const int end = std::min(to_int(std::ceil(right)), Hidden::kColumns);
+      for (int at = std::max(to_int(std::floor(left)), 0); at < end; ++at) mark(at);
+    }
+  };
   const std::vector<Picture::Column> columns = picture.columns_or_whole();
   const Rect& extent = picture.extent();
   for (size_t first_span = 0, end_span = 0; first_span < columns.size(); first_span = end_span) {
@@ -165,15 +174,10 @@ void Backdrop::hide(Hidden& hidden, const DrawContext& context) const {
     }
     if (head.size().y > 0 && head.max.y >= extent.max.y - kEdge)
       from_head = {context.transform.bounds(head).min.y, band.max.y};
-    for (float shift = first - band.min.x; shift + place.min.x < view.max.x; shift += width) {
-      const float left = (place.min.x + shift - view.min.x) / step, right = (place.max.x + shift - view.min.x) / step;
-      if (right <= 0) continue;
-      const int end = std::min(to_int(std::ceil(right)), Hidden::kColumns);
-      for (int at = std::max(to_int(std::floor(left)), 0); at < end; ++at) {
-        feet[at].meet(from_foot.bottom, from_foot.top);
-        heads[at].meet(from_head.bottom, from_head.top);
-      }
-    }
+    each_column_under(place, [&](int at) {
+      feet[at].meet(from_foot.bottom, from_foot.top);
+      heads[at].meet(from_head.bottom, from_head.top);
+    });
   }
   // Finer, where the picture has them: each column of the view as far up from the foot as all of its cores that it
   // meets are opaque, and over the band in mid-air in which all of them are.
@@ -185,15 +189,10 @@ void Backdrop::hide(Hidden& hidden, const DrawContext& context) const {
         core.foot > extent.min.y + kEdge ? Opaque{footed ? -kInfinity : band.min.y, place.max.y} : kNone;
     const Rect run = context.transform.bounds({{core.left, core.bottom}, {core.right, core.top}});
     const Opaque middle = core.top > core.bottom ? Opaque{run.min.y, run.max.y} : kNone;
-    for (float shift = first - band.min.x; shift + place.min.x < view.max.x; shift += width) {
-      const float left = (place.min.x + shift - view.min.x) / step, right = (place.max.x + shift - view.min.x) / step;
-      if (right <= 0) continue;
-      const int end = std::min(to_int(std::ceil(right)), Hidden::kColumns);
-      for (int at = std::max(to_int(std::floor(left)), 0); at < end; ++at) {
-        fine_feet[at].meet(from_foot.bottom, from_foot.top);
-        middles[at].meet(middle.bottom, middle.top);
-      }
-    }
+    each_column_under(place, [&](int at) {
+      fine_feet[at].meet(from_foot.bottom, from_foot.top);
+      middles[at].meet(middle.bottom, middle.top);
+    });
   }
   for (int at = 0; at < Hidden::kColumns; ++at) {
     for (const Opaque& opaque : {feet[at], heads[at], fine_feet[at], middles[at]}) {

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <set>
 #include <tuple>
@@ -551,6 +552,19 @@ class PagesToCome : public ScenePictures {
     局内状态::关卡_最高 = 2;
   }
 
+  /// Enters each room of the first level afresh, carrying what `carry` gives her besides nothing, and goes on there.
+  void in_each_room_of_the_first_level(const std::function<void()>& carry, const std::function<void()>& then) {
+    for (const std::string& scene : entry_names("scenes")) {
+      if (!scene.starts_with("战斗_1_")) continue;
+      SCOPED_TRACE(scene);
+      carry_nothing();
+      if (carry) carry();
+      enter_scene(scene);
+      take_screenshot();
+      then();
+    }
+  }
+
   /// The page has had a few frames to come in.
   void opened(std::string_view page, bool shows = true) {
     SCOPED_TRACE(page);
@@ -607,12 +621,7 @@ void end_the_fights() {
 // scenes, in the tightest rooms too, and so is the choice of the next room. Taking the blessing forms a bond, whose
 // page follows.
 TEST_F(PagesToCome, InEachRoomTheirFirstFramesWaitForNoPictureWithinTheBudget) {
-  for (const std::string& scene : entry_names("scenes")) {
-    if (!scene.starts_with("战斗_1_")) continue;
-    SCOPED_TRACE(scene);
-    carry_nothing();
-    enter_scene(scene);
-    take_screenshot();
+  in_each_room_of_the_first_level({}, [&] {
     end_the_fights();
     const Vec2 hero = find_hero()->position();
     carry_the_partners_of_the_next_offer();
@@ -626,7 +635,7 @@ TEST_F(PagesToCome, InEachRoomTheirFirstFramesWaitForNoPictureWithinTheBudget) {
     opened("附魔页面");
     UI界面::附魔页面隐藏();
     go_through_the_door();
-  }
+  });
   EXPECT_GT(bonds_, 0) << "no blessing formed a bond";
 }
 
@@ -669,30 +678,22 @@ TEST_F(PagesToCome, BetweenARoomsTwoFightsTheEnemiesMakeRoomAndComeBackUnwaitedF
 // A talisman left where a room's fight ends shows its seal at once, and in the tightest rooms too no frame waits for
 // the sheet of the seals.
 TEST_F(PagesToCome, ATalismanAppearsWithoutAFrameWaitingForItsSeal) {
-  for (const std::string& scene : entry_names("scenes")) {
-    if (!scene.starts_with("战斗_1_")) continue;
-    SCOPED_TRACE(scene);
-    carry_nothing();
-    enter_scene(scene);
-    take_screenshot();
+  in_each_room_of_the_first_level({}, [&] {
     forget_waits();
     end_the_fights();
     房间奖励::生成附魔(find_hero()->position() + Vec2(2, 0));
     EXPECT_LE(come_up(60), kTextureBudget) << expected_sheets();
     EXPECT_EQ(texture_stats().sheets_waited_for, waited_);
-  }
+  });
 }
 
 // A skill room's offer lays out its seals where the fight ends, and the skill page that taking one opens, over the
 // skills she carries, waits for no sheet either.
 TEST_F(PagesToCome, ASkillOfferAndItsPageWaitForNoPictureWithinTheBudget) {
-  for (const std::string& scene : entry_names("scenes")) {
-    if (!scene.starts_with("战斗_1_")) continue;
-    SCOPED_TRACE(scene);
-    carry_nothing();
+  const auto carry_skills = [] {
     背包::技包_当前携带().物品列表 = {&asset<技能>("剑影"), &asset<技能>("剑影"), &asset<技能>("剑影")};
-    enter_scene(scene);
-    take_screenshot();
+  };
+  in_each_room_of_the_first_level(carry_skills, [&] {
     forget_waits();
     end_the_fights();
     房间奖励::生成技能选择(find_hero()->position() + Vec2(3, 0), true);
@@ -708,7 +709,7 @@ TEST_F(PagesToCome, ASkillOfferAndItsPageWaitForNoPictureWithinTheBudget) {
     opened("技能页面");
     UI界面::技能页面隐藏();
     go_through_the_door();
-  }
+  });
 }
 
 // A talisman that lies there from the start and the first fight's blessing, left where it lies, are still to come as
