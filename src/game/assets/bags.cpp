@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/content/describe.h"
+#include "game/assets/weapon.h"
 #include "game/names.h"
 
 namespace ink {

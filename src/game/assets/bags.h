@@ -9,6 +9,9 @@
 
 namespace ink {
 
+/// Weapons are in weapon.h: a bag of them holds only pointers.
+struct 枪;
+
 template <class T>
 struct Bag : Asset {
   /// Null is an empty slot.

@@ -1,6 +1,7 @@
 // What blessings do when the hero is attacked: shields, dodges, and answers to a hurt.
 #include "game/blessings/hero_blessings.h"
 #include "game/enemies/enemy.h"
+#include "game/enemies/enemy_hit.h"
 #include "game/enemies/status_effects.h"
 #include "game/hero/hero_anchors.h"
 #include "game/hero/hero_stats.h"

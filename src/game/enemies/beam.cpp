@@ -4,6 +4,7 @@
 #include "engine/physics/queries.h"
 #include "engine/render/line.h"
 #include "game/enemies/enemy.h"
+#include "game/enemies/enemy_hit.h"
 #include "game/hero/hero_stats.h"
 #include "game/names.h"
 #include "game/sound/sound_controller.h"

@@ -8,6 +8,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/image.h"
 #include "game/enemies/enemy_anchors.h"
+#include "game/enemies/enemy_hit.h"
 #include "game/enemies/enemy_hit_box.h"
 #include "game/enemies/status_effects.h"
 #include "game/names.h"

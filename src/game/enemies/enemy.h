@@ -10,12 +10,14 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
-#include "game/enemies/enemy_hit.h"
 #include "game/stat_bonuses.h"
 
 namespace ink {
 
 class Body;
+/// A hit on an enemy, in enemy_hit.h.
+struct 敌人受伤参数;
+class 角色_技能;
 class Image;
 class Skeleton;
 class 敌人_负面效果;

@@ -10,6 +10,7 @@
 #include "game/blessings/hero_blessings.h"
 #include "game/enemies/enemy.h"
 #include "game/enemies/enemy_anchors.h"
+#include "game/enemies/enemy_hit.h"
 #include "game/enemies/status_effects.h"
 #include "game/hero/hero_hit_box.h"
 #include "game/hero/hero_stats.h"

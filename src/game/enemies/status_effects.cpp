@@ -3,6 +3,7 @@
 #include "engine/content/describe.h"
 #include "game/enemies/enemy.h"
 #include "game/enemies/enemy_anchors.h"
+#include "game/enemies/enemy_hit.h"
 #include "game/hero/hero_stats.h"
 #include "game/pool/object_pool.h"
 #include "game/sound/sound_controller.h"

@@ -1,7 +1,7 @@
 // What every press of attack does before the hero's own script takes it, the combos, and how an attack moves the hero.
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
-#include "game/assets/assets.h"
+#include "game/assets/weapon.h"
 #include "game/blessings/hero_blessings.h"
 #include "game/hero/hero_anchors.h"
 #include "game/hero/hero_controller.h"

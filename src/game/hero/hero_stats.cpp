@@ -4,6 +4,7 @@
 #include "engine/content/describe.h"
 #include "engine/scene/scene.h"
 #include "game/assets/bags.h"
+#include "game/assets/weapon.h"
 #include "game/blessings/hero_blessings.h"
 #include "game/enemies/status_effects.h"
 #include "game/hero/beast_blessing.h"

@@ -1,6 +1,7 @@
 // The weapon in the hero's hand, and the counters behind its effects.
 #include "engine/animation/skeleton.h"
 #include "game/assets/bags.h"
+#include "game/assets/weapon.h"
 #include "game/hero/hero_anchors.h"
 #include "game/hero/hero_controller.h"
 #include "game/hero/hero_moves.h"

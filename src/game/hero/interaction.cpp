@@ -5,6 +5,7 @@
 #include "engine/core/random.h"
 #include "engine/scene/scene.h"
 #include "game/assets/bags.h"
+#include "game/assets/weapon.h"
 #include "game/hero/hero_anchors.h"
 #include "game/hero/hero_controller.h"
 #include "game/hero/hero_stats.h"

@@ -3,7 +3,7 @@
 #include "engine/animation/skeleton.h"
 #include "engine/content/describe.h"
 #include "engine/physics/body.h"
-#include "game/assets/assets.h"
+#include "game/assets/weapon.h"
 #include "game/blessings/hero_blessings.h"
 #include "game/hero/hero_controller.h"
 #include "game/hero/hero_stats.h"

@@ -2,6 +2,7 @@
 #include "engine/core/random.h"
 #include "engine/core/strings.h"
 #include "game/assets/bags.h"
+#include "game/assets/weapon.h"
 #include "game/names.h"
 #include "game/run/rewards.h"
 #include "game/run/run_state.h"

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "game/assets/bags.h"
+#include "game/assets/weapon.h"
 #include "game/mounts/hatching.h"
 #include "game/run/hero_state.h"
 #include "game/run/mount_state.h"

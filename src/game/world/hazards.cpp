@@ -6,6 +6,7 @@
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "game/enemies/enemy.h"
+#include "game/enemies/enemy_hit.h"
 #include "game/hero/hero_controller.h"
 #include "game/hero/hero_stats.h"
 #include "game/names.h"

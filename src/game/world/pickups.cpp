@@ -4,6 +4,7 @@
 #include "engine/core/random.h"
 #include "engine/render/sprite.h"
 #include "game/assets/bags.h"
+#include "game/assets/weapon.h"
 #include "game/pages/page_pictures.h"
 #include "game/pool/object_pool.h"
 #include "game/run/rewards.h"

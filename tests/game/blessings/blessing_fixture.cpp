@@ -1,8 +1,9 @@
 #include "game/blessings/blessing_fixture.h"
 
 #include "engine/content/asset.h"
-#include "game/assets/assets.h"
 #include "game/assets/bags.h"
+#include "game/assets/weapon.h"
+#include "game/enemies/enemy_hit.h"
 #include "game/mounts/mount_controller.h"
 #include "game/pages/hud/status_hud.h"
 #include "game/run/run_state.h"

@@ -7,6 +7,7 @@
 #include "game/assets/assets.h"
 #include "game/assets/bags.h"
 #include "game/blessings/blessing_fixture.h"
+#include "game/enemies/enemy_hit.h"
 #include "game/enemies/status_effects.h"
 #include "game/hero/hero_hit_box.h"
 #include "game/mounts/mount_controller.h"

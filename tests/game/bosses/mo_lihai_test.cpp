@@ -11,6 +11,7 @@
 #include "game/bosses/mo_lihai/note.h"
 #include "game/bosses/mo_lihai/table.h"
 #include "game/enemies/enemy.h"
+#include "game/enemies/enemy_hit.h"
 #include "game/hero/hero_stats.h"
 #include "game/names.h"
 #include "game/pool/object_pool.h"

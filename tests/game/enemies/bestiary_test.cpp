@@ -5,6 +5,7 @@
 #include "engine/physics/body.h"
 #include "game/enemies/enemy.h"
 #include "game/enemies/enemy_anchors.h"
+#include "game/enemies/enemy_hit.h"
 #include "game/enemies/enemy_hit_box.h"
 #include "game/enemies/status_effects.h"
 #include "game/hero/hero_stats.h"

@@ -1,4 +1,5 @@
 #include "engine/ui/image.h"
+#include "game/enemies/enemy_hit.h"
 #include "game/enemies/enemy_hit_box.h"
 #include "game/pages/hud/boss_bar.h"
 #include "game/run/hero_state.h"

@@ -1,4 +1,5 @@
 #include "engine/ui/image.h"
+#include "game/enemies/enemy_hit.h"
 #include "game/enemies/enemy_hit_box.h"
 #include "game/run/run_state.h"
 #include "sparring_test.h"

@@ -1,3 +1,4 @@
+#include "game/enemies/enemy_hit.h"
 #include "sparring_test.h"
 
 namespace ink {

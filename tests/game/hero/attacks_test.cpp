@@ -1,7 +1,7 @@
 #include "controller_test.h"
 #include "engine/content/library.h"
 #include "engine/scene/template.h"
-#include "game/assets/assets.h"
+#include "game/assets/weapon.h"
 #include "game/hero/hero_hit_box.h"
 #include "game/hero/hero_moves.h"
 #include "game/hero/other_heroes.h"

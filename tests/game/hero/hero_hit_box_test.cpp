@@ -8,6 +8,7 @@
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "game/assets/bags.h"
+#include "game/assets/weapon.h"
 #include "game/enemies/enemy.h"
 #include "game/enemies/enemy_hit_box.h"
 #include "game/enemies/status_effects.h"

@@ -1,6 +1,7 @@
 #include "combat_test.h"
 #include "engine/animation/skeleton.h"
 #include "game/assets/bags.h"
+#include "game/assets/weapon.h"
 #include "game/enemies/status_effects.h"
 #include "game/hero/beast_blessing.h"
 #include "game/hero/hero_hit_box.h"

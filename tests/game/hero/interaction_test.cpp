@@ -6,6 +6,7 @@
 #include "engine/physics/body.h"
 #include "engine/ui/text.h"
 #include "game/assets/bags.h"
+#include "game/assets/weapon.h"
 #include "game/hub/quest_manager.h"
 #include "game/mounts/mount_controller.h"
 #include "game/pages/page_router.h"

@@ -2,6 +2,7 @@
 #include "engine/core/strings.h"
 #include "engine/ui/text.h"
 #include "game/assets/bags.h"
+#include "game/assets/weapon.h"
 #include "game/pages/page_manager.h"
 #include "game/pages/sect/reputation_pages.h"
 #include "game/run/resources.h"

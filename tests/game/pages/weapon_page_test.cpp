@@ -4,6 +4,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/assets/bags.h"
+#include "game/assets/weapon.h"
 #include "game/hero/hero_stats.h"
 #include "game/pages/page_manager.h"
 #include "game/run/resources.h"

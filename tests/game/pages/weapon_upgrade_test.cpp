@@ -1,3 +1,4 @@
+#include "game/assets/weapon.h"
 #include "game/pages/weapons/gun_upgrade_page.h"
 #include "game/pages/weapons/weapon_upgrade_page.h"
 

@@ -6,6 +6,7 @@
 #include "engine/content/type_info.h"
 #include "engine/core/platform.h"
 #include "game/assets/bags.h"
+#include "game/assets/weapon.h"
 #include "game/hero/hero_stats.h"
 #include "game/names.h"
 #include "game/pages/page_manager.h"

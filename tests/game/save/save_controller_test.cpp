@@ -6,6 +6,7 @@
 #include "engine/core/platform.h"
 #include "engine/storage/saves.h"
 #include "game/assets/bags.h"
+#include "game/assets/weapon.h"
 #include "game/hub/quest_manager.h"
 #include "game/mounts/hatching.h"
 #include "game/names.h"

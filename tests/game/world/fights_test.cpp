@@ -3,6 +3,7 @@
 
 #include "engine/core/strings.h"
 #include "game/enemies/enemy.h"
+#include "game/enemies/enemy_hit.h"
 #include "game/hero/hero_controller.h"
 #include "game/hub/merchant.h"
 #include "game/names.h"

@@ -6,6 +6,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/assets/bags.h"
+#include "game/assets/weapon.h"
 #include "game/hero/hero_stats.h"
 #include "game/mounts/mount_stats.h"
 #include "game/pages/character/weapon_page.h"

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "engine/core/random.h"
-#include "game/assets/assets.h"
+#include "game/assets/weapon.h"
 
 namespace ink {
 

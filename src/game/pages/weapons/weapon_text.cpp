@@ -2,7 +2,7 @@
 
 #include "engine/content/terms.h"
 #include "engine/core/strings.h"
-#include "game/assets/assets.h"
+#include "game/assets/weapon.h"
 
 namespace ink {
 namespace {

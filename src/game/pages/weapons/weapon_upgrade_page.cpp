@@ -8,6 +8,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/widget.h"
 #include "game/assets/bags.h"
+#include "game/assets/weapon.h"
 #include "game/hero/hero_stats.h"
 #include "game/names.h"
 #include "game/pages/page_manager.h"
