@@ -578,7 +578,8 @@ class PagesToCome : public ScenePictures {
   /// Opens the blessing page and takes the card that forms a bond, if one does, whose page follows.
   void take_the_blessing() {
     waited_ = texture_stats().sheets_waited_for;
-    UI界面::祝福页面显示(false, 3);
+    // As she opens it at the orb that lies there.
+    UI界面::祝福页面显示(false, 3, find_object("祝福").get());
     opened("祝福页面");
     // The cards take a moment to come in before they can be taken.
     come_up(60);
@@ -769,6 +770,45 @@ TEST_F(PagesToCome, WhereNoFightBarsTheWayThePagesThereWaitForNoPicture) {
   角色状态::当前触碰技能 = find_object("技能碑")->get_in_children<新技能>()->技能_当前;
   UI界面::技能选择页面显示();
   opened("技能选择页面");
+}
+
+// She opens the blessing page at an orb, closes it without taking a blessing, and walks about before she comes back to
+// it: the orb still lies there, so its page's pictures stay ready, and neither opening waits for one. Taking a
+// blessing that forms a bond opens the bond page, whose seal comes in a moment after it, and no frame of that page
+// waits either, however long she looks at it.
+TEST_F(PagesToCome, ABlessingPageClosedUntakenAndTheBondPageLookedAtLongWaitForNoPicture) {
+  carry_nothing();
+  enter_scene("战斗_1_竹溪");
+  take_screenshot();
+  end_the_fights();
+  carry_the_partners_of_the_next_offer();
+  房间奖励::生成祝福(find_hero()->position() + Vec2(2, 0), 3);
+  EXPECT_LE(come_up(60), kTextureBudget) << expected_sheets();
+  forget_waits();
+  UI界面::祝福页面显示(false, 3, find_object("祝福").get());
+  opened("祝福页面");
+  UI界面::祝福页面隐藏();
+  EXPECT_LE(come_up(120), kTextureBudget) << expected_sheets();
+  EXPECT_EQ(texture_stats().sheets_waited_for, waited_);
+  ASSERT_TRUE(find_object("祝福")) << "closing the page leaves the orb";
+
+  // The orb offers anew, and its cards form bonds again.
+  carry_the_partners_of_the_next_offer();
+  come_up(10);
+  UI界面::祝福页面显示(false, 3, find_object("祝福").get());
+  opened("祝福页面");
+  come_up(60);
+  const std::vector<Handle<Object>>& cards = UI界面::页面物体(页面::祝福页面)->get<祝福页面>()->按键列表;
+  const auto card = std::ranges::find_if(cards, [](const Object* card) {
+    return std::ranges::any_of(连携列表(*card->get<祝福按键>()->祝福物品), &连携::是否可以形成);
+  });
+  ASSERT_NE(card, cards.end()) << "no card forms a bond";
+  (*card)->get<祝福按键>()->点击祝福按键();
+  opened("羁绊出现页面");
+  EXPECT_FALSE(find_object("祝福")) << "taking a blessing uses up the orb";
+  EXPECT_LE(come_up(180), kTextureBudget) << expected_sheets();
+  EXPECT_TRUE(UI界面::查找显示中页面("羁绊出现页面"));
+  EXPECT_EQ(texture_stats().sheets_waited_for, waited_) << "the bond's seal was let go of while its page showed";
 }
 
 // A slot that holds no game is entered through the opening: its pictures are decoded behind the scenes while the slot
