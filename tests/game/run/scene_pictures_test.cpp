@@ -111,6 +111,7 @@ TEST_F(ScenePictures, AnOrdinaryRoomExpectsNeitherTheBossArenaNorWhatItsLegendOf
     SCOPED_TRACE(scene);
     enter_scene(scene);
     EXPECT_FALSE(expects("bosses/mo_lihai_arena"));
+    EXPECT_FALSE(expects("bosses/mo_lihai_blows"));
     EXPECT_FALSE(expects("bosses/mo_lihai_strikes")) << "only he throws them, and only his arena brings him in";
   }
   // The shared legend offers the valley's trees and temple stones; this walk along the planks places neither.
@@ -640,22 +641,59 @@ TEST_F(PagesToCome, InEachRoomTheirFirstFramesWaitForNoPictureWithinTheBudget) {
   EXPECT_GT(bonds_, 0) << "no blessing formed a bond";
 }
 
-// The boss of a level with another after it leaves a blessing where he falls, and the door leads on.
+// The bot fights the boss of a level with another after it to his fall, and takes the blessing that he leaves as soon
+// as it can, as a player does: the blessing page, the bond page that follows if it forms one, and the choice of the
+// next room wait for no picture, and from his fall on the painter keeps within its budget, painting every frame as a
+// window does.
 TEST_F(PagesToCome, WhenTheBossFallsTheirFirstFramesWaitForNoPictureWithinTheBudget) {
   carry_nothing();
-  enter_scene("boss_天王_魔礼海");
+  局内状态::是否boss战斗房间 = true;
+  enter_scene(场景::boss_魔礼海);
   take_screenshot();
-  const Handle<Object> boss = spawn(Template::find("boss_天王_魔礼海"), find_hero()->position() + Vec2(3, 1));
-  // He cannot be hurt while he comes in.
-  for (int tries = 0; boss && tries < 100; ++tries) {
-    boss->get_in_children<敌人_基础属性>()->敌人受伤({.传入攻击力 = 1000000});
-    come_up(6);
+  Random choices(3);
+  bot::Bot player(choices, bot::Health::sturdy);
+  const auto step = [&] {
+    player.step();
+    run_frames(1);
+  };
+  bool came = false;
+  constexpr int kFramesPerPaint = 4, kLongestFight = 5 * 60 * 60;
+  for (int frame = 0; frame < kLongestFight; frame += kFramesPerPaint) {
+    for (int each = 0; each < kFramesPerPaint; ++each) step();
+    const bool there = !find_all_tagged(标签::敌人).empty();
+    if (came && !there) break;
+    came = came || there;
+    take_screenshot();
   }
-  carry_the_partners_of_the_next_offer();
-  EXPECT_LE(come_up(120), kTextureBudget) << expected_sheets();
+  ASSERT_TRUE(came);
+  ASSERT_TRUE(find_all_tagged(标签::敌人).empty()) << "he did not fall";
   ASSERT_TRUE(find_object("祝福"));
-  take_the_blessing();
-  go_through_the_door();
+  carry_the_partners_of_the_next_offer();
+  const int carried = 背包::祝福背包_当前携带().size(), bonds = 背包::羁绊背包_当前携带().size();
+  take_screenshot();
+  forget_waits();
+  size_t most = 0;
+  std::set<std::string_view> shown;
+  constexpr int kLongestWayOn = 30 * 60, kFramesToComeIn = 4;
+  for (int frame = 0, left = kFramesToComeIn; frame < kLongestWayOn && left > 0; ++frame) {
+    step();
+    take_screenshot();
+    most = std::max(most, texture_stats().resident_bytes);
+    for (const std::string_view page : {"祝福页面", "羁绊出现页面", "选择房间"}) {
+      if (UI界面::查找显示中页面(page)) shown.insert(page);
+    }
+    if (shown.contains("选择房间")) --left;
+  }
+  // A weapon that he drops may fall under her while she chooses, and the orb gives one blessing all the same.
+  EXPECT_EQ(背包::祝福背包_当前携带().size(), carried + 1);
+  EXPECT_FALSE(find_object("祝福"));
+  // The bot takes any card, and a bond's page follows only the one that forms it.
+  const bool formed = 背包::羁绊背包_当前携带().size() > bonds;
+  std::set<std::string_view> pages{"祝福页面", "选择房间"};
+  if (formed) pages.insert("羁绊出现页面");
+  EXPECT_EQ(shown, pages);
+  EXPECT_EQ(texture_stats().sheets_waited_for, waited_);
+  EXPECT_LE(most, kTextureBudget) << expected_sheets();
 }
 
 // A room's first fight leaves a blessing while its second is to come: what only the enemies show makes room for the
