@@ -129,7 +129,8 @@ void 角色_选择::拾取机械师武器() {
 
 void 角色_选择::选择祝福() {
   const auto pickup = 触碰的<物品_祝福>();
-  UI界面::祝福页面显示(pickup && pickup->是否商店中祝福, pickup ? pickup->祝福数量 : kDefaultBlessingOffers);
+  UI界面::祝福页面显示(pickup && pickup->是否商店中祝福, pickup ? pickup->祝福数量 : kDefaultBlessingOffers,
+                       pickup ? &pickup->object() : nullptr);
   角色基础属性->角色通用操作->角色停止移动();
   if (const auto page = find_object<祝福页面>(name_of(页面::祝福页面)); page && pickup) {
     page->是否引导祝福 = pickup->是否引导祝福;

@@ -36,11 +36,12 @@ bool is_stacked(页面 page);
 
 /// What the show operations were given. A page may read its own as soon as it is shown.
 struct 页面参数 {
-  /// For 祝福页面.
+  /// For 祝福页面, and the orb that offers them, which taking one uses up.
   int 祝福数量 = 2;
+  Handle<Object> 祝福来源;
   /// For 获得新骑宠页面.
   坐骑* 当前坐骑 = nullptr;
-  /// For 羁绊出现页面.
+  /// For 羁绊出现页面, until it hides.
   祝福* 传入当前羁绊 = nullptr;
   /// For 商店祝福页面.
   祝福* 祝福物品 = nullptr;
@@ -98,12 +99,15 @@ class UI界面 : public Component {
   static void 对话页面隐藏();
   static void 选择房间显示() { show(页面::选择房间); }
   static void 选择房间隐藏();
-  static void 祝福页面显示(bool 传入是否在商店页面中祝福, int 传入祝福数量);
+  static void 祝福页面显示(bool 传入是否在商店页面中祝福, int 传入祝福数量, Object* 传入祝福来源 = nullptr);
   static void 祝福页面隐藏() { hide(页面::祝福页面); }
   static void 获得新骑宠页面显示(坐骑* 传入坐骑);
   static void 获得新骑宠页面隐藏() { hide(页面::获得新骑宠页面); }
   static void 羁绊出现页面显示(祝福* 传入羁绊);
-  static void 羁绊出现页面隐藏() { hide(页面::羁绊出现页面); }
+  static void 羁绊出现页面隐藏() {
+    传入().传入当前羁绊 = nullptr;
+    hide(页面::羁绊出现页面);
+  }
   static void 商店祝福页面显示(祝福* 传入祝福, Object* 当前祝福);
   static void 商店祝福页面隐藏();
   static void 技能详情显示显示(技能* 传入技能);

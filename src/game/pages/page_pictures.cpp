@@ -23,6 +23,9 @@ struct PagesToCome {
   bool while_none_now = false;
   /// What their templates name, which never changes while the game runs.
   std::map<页面, std::vector<const Texture*>> named;
+  /// What each page picked last before it was shown, which it goes on painting while it shows, though perhaps not at
+  /// once: the bond page's seal comes in a moment after the page.
+  std::map<页面, std::vector<const Texture*>> picked;
 };
 
 PagesToCome& to_come() { return per_game<PagesToCome>(); }
@@ -63,9 +66,11 @@ std::vector<const Texture*> pictures_of(页面 page) {
     found = named.emplace(page, textures_named_by({}, std::span(&name, 1))).first;
   }
   std::vector<const Texture*> textures = found->second;
-  // A page that is showing paints what it picked.
-  if (const auto pick = picks().find(page); pick != picks().end() && !UI界面::页面是否显示(page)) {
-    for (const Texture* texture : pick->second()) {
+  if (const auto pick = picks().find(page); pick != picks().end()) {
+    std::vector<const Texture*>& picked = to_come().picked[page];
+    // A page that is showing has picked already.
+    if (!UI界面::页面是否显示(page)) picked = pick->second();
+    for (const Texture* texture : picked) {
       if (texture && std::ranges::find(textures, texture) == textures.end()) textures.push_back(texture);
     }
   }
@@ -84,6 +89,7 @@ void expect_page(页面 page) {
 
 void forget_pages_to_come() {
   to_come().reasons.clear();
+  to_come().picked.clear();
   to_come().while_none.clear();
   to_come().while_none_now = false;
 }
@@ -102,6 +108,10 @@ void expect_now_whatever_pages_are_to_come() {
 
 void follow_pages_to_come() {
   if (!to_come().reasons.empty()) expect_pages_to_come();
+}
+
+void page_hidden(页面 page) {
+  if (page != 页面::祝福页面) page_closed(page);
 }
 
 void page_closed(页面 page) {

@@ -25,8 +25,11 @@ std::vector<const Texture*> pictures_of(页面 page);
 /// scenes while frames go on. They are kept until the page has closed once for each such reason, or another scene
 /// loads.
 void expect_page(页面 page);
-/// The page has closed: one of its reasons is spent.
+/// The page has closed for good for one of its reasons: that reason is spent.
 void page_closed(页面 page);
+/// The page has been hidden, which for most pages spends one of their reasons. The blessing page's reason is an orb,
+/// which lies there until a blessing is taken from it, and she may come back to it.
+void page_hidden(页面 page);
 /// Each frame: what a page picks may change as the game goes on.
 void follow_pages_to_come();
 /// A new scene has reasons of its own.

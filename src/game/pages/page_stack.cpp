@@ -138,7 +138,7 @@ void UI界面::activate(页面 page) {
 void UI界面::hide(页面 page) {
   set_active(页面物体(page), false);
   pop(name_of(page));
-  page_closed(page);
+  page_hidden(page);
 }
 
 void UI界面::打开UI页面调用(std::string_view 当前打开页面, bool 是否切换到UI控制) {

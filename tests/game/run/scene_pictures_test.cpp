@@ -111,6 +111,7 @@ TEST_F(ScenePictures, AnOrdinaryRoomExpectsNeitherTheBossArenaNorWhatItsLegendOf
     SCOPED_TRACE(scene);
     enter_scene(scene);
     EXPECT_FALSE(expects("bosses/mo_lihai_arena"));
+    EXPECT_FALSE(expects("bosses/mo_lihai_blows"));
     EXPECT_FALSE(expects("bosses/mo_lihai_strikes")) << "only he throws them, and only his arena brings him in";
   }
   // The shared legend offers the valley's trees and temple stones; this walk along the planks places neither.
@@ -578,7 +579,8 @@ class PagesToCome : public ScenePictures {
   /// Opens the blessing page and takes the card that forms a bond, if one does, whose page follows.
   void take_the_blessing() {
     waited_ = texture_stats().sheets_waited_for;
-    UI界面::祝福页面显示(false, 3);
+    // As she opens it at the orb that lies there.
+    UI界面::祝福页面显示(false, 3, find_object("祝福").get());
     opened("祝福页面");
     // The cards take a moment to come in before they can be taken.
     come_up(60);
@@ -639,22 +641,59 @@ TEST_F(PagesToCome, InEachRoomTheirFirstFramesWaitForNoPictureWithinTheBudget) {
   EXPECT_GT(bonds_, 0) << "no blessing formed a bond";
 }
 
-// The boss of a level with another after it leaves a blessing where he falls, and the door leads on.
+// The bot fights the boss of a level with another after it to his fall, and takes the blessing that he leaves as soon
+// as it can, as a player does: the blessing page, the bond page that follows if it forms one, and the choice of the
+// next room wait for no picture, and from his fall on the painter keeps within its budget, painting every frame as a
+// window does.
 TEST_F(PagesToCome, WhenTheBossFallsTheirFirstFramesWaitForNoPictureWithinTheBudget) {
   carry_nothing();
-  enter_scene("boss_天王_魔礼海");
+  局内状态::是否boss战斗房间 = true;
+  enter_scene(场景::boss_魔礼海);
   take_screenshot();
-  const Handle<Object> boss = spawn(Template::find("boss_天王_魔礼海"), find_hero()->position() + Vec2(3, 1));
-  // He cannot be hurt while he comes in.
-  for (int tries = 0; boss && tries < 100; ++tries) {
-    boss->get_in_children<敌人_基础属性>()->敌人受伤({.传入攻击力 = 1000000});
-    come_up(6);
+  Random choices(3);
+  bot::Bot player(choices, bot::Health::sturdy);
+  const auto step = [&] {
+    player.step();
+    run_frames(1);
+  };
+  bool came = false;
+  constexpr int kFramesPerPaint = 4, kLongestFight = 5 * 60 * 60;
+  for (int frame = 0; frame < kLongestFight; frame += kFramesPerPaint) {
+    for (int each = 0; each < kFramesPerPaint; ++each) step();
+    const bool there = !find_all_tagged(标签::敌人).empty();
+    if (came && !there) break;
+    came = came || there;
+    take_screenshot();
   }
-  carry_the_partners_of_the_next_offer();
-  EXPECT_LE(come_up(120), kTextureBudget) << expected_sheets();
+  ASSERT_TRUE(came);
+  ASSERT_TRUE(find_all_tagged(标签::敌人).empty()) << "he did not fall";
   ASSERT_TRUE(find_object("祝福"));
-  take_the_blessing();
-  go_through_the_door();
+  carry_the_partners_of_the_next_offer();
+  const int carried = 背包::祝福背包_当前携带().size(), bonds = 背包::羁绊背包_当前携带().size();
+  take_screenshot();
+  forget_waits();
+  size_t most = 0;
+  std::set<std::string_view> shown;
+  constexpr int kLongestWayOn = 30 * 60, kFramesToComeIn = 4;
+  for (int frame = 0, left = kFramesToComeIn; frame < kLongestWayOn && left > 0; ++frame) {
+    step();
+    take_screenshot();
+    most = std::max(most, texture_stats().resident_bytes);
+    for (const std::string_view page : {"祝福页面", "羁绊出现页面", "选择房间"}) {
+      if (UI界面::查找显示中页面(page)) shown.insert(page);
+    }
+    if (shown.contains("选择房间")) --left;
+  }
+  // A weapon that he drops may fall under her while she chooses, and the orb gives one blessing all the same.
+  EXPECT_EQ(背包::祝福背包_当前携带().size(), carried + 1);
+  EXPECT_FALSE(find_object("祝福"));
+  // The bot takes any card, and a bond's page follows only the one that forms it.
+  const bool formed = 背包::羁绊背包_当前携带().size() > bonds;
+  std::set<std::string_view> pages{"祝福页面", "选择房间"};
+  if (formed) pages.insert("羁绊出现页面");
+  EXPECT_EQ(shown, pages);
+  EXPECT_EQ(texture_stats().sheets_waited_for, waited_);
+  EXPECT_LE(most, kTextureBudget) << expected_sheets();
 }
 
 // A room's first fight leaves a blessing while its second is to come: what only the enemies show makes room for the
@@ -769,6 +808,45 @@ TEST_F(PagesToCome, WhereNoFightBarsTheWayThePagesThereWaitForNoPicture) {
   角色状态::当前触碰技能 = find_object("技能碑")->get_in_children<新技能>()->技能_当前;
   UI界面::技能选择页面显示();
   opened("技能选择页面");
+}
+
+// She opens the blessing page at an orb, closes it without taking a blessing, and walks about before she comes back to
+// it: the orb still lies there, so its page's pictures stay ready, and neither opening waits for one. Taking a
+// blessing that forms a bond opens the bond page, whose seal comes in a moment after it, and no frame of that page
+// waits either, however long she looks at it.
+TEST_F(PagesToCome, ABlessingPageClosedUntakenAndTheBondPageLookedAtLongWaitForNoPicture) {
+  carry_nothing();
+  enter_scene("战斗_1_竹溪");
+  take_screenshot();
+  end_the_fights();
+  carry_the_partners_of_the_next_offer();
+  房间奖励::生成祝福(find_hero()->position() + Vec2(2, 0), 3);
+  EXPECT_LE(come_up(60), kTextureBudget) << expected_sheets();
+  forget_waits();
+  UI界面::祝福页面显示(false, 3, find_object("祝福").get());
+  opened("祝福页面");
+  UI界面::祝福页面隐藏();
+  EXPECT_LE(come_up(120), kTextureBudget) << expected_sheets();
+  EXPECT_EQ(texture_stats().sheets_waited_for, waited_);
+  ASSERT_TRUE(find_object("祝福")) << "closing the page leaves the orb";
+
+  // The orb offers anew, and its cards form bonds again.
+  carry_the_partners_of_the_next_offer();
+  come_up(10);
+  UI界面::祝福页面显示(false, 3, find_object("祝福").get());
+  opened("祝福页面");
+  come_up(60);
+  const std::vector<Handle<Object>>& cards = UI界面::页面物体(页面::祝福页面)->get<祝福页面>()->按键列表;
+  const auto card = std::ranges::find_if(cards, [](const Object* card) {
+    return std::ranges::any_of(连携列表(*card->get<祝福按键>()->祝福物品), &连携::是否可以形成);
+  });
+  ASSERT_NE(card, cards.end()) << "no card forms a bond";
+  (*card)->get<祝福按键>()->点击祝福按键();
+  opened("羁绊出现页面");
+  EXPECT_FALSE(find_object("祝福")) << "taking a blessing uses up the orb";
+  EXPECT_LE(come_up(180), kTextureBudget) << expected_sheets();
+  EXPECT_TRUE(UI界面::查找显示中页面("羁绊出现页面"));
+  EXPECT_EQ(texture_stats().sheets_waited_for, waited_) << "the bond's seal was let go of while its page showed";
 }
 
 // A slot that holds no game is entered through the opening: its pictures are decoded behind the scenes while the slot

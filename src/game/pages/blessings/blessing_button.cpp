@@ -41,11 +41,14 @@ int draw_levels(bool ordinary) {
 
 bool steers_claw_machine(const 角色_基础属性& hero) { return hero.角色通用操作->当前控制 == 控制对象::宝藏猎人机器; }
 
-void use_up_touched_pickup(角色_选择& interaction) {
-  Object* touched = interaction.角色触碰物体;
-  if (!touched || !touched->get<物品_祝福>()) return;
-  touched->destroy();
-  interaction.角色触碰物体 = nullptr;
+/// The orb that opened the page, whatever she touches by now: a weapon that the boss dropped may have fallen under her
+/// while she chose. Its page's reason to open is spent with it.
+void use_up_the_orb(角色_选择& interaction) {
+  const Handle<Object> orb = std::exchange(UI界面::传入().祝福来源, nullptr);
+  if (!orb || orb->doomed() || !orb->get<物品_祝福>()) return;
+  if (interaction.角色触碰物体 == orb) interaction.角色触碰物体 = nullptr;
+  orb->destroy();
+  page_closed(页面::祝福页面);
 }
 
 }  // namespace
@@ -140,7 +143,7 @@ void 祝福按键::点击祝福() {
   对象池::获得(池::获得重要物品特效, hero.position());
   音效控制器::播放获得物品音效();
   宗门任务管理器::更新任务进度("祝福", 1);
-  if (!steers_claw_machine(hero)) use_up_touched_pickup(*hero.角色选择);
+  if (!steers_claw_machine(hero)) use_up_the_orb(*hero.角色选择);
 }
 
 void 祝福按键::开始携带() {

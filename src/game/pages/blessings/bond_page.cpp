@@ -35,11 +35,18 @@ const PickedPictures kFormed(页面::羁绊出现页面, [] {
   const auto add = [&](const 祝福* blessing) {
     if (blessing && blessing->物品图片) textures.push_back(blessing->物品图片.texture());
   };
+  const auto add_bond = [&](const 祝福* bond) {
+    add(bond);
+    for (const 祝福* part : bond->组合羁绊祝福) add(part);
+  };
+  // The bonds that the blessing just taken formed, which the page is about to present, or presents, in turn.
+  if (UI界面::传入().传入当前羁绊) {
+    for (const 祝福* bond : UI界面::记录新获得祝福列表) add_bond(bond);
+    return textures;
+  }
   for (const 祝福* blessing : offered()) {
     for (const 连携& pair : blessing ? 连携列表(*blessing) : std::vector<连携>()) {
-      if (!pair.是否可以形成()) continue;
-      add(pair.羁绊);
-      for (const 祝福* part : pair.羁绊->组合羁绊祝福) add(part);
+      if (pair.是否可以形成()) add_bond(pair.羁绊);
     }
   }
   return textures;

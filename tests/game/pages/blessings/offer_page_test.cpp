@@ -55,6 +55,25 @@ TEST_F(OfferPageTest, APickupIsUsedUpForOneOfItsOffersAndCannotBeWalkedAwayFrom)
   EXPECT_FALSE(controller->是否停止角色控制);
 }
 
+// A boss's weapon may fall under her while she chooses: it is what she touches then, but the orb is what is used up.
+TEST_F(OfferPageTest, TakingABlessingUsesUpTheOrbThatOfferedItWhateverSheTouchesBySoon) {
+  set_pool({"强化心脏", "剑气"});
+  const Handle<Object> orb = spawn(Template::named("祝福"), hero->position());
+  run(0.5f);
+  tap("R");
+  ASSERT_EQ(UI界面::打开UI页面, "祝福页面");
+  const Handle<Object> weapon = spawn(Template::named("武器"), hero->position());
+  run(0.5f);
+  ASSERT_EQ(find_interaction()->角色触碰物体, weapon);
+
+  tap("S");
+  tap("Space");
+  EXPECT_EQ(UI界面::打开UI页面, "");
+  EXPECT_FALSE(orb) << "one orb, one blessing";
+  EXPECT_TRUE(weapon);
+  EXPECT_EQ(carried().size(), 1u);
+}
+
 TEST_F(OfferPageTest, OffersDifferAndAreNoMoreThanThePoolHoldsOrTheTutorialAllows) {
   const struct {
     Names pool;
