@@ -41,12 +41,12 @@ void expect_textures(std::vector<const Texture*> textures, std::vector<PlacedTex
 
 /// Textures that may soon be shown besides what the scene expects, such as those of a page that is about to open.
 /// Those not yet held are decoded behind the scenes while frames go on, as placed ones are, and they stay until a later
-/// call leaves them out, or the next scene. Those left out are let go of once they have not been painted for half a
-/// second.
+/// call leaves them out, or the next scene. Those left out are let go of once they have not been painted for ten
+/// frames.
 void expect_soon(std::vector<const Texture*> textures);
 
 /// Of what the present scene expects, those that it will show no more, such as the enemies' of a room that has been
-/// cleared: each is let go of once it has not been painted for half a second, to make room for those expected soon.
+/// cleared: each is let go of once it has not been painted for ten frames, to make room for those expected soon.
 /// One painted after that is decoded again, and the frame waits for it.
 void expect_no_more(std::span<const Texture* const> textures);
 
