@@ -259,12 +259,15 @@ TEST_F(ScenePictures, EveryFamilysBlowsAreDecodedBeforeItFights) {
 // has left them far behind: she walks from one end to the other and back, and no frame waits for a picture, whether
 // to decode it or to finish decoding it, or holds more than the budget.
 TEST_F(ScenePictures, WalkingALongSceneFromEndToEndWaitsForNoPictureAndKeepsWithinTheBudget) {
-  // The town from the hub's door to both ends of its street and back, the tutorials from where she starts to their end.
+  // The town from the hub's door to both ends of its street and back, the tutorials from where she starts to their end,
+  // and the gate room up to the apothecary, whose figure's rig bears the name of its template.
   struct Leg {
     float from, to;
   };
-  const std::vector<std::pair<std::string, std::vector<Leg>>> walks = {
-      {"1主城", {{87, 131}, {131, 0}, {0, 87}}}, {"新手引导_1", {{0, 125}}}, {"新手引导_2", {{0, 101}}}};
+  const std::vector<std::pair<std::string, std::vector<Leg>>> walks = {{"1主城", {{87, 131}, {131, 0}, {0, 87}}},
+                                                                       {"新手引导_1", {{0, 125}}},
+                                                                       {"新手引导_2", {{0, 101}}},
+                                                                       {"战斗_0_初始房间", {{5, 33}}}};
   for (const auto& [scene, legs] : walks) {
     SCOPED_TRACE(scene);
     局内状态::关卡_当前 = 1;
