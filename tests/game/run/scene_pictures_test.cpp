@@ -15,6 +15,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/picture.h"
 #include "engine/render/preload.h"
+#include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 #include "engine/render/window.h"
 #include "engine/ui/image.h"
@@ -34,6 +35,7 @@
 #include "game/pages/hud/origin_badge.h"
 #include "game/pages/hud/run_hud.h"
 #include "game/pages/page_manager.h"
+#include "game/pages/shop/shop_stands.h"
 #include "game/pool/object_pool.h"
 #include "game/run/hero_state.h"
 #include "game/run/rewards.h"
@@ -739,6 +741,40 @@ TEST_F(PagesToCome, ARoomsNextFightBringsItsEnemiesBackWhateverRewardsAreLeftLyi
   ASSERT_TRUE(局内状态::是否区域战斗) << "she is in the next fight";
   EXPECT_FALSE(find_all_tagged(标签::敌人).empty());
   EXPECT_EQ(texture_stats().sheets_waited_for, waited_);
+}
+
+// The shop's and the black market's stands lay out their blessings as she comes in, and new ones when the merchant is
+// asked for them: each icon grows in once its group's sheet is decoded behind the scenes. She walks past every stand,
+// its page offering her the blessing, and no frame waits for an icon.
+TEST_F(PagesToCome, AShopsStandsShowTheirBlessingsWithoutWaitingForTheirIcons) {
+  for (const char* scene : {"战斗_商店", "战斗_黑市"}) {
+    SCOPED_TRACE(scene);
+    carry_nothing();
+    enter_scene(scene);
+    take_screenshot();
+    forget_waits();
+    for (const bool new_wares : {false, true}) {
+      SCOPED_TRACE(new_wares ? "new wares" : "the first wares");
+      if (new_wares) find_object("商店祝福生成位置")->get<商店祝福生成位置>()->刷新祝福();
+      size_t most = come_up(30);
+      const std::vector<商店祝福*> stands = find_object("祝福对象池")->all_in_children<商店祝福>();
+      ASSERT_GE(stands.size(), 3u);
+      const float height = find_hero()->position().y + 0.1f;
+      for (const 商店祝福* stand : stands) {
+        const float to = stand->object().position().x;
+        const float step = find_hero()->position().x < to ? 0.5f : -0.5f;
+        for (float x = find_hero()->position().x; step > 0 ? x <= to : x >= to; x += step) {
+          find_hero()->object().set_position({x, height});
+          most = std::max(most, come_up(2));
+        }
+        most = std::max(most, come_up(10));
+        EXPECT_TRUE(UI界面::查找显示中页面("商店祝福页面")) << "she stands at it";
+        EXPECT_EQ(stand->祝福显示->picture.texture(), stand->祝福物品->物品图片.texture());
+      }
+      EXPECT_EQ(texture_stats().sheets_waited_for, waited_);
+      EXPECT_LE(most, kTextureBudget) << expected_sheets();
+    }
+  }
 }
 
 // Where no fight bars the way, the portal leads on at once, and the choice of rooms, the skill evolution page at the
