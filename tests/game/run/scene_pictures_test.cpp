@@ -692,6 +692,23 @@ TEST_F(PagesToCome, ATalismanAppearsWithoutAFrameWaitingForItsSeal) {
   });
 }
 
+// Once a room's fights are over, what only its enemies show is let go of; venom that an enemy spat as it fell still
+// splashes where it lands, and shows once the enemies' effects are decoded again behind the scenes, no frame waiting.
+TEST_F(PagesToCome, WhatAnEnemyThrewBurstsAfterItsFightWithoutWaitingForTheEnemiesEffects) {
+  carry_nothing();
+  enter_scene("战斗_1_烽火峡");
+  take_screenshot();
+  end_the_fights();
+  come_up(60);
+  forget_waits();
+  const int ahead = texture_stats().sheets_decoded_ahead;
+  for (const 池 burst : {池::黄色毒液击中爆开, 池::毒液击中爆开})
+    对象池::获得(burst, find_hero()->position() + Vec2(2, 1));
+  come_up(20);
+  EXPECT_EQ(texture_stats().sheets_waited_for, waited_);
+  EXPECT_GT(texture_stats().sheets_decoded_ahead, ahead) << "the splashes show once their sheet is ready";
+}
+
 // A skill room's offer lays out its seals where the fight ends, and the skill page that taking one opens, over the
 // skills she carries, waits for no sheet either.
 TEST_F(PagesToCome, ASkillOfferAndItsPageWaitForNoPictureWithinTheBudget) {
