@@ -53,8 +53,9 @@ class Gatherer {
 
   void scalar(const std::string& text) {
     if (text.empty() || text.size() > 80) return;
+    // A figure's template and its rig often share a name, and a value may mean either.
+    if (has_entry("rigs", text)) rig(text);
     if (has_entry("templates", text)) return entry("templates", text);
-    if (has_entry("rigs", text)) return rig(text);
     // Pictures and tile sheets are "sheet/id" and "sheet", and a sheet's name has a folder.
     if (text.find('/') == text.npos || text.find(' ') != text.npos) return;
     if (const Picture picture = Picture::find(text)) return add(picture.texture());

@@ -15,6 +15,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/picture.h"
 #include "engine/render/preload.h"
+#include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 #include "engine/render/window.h"
 #include "engine/ui/image.h"
@@ -34,6 +35,7 @@
 #include "game/pages/hud/origin_badge.h"
 #include "game/pages/hud/run_hud.h"
 #include "game/pages/page_manager.h"
+#include "game/pages/shop/shop_stands.h"
 #include "game/pool/object_pool.h"
 #include "game/run/hero_state.h"
 #include "game/run/rewards.h"
@@ -260,12 +262,15 @@ TEST_F(ScenePictures, EveryFamilysBlowsAreDecodedBeforeItFights) {
 // has left them far behind: she walks from one end to the other and back, and no frame waits for a picture, whether
 // to decode it or to finish decoding it, or holds more than the budget.
 TEST_F(ScenePictures, WalkingALongSceneFromEndToEndWaitsForNoPictureAndKeepsWithinTheBudget) {
-  // The town from the hub's door to both ends of its street and back, the tutorials from where she starts to their end.
+  // The town from the hub's door to both ends of its street and back, the tutorials from where she starts to their end,
+  // and the gate room up to the apothecary, whose figure's rig bears the name of its template.
   struct Leg {
     float from, to;
   };
-  const std::vector<std::pair<std::string, std::vector<Leg>>> walks = {
-      {"1主城", {{87, 131}, {131, 0}, {0, 87}}}, {"新手引导_1", {{0, 125}}}, {"新手引导_2", {{0, 101}}}};
+  const std::vector<std::pair<std::string, std::vector<Leg>>> walks = {{"1主城", {{87, 131}, {131, 0}, {0, 87}}},
+                                                                       {"新手引导_1", {{0, 125}}},
+                                                                       {"新手引导_2", {{0, 101}}},
+                                                                       {"战斗_0_初始房间", {{5, 33}}}};
   for (const auto& [scene, legs] : walks) {
     SCOPED_TRACE(scene);
     局内状态::关卡_当前 = 1;
@@ -726,6 +731,23 @@ TEST_F(PagesToCome, ATalismanAppearsWithoutAFrameWaitingForItsSeal) {
   });
 }
 
+// Once a room's fights are over, what only its enemies show is let go of; venom that an enemy spat as it fell still
+// splashes where it lands, and shows once the enemies' effects are decoded again behind the scenes, no frame waiting.
+TEST_F(PagesToCome, WhatAnEnemyThrewBurstsAfterItsFightWithoutWaitingForTheEnemiesEffects) {
+  carry_nothing();
+  enter_scene("战斗_1_烽火峡");
+  take_screenshot();
+  end_the_fights();
+  come_up(60);
+  forget_waits();
+  const int ahead = texture_stats().sheets_decoded_ahead;
+  for (const 池 burst : {池::黄色毒液击中爆开, 池::毒液击中爆开})
+    对象池::获得(burst, find_hero()->position() + Vec2(2, 1));
+  come_up(20);
+  EXPECT_EQ(texture_stats().sheets_waited_for, waited_);
+  EXPECT_GT(texture_stats().sheets_decoded_ahead, ahead) << "the splashes show once their sheet is ready";
+}
+
 // A skill room's offer lays out its seals where the fight ends, and the skill page that taking one opens, over the
 // skills she carries, waits for no sheet either.
 TEST_F(PagesToCome, ASkillOfferAndItsPageWaitForNoPictureWithinTheBudget) {
@@ -775,6 +797,40 @@ TEST_F(PagesToCome, ARoomsNextFightBringsItsEnemiesBackWhateverRewardsAreLeftLyi
   ASSERT_TRUE(局内状态::是否区域战斗) << "she is in the next fight";
   EXPECT_FALSE(find_all_tagged(标签::敌人).empty());
   EXPECT_EQ(texture_stats().sheets_waited_for, waited_);
+}
+
+// The shop's and the black market's stands lay out their blessings as she comes in, and new ones when the merchant is
+// asked for them: each icon grows in once its group's sheet is decoded behind the scenes. She walks past every stand,
+// its page offering her the blessing, and no frame waits for an icon.
+TEST_F(PagesToCome, AShopsStandsShowTheirBlessingsWithoutWaitingForTheirIcons) {
+  for (const char* scene : {"战斗_商店", "战斗_黑市"}) {
+    SCOPED_TRACE(scene);
+    carry_nothing();
+    enter_scene(scene);
+    take_screenshot();
+    forget_waits();
+    for (const bool new_wares : {false, true}) {
+      SCOPED_TRACE(new_wares ? "new wares" : "the first wares");
+      if (new_wares) find_object("商店祝福生成位置")->get<商店祝福生成位置>()->刷新祝福();
+      size_t most = come_up(30);
+      const std::vector<商店祝福*> stands = find_object("祝福对象池")->all_in_children<商店祝福>();
+      ASSERT_GE(stands.size(), 3u);
+      const float height = find_hero()->position().y + 0.1f;
+      for (const 商店祝福* stand : stands) {
+        const float to = stand->object().position().x;
+        const float step = find_hero()->position().x < to ? 0.5f : -0.5f;
+        for (float x = find_hero()->position().x; step > 0 ? x <= to : x >= to; x += step) {
+          find_hero()->object().set_position({x, height});
+          most = std::max(most, come_up(2));
+        }
+        most = std::max(most, come_up(10));
+        EXPECT_TRUE(UI界面::查找显示中页面("商店祝福页面")) << "she stands at it";
+        EXPECT_EQ(stand->祝福显示->picture.texture(), stand->祝福物品->物品图片.texture());
+      }
+      EXPECT_EQ(texture_stats().sheets_waited_for, waited_);
+      EXPECT_LE(most, kTextureBudget) << expected_sheets();
+    }
+  }
 }
 
 // Where no fight bars the way, the portal leads on at once, and the choice of rooms, the skill evolution page at the

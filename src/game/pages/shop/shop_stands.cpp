@@ -37,7 +37,10 @@ int 商店祝福::计算价格(int 物品价格) {
 void 商店祝福::on_enable() {
   after(next_frame(), [this] {
     if (!祝福物品) return;
+    // Drawn as the stand is laid out, too late for its group's sheet to be decoded ahead: the icon shows once the sheet
+    // is ready, a few frames into its growing in, rather than have that frame wait.
     祝福显示->picture = 祝福物品->物品图片;
+    祝福显示->shows_when_ready = true;
     祝福当前价格 = 计算价格(祝福物品->物品价格);
     灵性价格文本->set_text(to_text(祝福当前价格));
   });
