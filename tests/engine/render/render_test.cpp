@@ -255,8 +255,18 @@ TEST_F(Drawing, ASpriteThatIsClearBetweenItsStalksPaintsOnlyTheColumnsThatHoldTh
   EXPECT_NEAR(painted_by(thicket), kScreens * 2 * 54 / 400, 1e-4f);
   expect_colors({{{-1.4, 0}, "#f00"}, {{0, 0}, "#fff"}, {{1, 1.9}, "#f00"}, {{1.9, -1.9}, "#fff"}});
   thicket.set_rotation(30);
-  EXPECT_NEAR(painted_by(thicket), kScreens, 1e-4f);
+  // Whole, but for the clear beside the stalks: from a texel before the first to a texel past the last.
+  EXPECT_NEAR(painted_by(thicket), kScreens * 282 / 400, 1e-4f);
   expect_colors({{{-2.48, 0.03}, "#f00"}, {{-1.27, 0.73}, "#fff"}});
+}
+
+TEST_F(Drawing, ATiledSpritePaintsNothingOfTheClearAroundEachRepeat) {
+  make("{Backdrop: {picture: swatches/white, sky: true, sorting_layer: back}}");
+  // Two repeats, the second cut short halfway across, so that it holds only the first stalk.
+  Object& thicket = make("{at: [-3, -2], Sprite: {picture: walls/stalks, size: [6, 4], mode: tiled}}");
+  constexpr float kScreens = 16 / (10 * 10 * 16.0f / 9);
+  EXPECT_NEAR(painted_by(thicket), kScreens * (282 + 161) / 400.0f, 1e-4f);
+  expect_colors({{{-2.4, 0}, "#f00"}, {{-1, 0}, "#fff"}, {{1.2, 0}, "#fff"}, {{1.6, 0}, "#f00"}, {{2.9, 0}, "#fff"}});
 }
 
 TEST_F(Drawing, ALargeGlowPaintsOnlyItsDiscAndNothingOfItBehindTheGround) {
