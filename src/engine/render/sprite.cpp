@@ -1,5 +1,7 @@
 #include "engine/render/sprite.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -51,6 +53,27 @@ Affine Sprite::flipped(const Affine& transform) const {
 }
 
 Rect Sprite::bounds(const Affine& transform) { return flipped(transform).bounds(rect()); }
+
+void Sprite::hide(Hidden& hidden, const DrawContext& context) const {
+  // The rows opaque all across each column, in mid-air or not: the sun's disc hides the sky behind it, and a
+  // waterfall's spray the hills. Only an upright one, drawn whole or by its columns, in a colour of its own, and never
+  // one that a frame may leave out while its sheet is decoded.
+  const Affine& transform = context.transform;
+  if (!picture || additive || shows_when_ready || mode != SpriteMode::stretched || context.color.a < 1) return;
+  if (transform.x.y != 0 || transform.y.x != 0 || transform.y.y <= 0 || transform.x.x == 0) return;
+  const Vec2 stretch = rect().size() / picture.size();
+  const Rect& view = context.view;
+  const float step = hidden.column_width();
+  if (!(step > 0)) return;
+  for (const Picture::Column& column : picture.columns_or_whole()) {
+    const Rect core = intersection(column.opaque, column.painted);
+    if (!(core.size().x > 0 && core.size().y > 0)) continue;
+    const Rect place = flipped(transform).bounds({core.min * stretch, core.max * stretch});
+    const int first = std::max(to_int(std::ceil((place.min.x - view.min.x) / step)), 0);
+    const int end = std::min(to_int(std::floor((place.max.x - view.min.x) / step)), Hidden::kColumns);
+    for (int at = first; at < end; ++at) hidden.hide(at, place.min.y, place.max.y);
+  }
+}
 
 void Sprite::draw(DrawList& list, const DrawContext& context) {
   const Affine transform = flipped(context.transform);

@@ -247,12 +247,14 @@ TEST_F(Drawing, TheMiddleOfAStalkHidesWhatIsBehindItAndLeavesNoGap) {
 }
 
 TEST_F(Drawing, ASpriteThatIsClearBetweenItsStalksPaintsOnlyTheColumnsThatHoldThemUnlessItIsTurned) {
-  make("{Backdrop: {picture: swatches/white, sky: true, sorting_layer: back}}");
+  Object& sky = make("{Backdrop: {picture: swatches/white, sky: true, sorting_layer: back}}");
   Object& thicket = make("{at: [-2, -2], Sprite: {picture: walls/stalks}}");
   constexpr float kScreens = 16 / (10 * 10 * 16.0f / 9);
   // Each stalk, 40 texels wide, and the columns either side that hold its edges: 8 texels wide, and placed so that
-  // those within are opaque all through.
+  // those within are opaque all through. Measured with nothing behind, which the stalks would hide.
+  sky.set_active(false);
   EXPECT_NEAR(painted_by(thicket), kScreens * 2 * 54 / 400, 1e-4f);
+  sky.set_active(true);
   expect_colors({{{-1.4, 0}, "#f00"}, {{0, 0}, "#fff"}, {{1, 1.9}, "#f00"}, {{1.9, -1.9}, "#fff"}});
   thicket.set_rotation(30);
   // Whole, but for the clear beside the stalks: from a texel before the first to a texel past the last.
@@ -287,14 +289,40 @@ rows: |
 }
 
 TEST_F(Drawing, ALargeSpritePaintsTheRowsOpaqueAllAcrossItsColumnsUnblendedUnlessItIsTurned) {
-  make("{Backdrop: {picture: swatches/white, sky: true, sorting_layer: back}}");
+  Object& sky = make("{Backdrop: {picture: swatches/white, sky: true, sorting_layer: back}}");
   Object& wall = make("{at: [0, -5.5], Sprite: {picture: walls/window}}");
   expect_colors({{{2, 0}, "#fff"}, {{6, 0.9}, "#fff"}, {{0, 0}, "#00f"}, {{2, 3}, "#00f"}, {{2, -3}, "#00f"}});
+  // With nothing behind, which the wall would hide.
+  sky.set_active(false);
   const float painted = painted_by(wall);
   EXPECT_GT(painted, 0.15f);
   EXPECT_LT(blended_by(wall), painted * 0.1f) << "only the texels around the windows";
   wall.set_rotation(30);
   EXPECT_NEAR(blended_by(wall), painted_by(wall), 1e-4f);
+}
+
+TEST_F(Drawing, AnOpaqueSpriteHidesWhatIsBehindItInMidAirUnlessItCanBeSeenThroughOrLeftOut) {
+  Object& sky = make("{Backdrop: {picture: swatches/white, sky: true, sorting_layer: back}}");
+  // Four units by two, well above the bottom of the view and below its top.
+  Object& flag = make("{at: [-2, -1], scale: 2, Sprite: {picture: swatches/flag}}");
+  constexpr float kFlag = 8 / (10 * 10 * 16.0f / 9);
+  flag.set_active(false);
+  const float alone = painted_by(sky);
+  flag.set_active(true);
+  EXPECT_LT(painted_by(sky), alone - kFlag * 0.9f);
+  EXPECT_GT(painted_by(sky), alone - kFlag);
+  expect_colors({{{-1.8, 0.8}, "#f00"}, {{1, -0.5}, "#00f"}, {{-2.2, 0}, "#fff"}, {{0, 1.2}, "#fff"}});
+  // Turned, seen through, added or left out of a frame while its sheet is decoded, it hides nothing.
+  const std::pair<const char*, const char*> kHidingNothing[] = {
+      {"rotation: 30, ", ""}, {"", ", color: '#ffffff80'"}, {"", ", additive: true"}, {"", ", shows_when_ready: true"}};
+  flag.set_active(false);
+  for (const auto& [object_fields, sprite_fields] : kHidingNothing) {
+    SCOPED_TRACE(std::string(object_fields) + sprite_fields);
+    Object& other = make(fmt::format("{{at: [-2, -1], scale: 2, {}Sprite: {{picture: swatches/flag{}}}}}",
+                                     object_fields, sprite_fields));
+    EXPECT_NEAR(painted_by(sky), alone, 1e-4f);
+    other.set_active(false);
+  }
 }
 
 TEST_F(Drawing, LinesAndShapesGoThroughTheirPoints) {
