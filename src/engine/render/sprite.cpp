@@ -17,6 +17,11 @@ COMPONENT_OF(Sprite, Renderer, picture, flip_x, size, mode);
 
 namespace {
 
+/// Far less than a texel: what an edge of a picture may be off by, once it has been through its texels.
+constexpr float kEdge = 1e-4f;
+/// As many repeats as the list draws of a tiled picture, across and down.
+constexpr float kMostRepeats = 256;
+
 /// Whether a picture that is mostly painted is better drawn in its parts than whole: when its opaque rows make much of
 /// it, and it is large enough for them to cover whole tiles of the window.
 bool worth_parting(Picture picture, const Affine& transform, Vec2 stretch) {
@@ -55,23 +60,39 @@ Affine Sprite::flipped(const Affine& transform) const {
 Rect Sprite::bounds(const Affine& transform) { return flipped(transform).bounds(rect()); }
 
 void Sprite::hide(Hidden& hidden, const DrawContext& context) const {
-  // The rows opaque all across each column, in mid-air or not: the sun's disc hides the sky behind it, and a
-  // waterfall's spray the hills. Only an upright one, drawn whole or by its columns, in a colour of its own, and never
-  // one that a frame may leave out while its sheet is decoded.
-  const Affine& transform = context.transform;
-  if (!picture || additive || shows_when_ready || mode != SpriteMode::stretched || context.color.a < 1) return;
+  // The rows opaque all across each column, in mid-air or not: the sun's disc hides the sky behind it, a waterfall's
+  // spray the hills, and a post tiled down to the ground all behind it. Only an upright one, in a colour of its own,
+  // and never one that a frame may leave out while its sheet is decoded.
+  const Affine transform = flipped(context.transform);
+  if (!picture || additive || shows_when_ready || mode == SpriteMode::sliced || context.color.a < 1) return;
   if (transform.x.y != 0 || transform.y.x != 0 || transform.y.y <= 0 || transform.x.x == 0) return;
-  const Vec2 stretch = rect().size() / picture.size();
   const Rect& view = context.view;
   const float step = hidden.column_width();
   if (!(step > 0)) return;
-  for (const Picture::Column& column : picture.columns_or_whole()) {
-    const Rect core = intersection(column.opaque, column.painted);
-    if (!(core.size().x > 0 && core.size().y > 0)) continue;
-    const Rect place = flipped(transform).bounds({core.min * stretch, core.max * stretch});
+  const auto hide_place = [&](const Rect& part) {
+    const Rect place = transform.bounds(part);
     const int first = std::max(to_int(std::ceil((place.min.x - view.min.x) / step)), 0);
     const int end = std::min(to_int(std::floor((place.max.x - view.min.x) / step)), Hidden::kColumns);
     for (int at = first; at < end; ++at) hidden.hide(at, place.min.y, place.max.y);
+  };
+  const Rect& extent = picture.extent();
+  const Rect whole = rect();
+  for (const Picture::Column& column : picture.columns_or_whole()) {
+    const Rect core = intersection(column.opaque, column.painted);
+    if (!(core.size().x > 0 && core.size().y > 0)) continue;
+    if (mode == SpriteMode::stretched) {
+      const Vec2 stretch = whole.size() / picture.size();
+      hide_place({core.min * stretch, core.max * stretch});
+      continue;
+    }
+    // Tiled, a column opaque from the top of the picture to its foot is so in every repeat, all the way down; but the
+    // list draws only so many repeats.
+    if (core.min.y > extent.min.y + kEdge || core.max.y < extent.max.y - kEdge) continue;
+    if (whole.size().x > kMostRepeats * extent.size().x || whole.size().y > kMostRepeats * extent.size().y) return;
+    for (float left = whole.min.x; left < whole.max.x; left += extent.size().x) {
+      const float from = left + core.min.x - extent.min.x, to = std::min(left + core.max.x - extent.min.x, whole.max.x);
+      if (from < to) hide_place({{from, whole.min.y}, {to, whole.max.y}});
+    }
   }
 }
 
@@ -110,8 +131,19 @@ void Sprite::draw(DrawList& list, const DrawContext& context) {
           const auto v_at = [&](float y) {
             return uv.min.y + (uv.max.y - uv.min.y) * (y - place.min.y) / place.size().y;
           };
-          list.quad(picture.texture(), {}, {{place.min.x, floor}, {place.max.x, ceiling}},
-                    {{uv.min.x, v_at(floor)}, {uv.max.x, v_at(ceiling)}}, context.color);
+          const auto paint = [&](float bottom, float top) {
+            if (!(bottom < top)) return;
+            list.quad(picture.texture(), {}, {{place.min.x, bottom}, {place.max.x, top}},
+                      {{uv.min.x, v_at(bottom)}, {uv.max.x, v_at(top)}}, context.color);
+          };
+          // Above and below what is hidden in mid-air all across it, such as the middle of a stalk in front.
+          const Hidden::Band middle = hidden.between(place.min.x, place.max.x);
+          if (middle.empty() || middle.top <= floor || middle.bottom >= ceiling) {
+            paint(floor, ceiling);
+          } else {
+            paint(floor, middle.bottom);
+            paint(middle.top, ceiling);
+          }
         }
         return;
       }

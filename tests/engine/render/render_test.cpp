@@ -263,11 +263,14 @@ TEST_F(Drawing, ASpriteThatIsClearBetweenItsStalksPaintsOnlyTheColumnsThatHoldTh
 }
 
 TEST_F(Drawing, ATiledSpritePaintsNothingOfTheClearAroundEachRepeat) {
-  make("{Backdrop: {picture: swatches/white, sky: true, sorting_layer: back}}");
-  // Two repeats, the second cut short halfway across, so that it holds only the first stalk.
+  Object& sky = make("{Backdrop: {picture: swatches/white, sky: true, sorting_layer: back}}");
+  // Two repeats, the second cut short halfway across, so that it holds only the first stalk. Measured with nothing
+  // behind, which the stalks would hide.
   Object& thicket = make("{at: [-3, -2], Sprite: {picture: walls/stalks, size: [6, 4], mode: tiled}}");
   constexpr float kScreens = 16 / (10 * 10 * 16.0f / 9);
+  sky.set_active(false);
   EXPECT_NEAR(painted_by(thicket), kScreens * (282 + 161) / 400.0f, 1e-4f);
+  sky.set_active(true);
   expect_colors({{{-2.4, 0}, "#f00"}, {{-1, 0}, "#fff"}, {{1.2, 0}, "#fff"}, {{1.6, 0}, "#f00"}, {{2.9, 0}, "#fff"}});
 }
 
@@ -286,6 +289,12 @@ rows: |
   ####################)");
   EXPECT_NEAR(painted_by(glow), alone / 2, alone * 0.05f) << "none of it where the ground hides it";
   expect_colors({{{0, 1.5}, "#800"}});
+  // A bar in front, half a unit tall and wider than the glow, hides about 1.8 square units of it in mid-air.
+  const float above_ground = painted_by(glow);
+  make("{at: [0, 1], scale: [5, 0.5], Sprite: {picture: swatches/white}}");
+  EXPECT_LT(painted_by(glow), above_ground - 1.4f / (10 * 10 * 16.0f / 9));
+  EXPECT_GT(painted_by(glow), above_ground - 2.2f / (10 * 10 * 16.0f / 9));
+  expect_colors({{{0, 1.5}, "#800"}, {{0, 1}, "#fff"}, {{0, 0.5}, "#800"}});
 }
 
 TEST_F(Drawing, ALargeSpritePaintsTheRowsOpaqueAllAcrossItsColumnsUnblendedUnlessItIsTurned) {
@@ -312,6 +321,13 @@ TEST_F(Drawing, AnOpaqueSpriteHidesWhatIsBehindItInMidAirUnlessItCanBeSeenThroug
   EXPECT_LT(painted_by(sky), alone - kFlag * 0.9f);
   EXPECT_GT(painted_by(sky), alone - kFlag);
   expect_colors({{{-1.8, 0.8}, "#f00"}, {{1, -0.5}, "#00f"}, {{-2.2, 0}, "#fff"}, {{0, 1.2}, "#fff"}});
+  // Tiled in four of its own size, it hides as much.
+  flag.set_active(false);
+  Object& tiled = make("{at: [-2, -1], Sprite: {picture: swatches/flag, size: [4, 2], mode: tiled}}");
+  EXPECT_LT(painted_by(sky), alone - kFlag * 0.9f);
+  EXPECT_GT(painted_by(sky), alone - kFlag);
+  tiled.set_active(false);
+  flag.set_active(true);
   // Turned, seen through, added or left out of a frame while its sheet is decoded, it hides nothing.
   const std::pair<const char*, const char*> kHidingNothing[] = {
       {"rotation: 30, ", ""}, {"", ", color: '#ffffff80'"}, {"", ", additive: true"}, {"", ", shows_when_ready: true"}};
