@@ -203,6 +203,25 @@ rows: |
   EXPECT_NEAR(painted_by(sky), 0.2f - 3 / kViewArea, 2.5e-3f) << "a wall that stands on the ground hides too";
 }
 
+TEST_F(Drawing, TheColourBeneathAStripIsPaintedInAPieceForEachStretchHiddenAlike) {
+  make("{at: [0, -2], Backdrop: {picture: stage/far, below: '#00ff00'}}");
+  make(R"(at: [-2, -4]
+children:
+  ground: {Tilemap: {}, TilemapRenderer: {tiles: swatch_tiles}}
+legend: {"#": {tiles: ground}}
+rows: |
+  ####)");
+  DrawList list;
+  draw_frame(list);
+  // A few, either side of the ground and above it, rather than one for each column of the view.
+  int pieces = 0;
+  for (const DrawList::Batch& batch : list.batches()) {
+    if (!batch.texture) pieces += static_cast<int>(batch.indices.size()) / 6;
+  }
+  EXPECT_LE(pieces, 5);
+  expect_colors({{{-5, -4.5}, "#0f0"}, {{0, -2.5}, "#0f0"}, {{5, -3}, "#0f0"}, {{0, -3.5}, "#00f"}});
+}
+
 TEST_F(Drawing, AWallAlongAHallHidesAllButWhatShowsThroughItsWindows) {
   Object& sky = make("{Backdrop: {picture: swatches/white, sky: true, sorting_layer: back}}");
   make("{at: [0, -5.5], Backdrop: {picture: walls/window}}");

@@ -20,7 +20,7 @@ constexpr float kBlendedBudget = 2.5f;
 constexpr float kPaintedBudget = 2.5f;
 
 /// Scenes that paint more during a fight, as they do now: they may not paint more.
-const std::map<std::string, float, std::less<>> kOverBudgetInAFight = {{"战斗_1_幽篁洞", 2.61f}};
+const std::map<std::string, float, std::less<>> kOverBudgetInAFight = {{"战斗_1_幽篁洞", 2.53f}};
 
 using FillRateTest = GameTest;
 
