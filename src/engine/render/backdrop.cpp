@@ -61,6 +61,10 @@ struct Piece {
 /// Columns of the view whose hidden heights differ by no more than this many columns' widths are cut as one: the
 /// narrower pieces cost a software painter more than the little more that they leave out.
 constexpr float kAlikeColumns = 1;
+/// A blended part this many columns of the view wide, or more, is cut column by column too, as the mist is, but in
+/// fewer pieces: each costs more to blend.
+constexpr float kWideBlended = 6;
+constexpr float kAlikeBlended = 4;
 /// The sky is cut as the opaque parts of a strip are.
 constexpr float kAlikeSky = kAlikeColumns;
 
@@ -250,8 +254,12 @@ void Backdrop::draw(DrawList& list, const DrawContext& context) {
             continue;
           }
           const float left = moved.place.min.x, right = moved.place.max.x;
-          moved.add_unhidden(left, right, hidden.below(left, right), hidden.above(left, right),
-                             hidden.between(left, right), unhidden);
+          if (right - left >= kWideBlended * hidden.column_width()) {
+            add_unhidden(moved, hidden, unhidden, kAlikeBlended);
+          } else {
+            moved.add_unhidden(left, right, hidden.below(left, right), hidden.above(left, right),
+                               hidden.between(left, right), unhidden);
+          }
           for (const Piece& piece : unhidden) list.quad(picture.texture(), {}, piece.place, piece.uv, context.color);
         }
       }

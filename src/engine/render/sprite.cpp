@@ -8,6 +8,7 @@
 #include "engine/content/describe.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/geometry.h"
+#include "engine/render/hidden_runs.h"
 #include "engine/render/renderer.h"
 
 namespace ink {
@@ -19,6 +20,9 @@ namespace {
 
 /// Far less than a texel: what an edge of a picture may be off by, once it has been through its texels.
 constexpr float kEdge = 1e-4f;
+/// Columns of the view whose hidden heights differ by no more than this many columns' widths are cut as one, in a
+/// sprite drawn by its columns: it has fewer, wider pieces to leave out than a strip.
+constexpr float kAlikeColumns = 3;
 /// As many repeats as the list draws of a tiled picture, across and down.
 constexpr float kMostRepeats = 256;
 
@@ -120,29 +124,30 @@ void Sprite::draw(DrawList& list, const DrawContext& context) {
       const bool opaque_colour = context.color.a >= 1 && !additive;
       const bool parted = opaque_colour && worth_parting(picture, transform, stretch);
       if (picture.sparse() || (!parted && worth_columns(picture, transform, stretch))) {
-        // Each column without what the renderers in front hide of it: the sun's glow behind the hills or a roof.
+        // Each column without what the renderers in front hide of it, column of the view by column: the sun's glow
+        // behind the hills, a roof or the stalks in front.
         const Hidden nothing(context.view);
         const Hidden& hidden = context.hidden ? *context.hidden : nothing;
+        const float step = hidden.column_width();
         for (const Picture::Column& column : picture.columns()) {
           const Rect place = place_of(column.painted), uv = uv_of(column.painted);
-          const float floor = std::max(place.min.y, hidden.below(place.min.x, place.max.x));
-          const float ceiling = std::min(place.max.y, hidden.above(place.min.x, place.max.x));
-          if (!(floor < ceiling)) continue;
-          const auto v_at = [&](float y) {
-            return uv.min.y + (uv.max.y - uv.min.y) * (y - place.min.y) / place.size().y;
+          const auto uv_at = [&](Vec2 point) { return uv.min + uv.size() * ((point - place.min) / place.size()); };
+          const auto paint = [&](float left, float right, float bottom, float top) {
+            if (!(left < right && bottom < top)) return;
+            list.quad(picture.texture(), {}, {{left, bottom}, {right, top}},
+                      {uv_at({left, bottom}), uv_at({right, top})}, context.color);
           };
-          const auto paint = [&](float bottom, float top) {
-            if (!(bottom < top)) return;
-            list.quad(picture.texture(), {}, {{place.min.x, bottom}, {place.max.x, top}},
-                      {{uv.min.x, v_at(bottom)}, {uv.max.x, v_at(top)}}, context.color);
-          };
-          // Above and below what is hidden in mid-air all across it, such as the middle of a stalk in front.
-          const Hidden::Band middle = hidden.between(place.min.x, place.max.x);
-          if (middle.empty() || middle.top <= floor || middle.bottom >= ceiling) {
-            paint(floor, ceiling);
-          } else {
-            paint(floor, middle.bottom);
-            paint(middle.top, ceiling);
+          for (const HiddenRun& run : hidden_runs(hidden, place.min.x, place.max.x, kAlikeColumns * step)) {
+            const float left = std::max(place.min.x, hidden.view().min.x + run.first * step);
+            const float right = std::min(place.max.x, hidden.view().min.x + run.end * step);
+            const float floor = std::max(place.min.y, run.floor), ceiling = std::min(place.max.y, run.ceiling);
+            const Hidden::Band& middle = run.middle;
+            if (middle.empty() || middle.top <= floor || middle.bottom >= ceiling) {
+              paint(left, right, floor, ceiling);
+            } else {
+              paint(left, right, floor, middle.bottom);
+              paint(left, right, middle.top, ceiling);
+            }
           }
         }
         return;

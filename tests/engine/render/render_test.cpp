@@ -203,6 +203,20 @@ rows: |
   EXPECT_NEAR(painted_by(sky), 0.2f - 3 / kViewArea, 2.5e-3f) << "a wall that stands on the ground hides too";
 }
 
+TEST_F(Drawing, AWideSeeThroughPartOfAStripIsLeftOutWhereTheHillsInFrontHideItColumnByColumn) {
+  // A band of mist a unit tall, in parts a unit wide, across the hills in front of it, which rise and fall within each.
+  Object& mist = make("{at: [0, -2.5], Backdrop: {picture: swatches/white, color: '#ffffff80'}}");
+  Object& opaque = make("{at: [0, -2.5], Backdrop: {picture: swatches/white}}");
+  make("{at: [0, -5], Backdrop: {picture: stage/far, order: 1}}");
+  mist.set_active(false);
+  const float cut = painted_by(opaque);
+  mist.set_active(true);
+  opaque.set_active(false);
+  EXPECT_LT(cut, 0.8f * 0.1f) << "the hills hide some of the band, a tenth of the view";
+  EXPECT_NEAR(painted_by(mist), cut, cut * 0.05f) << "as little as when it is opaque";
+  expect_colors({{{0.5, -4.5}, "#a89"}, {{0.5, -3.5}, "#000"}, {{0.5, -2.5}, "#888"}});
+}
+
 TEST_F(Drawing, TheColourBeneathAStripIsPaintedInAPieceForEachStretchHiddenAlike) {
   make("{at: [0, -2], Backdrop: {picture: stage/far, below: '#00ff00'}}");
   make(R"(at: [-2, -4]
