@@ -10,6 +10,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/geometry.h"
+#include "engine/render/hidden_runs.h"
 
 namespace ink {
 namespace {
@@ -60,38 +61,23 @@ struct Piece {
 /// Columns of the view whose hidden heights differ by no more than this many columns' widths are cut as one: the
 /// narrower pieces cost a software painter more than the little more that they leave out.
 constexpr float kAlikeColumns = 1;
+/// A blended part this many columns of the view wide, or more, is cut column by column too, as the mist is, but in
+/// fewer pieces: each costs more to blend.
+constexpr float kWideBlended = 6;
+constexpr float kAlikeBlended = 4;
+/// The sky is cut as the opaque parts of a strip are.
+constexpr float kAlikeSky = kAlikeColumns;
 
 /// What the renderers in front leave of a piece, column by column of the view, neighbours hidden nearly alike
 /// together.
-void add_unhidden(const Piece& piece, const Hidden& hidden, std::vector<Piece>& out) {
+void add_unhidden(const Piece& piece, const Hidden& hidden, std::vector<Piece>& out, float alike = kAlikeColumns) {
   const Rect& view = hidden.view();
   const float step = hidden.column_width();
-  if (!(step > 0)) return;
-  const float slack = kAlikeColumns * step;
-  const auto near = [&](float a, float b) { return a == b || std::abs(a - b) <= slack; };
-  const int first = std::clamp(to_int(std::floor((piece.place.min.x - view.min.x) / step)), 0, Hidden::kColumns - 1);
-  const int end = std::clamp(to_int(std::ceil((piece.place.max.x - view.min.x) / step)), first + 1, Hidden::kColumns);
-  for (int column = first; column < end;) {
-    float floor = hidden.below(column), ceiling = hidden.above(column);
-    Hidden::Band middle = hidden.between(column);
-    int next = column + 1;
-    for (; next < end; ++next) {
-      const float next_floor = hidden.below(next), next_ceiling = hidden.above(next);
-      const Hidden::Band next_middle = hidden.between(next);
-      const Hidden::Band common{std::max(middle.bottom, next_middle.bottom), std::min(middle.top, next_middle.top)};
-      const bool middles_alike =
-          (middle.empty() && next_middle.empty()) ||
-          (!common.empty() && near(common.bottom, middle.bottom) && near(common.bottom, next_middle.bottom) &&
-           near(common.top, middle.top) && near(common.top, next_middle.top));
-      if (!near(floor, next_floor) || !near(ceiling, next_ceiling) || !middles_alike) break;
-      floor = std::min(floor, next_floor);
-      ceiling = std::max(ceiling, next_ceiling);
-      if (!middle.empty()) middle = common;
-    }
-    const float left = column == 0 ? -std::numeric_limits<float>::infinity() : view.min.x + column * step;
-    const float right = next == Hidden::kColumns ? std::numeric_limits<float>::infinity() : view.min.x + next * step;
-    piece.add_unhidden(left, right, floor, ceiling, middle, out);
-    column = next;
+  for (const HiddenRun& run : hidden_runs(hidden, piece.place.min.x, piece.place.max.x, alike * step)) {
+    const float left = run.first == 0 ? -std::numeric_limits<float>::infinity() : view.min.x + run.first * step;
+    const float right =
+        run.end == Hidden::kColumns ? std::numeric_limits<float>::infinity() : view.min.x + run.end * step;
+    piece.add_unhidden(left, right, run.floor, run.ceiling, run.middle, out);
   }
 }
 
@@ -212,12 +198,16 @@ void Backdrop::draw(DrawList& list, const DrawContext& context) {
   // What is hidden may be painted too, wherever that lets more be laid along the window's tiles.
   std::vector<Rect> pieces, room;
   if (below) {
-    // Column by column, over what is not hidden.
-    for (int column = 0; column < Hidden::kColumns; ++column) {
-      const float left = view.min.x + column * hidden.column_width(), right = left + hidden.column_width();
-      const float floor = std::max(view.min.y, hidden.below(column));
-      const float top = std::min({band.min.y, view.max.y, hidden.above(column)});
+    // Column by column, over what is not hidden; neighbours that are hidden alike together.
+    const auto floor_of = [&](int column) { return std::max(view.min.y, hidden.below(column)); };
+    const auto top_of = [&](int column) { return std::min({band.min.y, view.max.y, hidden.above(column)}); };
+    for (int column = 0, end = 1; column < Hidden::kColumns; column = end++) {
+      const float floor = floor_of(column), top = top_of(column);
       const Hidden::Band middle = hidden.between(column);
+      while (end < Hidden::kColumns && floor_of(end) == floor && top_of(end) == top && hidden.between(end) == middle) {
+        ++end;
+      }
+      const float left = view.min.x + column * hidden.column_width(), right = view.min.x + end * hidden.column_width();
       if (middle.empty() || middle.bottom >= top || middle.top <= floor) {
         if (floor < top) pieces.push_back({{left, floor}, {right, top}});
         continue;
@@ -264,8 +254,12 @@ void Backdrop::draw(DrawList& list, const DrawContext& context) {
             continue;
           }
           const float left = moved.place.min.x, right = moved.place.max.x;
-          moved.add_unhidden(left, right, hidden.below(left, right), hidden.above(left, right),
-                             hidden.between(left, right), unhidden);
+          if (right - left >= kWideBlended * hidden.column_width()) {
+            add_unhidden(moved, hidden, unhidden, kAlikeBlended);
+          } else {
+            moved.add_unhidden(left, right, hidden.below(left, right), hidden.above(left, right),
+                               hidden.between(left, right), unhidden);
+          }
           for (const Piece& piece : unhidden) list.quad(picture.texture(), {}, piece.place, piece.uv, context.color);
         }
       }
@@ -283,20 +277,9 @@ void Backdrop::draw_sky(DrawList& list, const DrawContext& context, const Hidden
   const Piece whole{view, picture.uv()};
   std::vector<Rect> pieces;
   std::vector<Piece> unhidden;
-  for (int column = 0; column < Hidden::kColumns;) {
-    // Neighbours that are hidden as far up go together.
-    int end = column + 1;
-    while (end < Hidden::kColumns && hidden.below(end) == hidden.below(column) &&
-           hidden.above(end) == hidden.above(column) && hidden.between(end) == hidden.between(column)) {
-      ++end;
-    }
-    const float left = view.min.x + column * hidden.column_width(), right = view.min.x + end * hidden.column_width();
-    unhidden.clear();
-    whole.add_unhidden(left, end == Hidden::kColumns ? view.max.x : right, hidden.below(column), hidden.above(column),
-                       hidden.between(column), unhidden);
-    for (const Piece& piece : unhidden) pieces.push_back(piece.place);
-    column = end;
-  }
+  // Neighbours that are hidden nearly alike go together.
+  add_unhidden(whole, hidden, unhidden, kAlikeSky);
+  for (const Piece& piece : unhidden) pieces.push_back(piece.place);
   list.cover(picture.texture(), pieces, std::span(&whole.place, 1), whole.place, whole.uv, context.color);
   list.set_opaque(false);
 }

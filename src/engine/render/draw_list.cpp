@@ -80,7 +80,12 @@ void DrawList::pop_clip() {
 }
 
 void DrawList::stretched(Picture picture, const Affine& transform, const Rect& rect, Color color) {
-  if (picture) quad(picture.texture(), transform, rect, picture.uv(), color);
+  if (!picture) return;
+  // Only around what is not clear, which keeps a texel for filtering: beyond it, nothing would show.
+  const Rect& extent = picture.extent();
+  const Rect& painted = picture.painted();
+  const auto at = [&](Vec2 point) { return rect.min + rect.size() * ((point - extent.min) / extent.size()); };
+  quad(picture.texture(), transform, {at(painted.min), at(painted.max)}, picture.uv_of(painted), color);
 }
 
 void DrawList::nine_slice(Picture picture, const Affine& transform, const Rect& rect, Color color, float unit) {
@@ -103,12 +108,19 @@ void DrawList::tiled(Picture picture, const Affine& transform, const Rect& rect,
   if (!picture || unit <= 0) return;
   const Vec2 tile = picture.size() * unit;
   const Vec2 repeats = rect.size() / tile;
+  // As fractions of the picture, from its bottom left.
+  const Rect& extent = picture.extent();
+  const Rect painted{(picture.painted().min - extent.min) / extent.size(),
+                     (picture.painted().max - extent.min) / extent.size()};
   for (float row = 0; row < std::min(repeats.y, kMostRepeats); ++row) {
     for (float column = 0; column < std::min(repeats.x, kMostRepeats); ++column) {
+      // The part of the picture that this repeat shows, from its top left, without what is clear around it.
       const Vec2 part{std::min(repeats.x - column, 1.0f), std::min(repeats.y - row, 1.0f)};
-      const Rect place{{rect.min.x + column * tile.x, rect.max.y - (row + part.y) * tile.y},
-                       {rect.min.x + (column + part.x) * tile.x, rect.max.y - row * tile.y}};
-      quad(picture.texture(), transform, place, {picture.uv_at({0, 1 - part.y}), picture.uv_at({part.x, 1})}, color);
+      const Rect shown = intersection({{0, 1 - part.y}, {part.x, 1}}, painted);
+      if (!(shown.min.x < shown.max.x && shown.min.y < shown.max.y)) continue;
+      const Vec2 corner{rect.min.x + column * tile.x, rect.max.y - (row + 1) * tile.y};
+      quad(picture.texture(), transform, {corner + shown.min * tile, corner + shown.max * tile},
+           {picture.uv_at(shown.min), picture.uv_at(shown.max)}, color);
     }
   }
 }

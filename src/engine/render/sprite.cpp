@@ -1,11 +1,14 @@
 #include "engine/render/sprite.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 #include <vector>
 
 #include "engine/content/describe.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/geometry.h"
+#include "engine/render/hidden_runs.h"
 #include "engine/render/renderer.h"
 
 namespace ink {
@@ -14,6 +17,14 @@ ENUM(SpriteMode, stretched, sliced, tiled);
 COMPONENT_OF(Sprite, Renderer, picture, flip_x, size, mode);
 
 namespace {
+
+/// Far less than a texel: what an edge of a picture may be off by, once it has been through its texels.
+constexpr float kEdge = 1e-4f;
+/// Columns of the view whose hidden heights differ by no more than this many columns' widths are cut as one, in a
+/// sprite drawn by its columns: it has fewer, wider pieces to leave out than a strip.
+constexpr float kAlikeColumns = 3;
+/// As many repeats as the list draws of a tiled picture, across and down.
+constexpr float kMostRepeats = 256;
 
 /// Whether a picture that is mostly painted is better drawn in its parts than whole: when its opaque rows make much of
 /// it, and it is large enough for them to cover whole tiles of the window.
@@ -52,6 +63,43 @@ Affine Sprite::flipped(const Affine& transform) const {
 
 Rect Sprite::bounds(const Affine& transform) { return flipped(transform).bounds(rect()); }
 
+void Sprite::hide(Hidden& hidden, const DrawContext& context) const {
+  // The rows opaque all across each column, in mid-air or not: the sun's disc hides the sky behind it, a waterfall's
+  // spray the hills, and a post tiled down to the ground all behind it. Only an upright one, in a colour of its own,
+  // and never one that a frame may leave out while its sheet is decoded.
+  const Affine transform = flipped(context.transform);
+  if (!picture || additive || shows_when_ready || mode == SpriteMode::sliced || context.color.a < 1) return;
+  if (transform.x.y != 0 || transform.y.x != 0 || transform.y.y <= 0 || transform.x.x == 0) return;
+  const Rect& view = context.view;
+  const float step = hidden.column_width();
+  if (!(step > 0)) return;
+  const auto hide_place = [&](const Rect& part) {
+    const Rect place = transform.bounds(part);
+    const int first = std::max(to_int(std::ceil((place.min.x - view.min.x) / step)), 0);
+    const int end = std::min(to_int(std::floor((place.max.x - view.min.x) / step)), Hidden::kColumns);
+    for (int at = first; at < end; ++at) hidden.hide(at, place.min.y, place.max.y);
+  };
+  const Rect& extent = picture.extent();
+  const Rect whole = rect();
+  for (const Picture::Column& column : picture.columns_or_whole()) {
+    const Rect core = intersection(column.opaque, column.painted);
+    if (!(core.size().x > 0 && core.size().y > 0)) continue;
+    if (mode == SpriteMode::stretched) {
+      const Vec2 stretch = whole.size() / picture.size();
+      hide_place({core.min * stretch, core.max * stretch});
+      continue;
+    }
+    // Tiled, a column opaque from the top of the picture to its foot is so in every repeat, all the way down; but the
+    // list draws only so many repeats.
+    if (core.min.y > extent.min.y + kEdge || core.max.y < extent.max.y - kEdge) continue;
+    if (whole.size().x > kMostRepeats * extent.size().x || whole.size().y > kMostRepeats * extent.size().y) return;
+    for (float left = whole.min.x; left < whole.max.x; left += extent.size().x) {
+      const float from = left + core.min.x - extent.min.x, to = std::min(left + core.max.x - extent.min.x, whole.max.x);
+      if (from < to) hide_place({{from, whole.min.y}, {to, whole.max.y}});
+    }
+  }
+}
+
 void Sprite::draw(DrawList& list, const DrawContext& context) {
   const Affine transform = flipped(context.transform);
   switch (mode) {
@@ -76,19 +124,31 @@ void Sprite::draw(DrawList& list, const DrawContext& context) {
       const bool opaque_colour = context.color.a >= 1 && !additive;
       const bool parted = opaque_colour && worth_parting(picture, transform, stretch);
       if (picture.sparse() || (!parted && worth_columns(picture, transform, stretch))) {
-        // Each column without what the renderers in front hide of it: the sun's glow behind the hills or a roof.
+        // Each column without what the renderers in front hide of it, column of the view by column: the sun's glow
+        // behind the hills, a roof or the stalks in front.
         const Hidden nothing(context.view);
         const Hidden& hidden = context.hidden ? *context.hidden : nothing;
+        const float step = hidden.column_width();
         for (const Picture::Column& column : picture.columns()) {
           const Rect place = place_of(column.painted), uv = uv_of(column.painted);
-          const float floor = std::max(place.min.y, hidden.below(place.min.x, place.max.x));
-          const float ceiling = std::min(place.max.y, hidden.above(place.min.x, place.max.x));
-          if (!(floor < ceiling)) continue;
-          const auto v_at = [&](float y) {
-            return uv.min.y + (uv.max.y - uv.min.y) * (y - place.min.y) / place.size().y;
+          const auto uv_at = [&](Vec2 point) { return uv.min + uv.size() * ((point - place.min) / place.size()); };
+          const auto paint = [&](float left, float right, float bottom, float top) {
+            if (!(left < right && bottom < top)) return;
+            list.quad(picture.texture(), {}, {{left, bottom}, {right, top}},
+                      {uv_at({left, bottom}), uv_at({right, top})}, context.color);
           };
-          list.quad(picture.texture(), {}, {{place.min.x, floor}, {place.max.x, ceiling}},
-                    {{uv.min.x, v_at(floor)}, {uv.max.x, v_at(ceiling)}}, context.color);
+          for (const HiddenRun& run : hidden_runs(hidden, place.min.x, place.max.x, kAlikeColumns * step)) {
+            const float left = std::max(place.min.x, hidden.view().min.x + run.first * step);
+            const float right = std::min(place.max.x, hidden.view().min.x + run.end * step);
+            const float floor = std::max(place.min.y, run.floor), ceiling = std::min(place.max.y, run.ceiling);
+            const Hidden::Band& middle = run.middle;
+            if (middle.empty() || middle.top <= floor || middle.bottom >= ceiling) {
+              paint(left, right, floor, ceiling);
+            } else {
+              paint(left, right, floor, middle.bottom);
+              paint(left, right, middle.top, ceiling);
+            }
+          }
         }
         return;
       }

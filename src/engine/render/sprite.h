@@ -22,6 +22,7 @@ class Sprite : public Renderer {
 
   Rect bounds(const Affine& transform) override;
   void draw(DrawList& list, const DrawContext& context) override;
+  void hide(Hidden& hidden, const DrawContext& context) const override;
 
  private:
   Rect rect() const;

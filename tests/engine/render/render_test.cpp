@@ -203,6 +203,39 @@ rows: |
   EXPECT_NEAR(painted_by(sky), 0.2f - 3 / kViewArea, 2.5e-3f) << "a wall that stands on the ground hides too";
 }
 
+TEST_F(Drawing, AWideSeeThroughPartOfAStripIsLeftOutWhereTheHillsInFrontHideItColumnByColumn) {
+  // A band of mist a unit tall, in parts a unit wide, across the hills in front of it, which rise and fall within each.
+  Object& mist = make("{at: [0, -2.5], Backdrop: {picture: swatches/white, color: '#ffffff80'}}");
+  Object& opaque = make("{at: [0, -2.5], Backdrop: {picture: swatches/white}}");
+  make("{at: [0, -5], Backdrop: {picture: stage/far, order: 1}}");
+  mist.set_active(false);
+  const float cut = painted_by(opaque);
+  mist.set_active(true);
+  opaque.set_active(false);
+  EXPECT_LT(cut, 0.8f * 0.1f) << "the hills hide some of the band, a tenth of the view";
+  EXPECT_NEAR(painted_by(mist), cut, cut * 0.05f) << "as little as when it is opaque";
+  expect_colors({{{0.5, -4.5}, "#a89"}, {{0.5, -3.5}, "#000"}, {{0.5, -2.5}, "#888"}});
+}
+
+TEST_F(Drawing, TheColourBeneathAStripIsPaintedInAPieceForEachStretchHiddenAlike) {
+  make("{at: [0, -2], Backdrop: {picture: stage/far, below: '#00ff00'}}");
+  make(R"(at: [-2, -4]
+children:
+  ground: {Tilemap: {}, TilemapRenderer: {tiles: swatch_tiles}}
+legend: {"#": {tiles: ground}}
+rows: |
+  ####)");
+  DrawList list;
+  draw_frame(list);
+  // A few, either side of the ground and above it, rather than one for each column of the view.
+  int pieces = 0;
+  for (const DrawList::Batch& batch : list.batches()) {
+    if (!batch.texture) pieces += static_cast<int>(batch.indices.size()) / 6;
+  }
+  EXPECT_LE(pieces, 5);
+  expect_colors({{{-5, -4.5}, "#0f0"}, {{0, -2.5}, "#0f0"}, {{5, -3}, "#0f0"}, {{0, -3.5}, "#00f"}});
+}
+
 TEST_F(Drawing, AWallAlongAHallHidesAllButWhatShowsThroughItsWindows) {
   Object& sky = make("{Backdrop: {picture: swatches/white, sky: true, sorting_layer: back}}");
   make("{at: [0, -5.5], Backdrop: {picture: walls/window}}");
@@ -247,16 +280,31 @@ TEST_F(Drawing, TheMiddleOfAStalkHidesWhatIsBehindItAndLeavesNoGap) {
 }
 
 TEST_F(Drawing, ASpriteThatIsClearBetweenItsStalksPaintsOnlyTheColumnsThatHoldThemUnlessItIsTurned) {
-  make("{Backdrop: {picture: swatches/white, sky: true, sorting_layer: back}}");
+  Object& sky = make("{Backdrop: {picture: swatches/white, sky: true, sorting_layer: back}}");
   Object& thicket = make("{at: [-2, -2], Sprite: {picture: walls/stalks}}");
   constexpr float kScreens = 16 / (10 * 10 * 16.0f / 9);
   // Each stalk, 40 texels wide, and the columns either side that hold its edges: 8 texels wide, and placed so that
-  // those within are opaque all through.
+  // those within are opaque all through. Measured with nothing behind, which the stalks would hide.
+  sky.set_active(false);
   EXPECT_NEAR(painted_by(thicket), kScreens * 2 * 54 / 400, 1e-4f);
+  sky.set_active(true);
   expect_colors({{{-1.4, 0}, "#f00"}, {{0, 0}, "#fff"}, {{1, 1.9}, "#f00"}, {{1.9, -1.9}, "#fff"}});
   thicket.set_rotation(30);
-  EXPECT_NEAR(painted_by(thicket), kScreens, 1e-4f);
+  // Whole, but for the clear beside the stalks: from a texel before the first to a texel past the last.
+  EXPECT_NEAR(painted_by(thicket), kScreens * 282 / 400, 1e-4f);
   expect_colors({{{-2.48, 0.03}, "#f00"}, {{-1.27, 0.73}, "#fff"}});
+}
+
+TEST_F(Drawing, ATiledSpritePaintsNothingOfTheClearAroundEachRepeat) {
+  Object& sky = make("{Backdrop: {picture: swatches/white, sky: true, sorting_layer: back}}");
+  // Two repeats, the second cut short halfway across, so that it holds only the first stalk. Measured with nothing
+  // behind, which the stalks would hide.
+  Object& thicket = make("{at: [-3, -2], Sprite: {picture: walls/stalks, size: [6, 4], mode: tiled}}");
+  constexpr float kScreens = 16 / (10 * 10 * 16.0f / 9);
+  sky.set_active(false);
+  EXPECT_NEAR(painted_by(thicket), kScreens * (282 + 161) / 400.0f, 1e-4f);
+  sky.set_active(true);
+  expect_colors({{{-2.4, 0}, "#f00"}, {{-1, 0}, "#fff"}, {{1.2, 0}, "#fff"}, {{1.6, 0}, "#f00"}, {{2.9, 0}, "#fff"}});
 }
 
 TEST_F(Drawing, ALargeGlowPaintsOnlyItsDiscAndNothingOfItBehindTheGround) {
@@ -274,17 +322,56 @@ rows: |
   ####################)");
   EXPECT_NEAR(painted_by(glow), alone / 2, alone * 0.05f) << "none of it where the ground hides it";
   expect_colors({{{0, 1.5}, "#800"}});
+  // A bar in front, half a unit tall and wider than the glow, hides about 1.8 square units of it in mid-air.
+  const float above_ground = painted_by(glow);
+  make("{at: [0, 1], scale: [5, 0.5], Sprite: {picture: swatches/white}}");
+  EXPECT_LT(painted_by(glow), above_ground - 1.4f / (10 * 10 * 16.0f / 9));
+  EXPECT_GT(painted_by(glow), above_ground - 2.2f / (10 * 10 * 16.0f / 9));
+  expect_colors({{{0, 1.5}, "#800"}, {{0, 1}, "#fff"}, {{0, 0.5}, "#800"}});
 }
 
 TEST_F(Drawing, ALargeSpritePaintsTheRowsOpaqueAllAcrossItsColumnsUnblendedUnlessItIsTurned) {
-  make("{Backdrop: {picture: swatches/white, sky: true, sorting_layer: back}}");
+  Object& sky = make("{Backdrop: {picture: swatches/white, sky: true, sorting_layer: back}}");
   Object& wall = make("{at: [0, -5.5], Sprite: {picture: walls/window}}");
   expect_colors({{{2, 0}, "#fff"}, {{6, 0.9}, "#fff"}, {{0, 0}, "#00f"}, {{2, 3}, "#00f"}, {{2, -3}, "#00f"}});
+  // With nothing behind, which the wall would hide.
+  sky.set_active(false);
   const float painted = painted_by(wall);
   EXPECT_GT(painted, 0.15f);
   EXPECT_LT(blended_by(wall), painted * 0.1f) << "only the texels around the windows";
   wall.set_rotation(30);
   EXPECT_NEAR(blended_by(wall), painted_by(wall), 1e-4f);
+}
+
+TEST_F(Drawing, AnOpaqueSpriteHidesWhatIsBehindItInMidAirUnlessItCanBeSeenThroughOrLeftOut) {
+  Object& sky = make("{Backdrop: {picture: swatches/white, sky: true, sorting_layer: back}}");
+  // Four units by two, well above the bottom of the view and below its top.
+  Object& flag = make("{at: [-2, -1], scale: 2, Sprite: {picture: swatches/flag}}");
+  constexpr float kFlag = 8 / (10 * 10 * 16.0f / 9);
+  flag.set_active(false);
+  const float alone = painted_by(sky);
+  flag.set_active(true);
+  EXPECT_LT(painted_by(sky), alone - kFlag * 0.9f);
+  EXPECT_GT(painted_by(sky), alone - kFlag);
+  expect_colors({{{-1.8, 0.8}, "#f00"}, {{1, -0.5}, "#00f"}, {{-2.2, 0}, "#fff"}, {{0, 1.2}, "#fff"}});
+  // Tiled in four of its own size, it hides as much.
+  flag.set_active(false);
+  Object& tiled = make("{at: [-2, -1], Sprite: {picture: swatches/flag, size: [4, 2], mode: tiled}}");
+  EXPECT_LT(painted_by(sky), alone - kFlag * 0.9f);
+  EXPECT_GT(painted_by(sky), alone - kFlag);
+  tiled.set_active(false);
+  flag.set_active(true);
+  // Turned, seen through, added or left out of a frame while its sheet is decoded, it hides nothing.
+  const std::pair<const char*, const char*> kHidingNothing[] = {
+      {"rotation: 30, ", ""}, {"", ", color: '#ffffff80'"}, {"", ", additive: true"}, {"", ", shows_when_ready: true"}};
+  flag.set_active(false);
+  for (const auto& [object_fields, sprite_fields] : kHidingNothing) {
+    SCOPED_TRACE(std::string(object_fields) + sprite_fields);
+    Object& other = make(fmt::format("{{at: [-2, -1], scale: 2, {}Sprite: {{picture: swatches/flag{}}}}}",
+                                     object_fields, sprite_fields));
+    EXPECT_NEAR(painted_by(sky), alone, 1e-4f);
+    other.set_active(false);
+  }
 }
 
 TEST_F(Drawing, LinesAndShapesGoThroughTheirPoints) {

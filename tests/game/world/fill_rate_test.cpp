@@ -19,9 +19,6 @@ constexpr float kBlendedBudget = 2.5f;
 /// Screens' worth of all that a frame may paint, blended or not.
 constexpr float kPaintedBudget = 2.5f;
 
-/// Scenes that paint more during a fight, as they do now: they may not paint more.
-const std::map<std::string, float, std::less<>> kOverBudgetInAFight = {{"战斗_1_幽篁洞", 2.61f}};
-
 using FillRateTest = GameTest;
 
 TEST_F(FillRateTest, NoScenePaintsOrBlendsMoreThanItsBudget) {
@@ -88,8 +85,7 @@ TEST_F(FillRateTest, NoScenePaintsOrBlendsMoreThanItsBudgetDuringAFight) {
     SCOPED_TRACE(scene);
     std::ranges::nth_element(painted, painted.begin() + painted.size() / 2);
     std::ranges::nth_element(blended, blended.begin() + blended.size() / 2);
-    const auto over = kOverBudgetInAFight.find(scene);
-    EXPECT_LE(painted[painted.size() / 2], over == kOverBudgetInAFight.end() ? kPaintedBudget : over->second);
+    EXPECT_LE(painted[painted.size() / 2], kPaintedBudget);
     EXPECT_LE(blended[blended.size() / 2], kBlendedBudget);
   }
 }
