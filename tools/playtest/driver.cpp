@@ -280,7 +280,7 @@ void Driver::set(std::string_view arguments) {
   field.component.type().read(field.instance(), value, {&field.component.object(), &roots});
 }
 
-void Driver::shot(std::string_view file) { save_screenshot(file); }
+void Driver::shot(std::string_view file) { save_settled_screenshot(file); }
 
 void Driver::language(std::string_view code) {
   std::optional<Language> chosen;

@@ -504,6 +504,10 @@ void Painter::decode_ahead(std::span<const Texture* const> near) {
   }
 }
 
+bool Painter::decoding() const {
+  return std::ranges::any_of(resident_, [](const auto& entry) { return entry.second.decoding != nullptr; });
+}
+
 void Painter::start_decoding(const Texture& texture, Resident& resident) {
   resident.tried = true;
   resident.file_backed = !texture.file().empty();

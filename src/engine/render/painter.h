@@ -47,6 +47,8 @@ class Painter {
   TileGrid tiles() const;
   /// For when the device has lost them.
   void forget_textures();
+  /// Whether a sheet is still being decoded behind the scenes, or handed over a frame at a time.
+  bool decoding() const;
 
  private:
   class BackgroundLoad;

@@ -173,6 +173,16 @@ class Darkroom {
     SDL_RenderReadPixels(painter_->renderer(), &corner, SDL_PIXELFORMAT_RGBA32, &unused, sizeof(unused));
   }
 
+  /// Paints frames, up to a second's worth of them, until nothing is being decoded behind the scenes.
+  void settle() {
+    constexpr int kMostFrames = 60;
+    for (int frame = 0; frame < kMostFrames; ++frame) {
+      present();
+      if (!painter_->decoding()) return;
+      SDL_Delay(16);
+    }
+  }
+
   Screenshot develop() {
     list_.set_tiles(painter_->tiles());
     draw_frame(list_);
@@ -243,6 +253,15 @@ Screenshot take_screenshot() { return per_game<Darkroom>().develop(); }
 void paint_offscreen() { per_game<Darkroom>().present(); }
 
 void save_screenshot(const std::filesystem::path& file) { save_png(file, take_screenshot().pixels, kWidth); }
+
+Screenshot take_settled_screenshot() {
+  per_game<Darkroom>().settle();
+  return take_screenshot();
+}
+
+void save_settled_screenshot(const std::filesystem::path& file) {
+  save_png(file, take_settled_screenshot().pixels, kWidth);
+}
 
 void save_png(const std::filesystem::path& file, std::vector<Pixel> pixels, int width) {
   const int height = static_cast<int>(pixels.size()) / width;

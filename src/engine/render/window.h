@@ -45,11 +45,16 @@ struct Screenshot {
   Pixel at(int x, int y) const { return pixels.at(y * kWidth + x); }
 };
 Screenshot take_screenshot();
+/// The same once what shows when its sheet is ready has come in: the game standing still, frames are painted until no
+/// sheet is left being decoded behind the scenes.
+Screenshot take_settled_screenshot();
 /// Paints what the player sees into the same hidden picture and presents it, waiting as a window does until the frame
 /// is painted: for measuring what painting costs. It needs no display.
 void paint_offscreen();
 /// As a PNG. Throws when it cannot be written.
 void save_screenshot(const std::filesystem::path& file);
+/// As a PNG, once what shows when its sheet is ready has come in, as a player who has watched for a moment sees it.
+void save_settled_screenshot(const std::filesystem::path& file);
 /// The same for any pixels, given row by row from the top.
 void save_png(const std::filesystem::path& file, std::vector<Pixel> pixels, int width);
 

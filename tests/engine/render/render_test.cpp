@@ -72,6 +72,14 @@ TEST_F(Drawing, SpritesStandOnTheirPivotAndFillTheirSize) {
   expect_colors({{{2.5, -3.25}, "#f00"}, {{3.5, -3.25}, "#00f"}, {{4.4, -3.25}, "#f00"}, {{4.6, -3.25}, "#000"}});
 }
 
+// What shows when its sheet is ready is left out of the frame that first asks for it, and a settled screenshot, which
+// playtest's `shot` takes, shows it as a player does a moment later.
+TEST_F(Drawing, ASettledScreenshotShowsWhatWaitedForItsSheet) {
+  make("{at: [1, 3], Sprite: {picture: swatches/flag, shows_when_ready: true}}");
+  EXPECT_EQ(color_in_world(take_screenshot(), {1.5, 3.75}), "#000");
+  EXPECT_EQ(color_in_world(take_settled_screenshot(), {1.5, 3.75}), "#f00");
+}
+
 TEST_F(Drawing, SortsByLayerThenOrderThenDepthThenCreation) {
   std::vector<Object*> front_to_back{
       &square("color: '#110000', sorting_layer: front, order: -5"), &square("color: '#220000', order: 1", "[0, 0, 9]"),
