@@ -11,6 +11,7 @@
 #include "game/mounts/mount_common.h"
 #include "game/mounts/mount_controller.h"
 #include "game/mounts/taming_ground.h"
+#include "game/pages/hud/hud_seal.h"
 #include "game/pages/hud/status_hud.h"
 #include "game/pages/page_manager.h"
 #include "game/pages/run/room_choice_page.h"
@@ -62,7 +63,7 @@ TEST_F(TamingGroundRoom, ABeastWonThereIsTheSlotsAndItsCharmCallsItUpInTheNextRo
   ASSERT_EQ(skills.当前召唤符, beast->坐骑对应技能);
   const auto hud = find_status_hud();
   ASSERT_TRUE(hud);
-  EXPECT_EQ(hud->骑宠图标显示->picture, beast->坐骑对应技能->技能图片);
+  EXPECT_EQ(hud->骑宠图标显示->picture, hud_seal("skills/hud", beast->坐骑对应技能->技能图片));
   EXPECT_EQ(hud->骑宠能量消耗显示->text(), std::to_string(beast->坐骑对应技能->技能消耗能量));
 
   // "技能2" calls it up for its energy.

@@ -34,6 +34,7 @@
 #include "game/pages/hud/blessing_hud.h"
 #include "game/pages/hud/origin_badge.h"
 #include "game/pages/hud/run_hud.h"
+#include "game/pages/hud/status_hud.h"
 #include "game/pages/page_manager.h"
 #include "game/pages/shop/shop_stands.h"
 #include "game/pool/object_pool.h"
@@ -384,18 +385,29 @@ TEST_F(ScenePictures, MoLihaisWholeFightWaitsForNoPictureWithinTheBudget) {
   EXPECT_LE(most, kTextureBudget) << expected_sheets();
 }
 
-TEST_F(ScenePictures, OneGameSteppingThroughEverySceneKeepsWithinThePaintersBudget) {
-  局内状态::关卡_当前 = 1;
-  // A carried charm's beast can fight in every scene, with the sheets of its family and of every beast's blows.
-  enter_scene("战斗_1_竹溪");
+/// She carries skills whose seals are on two sheets, the Heroine's own and the fire skills'.
+void carry_skills_of_two_sheets() {
+  背包::技包_当前携带().物品列表 = {&asset<技能>("剑影"), &asset<技能>("火球术"), &asset<技能>("月光斩")};
+}
+
+/// She carries a charm, whose beast can fight in every scene, and whose seal the HUD shows.
+void carry_a_charm() {
   背包::坐骑背包_全部().物品列表 = {&asset<技能>("召唤符-麒麟幼仔")};
   find_hero()->角色技能->当前召唤符 = &asset<技能>("召唤符-麒麟幼仔");
   存储控制器::保存角色召唤符();
+}
+
+TEST_F(ScenePictures, OneGameSteppingThroughEverySceneKeepsWithinThePaintersBudget) {
+  局内状态::关卡_当前 = 1;
+  // The charm's beast brings the sheets of its family and of every beast's blows.
+  enter_scene("战斗_1_竹溪");
+  carry_a_charm();
   for (const std::string& scene : entry_names("scenes")) {
     // The loading scene only passes on to the next.
     if (scene == 场景::加载) continue;
     SCOPED_TRACE(scene);
-    // A full HUD of blessings and bonds, wherever a run takes her.
+    // A full HUD of skills, blessings and bonds, wherever a run takes her.
+    carry_skills_of_two_sheets();
     if (scene.starts_with("战斗_") || scene.starts_with("boss_")) carry_a_full_hud();
     enter_scene(scene);
     take_screenshot();
@@ -523,6 +535,81 @@ TEST_F(ScenePictures, TheHudsOriginBadgesShowFromItsOwnSheetAndNoRoomWaitsForThe
   }
   enter_scene("战斗_商店");
   EXPECT_TRUE(expects("blessings/tags")) << "the blessing page's cards keep the large tags";
+}
+
+// Every skill and charm shows on the HUD from its small sheet: a full slot with as many texels across as the game's
+// window paints of it, and every slot on whole pixels. That sheet holds far less than the skills' and charms' large
+// ones.
+TEST_F(ScenePictures, TheHudShowsEverySkillAndCharmFromItsOwnSheetAtTheSizeThatTheWindowPaintsIt) {
+  局内状态::关卡_当前 = 1;
+  enter_scene("战斗_1_竹溪");
+  run_frames(30);
+  const Texture* sheet = sheet_texture("skills/hud");
+  ASSERT_TRUE(sheet);
+  角色状态显示& hud = *find_status_hud();
+  constexpr float kCanvasHeight = 1080;
+  const float to_window = Screenshot::kHeight / kCanvasHeight;
+  const auto tail = [](const Picture& picture) { return picture.name().substr(picture.name().rfind('/')); };
+  std::set<const Texture*> large;
+  const auto check = [&](const 技能& skill, const Image& icon, bool full) {
+    SCOPED_TRACE(skill.技能名称);
+    large.insert(skill.技能图片.texture());
+    const Picture& seal = icon.picture;
+    EXPECT_EQ(seal.texture(), sheet);
+    EXPECT_EQ(tail(seal), tail(skill.技能图片));
+    const Widget& widget = *icon.object().get<Widget>();
+    if (full) {
+      EXPECT_NEAR(seal.uv().size().x * sheet->width(), widget.size().x * to_window, 0.01f);
+    }
+    // On whole pixels, so that a full slot is drawn texel for pixel.
+    const Vec2 corner = widget.world_rect().min * to_window;
+    EXPECT_NEAR(corner.x, std::round(corner.x), 0.01f);
+    EXPECT_NEAR(corner.y, std::round(corner.y), 0.01f);
+  };
+  for (技能* skill : 背包::技能背包_全部()) {
+    hud.刷新角色技能显示(skill, skill);
+    hud.刷新角色切换技能显示(0, skill, skill, skill);
+    run_frames(1);
+    for (const Image* full : {&*hud.技能1显示, &*hud.技能2显示, &*hud.技能序号0显示}) check(*skill, *full, true);
+    for (const Image* next : {&*hud.技能序号1显示, &*hud.技能序号2显示}) check(*skill, *next, false);
+  }
+  for (技能* charm : 背包::坐骑背包_全部()) {
+    hud.刷新角色骑宠显示(charm);
+    run_frames(1);
+    check(*charm, *hud.骑宠图标显示, true);
+  }
+  EXPECT_GE(large.size(), 5u) << "the skills' two sheets and the charms' families";
+  size_t of_large = 0;
+  for (const Texture* each : large) of_large += size_t(each->width()) * each->height();
+  EXPECT_LT(size_t(sheet->width()) * sheet->height(), of_large / 5);
+  // Without a charm it shows the paw, which is no seal.
+  hud.刷新角色骑宠显示(nullptr);
+  EXPECT_EQ(hud.骑宠图标显示->picture.name(), hud.默认骑宠图标.name());
+}
+
+// She comes down the road home from Mo Lihai's arena carrying skills of two sheets and a charm, as a run ends, and
+// Old Huang's words hide the skill slots for a while: once they close, the HUD shows them again from the sheet that
+// the scene expects, and no frame after the first waits for a picture.
+TEST_F(ScenePictures, TheRoadHomeWithCarriedSkillsWaitsForNoPicture) {
+  局内状态::关卡_当前 = 1;
+  enter_scene("boss_天王_魔礼海");
+  carry_a_charm();
+  carry_skills_of_two_sheets();
+  enter_scene("boss_天王_魔礼海");
+  take_screenshot();
+  run_frames(30);
+  take_screenshot();
+  enter_scene("归途场景");
+  take_screenshot();
+  const int waited = texture_stats().sheets_waited_for;
+  UI界面::对话页面显示("新手引导_黄老六", 0);
+  size_t most = come_up(60);
+  UI界面::对话页面隐藏();
+  most = std::max(most, come_up(30));
+  EXPECT_EQ(texture_stats().sheets_waited_for, waited) << expected_sheets();
+  EXPECT_LE(most, kTextureBudget) << expected_sheets();
+  EXPECT_EQ(find_status_hud()->技能序号0显示->picture.texture(), sheet_texture("skills/hud"));
+  EXPECT_EQ(find_status_hud()->骑宠图标显示->picture.texture(), sheet_texture("skills/hud"));
 }
 
 /// The blessings that the next offer would hold form bonds once taken, when she carries their partners, which the HUD

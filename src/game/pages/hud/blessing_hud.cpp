@@ -1,16 +1,13 @@
 #include "game/pages/hud/blessing_hud.h"
 
-#include <fmt/format.h>
-
 #include "engine/content/describe.h"
-#include "engine/core/log.h"
-#include "engine/render/picture.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/assets/assets.h"
 #include "game/blessings/hero_blessings.h"
 #include "game/names.h"
+#include "game/pages/hud/hud_seal.h"
 #include "game/pages/page_manager.h"
 
 namespace ink {
@@ -37,15 +34,6 @@ bool remove_icon(Object& row, const 祝福& entry) {
 
 COMPONENT(羁绊显示, 当前图片, 冷却图片, 数量, 印章图集);
 COMPONENT(羁绊祝福页面, 羁绊, 羁绊初始底, 羁绊列表, 祝福列表, 羁绊显示, 祝福显示);
-
-Picture hud_seal(std::string_view sheet, const Picture& large) {
-  if (!large) return large;
-  const std::string& name = large.name();
-  const Picture small = Picture::find(fmt::format("{}{}", sheet, name.substr(name.rfind('/'))));
-  // One missing from the small sheet is shown shrunk from the large, but is a fault of the content.
-  if (!small) log_error("HUD: {} 不在 {} 上", name, sheet);
-  return small ? small : large;
-}
 
 Handle<羁绊祝福页面> find_blessing_hud() { return find_object<羁绊祝福页面>("羁绊祝福页面"); }
 

@@ -2,9 +2,7 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
-#include "engine/render/picture.h"
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
 
@@ -58,8 +56,5 @@ class 羁绊祝福页面 : public Component {
 };
 
 Handle<羁绊祝福页面> find_blessing_hud();
-
-/// The seal of the HUD's own sheet that bears the name of that large one, as the pages show it.
-Picture hud_seal(std::string_view sheet, const Picture& large);
 
 }  // namespace ink

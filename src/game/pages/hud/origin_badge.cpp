@@ -4,7 +4,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/pages/blessings/blessing_tag.h"
-#include "game/pages/hud/blessing_hud.h"
+#include "game/pages/hud/hud_seal.h"
 
 namespace ink {
 

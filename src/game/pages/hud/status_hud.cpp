@@ -5,6 +5,7 @@
 #include "engine/ui/text.h"
 #include "game/assets/bags.h"
 #include "game/names.h"
+#include "game/pages/hud/hud_seal.h"
 #include "game/settings.h"
 #include "game/skills/hero_skills.h"
 
@@ -22,9 +23,10 @@ constexpr float kShortestSummonCooldown = 1;
 
 float fraction(float part, float whole) { return whole > 0 ? part / whole : 0; }
 
-void show_icon(Image& icon, const 技能* skill) {
+/// The skill's seal from the HUD's small sheet, or nothing without one.
+void show_icon(Image& icon, std::string_view sheet, const 技能* skill) {
   icon.color = skill ? kWhite : kHidden;
-  if (skill) icon.picture = skill->技能图片;
+  if (skill) icon.picture = hud_seal(sheet, skill->技能图片);
 }
 
 void show_first(const std::vector<Handle<Object>>& objects, int count) {
@@ -40,8 +42,8 @@ void show_all(const std::vector<Handle<Object>>& objects, bool shown) {
 COMPONENT(角色状态显示, 角色头像, 角色当前生命值, 生命值文本, 角色当前生命值位置, 角色生命值底位置, 角色白盾位置,
           角色当前能量, 当前能量列表, 血瓶列表, 血瓶位置, 血瓶预制体, 技能1显示, 技能2显示, 技能1冷却显示,
           技能2冷却显示, 技能序号0显示, 技能序号1显示, 技能序号2显示, 当前技能附魔列表, 技能消耗列表, 技能冷却显示,
-          骑宠图标显示, 骑宠图标冷却显示, 骑宠能量消耗显示, 骑宠能量消耗列表, 默认骑宠图标, 技能1栏, 技能2栏, 技能栏,
-          骑宠栏, 骑宠图标冷却时间, 骑宠图标冷却当前时间);
+          骑宠图标显示, 骑宠图标冷却显示, 骑宠能量消耗显示, 骑宠能量消耗列表, 默认骑宠图标, 印章图集, 技能1栏, 技能2栏,
+          技能栏, 骑宠栏, 骑宠图标冷却时间, 骑宠图标冷却当前时间);
 
 void 角色状态显示::on_frame() {
   技能1冷却显示->fill = fraction(技能1冷却当前时间, 技能1冷却时间);
@@ -111,8 +113,8 @@ void 角色状态显示::刷新角色当前能量显示(int 能量) {
 }
 
 void 角色状态显示::刷新角色技能显示(技能* 技能1, 技能* 技能2) {
-  show_icon(*技能1显示, 技能1);
-  show_icon(*技能2显示, 技能2);
+  show_icon(*技能1显示, 印章图集, 技能1);
+  show_icon(*技能2显示, 印章图集, 技能2);
   show_all(技能1栏, 技能1 != nullptr);
   show_all(技能2栏, 技能2 != nullptr);
   if (角色_技能* 角色技能 = find_tagged<角色_技能>(标签::角色)) 角色技能->刷新角色技能冷却时间(技能1, 技能2);
@@ -121,9 +123,9 @@ void 角色状态显示::刷新角色技能显示(技能* 技能1, 技能* 技�
 void 角色状态显示::刷新角色切换技能显示(int 技能序号, const 技能* 当前技能, const 技能* 下个技能,
                                         const 技能* 下下个技能) {
   刷新附魔点(技能序号);
-  show_icon(*技能序号0显示, 当前技能);
-  show_icon(*技能序号1显示, 下个技能);
-  show_icon(*技能序号2显示, 下下个技能);
+  show_icon(*技能序号0显示, 印章图集, 当前技能);
+  show_icon(*技能序号1显示, 印章图集, 下个技能);
+  show_icon(*技能序号2显示, 印章图集, 下下个技能);
   show_all(技能栏, 当前技能 || 下个技能 || 下下个技能);
 }
 
@@ -139,7 +141,7 @@ void 角色状态显示::刷新附魔点(int 技能序号) {
 void 角色状态显示::刷新技能消耗显示(int 消耗) { show_first(技能消耗列表, 消耗); }
 
 void 角色状态显示::刷新角色骑宠显示(const 技能* 召唤符) {
-  骑宠图标显示->picture = 召唤符 ? 召唤符->技能图片 : 默认骑宠图标;
+  骑宠图标显示->picture = 召唤符 ? hud_seal(印章图集, 召唤符->技能图片) : 默认骑宠图标;
   骑宠能量消耗显示->set_text(召唤符 ? to_text(召唤符->技能消耗能量) : "");
   show_first(骑宠能量消耗列表, 召唤符 ? 召唤符->技能消耗能量 : 0);
   show_all(骑宠栏, 召唤符 != nullptr);

@@ -2,6 +2,7 @@
 // The hero pushes each value as it changes. Only the mount's summon cooldown runs here.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/render/picture.h"
@@ -38,6 +39,8 @@ class 角色状态显示 : public Component {
   Handle<Text> 骑宠能量消耗显示;
   std::vector<Handle<Object>> 骑宠能量消耗列表;
   Picture 默认骑宠图标;
+  /// The sheet of the small seals that the skills' and the charm's icons show, each named as the skill's own.
+  std::string 印章图集;
   /// Shown only while there is something in them: each fixed skill, the carried slots, and the mount's touch
   /// button (its icon shows the paw without a charm).
   std::vector<Handle<Object>> 技能1栏, 技能2栏, 技能栏, 骑宠栏;

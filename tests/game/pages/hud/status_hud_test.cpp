@@ -1,4 +1,5 @@
 #include "game/pages/hud/status_hud.h"
+#include "game/pages/hud/hud_seal.h"
 
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -76,7 +77,7 @@ TEST_F(StatusHudTest, MoreEnergyThanPipsFillsThemAndWarns) {
 
 TEST_F(StatusHudTest, SkillSlotsShowOnlyWithASkillAndDotsFollowTheActiveSlot) {
   技能 skill;
-  skill.技能图片 = Picture::named("ui/icons/sword");
+  skill.技能图片 = Picture::named("skills/heroine/剑影");
   附魔 enchantment;
   背包::附魔背包2().物品列表[1] = &enchantment;
 
@@ -85,7 +86,7 @@ TEST_F(StatusHudTest, SkillSlotsShowOnlyWithASkillAndDotsFollowTheActiveSlot) {
 
   hud.刷新角色切换技能显示(2, &skill, nullptr, nullptr);
   EXPECT_TRUE(hud.技能序号0显示->object().active());
-  EXPECT_EQ(hud.技能序号0显示->picture, skill.技能图片);
+  EXPECT_EQ(hud.技能序号0显示->picture, hud_seal("skills/hud", skill.技能图片));
   EXPECT_EQ(hud.技能序号1显示->color.a, 0);
   hud.刷新附魔点(7);
   EXPECT_THAT(switched_on(hud.当前技能附魔列表), ElementsAre(false, true, false));

@@ -14,10 +14,10 @@ class SkillPagesTest : public CombatTest {
  protected:
   SkillPagesTest() {
     add_assets(R"(技能:
-  甲: {技能名称: 甲, 技能描述: 甲之描述, 技能图片: ui/icons/sword, 技能在动画中名称: 通用, 技能冷却时间: 3}
-  乙: {技能名称: 乙, 技能描述: 乙之描述, 技能图片: ui/icons/star, 技能在动画中名称: 通用}
-  丙: {技能名称: 丙, 技能描述: 丙之描述, 技能图片: ui/icons/heart, 技能在动画中名称: 通用}
-  丁: {技能名称: 丁, 技能描述: 丁之描述, 技能图片: ui/icons/shield, 技能在动画中名称: 通用}
+  甲: {技能名称: 甲, 技能描述: 甲之描述, 技能图片: skills/heroine/剑影, 技能在动画中名称: 通用, 技能冷却时间: 3}
+  乙: {技能名称: 乙, 技能描述: 乙之描述, 技能图片: skills/heroine/领悟剑意, 技能在动画中名称: 通用}
+  丙: {技能名称: 丙, 技能描述: 丙之描述, 技能图片: skills/heroine/剑诀, 技能在动画中名称: 通用}
+  丁: {技能名称: 丁, 技能描述: 丁之描述, 技能图片: skills/heroine/月光斩, 技能在动画中名称: 通用}
 附魔:
   火符: {附魔名称: 火符, 附魔图片: ui/icons/energy}
   冰符: {附魔名称: 冰符, 附魔图片: ui/icons/hourglass})");
