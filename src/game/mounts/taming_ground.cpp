@@ -6,6 +6,7 @@
 #include "engine/core/random.h"
 #include "engine/scene/template.h"
 #include "game/mounts/mount_controller.h"
+#include "game/run/scene_pictures.h"
 #include "game/sound/sound_controller.h"
 
 namespace ink {
@@ -29,6 +30,7 @@ void 特殊房间_驯兽师控制器::on_start() {
     log_warning("驯兽场的坐骑背包里没有{}坐骑，这次不放神兽", type);
   } else {
     坐骑& chosen = *dice().pick(candidates);
+    if (chosen.坐骑对应物体) 预载神兽图片(chosen.坐骑对应物体.name());
     after(next_frame(), [this, &chosen] { 生成坐骑(chosen); });
   }
   音效控制器::播放背景音乐_驯兽师1(1);

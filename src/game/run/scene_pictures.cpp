@@ -331,6 +331,12 @@ struct EnemiesPictures {
   std::vector<const Texture*> textures;
 };
 
+/// What the present scene expects, for what it puts down once it has started.
+struct ScenesPictures {
+  std::vector<const Texture*> expected;
+  std::vector<PlacedTexture> placed;
+};
+
 /// Of what the enemies' templates name, with what they throw and burst into, that which nothing else in the scene can
 /// show. A boss's arena names the boss and the figure that stands in for him as he falls, which do not count as the
 /// scene's own.
@@ -403,12 +409,22 @@ void 预载场景图片(std::string_view 场景) {
   per_game<EnemiesPictures>().textures = an_enemy_can_fight()
                                              ? only_the_enemies_show(场景, templates, enemies, enemy_kinds)
                                              : std::vector<const Texture*>();
+  per_game<ScenesPictures>() = {expected, placed};
   expect_textures(std::move(expected), std::move(placed));
   forget_pages_to_come();
   // Where no fight bars the way, she may walk through the room's portal at once, to the choice of the next room.
   if (find_object(kPortal) && !an_enemy_can_fight()) expect_page(页面::选择房间);
   // Old Huang at the foot of the road home ends the run: talking to him opens the page that sums it up.
   if (find_object(kRunsEnd)) expect_page(页面::通关页面);
+}
+
+void 预载神兽图片(std::string_view 模板) {
+  ScenesPictures& scene = per_game<ScenesPictures>();
+  const std::string name(模板);
+  for (const Texture* texture : textures_named_by({}, std::span(&name, 1))) {
+    if (std::ranges::find(scene.expected, texture) == scene.expected.end()) scene.expected.push_back(texture);
+  }
+  expect_textures(scene.expected, scene.placed);
 }
 
 }  // namespace ink

@@ -7,6 +7,9 @@ namespace ink {
 
 /// Tells the painter, as a scene is loaded, to decode all of it behind the loading cover.
 void 预载场景图片(std::string_view 场景);
+/// A beast that the scene puts down once it has started, as the taming ground does: its pictures are decoded with the
+/// scene's, behind the loading cover, provided that it is chosen before the scene's first frame.
+void 预载神兽图片(std::string_view 模板);
 /// The room's fight is over: what only its enemies could show makes room for what its rewards' pages show.
 void 敌人图片不再显示();
 /// One of the room's fights is over, and another is to come: what only its enemies show makes room while a reward's

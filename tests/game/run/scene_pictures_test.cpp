@@ -204,6 +204,23 @@ std::string expected_sheets() {
 
 // The beasts' blows wait until a beast can fight there: one stands in the scene, or the hero carries its charm. Only
 // that beast's family's blows come, with those that the beasts' blessings strike with whoever rides.
+// The taming ground puts its beast down once it has started, a frame after its first: the beast's sheets are decoded
+// behind the loading cover with the scene's, whichever beast the dice choose.
+TEST_F(ScenePictures, TheTamingGroundsBeastWaitsForNoPicture) {
+  std::set<std::string> beasts;
+  for (int game = 0; game < 6; ++game) {
+    enter_scene("特殊房间_驯兽场");
+    take_screenshot();
+    const int waited = texture_stats().sheets_waited_for;
+    come_up(10);
+    const std::vector<坐骑_控制*> placed = find_all<坐骑_控制>();
+    ASSERT_EQ(placed.size(), 1u);
+    beasts.insert(placed.front()->坐骑名称);
+    EXPECT_EQ(texture_stats().sheets_waited_for, waited) << placed.front()->坐骑名称;
+  }
+  EXPECT_GT(beasts.size(), 1u) << "the dice chose the same beast every time";
+}
+
 TEST_F(ScenePictures, ABeastsSheetsAreExpectedOnlyWhereItCanFight) {
   局内状态::关卡_当前 = 1;
   enter_scene("战斗_1_竹溪");
