@@ -61,7 +61,32 @@ class ScenePictures : public GameTest {
   void fight_every_enemy_in_each_room();
   /// Paints the frames that she takes to come up to what has appeared, and the most held on the way.
   size_t come_up(int frames);
+  /// The bot plays from Mo Lihai's entry into his arena to his fall, painting every few frames: the most held on the
+  /// way, and the frames that had waited once the arena's first frame was painted.
+  void fight_mo_lihai_to_his_fall(bot::Bot& player, size_t& most, int& waited_at_entry);
 };
+
+void ScenePictures::fight_mo_lihai_to_his_fall(bot::Bot& player, size_t& most, int& waited_at_entry) {
+  局内状态::是否boss战斗房间 = true;
+  enter_scene(场景::boss_魔礼海);
+  take_screenshot();
+  waited_at_entry = texture_stats().sheets_waited_for;
+  bool came = false;
+  constexpr int kFramesPerPaint = 4, kLongestFight = 5 * 60 * 60;
+  for (int frame = 0; frame < kLongestFight; frame += kFramesPerPaint) {
+    for (int step = 0; step < kFramesPerPaint; ++step) {
+      player.step();
+      run_frames(1);
+    }
+    const bool there = !find_all_tagged(标签::敌人).empty();
+    if (came && !there) break;
+    came = came || there;
+    take_screenshot();
+    most = std::max(most, texture_stats().resident_bytes);
+  }
+  ASSERT_TRUE(came);
+  ASSERT_TRUE(find_all_tagged(标签::敌人).empty()) << "he did not fall";
+}
 
 void ScenePictures::fight_every_enemy_in_each_room() {
   for (const std::string& scene : entry_names("scenes")) {
@@ -376,28 +401,11 @@ TEST_F(ScenePictures, MoLihaisWholeFightWaitsForNoPictureWithinTheBudget) {
   背包::坐骑背包_全部().物品列表 = {&asset<技能>("召唤符-麒麟幼仔")};
   find_hero()->角色技能->当前召唤符 = &asset<技能>("召唤符-麒麟幼仔");
   存储控制器::保存角色召唤符();
-  局内状态::是否boss战斗房间 = true;
-  enter_scene(场景::boss_魔礼海);
-  take_screenshot();
-  const int waited = texture_stats().sheets_waited_for;
   Random choices(3);
   bot::Bot player(choices, bot::Health::sturdy);
-  bool came = false;
   size_t most = 0;
-  constexpr int kFramesPerPaint = 4, kLongestFight = 5 * 60 * 60;
-  for (int frame = 0; frame < kLongestFight; frame += kFramesPerPaint) {
-    for (int step = 0; step < kFramesPerPaint; ++step) {
-      player.step();
-      run_frames(1);
-    }
-    const bool there = !find_all_tagged(标签::敌人).empty();
-    if (came && !there) break;
-    came = came || there;
-    take_screenshot();
-    most = std::max(most, texture_stats().resident_bytes);
-  }
-  ASSERT_TRUE(came);
-  EXPECT_TRUE(find_all_tagged(标签::敌人).empty()) << "he did not fall";
+  int waited = 0;
+  ASSERT_NO_FATAL_FAILURE(fight_mo_lihai_to_his_fall(player, most, waited));
   EXPECT_EQ(texture_stats().sheets_waited_for, waited);
   EXPECT_LE(most, kTextureBudget) << expected_sheets();
 }
@@ -756,32 +764,21 @@ TEST_F(PagesToCome, InEachRoomTheirFirstFramesWaitForNoPictureWithinTheBudget) {
 // window does.
 TEST_F(PagesToCome, WhenTheBossFallsTheirFirstFramesWaitForNoPictureWithinTheBudget) {
   carry_nothing();
-  局内状态::是否boss战斗房间 = true;
-  enter_scene(场景::boss_魔礼海);
-  take_screenshot();
   Random choices(3);
   bot::Bot player(choices, bot::Health::sturdy);
   const auto step = [&] {
     player.step();
     run_frames(1);
   };
-  bool came = false;
-  constexpr int kFramesPerPaint = 4, kLongestFight = 5 * 60 * 60;
-  for (int frame = 0; frame < kLongestFight; frame += kFramesPerPaint) {
-    for (int each = 0; each < kFramesPerPaint; ++each) step();
-    const bool there = !find_all_tagged(标签::敌人).empty();
-    if (came && !there) break;
-    came = came || there;
-    take_screenshot();
-  }
-  ASSERT_TRUE(came);
-  ASSERT_TRUE(find_all_tagged(标签::敌人).empty()) << "he did not fall";
+  size_t most = 0;
+  int waited_at_entry = 0;
+  ASSERT_NO_FATAL_FAILURE(fight_mo_lihai_to_his_fall(player, most, waited_at_entry));
   ASSERT_TRUE(find_object("祝福"));
   carry_the_partners_of_the_next_offer();
   const int carried = 背包::祝福背包_当前携带().size(), bonds = 背包::羁绊背包_当前携带().size();
   take_screenshot();
   forget_waits();
-  size_t most = 0;
+  most = 0;
   std::set<std::string_view> shown;
   constexpr int kLongestWayOn = 30 * 60, kFramesToComeIn = 4;
   for (int frame = 0, left = kFramesToComeIn; frame < kLongestWayOn && left > 0; ++frame) {
