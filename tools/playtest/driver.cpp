@@ -456,6 +456,9 @@ void Driver::window(std::string_view arguments) {
   int frames = 0;
   const int waited = texture_stats().sheets_waited_for;
   int last_waited = waited;
+  // From the present before a frame that waited for a picture to its own.
+  double longest_wait = 0;
+  Clock::time_point last_present = opened;
   run_in_window(engine_,
                 {.title = "playtest",
                  .seconds = kWarmUpSeconds + number(seconds),
@@ -477,11 +480,15 @@ void Driver::window(std::string_view arguments) {
                      },
                  .after_present =
                      [&] {
+                       const Clock::time_point presented = Clock::now();
+                       const double since_last = std::chrono::duration<double>(presented - last_present).count();
+                       last_present = presented;
                        if (texture_stats().sheets_waited_for != last_waited) {
                          last_waited = texture_stats().sheets_waited_for;
-                         log_info("that frame waited, with {} on top", UI界面::打开UI页面列表.empty()
-                                                                           ? std::string("no page")
-                                                                           : std::string(trimmed(UI界面::打开UI页面)));
+                         log_info("that frame waited {:.0f} ms, in {} with {} on top", 1000 * since_last, scene_name(),
+                                  UI界面::打开UI页面列表.empty() ? std::string("no page")
+                                                                 : std::string(trimmed(UI界面::打开UI页面)));
+                         if (timed_from) longest_wait = std::max(longest_wait, since_last);
                        }
                        if (timed_from) {
                          ++frames;
@@ -497,9 +504,9 @@ void Driver::window(std::string_view arguments) {
   const double timed = timed_from ? std::chrono::duration<double>(Clock::now() - *timed_from).count() : 0;
   output_
       << fmt::format(
-             R"({{"frames_presented":{},"seconds":{:.2f},"fps":{:.1f},"cpu_ms_per_frame":{:.2f},"sheets_waited_for":{}}})",
+             R"({{"frames_presented":{},"seconds":{:.2f},"fps":{:.1f},"cpu_ms_per_frame":{:.2f},"sheets_waited_for":{},"longest_wait_ms":{:.1f}}})",
              frames, timed, frames / std::max(timed, 1e-9), 1000 * cpu_seconds / std::max(frames, 1),
-             texture_stats().sheets_waited_for - waited)
+             texture_stats().sheets_waited_for - waited, 1000 * longest_wait)
       << std::endl;
 }
 
