@@ -77,6 +77,22 @@ void keep_enemies_alive() {
   }
 }
 
+/// Plays on unpainted until the room's first fight is on: its enemies out, and none joining them for two seconds.
+/// Where none has come out in five seconds, there is no fight to wait for.
+void until_the_fight_is_on(Engine& engine, bot::Bot& player) {
+  constexpr int kSettled = 2 * 60, kNoFight = 5 * 60, kLongest = 30 * 60;
+  size_t most = 0;
+  for (int frame = 0, since_more = 0; frame < kLongest && since_more < kSettled; ++frame) {
+    if (most == 0 && frame >= kNoFight) return;
+    player.step();
+    keep_enemies_alive();
+    engine.run_frame();
+    const size_t alive = find_all_tagged(标签::敌人).size();
+    since_more = alive > most ? 0 : since_more + (most > 0);
+    most = std::max(most, alive);
+  }
+}
+
 void fight_frame(benchmark::State& state, const std::string& scene, Drawn drawn) {
   Game game;
   carry_every_blessing();
@@ -89,6 +105,7 @@ void fight_frame(benchmark::State& state, const std::string& scene, Drawn drawn)
   if (home) UI界面::首页显示();
   Random choices(1);
   bot::Bot player(choices, bot::Health::sturdy);
+  if (!home) until_the_fight_is_on(game.engine, player);
   size_t most_enemies = 0, enemy_frames = 0, frames = 0;
   time_frames(
       state, game.engine,
