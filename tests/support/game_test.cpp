@@ -6,6 +6,7 @@
 #include "engine/physics/body.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
+#include "game/enemies/enemy.h"
 #include "game/game.h"
 #include "game/hero/hero_controller.h"
 #include "game/mounts/mount_common.h"
@@ -105,6 +106,17 @@ void GameTest::relaunch() {
   boot();
   leave_home();
   load_slot(slot);
+}
+
+敌人_基础属性& GameTest::dummy_enemy(Vec2 at, Object& parent, int hp) {
+  敌人_基础属性& enemy =
+      *make(fmt::format("{{extends: 地面敌人, Skeleton: {{rig: 人形敌人}}, at: [{}, {}]}}", at.x, at.y), &parent)
+           .get<敌人_基础属性>();
+  run(1);
+  enemy.是否无敌 = enemy.是否会被击退 = enemy.是否可以被击飞 = false;
+  enemy.属性_生命值 = enemy.属性_最大生命值 = hp;
+  enemy.属性_护甲 = 0;
+  return enemy;
 }
 
 }  // namespace ink

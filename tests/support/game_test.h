@@ -9,6 +9,7 @@ namespace ink {
 
 class 坐骑_控制;
 class 坐骑通用;
+class 敌人_基础属性;
 
 /// The game's content, managers and pages in an empty scene, with a new slot 0 loaded and the tutorial behind it.
 class GameTest : public EngineTest {
@@ -32,6 +33,9 @@ class GameTest : public EngineTest {
   [[nodiscard]] bool land_on(坐骑_控制& mount);
   /// Enters every sequence that the beast she sits on shows, with the move keys, until it is won or the time is up.
   void tame(坐骑通用& game);
+
+  /// A walking enemy without armour that stays where it is put, taking every blow, with `hp` to lose; under `parent`.
+  敌人_基础属性& dummy_enemy(Vec2 at, Object& parent, int hp);
 
   /// Loads a slot, and goes nowhere.
   void load_slot(int slot);

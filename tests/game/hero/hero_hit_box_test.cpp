@@ -31,17 +31,7 @@ class HeroHitBoxTest : public CombatTest {
     hero->属性_当前暴击伤害百分比 = 170;
   }
 
-  /// An enemy without armour that stays where it is put.
-  敌人_基础属性& dummy(float x) {
-    敌人_基础属性& enemy =
-        *make(fmt::format("{{extends: 地面敌人, Skeleton: {{rig: 人形敌人}}, at: [{}, 0]}}", x), &holder)
-             .get<敌人_基础属性>();
-    run(1);
-    enemy.是否无敌 = enemy.是否会被击退 = enemy.是否可以被击飞 = false;
-    enemy.属性_生命值 = enemy.属性_最大生命值 = kDummyHp;
-    enemy.属性_护甲 = 0;
-    return enemy;
-  }
+  敌人_基础属性& dummy(float x) { return dummy_enemy({x, 0}, holder, kDummyHp); }
   /// Since it was last asked.
   static int damage_to(敌人_基础属性& enemy) { return kDummyHp - std::exchange(enemy.属性_生命值, kDummyHp); }
 

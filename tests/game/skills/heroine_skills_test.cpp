@@ -49,17 +49,7 @@ class HeroineSkills : public CombatTest {
     return found;
   }
 
-  /// An enemy without armour that stays where it is put.
-  敌人_基础属性& dummy(Vec2 at) {
-    敌人_基础属性& enemy =
-        *make(fmt::format("{{extends: 地面敌人, Skeleton: {{rig: 人形敌人}}, at: [{}, {}]}}", at.x, at.y), &holder)
-             .get<敌人_基础属性>();
-    run(1);
-    enemy.是否无敌 = enemy.是否会被击退 = enemy.是否可以被击飞 = false;
-    enemy.属性_生命值 = enemy.属性_最大生命值 = kDummyHp;
-    enemy.属性_护甲 = 0;
-    return enemy;
-  }
+  敌人_基础属性& dummy(Vec2 at) { return dummy_enemy(at, holder, kDummyHp); }
 
   Handle<角色_技能> skills;
   Handle<操作_女主> heroine;
