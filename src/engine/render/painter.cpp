@@ -337,6 +337,7 @@ std::vector<const Texture*> Painter::take_expected() {
   if (expected.revision == expected_revision_) return {};
   expected_revision_ = expected.revision;
   for (auto& [id, resident] : resident_) resident.expected = false;
+  set_aside_.clear();
   for (const Texture* texture : expected.textures) {
     Resident& resident = resident_[texture->id()];
     resident.bytes = sizeof(Pixel) * texture->width() * texture->height();
@@ -369,6 +370,7 @@ void Painter::take_soon() {
   for (const Texture* texture : std::exchange(wanted.no_more, {})) {
     const auto found = resident_.find(texture->id());
     if (found == resident_.end() || found->second.soon) continue;
+    if (found->second.expected) set_aside_.insert(texture->id());
     found->second.expected = false;
     let_go(found->second);
   }
@@ -492,13 +494,19 @@ void Painter::decode_ahead(std::span<const Texture* const> near) {
     const auto found = resident_.find(texture->id());
     if (found != resident_.end() && !found->second.tried) start_decoding(*texture, found->second);
   }
-  // What may be shown soon waits, in its order, until it fits beside what is held.
-  size_t held = 0;
-  for (const auto& [id, resident] : resident_) held += resident.texture || resident.decoding ? resident.bytes : 0;
+  // What may be shown soon waits, in its order, until it fits beside what is held. What the scene expected and set
+  // aside was held with it, and nothing else would make room for it: it waits only for what has been let go of.
+  size_t held = 0, leaving = 0;
+  for (const auto& [id, resident] : resident_) {
+    const size_t bytes = resident.texture || resident.decoding ? resident.bytes : 0;
+    held += bytes;
+    if (resident.let_go && resident.frame != frame_number()) leaving += bytes;
+  }
   for (const Texture* texture : soon_) {
     const auto found = resident_.find(texture->id());
     if (found == resident_.end() || found->second.tried || !found->second.soon) continue;
-    if (held + found->second.bytes > kTextureBudget) break;
+    const bool returns = set_aside_.contains(texture->id()) && leaving == 0;
+    if (held + found->second.bytes > kTextureBudget && !returns) break;
     held += found->second.bytes;
     start_decoding(*texture, found->second);
   }

@@ -5,6 +5,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -113,6 +114,8 @@ class Painter {
   std::uint64_t soon_revision_ = 0;
   std::vector<PlacedTexture> placed_;
   std::vector<const Texture*> soon_;
+  /// What the present scene expected and has let go of since: expected soon again, it comes back whatever the budget.
+  std::set<std::uint64_t> set_aside_;
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
 };

@@ -47,7 +47,9 @@ void expect_soon(std::vector<const Texture*> textures);
 
 /// Of what the present scene expects, those that it will show no more, such as the enemies' of a room that has been
 /// cleared: each is let go of once it has not been painted for ten frames, to make room for those expected soon.
-/// One painted after that is decoded again, and the frame waits for it.
+/// One painted after that is decoded again, and the frame waits for it. One expected soon again, such as the enemies'
+/// of the room's next fight, is decoded again behind the scenes once what was let go of has gone, whatever the budget:
+/// it was held with the scene, and nothing else would make room for it.
 void expect_no_more(std::span<const Texture* const> textures);
 
 /// Beyond this, textures that are not being painted make room. What a scene expects stays, so it must fit within.

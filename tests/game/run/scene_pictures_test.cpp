@@ -19,6 +19,7 @@
 #include "engine/render/texture.h"
 #include "engine/render/window.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "engine/ui/widget.h"
 #include "game/assets/assets.h"
 #include "game/assets/bags.h"
@@ -818,6 +819,50 @@ TEST_F(PagesToCome, BetweenARoomsTwoFightsTheEnemiesMakeRoomAndComeBackUnwaitedF
   for (const Template& enemy : 场景_敌人::关卡全部敌人(1)) spawn(enemy, find_hero()->position() + Vec2(3, 1));
   come_up(30);
   EXPECT_EQ(texture_stats().sheets_waited_for, waited_) << "the next fight's enemies are back";
+}
+
+/// Over the whole screen, as many letters as the glyph atlas holds after a long play in Chinese, so that all its pages
+/// are painted every frame beside the scene's own pictures.
+void fill_the_glyph_atlas(Text& shown) {
+  constexpr int kLetters = 180;
+  std::string text;
+  for (int i = 0; i < kLetters; ++i) {
+    // Ideographs, spread over the block, each three bytes of UTF-8.
+    const char32_t letter = 0x4e00 + 7 * i;
+    text += {char(0xe0 | letter >> 12), char(0x80 | (letter >> 6 & 0x3f)), char(0x80 | (letter & 0x3f))};
+  }
+  shown.set_text(text);
+}
+
+// With the glyph atlas full, the tightest rooms have no room within the budget beside what they hold for the enemies
+// of their next fight to come back: the rewards of the first fight are left lying as she walks into the second, and
+// its enemies, decoded again behind the scenes as they were held with the room, are not waited for.
+TEST_F(PagesToCome, WithTheGlyphAtlasFullARoomsNextFightBringsItsEnemiesBackUnwaitedFor) {
+  in_each_room_of_the_first_level({}, [&] {
+    fill_the_glyph_atlas(*make(R"({Canvas: {}, children: {letters: {Widget: {anchor: fill},
+                                   Text: {size: 60, outline: "#000000", shrink: false}}}})")
+                              .child("letters")
+                              ->get<Text>());
+    房间奖励::生成附魔(find_hero()->position() + Vec2(2, 0));
+    come_up(10);
+    find_object("区域1")->get_in_children<区域触发敌人>()->结束战斗();
+    if (!find_object("祝福")) 房间奖励::生成祝福(find_hero()->position() + Vec2(2, 0), 3);
+    come_up(120);
+    const Vec2 trigger =
+        find_object("区域2")->get_in_children<区域触发敌人>()->object().get_in_children<Collider>()->bounds().center();
+    for (Vec2 at = find_hero()->position(); !局内状态::是否区域战斗 && at.x < trigger.x + 1; at.x += 0.5f) {
+      find_hero()->object().set_position({at.x, trigger.y});
+      come_up(2);
+    }
+    ASSERT_TRUE(局内状态::是否区域战斗) << "she is in the next fight";
+    // What stands where she has come is in by now; her next fight's enemies come a second after she walked in.
+    come_up(30);
+    forget_waits();
+    come_up(30);
+    for (const Template& enemy : 场景_敌人::关卡全部敌人(1)) spawn(enemy, find_hero()->position() + Vec2(3, 1));
+    come_up(30);
+    EXPECT_EQ(texture_stats().sheets_waited_for, waited_);
+  });
 }
 
 // A talisman left where a room's fight ends shows its seal at once, and in the tightest rooms too no frame waits for
