@@ -516,6 +516,13 @@ bool Painter::decoding() const {
   return std::ranges::any_of(resident_, [](const auto& entry) { return entry.second.decoding != nullptr; });
 }
 
+bool Painter::decoding(std::span<const Texture* const> textures) const {
+  return std::ranges::any_of(textures, [&](const Texture* texture) {
+    const auto found = texture ? resident_.find(texture->id()) : resident_.end();
+    return found != resident_.end() && found->second.decoding != nullptr;
+  });
+}
+
 void Painter::start_decoding(const Texture& texture, Resident& resident) {
   resident.tried = true;
   resident.file_backed = !texture.file().empty();

@@ -50,6 +50,8 @@ class Painter {
   void forget_textures();
   /// Whether a sheet is still being decoded behind the scenes, or handed over a frame at a time.
   bool decoding() const;
+  /// The same, of any of these.
+  bool decoding(std::span<const Texture* const> textures) const;
 
  private:
   class BackgroundLoad;

@@ -66,6 +66,12 @@ const char* display_drivers() {
   return nullptr;
 }
 
+/// The painter of the window that is open, if one is.
+const Painter*& window_painter() {
+  static const Painter* painter = nullptr;
+  return painter;
+}
+
 class Window {
  public:
   explicit Window(const WindowOptions& options) {
@@ -84,6 +90,7 @@ class Window {
     SdlOwned<SDL_Renderer> renderer(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC));
     if (!renderer) throw sdl_failure("cannot draw in the window");
     painter_.emplace(std::move(renderer), true);
+    window_painter() = &*painter_;
     keep_libraries_for_the_leak_check();
     SDL_SetWindowMinimumSize(window_.get(), kWidth / 4, kHeight / 4);
     SDL_ShowWindow(window_.get());
@@ -92,7 +99,10 @@ class Window {
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) log_warning("no gamepads: {}", SDL_GetError());
     application().has_window = true;
   }
-  ~Window() { application().has_window = false; }
+  ~Window() {
+    application().has_window = false;
+    window_painter() = nullptr;
+  }
 
   void pump_events() {
     for (SDL_Event event; SDL_PollEvent(&event);) {
@@ -246,6 +256,10 @@ WindowRun run_in_window(Engine& engine, const WindowOptions& options) {
   }
   if (!application().breakdown.empty()) throw std::runtime_error(application().breakdown);
   return run;
+}
+
+bool still_decoding(std::span<const Texture* const> textures) {
+  return window_painter() && window_painter()->decoding(textures);
 }
 
 Screenshot take_screenshot() { return per_game<Darkroom>().develop(); }

@@ -1,5 +1,9 @@
 #include "game/blessings/offers.h"
 
+#include <limits>
+#include <optional>
+
+#include "engine/core/per_game.h"
 #include "engine/core/random.h"
 #include "game/assets/bags.h"
 
@@ -15,12 +19,24 @@ std::vector<祝福*> draw(int 数量, Random& random) {
   return drawn;
 }
 
+/// Offers draw from dice of their own, which nothing else moves on, so that what the next one holds stays foreseen
+/// until it is drawn, whatever else happens in between: the blessing page's pictures are made ready from that. The
+/// game's dice seed them as they are first needed.
+Random& offer_dice() {
+  struct OfferDice {
+    std::optional<Random> dice;
+  };
+  std::optional<Random>& own = per_game<OfferDice>().dice;
+  if (!own) own.emplace(static_cast<std::uint64_t>(dice().whole(0, std::numeric_limits<int>::max())));
+  return *own;
+}
+
 }  // namespace
 
-std::vector<祝福*> 抽取祝福(int 数量) { return draw(数量, dice()); }
+std::vector<祝福*> 抽取祝福(int 数量) { return draw(数量, offer_dice()); }
 
 std::vector<祝福*> 预见抽取祝福(int 数量) {
-  Random copy = dice();
+  Random copy = offer_dice();
   return draw(数量, copy);
 }
 

@@ -15,7 +15,6 @@
 #include "game/mounts/hatching.h"
 #include "game/mounts/mount_controller.h"
 #include "game/names.h"
-#include "game/pages/blessings/blessing_page.h"
 #include "game/pages/hud/run_hud.h"
 #include "game/pages/hud/status_hud.h"
 #include "game/pages/page_manager.h"
@@ -129,13 +128,11 @@ void 角色_选择::拾取机械师武器() {
 
 void 角色_选择::选择祝福() {
   const auto pickup = 触碰的<物品_祝福>();
+  UI界面::传入().是否引导祝福 = pickup && pickup->是否引导祝福;
+  UI界面::传入().是否引导羁绊 = pickup && pickup->是否引导羁绊;
   UI界面::祝福页面显示(pickup && pickup->是否商店中祝福, pickup ? pickup->祝福数量 : kDefaultBlessingOffers,
                        pickup ? &pickup->object() : nullptr);
   角色基础属性->角色通用操作->角色停止移动();
-  if (const auto page = find_object<祝福页面>(name_of(页面::祝福页面)); page && pickup) {
-    page->是否引导祝福 = pickup->是否引导祝福;
-    page->是否引导羁绊 = pickup->是否引导羁绊;
-  }
 }
 
 void 角色_选择::技能页面显示() {

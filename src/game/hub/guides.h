@@ -6,6 +6,10 @@
 namespace ink {
 
 inline constexpr char kGuideSpeaker[] = "新手引导_黄老六";
+/// At this stage of the tutorial he lends her his beast, to ride on over the jars to the portal.
+inline constexpr int kLendingStage = 6;
+/// That beast, by its name and by its template's.
+inline constexpr char kLentBeast[] = "混沌虎蛟", kLentBeastTemplate[] = "坐骑_混沌虎蛟";
 
 /// Old Huang, who waits at each lesson of the tutorial.
 class 新手引导_黄老六 : public Component {

@@ -39,6 +39,8 @@ struct 页面参数 {
   /// For 祝福页面, and the orb that offers them, which taking one uses up.
   int 祝福数量 = 2;
   Handle<Object> 祝福来源;
+  /// For 祝福页面: the tutorial's pointers that the orb asks for, which the page takes as it opens.
+  bool 是否引导祝福 = false, 是否引导羁绊 = false;
   /// For 获得新骑宠页面.
   坐骑* 当前坐骑 = nullptr;
   /// For 羁绊出现页面, until it hides.
@@ -187,12 +189,16 @@ class UI界面 : public Component {
   /// False when the page has no template.
   static bool show(页面 page);
   static void hide(页面 page);
+  /// Once what it shows, if it is being decoded behind the scenes, is in: a frame at a time, at most this many.
+  static void open_when_pictures_are_in(页面 page, int frames);
   static void activate(页面 page);
   static void pop(std::string_view name);
   void on_scene_loaded(const std::string& scene);
 
   /// Hidden, but on the stack until the next frame.
   std::vector<std::string> closing_;
+  /// Shown, but yet to open; hiding one keeps it shut.
+  std::vector<页面> opening_;
 };
 
 }  // namespace ink

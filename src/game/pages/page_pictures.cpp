@@ -77,6 +77,10 @@ std::vector<const Texture*> pictures_of(页面 page) {
   return textures;
 }
 
+bool pictures_still_coming(页面 page) {
+  return reason_for(page) != to_come().reasons.end() && still_decoding(pictures_of(page));
+}
+
 void expect_page(页面 page) {
   const auto found = reason_for(page);
   if (found == to_come().reasons.end()) {

@@ -21,6 +21,9 @@ class PickedPictures {
 /// What the page can show: the textures of every picture that its template names at any depth, and those it picks.
 std::vector<const Texture*> pictures_of(页面 page);
 
+/// Whether a reason for the page to open has come and what it shows is still being decoded behind the scenes, so that
+/// its first frame, opened now, would wait for the rest.
+bool pictures_still_coming(页面 page);
 /// A reason for the page to open has come, such as an orb that offers blessings: its pictures are decoded behind the
 /// scenes while frames go on. They are kept until the page has closed once for each such reason, or another scene
 /// loads.

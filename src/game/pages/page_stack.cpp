@@ -8,6 +8,9 @@
 namespace ink {
 namespace {
 
+/// A page waits no longer than this for what it shows to come in, should the window stop painting meanwhile.
+constexpr int kMostFramesForPictures = 60;
+
 struct Manner {
   /// In game seconds.
   float delay = 0;
@@ -113,12 +116,27 @@ bool UI界面::show(页面 page) {
     log_warning("missing reference: there is no page \"{}\" to show", name_of(page));
     return false;
   }
+  std::vector<页面>& opening = UI界面静态实例->opening_;
+  if (std::ranges::find(opening, page) == opening.end()) opening.push_back(page);
   if (const float delay = row_of(page).manner.delay; delay > 0) {
-    UI界面静态实例->after(seconds(delay), [page] { activate(page); });
+    UI界面静态实例->after(seconds(delay), [page] { open_when_pictures_are_in(page, kMostFramesForPictures); });
   } else {
-    activate(page);
+    open_when_pictures_are_in(page, kMostFramesForPictures);
   }
   return true;
+}
+
+// Rather than have its first frame wait for the rest of a sheet, a page that the painter is still decoding opens a few
+// frames later.
+void UI界面::open_when_pictures_are_in(页面 page, int frames) {
+  std::vector<页面>& opening = UI界面静态实例->opening_;
+  if (std::ranges::find(opening, page) == opening.end()) return;
+  if (frames > 0 && pictures_still_coming(page)) {
+    UI界面静态实例->after(next_frame(), [page, frames] { open_when_pictures_are_in(page, frames - 1); });
+    return;
+  }
+  std::erase(opening, page);
+  activate(page);
 }
 
 void UI界面::activate(页面 page) {
@@ -136,6 +154,7 @@ void UI界面::activate(页面 page) {
 }
 
 void UI界面::hide(页面 page) {
+  if (UI界面静态实例) std::erase(UI界面静态实例->opening_, page);
   set_active(页面物体(page), false);
   pop(name_of(page));
   page_hidden(page);

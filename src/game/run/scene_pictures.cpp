@@ -22,6 +22,7 @@
 #include "game/assets/bags.h"
 #include "game/bosses/fight_trigger.h"
 #include "game/enemies/enemy.h"
+#include "game/hub/guides.h"
 #include "game/mounts/mount_controller.h"
 #include "game/names.h"
 #include "game/pages/page_pictures.h"
@@ -178,6 +179,16 @@ bool an_enemy_can_fight() {
          });
 }
 
+/// Whether a fight in the scene as loaded bars the way on until it is over, and its end brings the choice of the next
+/// room: the level's enemies are sent, a boss is brought in, or a merchant can turn to fight for his debt. An enemy
+/// that merely stands there, as the tutorial's first soldier does, bars nothing.
+bool a_fight_bars_the_way() {
+  return sends_the_levels_enemies() || std::ranges::any_of(root_objects(), [](Object* root) {
+           const 商人战斗区域* debt_collection = root->get_in_children<商人战斗区域>();
+           return root->get_in_children<boss战斗触发>() || (debt_collection && debt_collection->敌人_商店商人);
+         });
+}
+
 /// What enemies can throw and burst into in the scene as loaded: what any enemy shows, with what the bosses there
 /// throw; and where the level's enemies are sent, one stands there, or a merchant can turn, all that the level's
 /// enemies throw but what only a boss of the table throws.
@@ -326,6 +337,31 @@ void add_skills_drawn(std::vector<const Texture*>& expected, std::vector<PlacedT
   }
 }
 
+/// The beast that a guide in the scene lends her appears over her as they talk, and carries her on to the room's end:
+/// its sheets, with what it throws, are placed over the way from him on, but for those that the scene expects anyway.
+void add_beast_lent(std::vector<const Texture*>& expected, std::vector<PlacedTexture>& placed) {
+  // Around him, and on to the right as far as any room goes.
+  constexpr Vec2 kBehind{8, 6}, kAhead{1000, 20};
+  for (Object* root : root_objects()) {
+    for (const 新手引导_黄老六* guide : root->all_in_children<新手引导_黄老六>()) {
+      if (guide->引导序号 != kLendingStage) continue;
+      std::vector<std::string> names{kLentBeastTemplate};
+      for (const 池 kind : 坐骑投掷物(kLentBeast)) names.emplace_back(name_of(kind));
+      const Vec2 at = guide->object().position();
+      const Rect area{at - kBehind, at + kAhead};
+      for (const Texture* texture : textures_named_by({}, names)) {
+        if (std::ranges::find(expected, texture) != expected.end()) continue;
+        const auto there = std::ranges::find(placed, texture, &PlacedTexture::texture);
+        if (there != placed.end()) {
+          there->area = joined(there->area, area);
+        } else {
+          placed.push_back({texture, area});
+        }
+      }
+    }
+  }
+}
+
 /// What only the enemies can show, kept from the scene's load until its fight is over.
 struct EnemiesPictures {
   std::vector<const Texture*> textures;
@@ -406,6 +442,7 @@ void 预载场景图片(std::string_view 场景) {
   if (sells && tags && std::ranges::find(expected, tags) == expected.end()) expected.push_back(tags);
   std::vector<PlacedTexture> placed = placed_sheets(expected, 场景, templates);
   add_skills_drawn(expected, placed);
+  add_beast_lent(expected, placed);
   per_game<EnemiesPictures>().textures = an_enemy_can_fight()
                                              ? only_the_enemies_show(场景, templates, enemies, enemy_kinds)
                                              : std::vector<const Texture*>();
@@ -413,7 +450,7 @@ void 预载场景图片(std::string_view 场景) {
   expect_textures(std::move(expected), std::move(placed));
   forget_pages_to_come();
   // Where no fight bars the way, she may walk through the room's portal at once, to the choice of the next room.
-  if (find_object(kPortal) && !an_enemy_can_fight()) expect_page(页面::选择房间);
+  if (find_object(kPortal) && !a_fight_bars_the_way()) expect_page(页面::选择房间);
   // Old Huang at the foot of the road home ends the run: talking to him opens the page that sums it up.
   if (find_object(kRunsEnd)) expect_page(页面::通关页面);
 }

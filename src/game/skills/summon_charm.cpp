@@ -14,6 +14,7 @@
 #include "game/hero/hero_anchors.h"
 #include "game/hero/hero_controller.h"
 #include "game/hero/hero_stats.h"
+#include "game/hub/guides.h"
 #include "game/mounts/mount_controller.h"
 #include "game/pages/hud/status_hud.h"
 #include "game/pages/page_manager.h"
@@ -27,7 +28,6 @@ constexpr std::string_view kCharmPrefix = "召唤符-";
 constexpr float kEffectScale = 5;
 /// Above the hero, where the tutorial's tiger jiao appears.
 constexpr Vec2 kGuidedSummonOffset{0, 1.5f};
-constexpr char kGuidedBeast[] = "坐骑_混沌虎蛟";
 
 /// What each charm calls up. Flyers and dragons appear at the hero's middle when she stands, so that they clear the
 /// ground; the dragons and tiger jiao come in a burst of light.
@@ -106,8 +106,8 @@ void 角色_技能::召唤骑宠() {
 }
 
 void 角色_技能::引导召唤虎蛟() {
-  const Template beast = Template::find(kGuidedBeast);
-  if (!beast) return log_warning("缺少预制体: {}", kGuidedBeast);
+  const Template beast = Template::find(kLentBeastTemplate);
+  if (!beast) return log_warning("缺少预制体: {}", kLentBeastTemplate);
   记录召唤神兽 = spawn(beast, {.position = position() + kGuidedSummonOffset, .rotation = 0});
   if (!记录召唤神兽) return;
   交给召唤神兽(*记录召唤神兽, false);

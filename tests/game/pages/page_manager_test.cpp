@@ -125,6 +125,22 @@ TEST_F(PageManagerTest, ADelayedPageWaitsForTimeToRunAndAnOverlayTakesNoInput) {
   EXPECT_THAT(stack, ElementsAre("药剂师页面"));
 }
 
+// A page hidden before its moment has come stays shut, and opens when it is shown once more.
+TEST_F(PageManagerTest, APageHiddenBeforeItOpensStaysShut) {
+  const StandInPage& page = stand_in("药剂师页面");
+  UI界面::药剂师页面显示();
+  UI界面::药剂师页面隐藏();
+  run_frames(10);
+  EXPECT_FALSE(page.object().active());
+  EXPECT_THAT(stack, IsEmpty());
+  EXPECT_FALSE(UI界面::是否打开UI界面);
+
+  UI界面::药剂师页面显示();
+  run_frames(10);
+  EXPECT_TRUE(page.object().active());
+  EXPECT_THAT(stack, ElementsAre("药剂师页面"));
+}
+
 TEST_F(PageManagerTest, APageWithoutATemplateLeavesNothingStuck) {
   if (UI界面::页面是否存在(页面::天赋页面)) GTEST_SKIP() << "the talent page has a template now";
   UI界面::天赋页面显示();

@@ -11,6 +11,7 @@
 #include <tuple>
 
 #include "engine/content/library.h"
+#include "engine/core/random.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/picture.h"
@@ -28,6 +29,7 @@
 #include "game/enemies/enemy.h"
 #include "game/enemies/enemy_hit.h"
 #include "game/hero/hero_stats.h"
+#include "game/hub/guides.h"
 #include "game/mounts/mount_controller.h"
 #include "game/names.h"
 #include "game/pages/blessings/blessing_button.h"
@@ -865,6 +867,51 @@ TEST_F(PagesToCome, WithTheGlyphAtlasFullARoomsNextFightBringsItsEnemiesBackUnwa
   });
 }
 
+// At the tutorial's shrine she takes the blessing that its fight leaves, and walks on to the guide, who lends her his
+// tiger jiao as they talk: it appears over her, and no frame waits for its sheets.
+TEST_F(PagesToCome, TheBeastThatTheTutorialsGuideLendsWaitsForNoPictureWithinTheBudget) {
+  enter_scene("新手引导_2");
+  take_screenshot();
+  end_the_fights();
+  come_up(60);
+  take_the_blessing();
+  const std::vector<新手引导_黄老六*> guides = find_all<新手引导_黄老六>();
+  const auto lender = std::ranges::find(guides, kLendingStage, &新手引导_黄老六::引导序号);
+  ASSERT_NE(lender, guides.end());
+  find_hero()->object().set_position((*lender)->object().position() + Vec2(-2, 0));
+  size_t most = come_up(60);
+  forget_waits();
+  find_tagged<角色_技能>(标签::角色)->引导召唤虎蛟();
+  most = std::max(most, come_up(30));
+  ASSERT_EQ(find_all<坐骑_控制>().size(), 1u);
+  EXPECT_EQ(texture_stats().sheets_waited_for, waited_);
+  EXPECT_LE(most, kTextureBudget) << expected_sheets();
+}
+
+// The cards that the blessing page deals are those whose pictures were made ready as the orb lay there, however much
+// else drew from the game's dice in between, as the blows and drops of a frame do; and the page's first frames wait
+// for none of them.
+TEST_F(PagesToCome, TheBlessingPageDealsTheCardsForeseenWhateverElseDrewFromTheDice) {
+  carry_nothing();
+  enter_scene("战斗_1_竹溪");
+  take_screenshot();
+  end_the_fights();
+  房间奖励::生成祝福(find_hero()->position() + Vec2(2, 0), 3);
+  EXPECT_LE(come_up(60), kTextureBudget) << expected_sheets();
+  std::vector<祝福*> foreseen = 预见抽取祝福(3);
+  for (int draw = 0; draw < 5; ++draw) dice().value();
+  forget_waits();
+  UI界面::祝福页面显示(false, 3, find_object("祝福").get());
+  opened("祝福页面");
+  std::vector<祝福*> dealt;
+  for (const Object* card : UI界面::页面物体(页面::祝福页面)->get<祝福页面>()->按键列表) {
+    dealt.push_back(card->get<祝福按键>()->祝福物品);
+  }
+  std::ranges::sort(dealt);
+  std::ranges::sort(foreseen);
+  EXPECT_EQ(dealt, foreseen);
+}
+
 // A talisman left where a room's fight ends shows its seal at once, and in the tightest rooms too no frame waits for
 // the sheet of the seals.
 TEST_F(PagesToCome, ATalismanAppearsWithoutAFrameWaitingForItsSeal) {
@@ -981,10 +1028,10 @@ TEST_F(PagesToCome, AShopsStandsShowTheirBlessingsWithoutWaitingForTheirIcons) {
 
 // Where no fight bars the way, the portal leads on at once, and the choice of rooms, the skill evolution page at the
 // rest's censer, the page that sums up a run at the end of the road home and the skill hall's page in the town wait
-// for no picture either.
+// for no picture either. The tutorial's first soldier stands in her way, but bars nothing.
 TEST_F(PagesToCome, WhereNoFightBarsTheWayThePagesThereWaitForNoPicture) {
   背包::技包_当前携带().物品列表 = {&asset<技能>("剑影"), &asset<技能>("剑影"), &asset<技能>("剑影")};
-  for (const char* scene : {"战斗_0_初始房间", "战斗_休息", "战斗_商店", "战斗_黑市"}) {
+  for (const char* scene : {"战斗_0_初始房间", "战斗_休息", "战斗_商店", "战斗_黑市", "新手引导_1"}) {
     SCOPED_TRACE(scene);
     enter_scene(scene);
     take_screenshot();

@@ -32,6 +32,8 @@ const PickedPictures kOffered(页面::祝福页面, [] {
 COMPONENT_OF(祝福页面, Page, 物品格子, 物品按键, 羁绊提示, 选择, 引导提示, 引导羁绊提示, 关闭, 点击关闭祝福页面);
 
 void 祝福页面::on_show() {
+  是否引导祝福 = std::exchange(UI界面::传入().是否引导祝福, false);
+  是否引导羁绊 = std::exchange(UI界面::传入().是否引导羁绊, false);
   for (Object* part : {引导提示, 引导羁绊提示, 选择}) part->set_active(false);
   关闭->set_active(UI界面::是否在商店页面中祝福);
   羁绊提示->set_text("");

@@ -234,7 +234,7 @@ constexpr Stage kStages[] = {
     {kGuideSpeaker, 3, "新手引导_黄老六3"},
     {kGuideSpeaker, 4, "新手引导_黄老六4", guide_vanishes},
     {kGuideSpeaker, 5, "新手引导_黄老六5", give_first_egg},
-    {kGuideSpeaker, 6, "新手引导_黄老六6", lend_a_beast},
+    {kGuideSpeaker, kLendingStage, "新手引导_黄老六6", lend_a_beast},
     {kGuideSpeaker, 7, "新手引导_黄老六7", guide_vanishes},
     {kGuideSpeaker, 8, "新手引导_黄老六8", hero_introduced<存储控制器::是否开启引导机械师>},
     {kGuideSpeaker, 9, "新手引导_黄老六9", hero_introduced<存储控制器::是否开启引导战族少女>},
