@@ -115,7 +115,8 @@ void follow_pages_to_come() {
 }
 
 void page_hidden(页面 page) {
-  if (page != 页面::祝福页面) page_closed(page);
+  // Their reasons lie there until she takes a blessing from the orb, or goes through the portal to another scene.
+  if (page != 页面::祝福页面 && page != 页面::选择房间) page_closed(page);
 }
 
 void page_closed(页面 page) {

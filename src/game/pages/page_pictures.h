@@ -31,7 +31,8 @@ void expect_page(页面 page);
 /// The page has closed for good for one of its reasons: that reason is spent.
 void page_closed(页面 page);
 /// The page has been hidden, which for most pages spends one of their reasons. The blessing page's reason is an orb,
-/// which lies there until a blessing is taken from it, and she may come back to it.
+/// which lies there until a blessing is taken from it, and the choice of the next room's is the portal, which stays
+/// until she goes through it to another scene: she may come back to either.
 void page_hidden(页面 page);
 /// Each frame: what a page picks may change as the game goes on.
 void follow_pages_to_come();

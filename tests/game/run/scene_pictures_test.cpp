@@ -912,6 +912,19 @@ TEST_F(PagesToCome, TheBlessingPageDealsTheCardsForeseenWhateverElseDrewFromTheD
   EXPECT_EQ(dealt, foreseen);
 }
 
+// The portal stays when she backs out of the choice of the next room, and so does what the choice shows: she may come
+// back to it, and its first frame waits for no picture then either.
+TEST_F(PagesToCome, TheChoiceOfRoomsLeftUnchosenOpensAgainWithoutWaiting) {
+  enter_scene("战斗_1_竹溪");
+  take_screenshot();
+  end_the_fights();
+  go_through_the_door();
+  come_up(60);
+  forget_waits();
+  UI界面::选择房间显示();
+  opened("选择房间");
+}
+
 // A talisman left where a room's fight ends shows its seal at once, and in the tightest rooms too no frame waits for
 // the sheet of the seals.
 TEST_F(PagesToCome, ATalismanAppearsWithoutAFrameWaitingForItsSeal) {
