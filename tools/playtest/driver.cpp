@@ -458,6 +458,7 @@ void Driver::window(std::string_view arguments) {
   int last_waited = waited;
   // From the present before a frame that waited for a picture to its own.
   double longest_wait = 0;
+  std::size_t most_resident = 0;
   Clock::time_point last_present = opened;
   run_in_window(engine_,
                 {.title = "playtest",
@@ -483,6 +484,7 @@ void Driver::window(std::string_view arguments) {
                        const Clock::time_point presented = Clock::now();
                        const double since_last = std::chrono::duration<double>(presented - last_present).count();
                        last_present = presented;
+                       most_resident = std::max(most_resident, texture_stats().resident_bytes);
                        if (texture_stats().sheets_waited_for != last_waited) {
                          last_waited = texture_stats().sheets_waited_for;
                          log_info("that frame waited {:.0f} ms, in {} with {} on top", 1000 * since_last, scene_name(),
@@ -504,9 +506,10 @@ void Driver::window(std::string_view arguments) {
   const double timed = timed_from ? std::chrono::duration<double>(Clock::now() - *timed_from).count() : 0;
   output_
       << fmt::format(
-             R"({{"frames_presented":{},"seconds":{:.2f},"fps":{:.1f},"cpu_ms_per_frame":{:.2f},"sheets_waited_for":{},"longest_wait_ms":{:.1f}}})",
+             R"({{"frames_presented":{},"seconds":{:.2f},"fps":{:.1f},"cpu_ms_per_frame":{:.2f},"sheets_waited_for":{},"longest_wait_ms":{:.1f},"most_resident_mib":{:.1f}}})",
              frames, timed, frames / std::max(timed, 1e-9), 1000 * cpu_seconds / std::max(frames, 1),
-             texture_stats().sheets_waited_for - waited, 1000 * longest_wait)
+             texture_stats().sheets_waited_for - waited, 1000 * longest_wait,
+             static_cast<double>(most_resident) / (1 << 20))
       << std::endl;
 }
 

@@ -4,9 +4,12 @@
 
 #include <array>
 #include <deque>
+#include <functional>
 #include <memory>
+#include <span>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/core/per_game.h"
@@ -23,8 +26,8 @@ constexpr int kMeasuringSize = 200;
 constexpr std::array kBakedSizes{20, 24, 28, 32, 40, 48, 64, 96, 144};
 /// Half as tall as wide: a room's few words fill one such page, a texture of 2 MiB, and a page of menus takes more.
 constexpr int kPageWidth = 1024, kPageHeight = 512;
-/// With more pages than this, the atlas starts again from the glyphs still in use.
-constexpr size_t kPageBudget = 4;
+/// With more pages than this, the atlas starts again from the glyphs still in use, so that a room holds little of it.
+constexpr size_t kPageBudget = 2;
 
 /// The face is thickened a little too: the brush strokes are thin, and thinner still in a small window.
 float spread_radius(GlyphPart part, int size) { return part == GlyphPart::outline ? 1.3f + size * 0.06f : 0.4f; }
@@ -109,15 +112,21 @@ class Face {
   std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)> font_{nullptr, TTF_CloseFont};
 };
 
+/// Where a glyph lies in the atlas.
+struct Placed {
+  size_t page = 0;
+  TexelRect area;
+};
+
 /// Packs glyphs in shelves on pages of one size.
 class Atlas {
  public:
-  Glyph add(const Coverage& coverage, int size) {
-    if (x_ + coverage.width > kPageWidth) {
+  Placed add(std::span<const Pixel> pixels, int width, int height) {
+    if (x_ + width > kPageWidth) {
       x_ = 0;
       y_ += std::exchange(shelf_height_, 0);
     }
-    if (y_ + coverage.height > kPageHeight) {
+    if (y_ + height > kPageHeight) {
       x_ = y_ = shelf_height_ = 0;
       ++page_;
     }
@@ -129,17 +138,24 @@ class Atlas {
     }
     wiped_ = std::max(wiped_, page_ + 1);
 
-    std::vector<Pixel> pixels;
-    pixels.reserve(coverage.ink.size());
-    for (const std::uint8_t ink : coverage.ink) pixels.push_back({255, 255, 255, ink});
-    pages_[page_].write({x_, y_, coverage.width, coverage.height}, pixels);
+    const Placed placed{page_, {x_, y_, width, height}};
+    pages_[page_].write(placed.area, pixels);
+    x_ += width;
+    shelf_height_ = std::max(shelf_height_, height);
+    return placed;
+  }
 
-    const Vec2 corner(x_, y_), across(coverage.width, 0), down(0, coverage.height);
-    x_ += coverage.width;
-    shelf_height_ = std::max(shelf_height_, coverage.height);
-    return {&pages_[page_],
-            {(coverage.corner - down) / Vec2(size), (coverage.corner + across) / Vec2(size)},
-            {(corner + down) / Vec2(kPageWidth, kPageHeight), (corner + across) / Vec2(kPageWidth, kPageHeight)}};
+  const Texture& page(size_t index) const { return pages_[index]; }
+
+  std::vector<Pixel> read(const Placed& placed) const {
+    const std::span<const Pixel> texels = pages_[placed.page].pixels();
+    std::vector<Pixel> pixels;
+    pixels.reserve(placed.area.width * placed.area.height);
+    for (int y = placed.area.y; y < placed.area.y + placed.area.height; ++y) {
+      const auto row = texels.begin() + y * kPageWidth + placed.area.x;
+      pixels.insert(pixels.end(), row, row + placed.area.width);
+    }
+    return pixels;
   }
 
   size_t pages_in_use() const { return page_ + 1; }
@@ -171,24 +187,76 @@ class Font {
     if (frame_ != frame_number()) begin_frame();
     const std::uint64_t key = std::uint64_t{code} << 16 | size << 1 | static_cast<int>(part);
     const auto [entry, added] = glyphs_.try_emplace(key);
+    Baked& baked = entry->second;
+    baked.used = frame_;
     if (added) {
       const Coverage coverage = face_for(code).render(code, size);
-      if (!coverage.ink.empty()) entry->second = atlas_.add(spread(coverage, spread_radius(part, size)), size);
+      if (!coverage.ink.empty()) {
+        const Coverage spread_out = spread(coverage, spread_radius(part, size));
+        std::vector<Pixel> pixels;
+        pixels.reserve(spread_out.ink.size());
+        for (const std::uint8_t ink : spread_out.ink) pixels.push_back({255, 255, 255, ink});
+        const Vec2 across(spread_out.width, 0), down(0, spread_out.height);
+        baked.glyph.extent = {(spread_out.corner - down) / Vec2(size), (spread_out.corner + across) / Vec2(size)};
+        place(baked, pixels, spread_out.width, spread_out.height);
+      }
     }
-    return entry->second;
+    return baked.glyph;
   }
 
  private:
+  struct Baked {
+    Glyph glyph;
+    Placed placed;
+    /// The last frame that asked for it.
+    std::uint64_t used = 0;
+  };
+
+  void place(Baked& baked, std::span<const Pixel> pixels, int width, int height) {
+    baked.placed = atlas_.add(pixels, width, height);
+    const TexelRect& area = baked.placed.area;
+    const Vec2 corner(area.x, area.y), across(area.width, 0), down(0, area.height), page(kPageWidth, kPageHeight);
+    baked.glyph.texture = &atlas_.page(baked.placed.page);
+    baked.glyph.uv = {(corner + down) / page, (corner + across) / page};
+  }
+
+  /// Starts the atlas again from the glyphs that the last frame asked for, packed together as they were drawn, so that
+  /// they lie on as few pages as they can and none is drawn again.
+  void restart() {
+    struct Kept {
+      Baked* baked;
+      std::vector<Pixel> pixels;
+    };
+    std::vector<Kept> kept;
+    for (auto entry = glyphs_.begin(); entry != glyphs_.end();) {
+      Baked& baked = entry->second;
+      if (!baked.glyph.texture) {
+        ++entry;
+      } else if (baked.used == frame_) {
+        kept.push_back({&baked, atlas_.read(baked.placed)});
+        ++entry;
+      } else {
+        entry = glyphs_.erase(entry);
+      }
+    }
+    // The tallest first, so that each shelf wastes little above the glyphs beside them.
+    std::ranges::stable_sort(kept, std::greater{}, [](const Kept& glyph) { return glyph.baked->placed.area.height; });
+    atlas_.restart();
+    for (const Kept& glyph : kept) {
+      place(*glyph.baked, glyph.pixels, glyph.baked->placed.area.width, glyph.baked->placed.area.height);
+    }
+  }
+
   Face& face_for(char32_t code) { return main_.has(code) || !fallback_.has(code) ? main_ : fallback_; }
 
   void begin_frame() {
-    frame_ = frame_number();
     // A screen that needs more than the budget by itself keeps what it took, or it would be baked anew every frame.
     if (std::exchange(just_restarted_, false)) budget_ = std::max(budget_, atlas_.pages_in_use());
-    if (atlas_.pages_in_use() <= budget_) return;
-    glyphs_.clear();
-    atlas_.restart();
-    just_restarted_ = true;
+    if (atlas_.pages_in_use() > budget_) {
+      restart();
+      just_restarted_ = true;
+    }
+    frame_ = frame_number();
   }
 
   FontLibrary library_;
@@ -196,7 +264,7 @@ class Font {
   /// The third face of the collection is the Simplified Chinese one.
   Face fallback_{INKBEAST_FALLBACK_FONT, 2};
   std::unordered_map<char32_t, float> advances_;
-  std::unordered_map<std::uint64_t, Glyph> glyphs_;
+  std::unordered_map<std::uint64_t, Baked> glyphs_;
   Atlas atlas_;
   std::uint64_t frame_ = 0;
   size_t budget_ = kPageBudget;

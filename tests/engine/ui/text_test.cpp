@@ -1,5 +1,7 @@
 #include "engine/ui/text.h"
 
+#include <set>
+
 #include "engine/content/library.h"
 #include "engine/content/terms.h"
 #include "engine/render/draw_list.h"
@@ -82,12 +84,48 @@ TEST_F(TextTest, TypingShowsCodePointsAndNotTags) {
   EXPECT_EQ(list.triangle_count(), 4);
 }
 
-TEST_F(TextTest, TheAtlasLetsGoOfOldGlyphs) {
-  const Texture* first_page = glyph_of(U'一', 144, GlyphPart::face).texture;
-  for (char32_t code = U'森'; code < U'森' + 170; ++code) glyph_of(code, 144, GlyphPart::face);
-  EXPECT_NE(glyph_of(U'墨', 144, GlyphPart::face).texture, first_page);
+/// What a glyph's place in its page holds.
+std::vector<Pixel> texels_of(const Glyph& glyph) {
+  const Texture& page = *glyph.texture;
+  const int x0 = std::lround(glyph.uv.min.x * page.width()), x1 = std::lround(glyph.uv.max.x * page.width());
+  const int y0 = std::lround(glyph.uv.max.y * page.height()), y1 = std::lround(glyph.uv.min.y * page.height());
+  std::vector<Pixel> texels;
+  for (int y = y0; y < y1; ++y) {
+    const auto row = page.pixels().begin() + y * page.width();
+    texels.insert(texels.end(), row + x0, row + x1);
+  }
+  return texels;
+}
+
+// Two screens of large letters outgrow the atlas: it starts again from the second's, which keep their looks and lie
+// together from the first page on, and lets go of the first's.
+TEST_F(TextTest, TheAtlasStartsAgainFromTheGlyphsInUsePackedTogether) {
+  constexpr int kOnAScreen = 30;
+  const auto screen = [](char32_t first) {
+    std::vector<Glyph> glyphs;
+    for (char32_t code = first; code < first + kOnAScreen; ++code)
+      glyphs.push_back(glyph_of(code, 144, GlyphPart::face));
+    return glyphs;
+  };
+  const std::vector<Glyph> first = screen(U'一');
   run_frames(1);
-  EXPECT_EQ(glyph_of(U'墨', 144, GlyphPart::face).texture, first_page);
+  const std::vector<Glyph> second = screen(U'森');
+  std::vector<std::vector<Pixel>> looks;
+  for (const Glyph& glyph : second) looks.push_back(texels_of(glyph));
+  ASSERT_NE(second.back().texture, first.front().texture);
+  run_frames(1);
+
+  const std::vector<Glyph> again = screen(U'森');
+  std::set<const Texture*> pages;
+  for (size_t i = 0; i < again.size(); ++i) {
+    pages.insert(again[i].texture);
+    EXPECT_EQ(texels_of(again[i]), looks[i]) << i;
+  }
+  EXPECT_TRUE(pages.contains(first.front().texture));
+  EXPECT_LE(pages.size(), 2);
+  // Drawn again after those in use, it lies no longer where it did.
+  const Glyph anew = glyph_of(U'一', 144, GlyphPart::face);
+  EXPECT_FALSE(anew.texture == first.front().texture && anew.uv.min == first.front().uv.min);
 }
 
 }  // namespace

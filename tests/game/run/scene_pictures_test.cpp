@@ -11,6 +11,7 @@
 #include <tuple>
 
 #include "engine/content/library.h"
+#include "engine/content/terms.h"
 #include "engine/core/random.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
@@ -923,6 +924,37 @@ TEST_F(PagesToCome, TheChoiceOfRoomsLeftUnchosenOpensAgainWithoutWaiting) {
   forget_waits();
   UI界面::选择房间显示();
   opened("选择房间");
+}
+
+// In Chinese, the words of a long play come and go on the screen in the tightest room, a screen of them a frame, and
+// the glyphs in use spread over the atlas as they first come; the blessing's pages that follow open there within the
+// budget all the same, waiting for no picture.
+TEST_F(PagesToCome, AfterALongPlayInChineseTheTightestRoomsPagesOpenWithinTheBudget) {
+  set_language(Language::chinese);
+  carry_nothing();
+  enter_scene("战斗_1_烽火峡");
+  take_screenshot();
+  end_the_fights();
+  Text& shown = *make(R"({Canvas: {}, children: {words: {Widget: {anchor: fill},
+                         Text: {size: 32, outline: "#000000", shrink: false}}}})")
+                     .child("words")
+                     ->get<Text>();
+  constexpr int kTermsOnAScreen = 4;
+  std::string words;
+  int on_screen = 0;
+  for (const std::string& key : entry_names("terms")) {
+    words += translate(key);
+    if (++on_screen < kTermsOnAScreen) continue;
+    shown.set_text(std::exchange(words, {}));
+    on_screen = 0;
+    come_up(2);
+  }
+  shown.set_text("");
+  forget_waits();
+  carry_the_partners_of_the_next_offer();
+  房间奖励::生成祝福(find_hero()->position() + Vec2(2, 0), 3);
+  EXPECT_LE(come_up(60), kTextureBudget) << expected_sheets();
+  take_the_blessing();
 }
 
 // A talisman left where a room's fight ends shows its seal at once, and in the tightest rooms too no frame waits for
