@@ -42,6 +42,7 @@ class Atlas {
     std::istringstream index(read_file(with_suffix(stem, ".index")));
     int height = 0;
     index >> width_ >> height;
+    std::getline(index, marks);
     for (std::string line; std::getline(index >> std::ws, line);) {
       std::istringstream numbers(line);
       std::string id;
@@ -74,6 +75,8 @@ class Atlas {
   }
 
   std::map<std::string, Entry> entries;
+  /// What the first line says besides the size: " bands" for a sheet that the game holds in bands of rows.
+  std::string marks;
 
  private:
   int width_ = 0;
@@ -314,6 +317,7 @@ TEST_F(Bake, ASealIsCentredAndShowsItsColourAndEmblem) {
   EXPECT_THAT(atlas.entries.at("one").extent, ElementsAre(-64, -64, 128, 128));
   EXPECT_GT(atlas.texel("one", 64, 90)[2], atlas.texel("one", 64, 90)[0] + 100);
   for (const char* id : {"one", "dot"}) EXPECT_GT(atlas.texel(id, 64, 62)[0], 230) << id;
+  EXPECT_EQ(atlas.marks, " bands");
 }
 
 /// A content folder with two tables of seals and a template whose widget shows them, beside the sheet that gathers
@@ -339,6 +343,7 @@ TEST_F(GatheredSeals, TakeEveryTablesSealsAtTheSizeThatTheWidgetShowsThem) {
     SCOPED_TRACE(window);
     ASSERT_EQ(gather(fmt::format("icons: {{template: hud/icons, widget: 图标{}}}", window)), "");
     const Atlas atlas(out);
+    EXPECT_EQ(atlas.marks, "") << "the HUD holds it whole";
     EXPECT_EQ(atlas.entries.size(), 3u);
     for (const char* id : {"one", "two", "three"}) {
       EXPECT_EQ(atlas.entries.at(id).width, texels) << id;

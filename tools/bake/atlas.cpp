@@ -306,7 +306,7 @@ std::vector<Core> cores_of(const Image& image, const std::vector<Coverage>& cove
 
 }  // namespace
 
-void write_atlas(const std::vector<Drawing>& drawings, const fs::path& stem, int padding) {
+void write_atlas(const std::vector<Drawing>& drawings, const fs::path& stem, int padding, bool in_bands) {
   if (drawings.empty()) throw ContentError(1, "the sheet has no pictures");
   std::vector<Picture> pictures;
   std::vector<Region> places;
@@ -322,7 +322,7 @@ void write_atlas(const std::vector<Drawing>& drawings, const fs::path& stem, int
 
   const Layout layout = pack(places);
   Image atlas(layout.width, layout.height);
-  std::string index = fmt::format("{} {}\n", layout.width, layout.height);
+  std::string index = fmt::format("{} {}{}\n", layout.width, layout.height, in_bands ? " bands" : "");
   for (std::size_t i = 0; i < pictures.size(); ++i) {
     const auto& [image, extent] = pictures[i];
     atlas.paste(image.cut(places[i]), layout.places[i].x, layout.places[i].y);

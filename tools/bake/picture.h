@@ -40,6 +40,8 @@ inline constexpr int kTilePadding = 2;
 inline constexpr int kFilterPadding = 1;
 
 /// Renders and packs the drawings into `stem.png`, described by `stem.index`, each with `padding` texels around it.
-void write_atlas(const std::vector<Drawing>& drawings, const fs::path& stem, int padding = kTilePadding);
+/// The game holds a sheet `in_bands` in bands of its rows.
+void write_atlas(const std::vector<Drawing>& drawings, const fs::path& stem, int padding = kTilePadding,
+                 bool in_bands = false);
 
 }  // namespace bake

@@ -192,7 +192,8 @@ double widget_size(const Gathering::Entry& entry) {
 }  // namespace
 
 void bake_seals(const fs::path& source, const fs::path& stem) {
-  write_atlas(seal_drawings(read_file(source), 1), stem);
+  // The game holds it in bands of rows, so that a page that shows a few seals holds only theirs.
+  write_atlas(seal_drawings(read_file(source), 1), stem, kTilePadding, true);
 }
 
 std::vector<fs::path> gathered_inputs(const fs::path& source) {

@@ -487,9 +487,11 @@ void Driver::window(std::string_view arguments) {
                        most_resident = std::max(most_resident, texture_stats().resident_bytes);
                        if (texture_stats().sheets_waited_for != last_waited) {
                          last_waited = texture_stats().sheets_waited_for;
-                         log_info("that frame waited {:.0f} ms, in {} with {} on top", 1000 * since_last, scene_name(),
+                         log_info("that frame waited {:.0f} ms, in {} with {} on top, last for {}", 1000 * since_last,
+                                  scene_name(),
                                   UI界面::打开UI页面列表.empty() ? std::string("no page")
-                                                                 : std::string(trimmed(UI界面::打开UI页面)));
+                                                                 : std::string(trimmed(UI界面::打开UI页面)),
+                                  std::filesystem::path(texture_stats().last_waited_for).filename().string());
                          if (timed_from) longest_wait = std::max(longest_wait, since_last);
                        }
                        if (timed_from) {

@@ -29,6 +29,9 @@ constexpr std::uint64_t kShortGraceFrames = 30;
 /// that opens as another closes, a fading icon).
 constexpr std::uint64_t kLetGoFrames = 10;
 constexpr int kBandRows = 128;
+/// What may be shown soon leaves this much of the budget to the words that the pages bring with them, which the glyph
+/// atlas takes a page of 1 MiB at a time to hold.
+constexpr size_t kRoomForWords = 1 << 20;
 /// A frame hands over this much of a sheet decoded behind the scenes: the software driver copies a MiB in under a
 /// millisecond.
 constexpr size_t kUploadBytes = 1 << 20;
@@ -219,7 +222,8 @@ void store_blue_first(SDL_Texture* texture, int width, int height, TexImage2D te
 
 }  // namespace
 
-Painter::Painter(SdlOwned<SDL_Renderer> renderer, bool blue_first) : renderer_(std::move(renderer)) {
+Painter::Painter(SdlOwned<SDL_Renderer> renderer, bool blue_first)
+    : renderer_(std::move(renderer)), gone_seen_(detail::program_textures_gone().size()) {
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(renderer_.get(), &info);
   software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
@@ -254,6 +258,7 @@ TileGrid Painter::tiles() const {
 }
 
 void Painter::paint(const DrawList& list) {
+  forget_gone();
   note_use(list);
   take_soon();
   const std::vector<const Texture*> expected = take_expected();
@@ -415,6 +420,13 @@ std::vector<const Texture*> Painter::follow_view() {
   return near;
 }
 
+void Painter::forget_gone() {
+  const std::vector<std::uint64_t>& gone = detail::program_textures_gone();
+  const size_t count = resident_.size();
+  for (; gone_seen_ < gone.size(); ++gone_seen_) resident_.erase(gone[gone_seen_]);
+  if (resident_.size() < count) settle_driver(renderer());
+}
+
 void Painter::drop_unused() {
   const size_t count = resident_.size();
   std::erase_if(resident_, [&](const auto& entry) {
@@ -453,6 +465,7 @@ void Painter::load_new(const DrawList& list, std::span<const Texture* const> exp
       if (resident.texture) resident.decoding->hand_over(resident.texture, true);
       resident.decoding.reset();
       ++stats.sheets_waited_for;
+      stats.last_waited_for = texture.file().string();
     }
     if (std::exchange(resident.tried, true)) return;
     resident.file_backed = !texture.file().empty();
@@ -462,6 +475,7 @@ void Painter::load_new(const DrawList& list, std::span<const Texture* const> exp
     ++stats.sheets_decoded;
     if (!waits) return;
     ++stats.sheets_waited_for;
+    stats.last_waited_for = texture.file().string();
   };
   for (const Texture* texture : expected) load(*texture);
   waits = true;
@@ -478,17 +492,23 @@ void Painter::load_new(const DrawList& list, std::span<const Texture* const> exp
 }
 
 void Painter::decode_ahead(std::span<const Texture* const> near) {
-  // One step a frame, of the first that is decoded: making its texture, which takes the driver milliseconds, or
-  // handing over its next rows.
+  // Of those decoded, a MiB's worth of steps a frame: making a texture, which takes the driver milliseconds for a
+  // large one, or handing over the next rows. The bands of a sheet of seals are small, and many come in a frame.
+  size_t moved = 0;
   for (auto& [id, resident] : resident_) {
+    if (moved >= kUploadBytes) break;
     if (!resident.decoding || !resident.decoding->decoded()) continue;
     if (!resident.texture) {
       resident.texture = create(*resident.decoding->sheet());
-      if (!resident.texture) resident.decoding.reset();
-    } else if (resident.decoding->hand_over(resident.texture)) {
-      resident.decoding.reset();
+      if (!resident.texture) {
+        resident.decoding.reset();
+        continue;
+      }
+      moved += resident.bytes;
+      if (moved >= kUploadBytes) break;
     }
-    break;
+    if (resident.decoding->hand_over(resident.texture)) resident.decoding.reset();
+    moved += std::min(resident.bytes, kUploadBytes);
   }
   for (const Texture* texture : near) {
     const auto found = resident_.find(texture->id());
@@ -506,7 +526,7 @@ void Painter::decode_ahead(std::span<const Texture* const> near) {
     const auto found = resident_.find(texture->id());
     if (found == resident_.end() || found->second.tried || !found->second.soon) continue;
     const bool returns = set_aside_.contains(texture->id()) && leaving == 0;
-    if (held + found->second.bytes > kTextureBudget && !returns) break;
+    if (held + found->second.bytes + kRoomForWords > kTextureBudget && !returns) break;
     held += found->second.bytes;
     start_decoding(*texture, found->second);
   }

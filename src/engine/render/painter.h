@@ -91,6 +91,8 @@ class Painter {
   /// behind.
   std::vector<const Texture*> follow_view();
   void drop_unused();
+  /// Lets go of the textures that the program has done with.
+  void forget_gone();
   /// Decodes all the sheets that the list or the scene's expectations are the first to need, side by side, and
   /// finishes those of the list that are still being decoded behind the scenes; but what shows when its sheet is ready
   /// only starts being decoded behind the scenes, and the frame leaves it out.
@@ -118,6 +120,8 @@ class Painter {
   std::vector<const Texture*> soon_;
   /// What the present scene expected and has let go of since: expected soon again, it comes back whatever the budget.
   std::set<std::uint64_t> set_aside_;
+  /// Of detail::program_textures_gone().
+  size_t gone_seen_ = 0;
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
 };

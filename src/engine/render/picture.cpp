@@ -1,6 +1,7 @@
 #include "engine/render/picture.h"
 
 #include <algorithm>
+#include <deque>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -16,9 +17,14 @@ namespace ink {
 namespace {
 
 struct Sheet {
-  std::optional<Texture> texture;
+  /// One, or a band of its rows each.
+  std::deque<Texture> textures;
   StringMap<Picture::Data> pictures;
 };
+
+/// A sheet of seals is held in bands of rows at least this large, each cut where it cuts no picture: a page that shows
+/// a few of them needs only theirs.
+constexpr size_t kBandBytes = 256 << 10;
 
 /// Drawn column by column, a picture must paint no more than this share of its extent to be worth the extra quads,
 /// which a software painter pays for dearly.
@@ -31,6 +37,7 @@ std::optional<Picture::Data> parse_picture(const std::string& numbers, const Tex
   Vec2 texel, texels, corner, size;
   Slices slices;
   in >> texel.x >> texel.y >> texels.x >> texels.y >> corner.x >> corner.y >> size.x >> size.y;
+  texel.y -= static_cast<float>(texture.first_row());
   in >> slices.left >> slices.top >> slices.right >> slices.bottom;
   if (!in || size.x <= 0 || size.y <= 0 || texels.x <= 0 || texels.y <= 0) return std::nullopt;
   // What is painted and opaque, of the whole and then of each column. Without it the whole picture may paint, and
@@ -131,15 +138,61 @@ std::unique_ptr<Sheet> load_sheet(const std::string& stem, std::string_view name
   const auto damaged = [&](int line) { return ContentError(fmt::format("{}.index:{}: damaged index", stem, line)); };
 
   int width = 0, height = 0;
-  if (!(index >> width >> height >> std::ws) || width <= 0 || height <= 0) throw damaged(1);
-  sheet->texture.emplace(width, height, stem + ".png");
-  std::string id, numbers;
-  for (int line = 2; std::getline(index, id, '\t'); ++line) {
-    std::optional<Picture::Data> picture;
-    if (std::getline(index, numbers)) picture = parse_picture(numbers, *sheet->texture);
-    if (!picture) throw damaged(line);
-    picture->name = fmt::format("{}/{}", name, id);
-    sheet->pictures.emplace(id, std::move(*picture));
+  std::string first_line;
+  if (!(index >> width >> height) || width <= 0 || height <= 0 || !std::getline(index, first_line)) throw damaged(1);
+  const std::string_view banded = trimmed(first_line);
+  if (!banded.empty() && banded != "bands") throw damaged(1);
+
+  struct Line {
+    int number;
+    std::string id, numbers;
+    /// The rows that it covers.
+    int top = 0, bottom = 0;
+  };
+  std::vector<Line> lines;
+  for (int line = 2;; ++line) {
+    Line& each = lines.emplace_back(Line{.number = line});
+    if (!std::getline(index, each.id, '\t')) {
+      lines.pop_back();
+      break;
+    }
+    std::getline(index, each.numbers);
+    std::istringstream rows(each.numbers);
+    rows.imbue(std::locale::classic());
+    int x = 0, rows_high = 0;
+    if (!(rows >> x >> each.top >> x >> rows_high) || each.top < 0 || rows_high <= 0 || each.top + rows_high > height) {
+      throw damaged(line);
+    }
+    each.bottom = each.top + rows_high;
+  }
+
+  // Each band ends on a row that no picture crosses, once it is large enough.
+  std::vector<int> ends;
+  if (banded.empty()) {
+    ends.push_back(height);
+  } else {
+    std::ranges::sort(lines, {}, &Line::top);
+    int reach = 0, start = 0;
+    for (const Line& line : lines) {
+      if (line.top >= reach && reach > start && size_t(reach - start) * width * sizeof(Pixel) >= kBandBytes) {
+        ends.push_back(start = reach);
+      }
+      reach = std::max(reach, line.bottom);
+    }
+    ends.push_back(height);
+  }
+  int first_row = 0;
+  for (const int end : ends) {
+    sheet->textures.emplace_back(width, end - first_row, stem + ".png", first_row, height);
+    first_row = end;
+  }
+  for (const Line& line : lines) {
+    const Texture& band = *std::ranges::find_if(
+        sheet->textures, [&](const Texture& each) { return line.top < each.first_row() + each.height(); });
+    std::optional<Picture::Data> picture = parse_picture(line.numbers, band);
+    if (!picture) throw damaged(line.number);
+    picture->name = fmt::format("{}/{}", name, line.id);
+    sheet->pictures.emplace(line.id, std::move(*picture));
   }
   return sheet;
 }
@@ -202,7 +255,13 @@ void read_field(const Node& node, Picture& picture, const ReadContext&) {
 
 const Texture* sheet_texture(std::string_view sheet) {
   const Sheet& found = sheet_named(sheet);
-  return found.texture ? &*found.texture : nullptr;
+  return found.textures.empty() ? nullptr : &found.textures.front();
+}
+
+std::vector<const Texture*> sheet_textures(std::string_view sheet) {
+  std::vector<const Texture*> textures;
+  for (const Texture& texture : sheet_named(sheet).textures) textures.push_back(&texture);
+  return textures;
 }
 
 }  // namespace ink

@@ -115,7 +115,10 @@ class Picture {
 };
 void read_field(const Node& node, Picture& picture, const ReadContext&);
 
-/// The texture of a sheet ("scenery/dusk"), or null for one that is not there.
+/// The texture of a sheet ("scenery/dusk"), or null for one that is not there. A sheet of seals is held in bands of
+/// its rows, and this is the first.
 const Texture* sheet_texture(std::string_view sheet);
+/// All of them, or none for a sheet that is not there.
+std::vector<const Texture*> sheet_textures(std::string_view sheet);
 
 }  // namespace ink

@@ -59,7 +59,7 @@ class Gatherer {
     // Pictures and tile sheets are "sheet/id" and "sheet", and a sheet's name has a folder.
     if (text.find('/') == text.npos || text.find(' ') != text.npos) return;
     if (const Picture picture = Picture::find(text)) return add(picture.texture());
-    add(sheet_texture(text));
+    for (const Texture* texture : sheet_textures(text)) add(texture);
   }
 
   void rig(const std::string& name) {
@@ -67,7 +67,7 @@ class Gatherer {
     for (std::string sheet : Rig::named(name).data().sheets) {
       // "sheet/prefix_" names the pictures of a sheet that begin so.
       if (sheet.ends_with('_')) sheet.resize(sheet.rfind('/') == sheet.npos ? 0 : sheet.rfind('/'));
-      add(sheet_texture(sheet));
+      for (const Texture* texture : sheet_textures(sheet)) add(texture);
     }
   }
 

@@ -69,6 +69,8 @@ struct TextureStats {
   /// The sheets that a frame painted before they were expected, or before they were decoded behind the scenes: it
   /// waited for them.
   int sheets_waited_for = 0;
+  /// The file of the last of them, to say which.
+  std::string last_waited_for;
 };
 const TextureStats& texture_stats();
 

@@ -8,12 +8,35 @@ namespace {
 std::uint64_t next_id = 0;
 /// Transparent white, so that filtering does not darken the edge of a glyph.
 constexpr Pixel kClear{255, 255, 255, 0};
+
+/// It outlives every texture, however late the last one goes.
+std::vector<std::uint64_t>& gone() {
+  static auto* const ids = new std::vector<std::uint64_t>;
+  return *ids;
 }
+}  // namespace
+
+namespace detail {
+const std::vector<std::uint64_t>& program_textures_gone() { return gone(); }
+}  // namespace detail
 
 Texture::Texture(int width, int height, std::filesystem::path file)
-    : id_(++next_id), width_(width), height_(height), file_(std::move(file)) {}
+    : Texture(width, height, std::move(file), 0, height) {}
+
+Texture::Texture(int width, int height, std::filesystem::path file, int first_row, int file_height)
+    : id_(++next_id),
+      width_(width),
+      height_(height),
+      file_(std::move(file)),
+      first_row_(first_row),
+      file_height_(file_height) {}
 
 Texture::Texture(int width, int height) : Texture(width, height, {}) {}
+
+Texture::~Texture() {
+  // Until its first write, no painter has uploaded it.
+  if (file_.empty() && revision_ > 0) gone().push_back(id_);
+}
 
 void Texture::write(const TexelRect& area, std::span<const Pixel> pixels) {
   if (std::min({area.x, area.y, area.width, area.height}) < 0 || area.x + area.width > width_ ||

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <span>
+#include <string>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "engine/core/platform.h"
 #include "engine/core/time.h"
 #include "engine/render/texture.h"
+#include "engine/scene/scene.h"
 
 namespace ink {
 
@@ -24,8 +26,9 @@ namespace {
 constexpr int kMeasuringSize = 200;
 /// Text is drawn from the first of these that is no smaller than it.
 constexpr std::array kBakedSizes{20, 24, 28, 32, 40, 48, 64, 96, 144};
-/// Half as tall as wide: a room's few words fill one such page, a texture of 2 MiB, and a page of menus takes more.
-constexpr int kPageWidth = 1024, kPageHeight = 512;
+/// A quarter as tall as wide, a texture of 1 MiB: a room's few words take much less than one such page, and a page of
+/// menus in Chinese a few.
+constexpr int kPageWidth = 1024, kPageHeight = 256;
 /// With more pages than this, the atlas starts again from the glyphs still in use, so that a room holds little of it.
 constexpr size_t kPageBudget = 2;
 
@@ -161,6 +164,10 @@ class Atlas {
   size_t pages_in_use() const { return page_ + 1; }
   /// Each page is wiped as packing reaches it again.
   void restart() { page_ = wiped_ = x_ = y_ = shelf_height_ = 0; }
+  /// Those after the last in use go, and with them their textures wherever they were painted.
+  void let_go_of_the_rest() {
+    while (pages_.size() > pages_in_use()) pages_.pop_back();
+  }
 
  private:
   std::deque<Texture> pages_;
@@ -245,14 +252,20 @@ class Font {
     for (const Kept& glyph : kept) {
       place(*glyph.baked, glyph.pixels, glyph.baked->placed.area.width, glyph.baked->placed.area.height);
     }
+    atlas_.let_go_of_the_rest();
   }
 
   Face& face_for(char32_t code) { return main_.has(code) || !fallback_.has(code) ? main_ : fallback_; }
 
   void begin_frame() {
-    // A screen that needs more than the budget by itself keeps what it took, or it would be baked anew every frame.
-    if (std::exchange(just_restarted_, false)) budget_ = std::max(budget_, atlas_.pages_in_use());
-    if (atlas_.pages_in_use() > budget_) {
+    // A screen that needs more than the budget by itself keeps what it took, or it would be baked anew every frame,
+    // until the atlas next starts again.
+    if (std::exchange(just_restarted_, false)) budget_ = std::max(kPageBudget, atlas_.pages_in_use());
+    // A new scene starts from the words of the last frame before it, under the loading cover, so that what the last
+    // one showed, such as a shelf of wares, is not held on through the next.
+    const bool new_scene = scene_ != scene_name();
+    if (new_scene) scene_ = scene_name();
+    if (atlas_.pages_in_use() > budget_ || (new_scene && atlas_.pages_in_use() > 1)) {
       restart();
       just_restarted_ = true;
     }
@@ -267,6 +280,7 @@ class Font {
   std::unordered_map<std::uint64_t, Baked> glyphs_;
   Atlas atlas_;
   std::uint64_t frame_ = 0;
+  std::string scene_;
   size_t budget_ = kPageBudget;
   bool just_restarted_ = false;
 };

@@ -438,8 +438,9 @@ void 预载场景图片(std::string_view 场景) {
       a_blessing_can_act() ? std::span<const std::string_view>() : kHudSeals;
   std::vector<const Texture*> expected = textures_named_by(std::span(&scene, 1), templates, passing_over);
   // The blessings' tags, which the page's cards pick by name.
-  const Texture* tags = sheet_texture(kBlessingTags);
-  if (sells && tags && std::ranges::find(expected, tags) == expected.end()) expected.push_back(tags);
+  for (const Texture* tags : sells ? sheet_textures(kBlessingTags) : std::vector<const Texture*>()) {
+    if (std::ranges::find(expected, tags) == expected.end()) expected.push_back(tags);
+  }
   std::vector<PlacedTexture> placed = placed_sheets(expected, 场景, templates);
   add_skills_drawn(expected, placed);
   add_beast_lent(expected, placed);

@@ -7,6 +7,8 @@
 
 #include "engine/content/library.h"
 #include "engine/core/sanitizer.h"
+#include "engine/render/picture.h"
+#include "engine/render/sheet_reader.h"
 #include "engine/render/window.h"
 #include "support/engine_test.h"
 
@@ -72,6 +74,44 @@ TEST_F(Textures, OverTheBudgetOnlyWhatThisSceneHasLatelyPaintedIsSafe) {
   run(1);
   paint(Texture(4096, 4096));
   EXPECT_EQ(paint(watched), kBlue) << "far over it, a second is long";
+}
+
+TEST_F(Textures, WhatTheProgramFilledInAndDidWithoutIsLetGoOfAtOnce) {
+  auto page = std::make_unique<Texture>(512, 512);
+  page->write({0, 0, 1, 1}, std::vector{kRed});
+  paint(*page);
+  const size_t with_it = texture_stats().resident_bytes;
+  page.reset();
+  painter.paint(DrawList());
+  EXPECT_EQ(texture_stats().resident_bytes, with_it - 512 * 512 * sizeof(Pixel));
+}
+
+// Each band of a sheet of seals reads its own rows of the file, and each seal lies whole within one.
+TEST_F(Textures, ASheetOfSealsIsHeldInBandsOfWholeSeals) {
+  const std::vector<const Texture*> bands = sheet_textures("stamps");
+  ASSERT_GT(bands.size(), 1u);
+  const Texture whole(bands.front()->width(), bands.front()->file_height(), bands.front()->file());
+  std::vector<Pixel> all(size_t(whole.width()) * whole.height());
+  ASSERT_TRUE(SheetReader(whole).read(all));
+  int row = 0;
+  for (const Texture* band : bands) {
+    EXPECT_EQ(band->first_row(), row);
+    std::vector<Pixel> own(size_t(band->width()) * band->height());
+    ASSERT_TRUE(SheetReader(*band).read(own));
+    EXPECT_TRUE(std::ranges::equal(own, std::span(all).subspan(size_t(row) * whole.width(), own.size()))) << row;
+    row += band->height();
+  }
+  EXPECT_EQ(row, whole.height());
+
+  for (const std::string_view id : {"甲", "丁", "丑"}) {
+    const Picture seal = Picture::named(fmt::format("stamps/{}", id));
+    const Texture& band = *seal.texture();
+    ASSERT_TRUE(std::ranges::find(bands, &band) != bands.end()) << id;
+    // In the band's own rows, whole.
+    const float top = seal.uv().max.y * band.height(), bottom = seal.uv().min.y * band.height();
+    EXPECT_GE(top, 0) << id;
+    EXPECT_LE(bottom, band.height()) << id;
+  }
 }
 
 TEST_F(Textures, ASheetThatIsCutShortIsReportedOnceAndNotPainted) {

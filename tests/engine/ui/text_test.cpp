@@ -5,6 +5,8 @@
 #include "engine/content/library.h"
 #include "engine/content/terms.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/texture.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/font.h"
 #include "support/engine_test.h"
 
@@ -84,6 +86,12 @@ TEST_F(TextTest, TypingShowsCodePointsAndNotTags) {
   EXPECT_EQ(list.triangle_count(), 4);
 }
 
+std::set<const Texture*> pages_of(const std::vector<Glyph>& glyphs) {
+  std::set<const Texture*> pages;
+  for (const Glyph& glyph : glyphs) pages.insert(glyph.texture);
+  return pages;
+}
+
 /// What a glyph's place in its page holds.
 std::vector<Pixel> texels_of(const Glyph& glyph) {
   const Texture& page = *glyph.texture;
@@ -100,7 +108,8 @@ std::vector<Pixel> texels_of(const Glyph& glyph) {
 // Two screens of large letters outgrow the atlas: it starts again from the second's, which keep their looks and lie
 // together from the first page on, and lets go of the first's.
 TEST_F(TextTest, TheAtlasStartsAgainFromTheGlyphsInUsePackedTogether) {
-  constexpr int kOnAScreen = 30;
+  // Within the atlas's budget, but not two of them.
+  constexpr int kOnAScreen = 12;
   const auto screen = [](char32_t first) {
     std::vector<Glyph> glyphs;
     for (char32_t code = first; code < first + kOnAScreen; ++code)
@@ -108,6 +117,8 @@ TEST_F(TextTest, TheAtlasStartsAgainFromTheGlyphsInUsePackedTogether) {
     return glyphs;
   };
   const std::vector<Glyph> first = screen(U'一');
+  const std::set<const Texture*> first_pages = pages_of(first);
+  ASSERT_GT(first_pages.size(), 1u);
   run_frames(1);
   const std::vector<Glyph> second = screen(U'森');
   std::vector<std::vector<Pixel>> looks;
@@ -116,16 +127,35 @@ TEST_F(TextTest, TheAtlasStartsAgainFromTheGlyphsInUsePackedTogether) {
   run_frames(1);
 
   const std::vector<Glyph> again = screen(U'森');
-  std::set<const Texture*> pages;
-  for (size_t i = 0; i < again.size(); ++i) {
-    pages.insert(again[i].texture);
-    EXPECT_EQ(texels_of(again[i]), looks[i]) << i;
-  }
+  for (size_t i = 0; i < again.size(); ++i) EXPECT_EQ(texels_of(again[i]), looks[i]) << i;
+  const std::set<const Texture*> pages = pages_of(again);
   EXPECT_TRUE(pages.contains(first.front().texture));
-  EXPECT_LE(pages.size(), 2);
+  EXPECT_LE(pages.size(), first_pages.size());
   // Drawn again after those in use, it lies no longer where it did.
   const Glyph anew = glyph_of(U'一', 144, GlyphPart::face);
   EXPECT_FALSE(anew.texture == first.front().texture && anew.uv.min == first.front().uv.min);
+}
+
+// A shelf of wares in one scene leaves the next only the words that the last frame before it drew, on as few pages as
+// they need; the pages that held the rest go, so that no painter holds them on.
+TEST_F(TextTest, ANewSceneKeepsOfTheAtlasOnlyTheWordsInUse) {
+  add_entries("scenes", "room: {}");
+  std::vector<Glyph> shelf;
+  for (char32_t code = U'一'; code < U'一' + 12; ++code) shelf.push_back(glyph_of(code, 144, GlyphPart::face));
+  const std::set<const Texture*> pages = pages_of(shelf);
+  ASSERT_GT(pages.size(), 1u);
+  run_frames(1);
+  const char32_t last = U'一' + 11;
+  glyph_of(last, 144, GlyphPart::face);
+  const std::vector<Pixel> look = texels_of(shelf.back());
+  const size_t gone = detail::program_textures_gone().size();
+  load_scene("room");
+  run_frames(1);
+
+  const Glyph kept = glyph_of(last, 144, GlyphPart::face);
+  EXPECT_EQ(kept.texture, shelf.front().texture);
+  EXPECT_EQ(texels_of(kept), look);
+  EXPECT_EQ(detail::program_textures_gone().size(), gone + pages.size() - 1);
 }
 
 }  // namespace

@@ -692,7 +692,7 @@ class PagesToCome : public ScenePictures {
     SCOPED_TRACE(page);
     come_up(4);
     EXPECT_EQ(static_cast<bool>(UI界面::查找显示中页面(page)), shows);
-    EXPECT_EQ(texture_stats().sheets_waited_for, waited_);
+    EXPECT_EQ(texture_stats().sheets_waited_for, waited_) << texture_stats().last_waited_for;
     EXPECT_LE(texture_stats().resident_bytes, kTextureBudget) << expected_sheets();
     waited_ = texture_stats().sheets_waited_for;
   }

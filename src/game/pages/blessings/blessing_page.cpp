@@ -21,7 +21,7 @@ constexpr int kMostOffers = 3;
 
 /// The cards that it would offer if it opened now, with the tags that they pick by name.
 const PickedPictures kOffered(页面::祝福页面, [] {
-  std::vector<const Texture*> textures{sheet_texture("blessings/tags")};
+  std::vector<const Texture*> textures = sheet_textures("blessings/tags");
   for (const 祝福* blessing : 预见抽取祝福(kMostOffers)) {
     if (blessing && blessing->物品图片) textures.push_back(blessing->物品图片.texture());
   }
