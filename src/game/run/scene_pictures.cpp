@@ -429,8 +429,8 @@ void 预载场景图片(std::string_view 场景) {
   // A shop's blessing page and the bond it may make, but for the blessings' own icons, which the stands draw later.
   const bool sells = sells_blessings();
   if (sells) templates.insert(templates.end(), {kBlessingPage, kBondPage});
-  // The HUD stands over every scene but the home page's.
-  if (场景 != 场景::首页) templates.emplace_back(kHud);
+  // The HUD stands over every scene but the home page's, which its page covers from the first frame.
+  templates.emplace_back(场景 == 场景::首页 ? std::string(name_of(页面::首页)) : std::string(kHud));
   templates.emplace_back(kPageManager);
   const std::string scene(场景);
   // The seals of carried blessings show on the HUD only where a blessing can act.

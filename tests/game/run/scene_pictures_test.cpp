@@ -1150,6 +1150,7 @@ TEST_F(ScenePictures, TheOpeningOfANewGameWaitsForNoPictureAndKeepsWithinTheBudg
   restart();
   boot();
   take_screenshot();
+  EXPECT_EQ(texture_stats().sheets_waited_for, 0) << texture_stats().last_waited_for;
   click("开始");
   // A second for the page to come in and the player to choose the second slot, which holds no game.
   size_t most = come_up(60);
