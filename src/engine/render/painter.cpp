@@ -539,7 +539,8 @@ bool Painter::decoding() const {
 bool Painter::decoding(std::span<const Texture* const> textures) const {
   return std::ranges::any_of(textures, [&](const Texture* texture) {
     const auto found = texture ? resident_.find(texture->id()) : resident_.end();
-    return found != resident_.end() && found->second.decoding != nullptr;
+    return found != resident_.end() &&
+           (found->second.decoding != nullptr || (found->second.soon && !found->second.tried));
   });
 }
 

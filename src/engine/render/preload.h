@@ -45,8 +45,9 @@ void expect_textures(std::vector<const Texture*> textures, std::vector<PlacedTex
 /// frames.
 void expect_soon(std::vector<const Texture*> textures);
 
-/// Whether the window's painter is still decoding any of these behind the scenes, so that a frame that painted it now
-/// would wait for the rest. Without a window nothing is decoded behind the scenes, and none is.
+/// Whether the window's painter is still decoding any of these behind the scenes, or is yet to start on one expected
+/// soon until what has been let go of makes room, so that a frame that painted it now would wait for the rest. Without
+/// a window nothing is decoded behind the scenes, and none is.
 bool still_decoding(std::span<const Texture* const> textures);
 
 /// Of what the present scene expects, those that it will show no more, such as the enemies' of a room that has been

@@ -1,4 +1,5 @@
 // Showing and hiding: the one mechanism behind every row of pages.inc.
+#include "engine/core/log.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
 #include "game/pages/page_manager.h"
@@ -136,6 +137,9 @@ void UI界面::open_when_pictures_are_in(页面 page, int frames) {
     return;
   }
   std::erase(opening, page);
+  if (frames < kMostFramesForPictures) {
+    log_info("{} opened {} frames late, for its pictures", name_of(page), kMostFramesForPictures - frames);
+  }
   activate(page);
 }
 

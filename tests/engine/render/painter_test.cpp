@@ -139,6 +139,30 @@ TEST_F(Textures, WhatShowsWhenReadyIsLeftOutUntilItsSheetIsDecodedBehindTheScene
   EXPECT_EQ(paint(watched, true), kRed) << "one that is ready shows in the first frame that asks for it";
 }
 
+// A page about to open waits for what it may show while that waits for room, and not once it is in.
+TEST_F(Textures, WhatIsExpectedSoonIsStillToComeWhileItWaitsForRoom) {
+  auto crowd = std::make_unique<Texture>(3500, 3500);
+  crowd->write({0, 0, 1, 1}, std::vector{kRed});
+  paint(*crowd);
+  const Texture late(1, 1, data.path() / "late.png");
+  save_png(late.file(), {kRed}, 1);
+  expect_soon({&late});
+  painter.paint(DrawList());
+  const std::vector<const Texture*> page{&late};
+  EXPECT_TRUE(painter.decoding(page));
+
+  crowd.reset();
+  int frames = 0;
+  for (; painter.decoding(page) && frames < 1000; ++frames) {
+    painter.paint(DrawList());
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_LT(frames, 1000);
+  const int waited = texture_stats().sheets_waited_for;
+  EXPECT_EQ(paint(late), kRed);
+  EXPECT_EQ(texture_stats().sheets_waited_for, waited);
+}
+
 /// A window's painter on OpenGL, where nobody sees. Skipped where OpenGL cannot paint without a display.
 class WindowTextures : public EngineTest {
  protected:
