@@ -537,10 +537,14 @@ bool Painter::decoding() const {
 }
 
 bool Painter::decoding(std::span<const Texture* const> textures) const {
+  // What has been let go of goes within a few frames, and makes room for what waits.
+  const bool room_to_come = std::ranges::any_of(resident_, [](const auto& entry) {
+    return entry.second.let_go && (entry.second.texture || entry.second.decoding);
+  });
   return std::ranges::any_of(textures, [&](const Texture* texture) {
     const auto found = texture ? resident_.find(texture->id()) : resident_.end();
     return found != resident_.end() &&
-           (found->second.decoding != nullptr || (found->second.soon && !found->second.tried));
+           (found->second.decoding != nullptr || (room_to_come && found->second.soon && !found->second.tried));
   });
 }
 

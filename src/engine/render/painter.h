@@ -50,7 +50,8 @@ class Painter {
   void forget_textures();
   /// Whether a sheet is still being decoded behind the scenes, or handed over a frame at a time.
   bool decoding() const;
-  /// The same, of any of these, or whether any of them that may be shown soon is yet to start for want of room.
+  /// The same, of any of these, or whether any of them that may be shown soon is yet to start until what has been let
+  /// go of makes room.
   bool decoding(std::span<const Texture* const> textures) const;
 
  private:

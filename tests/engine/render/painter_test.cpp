@@ -139,21 +139,26 @@ TEST_F(Textures, WhatShowsWhenReadyIsLeftOutUntilItsSheetIsDecodedBehindTheScene
   EXPECT_EQ(paint(watched, true), kRed) << "one that is ready shows in the first frame that asks for it";
 }
 
-// A page about to open waits for what it may show while that waits for room, and not once it is in.
-TEST_F(Textures, WhatIsExpectedSoonIsStillToComeWhileItWaitsForRoom) {
-  auto crowd = std::make_unique<Texture>(3500, 3500);
-  crowd->write({0, 0, 1, 1}, std::vector{kRed});
-  paint(*crowd);
+// A page about to open waits for what it may show while that waits for what has been let go of to make room, and not
+// once it is in, nor where waiting would make no room.
+TEST_F(Textures, WhatIsExpectedSoonIsStillToComeWhileWhatWasLetGoOfMakesRoom) {
+  Texture crowd(3500, 3500);
+  crowd.write({0, 0, 1, 1}, std::vector{kRed});
+  expect_textures({&crowd});
+  paint(crowd);
   const Texture late(1, 1, data.path() / "late.png");
   save_png(late.file(), {kRed}, 1);
   expect_soon({&late});
   painter.paint(DrawList());
   const std::vector<const Texture*> page{&late};
-  EXPECT_TRUE(painter.decoding(page));
+  EXPECT_FALSE(painter.decoding(page));
 
-  crowd.reset();
+  expect_no_more(std::vector<const Texture*>{&crowd});
+  painter.paint(DrawList());
+  EXPECT_TRUE(painter.decoding(page));
   int frames = 0;
   for (; painter.decoding(page) && frames < 1000; ++frames) {
+    run_frames(1);
     painter.paint(DrawList());
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
