@@ -537,9 +537,11 @@ bool Painter::decoding() const {
 }
 
 bool Painter::decoding(std::span<const Texture* const> textures) const {
-  // What has been let go of goes within a few frames, and makes room for what waits.
+  // What has been let go of goes within a few frames of its last paint, and makes room for what waits; but what goes
+  // on being painted, such as a mark that an enemy left, stays.
   const bool room_to_come = std::ranges::any_of(resident_, [](const auto& entry) {
-    return entry.second.let_go && (entry.second.texture || entry.second.decoding);
+    const Resident& resident = entry.second;
+    return resident.let_go && frame_number() - resident.frame > 1 && (resident.texture || resident.decoding);
   });
   return std::ranges::any_of(textures, [&](const Texture* texture) {
     const auto found = texture ? resident_.find(texture->id()) : resident_.end();

@@ -1,5 +1,7 @@
 // Showing and hiding: the one mechanism behind every row of pages.inc.
 #include "engine/core/log.h"
+#include "engine/render/preload.h"
+#include "engine/render/texture.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
 #include "game/pages/page_manager.h"
@@ -138,7 +140,12 @@ void UI界面::open_when_pictures_are_in(页面 page, int frames) {
   }
   std::erase(opening, page);
   if (frames < kMostFramesForPictures) {
-    log_info("{} opened {} frames late, for its pictures", name_of(page), kMostFramesForPictures - frames);
+    std::string still;
+    for (const Texture* texture : frames > 0 ? std::vector<const Texture*>() : pictures_of(page)) {
+      if (still_decoding(std::span(&texture, 1))) still += " " + texture->file().filename().string();
+    }
+    log_info("{} opened {} frames late, for its pictures{}", name_of(page), kMostFramesForPictures - frames,
+             still.empty() ? "" : ", still without" + still);
   }
   activate(page);
 }

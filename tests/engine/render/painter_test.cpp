@@ -140,7 +140,7 @@ TEST_F(Textures, WhatShowsWhenReadyIsLeftOutUntilItsSheetIsDecodedBehindTheScene
 }
 
 // A page about to open waits for what it may show while that waits for what has been let go of to make room, and not
-// once it is in, nor where waiting would make no room.
+// once it is in, nor where waiting would make none.
 TEST_F(Textures, WhatIsExpectedSoonIsStillToComeWhileWhatWasLetGoOfMakesRoom) {
   Texture crowd(3500, 3500);
   crowd.write({0, 0, 1, 1}, std::vector{kRed});
@@ -154,6 +154,12 @@ TEST_F(Textures, WhatIsExpectedSoonIsStillToComeWhileWhatWasLetGoOfMakesRoom) {
   EXPECT_FALSE(painter.decoding(page));
 
   expect_no_more(std::vector<const Texture*>{&crowd});
+  for (int frame = 0; frame < 3; ++frame) {
+    run_frames(1);
+    paint(crowd);
+  }
+  EXPECT_FALSE(painter.decoding(page)) << "what goes on being painted stays";
+  run_frames(2);
   painter.paint(DrawList());
   EXPECT_TRUE(painter.decoding(page));
   int frames = 0;
