@@ -23,18 +23,22 @@ double cpu_seconds() {
 std::vector<double> time_frames(benchmark::State& state, Engine& engine, const std::function<void()>& between,
                                 Drawn drawn) {
   using Clock = std::chrono::steady_clock;
-  DrawList list;
+  DrawList unpainted;
+  // The last frame's: the painter's own, laid along its tiles, when it is painted.
+  const DrawList* list = &unpainted;
   double cpu = 0;
   const auto seconds_for_frame = [&] {
     if (between) between();
     const double cpu_at_start = cpu_seconds();
     const Clock::time_point start = Clock::now();
     engine.run_frame();
-    drawn == Drawn::painted ? paint_offscreen() : draw_frame(list);
+    if (drawn == Drawn::painted) {
+      list = &paint_offscreen();
+    } else {
+      draw_frame(unpainted);
+    }
     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
     cpu += cpu_seconds() - cpu_at_start;
-    // The painter's own list is out of reach; one drawn again is the same.
-    if (drawn == Drawn::painted) draw_frame(list);
     return seconds;
   };
   for (int i = 0; i < 60; ++i) seconds_for_frame();
@@ -45,9 +49,9 @@ std::vector<double> time_frames(benchmark::State& state, Engine& engine, const s
   std::vector<float> painted, blended;
   while (state.KeepRunning()) {
     state.SetIterationTime(times.emplace_back(seconds_for_frame()));
-    draw_calls = std::max(draw_calls, list.draw_calls());
-    painted.push_back(list.screens_painted());
-    blended.push_back(list.screens_blended());
+    draw_calls = std::max(draw_calls, list->draw_calls());
+    painted.push_back(list->screens_painted());
+    blended.push_back(list->screens_blended());
   }
   if (complaints().error_count > 0) {
     state.SkipWithError(complaints().errors.front().c_str());

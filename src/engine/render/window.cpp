@@ -171,7 +171,7 @@ class Darkroom {
     keep_libraries_for_the_leak_check();
   }
 
-  void present() {
+  const DrawList& present() {
     list_.set_tiles(painter_->tiles());
     draw_frame(list_);
     painter_->paint(list_);
@@ -181,6 +181,7 @@ class Darkroom {
     const SDL_Rect corner{0, 0, 1, 1};
     Pixel unused;
     SDL_RenderReadPixels(painter_->renderer(), &corner, SDL_PIXELFORMAT_RGBA32, &unused, sizeof(unused));
+    return list_;
   }
 
   /// Paints frames, up to a second's worth of them, until nothing is being decoded behind the scenes.
@@ -264,7 +265,7 @@ bool still_decoding(std::span<const Texture* const> textures) {
 
 Screenshot take_screenshot() { return per_game<Darkroom>().develop(); }
 
-void paint_offscreen() { per_game<Darkroom>().present(); }
+const DrawList& paint_offscreen() { return per_game<Darkroom>().present(); }
 
 void save_screenshot(const std::filesystem::path& file) { save_png(file, take_screenshot().pixels, kWidth); }
 

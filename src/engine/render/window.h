@@ -10,6 +10,7 @@
 
 namespace ink {
 
+class DrawList;
 class Engine;
 
 struct WindowOptions {
@@ -49,8 +50,9 @@ Screenshot take_screenshot();
 /// sheet is left being decoded behind the scenes.
 Screenshot take_settled_screenshot();
 /// Paints what the player sees into the same hidden picture and presents it, waiting as a window does until the frame
-/// is painted: for measuring what painting costs. It needs no display.
-void paint_offscreen();
+/// is painted: for measuring what painting costs. It needs no display. Returns the list painted, laid along the
+/// picture's tiles as a window's is, until the next frame.
+const DrawList& paint_offscreen();
 /// As a PNG. Throws when it cannot be written.
 void save_screenshot(const std::filesystem::path& file);
 /// As a PNG, once what shows when its sheet is ready has come in, as a player who has watched for a moment sees it.
