@@ -130,6 +130,51 @@ std::optional<Picture::Data> parse_picture(const std::string& numbers, const Tex
   return data;
 }
 
+/// A line of a sheet's index: a picture's name and numbers, and the rows of the sheet that it covers.
+struct IndexLine {
+  int number;
+  std::string id, numbers;
+  int top = 0, bottom = 0;
+};
+
+/// The picture lines that follow an index's first, each checked to lie within the sheet's `height` rows.
+std::vector<IndexLine> read_index_lines(std::istream& index, int height, const auto& damaged) {
+  std::vector<IndexLine> lines;
+  for (int line = 2;; ++line) {
+    IndexLine& each = lines.emplace_back(IndexLine{.number = line});
+    if (!std::getline(index, each.id, '\t')) {
+      lines.pop_back();
+      return lines;
+    }
+    std::getline(index, each.numbers);
+    std::istringstream rows(each.numbers);
+    rows.imbue(std::locale::classic());
+    int x = 0, rows_high = 0;
+    if (!(rows >> x >> each.top >> x >> rows_high) || each.top < 0 || rows_high <= 0 || each.top + rows_high > height) {
+      throw damaged(line);
+    }
+    each.bottom = each.top + rows_high;
+  }
+}
+
+/// Where each band of a banded sheet ends: on a row that no picture crosses, once the band is large enough. An
+/// unbanded sheet is one band. Sorts the lines by their top rows.
+std::vector<int> band_ends(std::vector<IndexLine>& lines, int width, int height, bool banded) {
+  std::vector<int> ends;
+  if (banded) {
+    std::ranges::sort(lines, {}, &IndexLine::top);
+    int reach = 0, start = 0;
+    for (const IndexLine& line : lines) {
+      if (line.top >= reach && reach > start && size_t(reach - start) * width * sizeof(Pixel) >= kBandBytes) {
+        ends.push_back(start = reach);
+      }
+      reach = std::max(reach, line.bottom);
+    }
+  }
+  ends.push_back(height);
+  return ends;
+}
+
 /// A sheet that is not there has no pictures.
 std::unique_ptr<Sheet> load_sheet(const std::string& stem, std::string_view name) {
   auto sheet = std::make_unique<Sheet>();
@@ -143,50 +188,13 @@ std::unique_ptr<Sheet> load_sheet(const std::string& stem, std::string_view name
   const std::string_view banded = trimmed(first_line);
   if (!banded.empty() && banded != "bands") throw damaged(1);
 
-  struct Line {
-    int number;
-    std::string id, numbers;
-    /// The rows that it covers.
-    int top = 0, bottom = 0;
-  };
-  std::vector<Line> lines;
-  for (int line = 2;; ++line) {
-    Line& each = lines.emplace_back(Line{.number = line});
-    if (!std::getline(index, each.id, '\t')) {
-      lines.pop_back();
-      break;
-    }
-    std::getline(index, each.numbers);
-    std::istringstream rows(each.numbers);
-    rows.imbue(std::locale::classic());
-    int x = 0, rows_high = 0;
-    if (!(rows >> x >> each.top >> x >> rows_high) || each.top < 0 || rows_high <= 0 || each.top + rows_high > height) {
-      throw damaged(line);
-    }
-    each.bottom = each.top + rows_high;
-  }
-
-  // Each band ends on a row that no picture crosses, once it is large enough.
-  std::vector<int> ends;
-  if (banded.empty()) {
-    ends.push_back(height);
-  } else {
-    std::ranges::sort(lines, {}, &Line::top);
-    int reach = 0, start = 0;
-    for (const Line& line : lines) {
-      if (line.top >= reach && reach > start && size_t(reach - start) * width * sizeof(Pixel) >= kBandBytes) {
-        ends.push_back(start = reach);
-      }
-      reach = std::max(reach, line.bottom);
-    }
-    ends.push_back(height);
-  }
+  std::vector<IndexLine> lines = read_index_lines(index, height, damaged);
   int first_row = 0;
-  for (const int end : ends) {
+  for (const int end : band_ends(lines, width, height, !banded.empty())) {
     sheet->textures.emplace_back(width, end - first_row, stem + ".png", first_row, height);
     first_row = end;
   }
-  for (const Line& line : lines) {
+  for (const IndexLine& line : lines) {
     const Texture& band = *std::ranges::find_if(
         sheet->textures, [&](const Texture& each) { return line.top < each.first_row() + each.height(); });
     std::optional<Picture::Data> picture = parse_picture(line.numbers, band);
