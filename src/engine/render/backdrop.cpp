@@ -271,7 +271,8 @@ void Backdrop::draw(DrawList& list, const DrawContext& context) {
 }
 
 void Backdrop::draw_sky(DrawList& list, const DrawContext& context, const Hidden& hidden, bool opaque_colour) const {
-  // Unblended when the picture allows, and column by column over what nothing nearer hides.
+  // Unblended when the picture allows, and column by column over what nothing nearer hides. Its tiles stay within
+  // that: reaching into what the strips hide, as their own do, paints a sixth of a screen more and saves no time.
   const Rect& view = context.view;
   list.set_opaque(opaque_colour && opaque_through(picture.opaque(), picture.extent()));
   const Piece whole{view, picture.uv()};
@@ -280,7 +281,7 @@ void Backdrop::draw_sky(DrawList& list, const DrawContext& context, const Hidden
   // Neighbours that are hidden nearly alike go together.
   add_unhidden(whole, hidden, unhidden, kAlikeSky);
   for (const Piece& piece : unhidden) pieces.push_back(piece.place);
-  list.cover(picture.texture(), pieces, std::span(&whole.place, 1), whole.place, whole.uv, context.color);
+  list.cover(picture.texture(), pieces, {}, whole.place, whole.uv, context.color);
   list.set_opaque(false);
 }
 

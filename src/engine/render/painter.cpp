@@ -245,16 +245,20 @@ SDL_Rect letterbox(int width, int height) {
   return {(width - w) / 2, (height - h) / 2, w, h};
 }
 
-TileGrid Painter::tiles() const {
+TileGrid window_tiles(int width, int height) {
   // The software rasteriser's tiles, from the window's top left corner.
   constexpr float kTile = 64;
-  int width = 0, height = 0;
-  SDL_GetRendererOutputSize(renderer(), &width, &height);
   const SDL_Rect viewport = letterbox(width, height);
   if (viewport.w <= 0) return {};
   const float scale = float(viewport.w) / kScreenSize.x;
   return {{kScreenRect.min.x - float(viewport.x) / scale, kScreenRect.max.y + float(viewport.y) / scale},
           kTile / scale};
+}
+
+TileGrid Painter::tiles() const {
+  int width = 0, height = 0;
+  SDL_GetRendererOutputSize(renderer(), &width, &height);
+  return window_tiles(width, height);
 }
 
 void Painter::paint(const DrawList& list) {

@@ -30,6 +30,8 @@ std::runtime_error sdl_failure(const std::string& what);
 
 /// The largest 16:9 rectangle in the middle of an area.
 SDL_Rect letterbox(int width, int height);
+/// Where a software painter's tiles lie on the screen of a window that size.
+TileGrid window_tiles(int width, int height);
 
 /// Holds the textures that are in use: it loads each when it is first painted, or all that a new scene expects before
 /// the scene's first paint (see preload.h), and those placed in the world or expected soon while frames go on, as the

@@ -1,7 +1,9 @@
 // What each scene costs to paint: a phone runs out of fill rate first, and so does software OpenGL.
 #include "engine/content/library.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/painter.h"
 #include "engine/render/renderer.h"
+#include "engine/render/window.h"
 #include "engine/scene/scene.h"
 #include "game/assets/bags.h"
 #include "game/enemies/enemy.h"
@@ -21,8 +23,15 @@ constexpr float kPaintedBudget = 2.5f;
 
 using FillRateTest = GameTest;
 
-TEST_F(FillRateTest, NoScenePaintsOrBlendsMoreThanItsBudget) {
+/// Counted as a window of the first size the game opens paints it: opaque shapes are laid along its tiles.
+DrawList window_list() {
   DrawList list;
+  list.set_tiles(window_tiles(Screenshot::kWidth, Screenshot::kHeight));
+  return list;
+}
+
+TEST_F(FillRateTest, NoScenePaintsOrBlendsMoreThanItsBudget) {
+  DrawList list = window_list();
   for (const std::string& scene : entry_names("scenes")) {
     if (scene == "加载") continue;
     SCOPED_TRACE(scene);
@@ -54,7 +63,7 @@ bool keep_enemies_alive() {
 // enemies: the median frame of the fight is what a player sees most of it.
 TEST_F(FillRateTest, NoScenePaintsOrBlendsMoreThanItsBudgetDuringAFight) {
   constexpr int kFrames = 10 * 60;
-  DrawList list;
+  DrawList list = window_list();
   for (const std::string& scene : entry_names("scenes")) {
     if (scene == 场景::首页 || scene == "加载") continue;
     // Each in a game of its own, in the first level.
