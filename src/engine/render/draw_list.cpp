@@ -1,5 +1,7 @@
 #include "engine/render/draw_list.h"
 
+#include <optional>
+
 #include "engine/render/geometry.h"
 
 namespace ink {
@@ -23,7 +25,50 @@ struct Cuts {
     at = {from, from + first * unit, to - last * unit, to};
     fraction = {0, first / picture, 1 - last / picture, 1};
   }
+
+  /// Where a fraction of the picture lands in the rectangle.
+  float place(float of_picture) const {
+    for (size_t cut = 0; cut + 1 < at.size(); ++cut) {
+      const float from = fraction[cut], to = fraction[cut + 1];
+      if (of_picture > to && cut + 2 < at.size()) continue;
+      return to > from ? at[cut] + (at[cut + 1] - at[cut]) * (of_picture - from) / (to - from) : at[cut];
+    }
+    return at.back();
+  }
 };
+
+/// A covered area smaller than this, in square canvas pixels, is not worth looking for beneath: a screen's 32nd.
+constexpr float kLeastCover = 1920.0f * 1080 / 32;
+/// A blended rectangle is cut around a cover only when this much of it is beneath: each cut costs quads.
+constexpr float kLeastCut = 64.0f * 64;
+
+bool is_empty(const Rect& rect) { return !(rect.min.x < rect.max.x && rect.min.y < rect.max.y); }
+bool within(const Rect& outer, const Rect& inner) {
+  return outer.min.x <= inner.min.x && outer.min.y <= inner.min.y && inner.max.x <= outer.max.x &&
+         inner.max.y <= outer.max.y;
+}
+
+/// The quad that `add` makes of four corners, at `first` in a batch's indices, when it is an upright rectangle whose
+/// texture lies straight along it in one colour: its corners from (min, min) round to (min, max).
+std::optional<std::array<DrawList::Point, 4>> upright_quad(const DrawList::Batch& batch, size_t first) {
+  if (first + 6 > batch.indices.size()) return std::nullopt;
+  const int* at = &batch.indices[first];
+  const int corner = at[0];
+  if (at[1] != corner + 1 || at[2] != corner + 2 || at[3] != corner || at[4] != corner + 2 || at[5] != corner + 3) {
+    return std::nullopt;
+  }
+  const auto& points = batch.points;
+  const std::array corners{points[corner], points[corner + 1], points[corner + 2], points[corner + 3]};
+  const auto& [a, b, c, d] = corners;
+  const bool upright = a.position.y == b.position.y && b.position.x == c.position.x && c.position.y == d.position.y &&
+                       d.position.x == a.position.x;
+  const bool straight = a.uv.y == b.uv.y && b.uv.x == c.uv.x && c.uv.y == d.uv.y && d.uv.x == a.uv.x;
+  const bool one_colour = a.color == b.color && a.color == c.color && a.color == d.color;
+  if (!upright || !straight || !one_colour || a.position.x == c.position.x || a.position.y == c.position.y) {
+    return std::nullopt;
+  }
+  return corners;
+}
 
 /// The area of a triangle within an upright rectangle.
 float area_within(const Rect& clip, Vec2 a, Vec2 b, Vec2 c) {
@@ -85,6 +130,9 @@ void DrawList::stretched(Picture picture, const Affine& transform, const Rect& r
   const Rect& extent = picture.extent();
   const Rect& painted = picture.painted();
   const auto at = [&](Vec2 point) { return rect.min + rect.size() * ((point - extent.min) / extent.size()); };
+  if (paints_solid(color) && !is_empty(picture.solid())) {
+    leave_out_beneath(transform, {at(picture.solid().min), at(picture.solid().max)});
+  }
   quad(picture.texture(), transform, {at(painted.min), at(painted.max)}, picture.uv_of(painted), color);
 }
 
@@ -93,6 +141,11 @@ void DrawList::nine_slice(Picture picture, const Affine& transform, const Rect& 
   const Slices& slices = picture.slices();
   const Cuts x(rect.min.x, rect.max.x, slices.left, slices.right, picture.size().x, unit);
   const Cuts y(rect.min.y, rect.max.y, slices.bottom, slices.top, picture.size().y, unit);
+  if (const Rect& solid = picture.solid(); paints_solid(color) && !is_empty(solid)) {
+    const Rect& extent = picture.extent();
+    const Vec2 from = (solid.min - extent.min) / extent.size(), to = (solid.max - extent.min) / extent.size();
+    leave_out_beneath(transform, {{x.place(from.x), y.place(from.y)}, {x.place(to.x), y.place(to.y)}});
+  }
   for (int row = 0; row < 3; ++row) {
     for (int column = 0; column < 3; ++column) {
       if (x.at[column] >= x.at[column + 1] || y.at[row] >= y.at[row + 1]) continue;
@@ -253,6 +306,86 @@ DrawList::Batch& DrawList::batch_for(const Texture* texture, bool opaque, const 
   }
   for_each_cell([&](std::uint16_t& cell) { cell = static_cast<std::uint16_t>(chosen); });
   return batches_[chosen];
+}
+
+bool DrawList::paints_solid(Color color) const { return !additive_ && !shows_when_ready_ && to_pixel(color).a == 255; }
+
+void DrawList::leave_out_beneath(const Affine& transform, const Rect& rect) {
+  const Affine to_screen = view_ * transform;
+  if (to_screen.x.y != 0 || to_screen.y.x != 0) return;
+  const Rect cover = intersection(to_screen.bounds(rect), clips_.back());
+  if (is_empty(cover) || cover.size().x * cover.size().y < kLeastCover) return;
+  const auto beneath = [&](Vec2 point) { return cover.contains(point); };
+  // An opaque rectangle is cut only along the window's tiles, which it keeps covering whole.
+  Rect whole_tiles = cover;
+  if (tiles_.size > 0) {
+    const auto line = [&](float at, int axis, auto round) {
+      return tiles_.origin[axis] + round((at - tiles_.origin[axis]) / tiles_.size) * tiles_.size;
+    };
+    const auto up = [](float x) { return std::ceil(x); };
+    const auto down = [](float x) { return std::floor(x); };
+    whole_tiles = {{line(cover.min.x, 0, up), line(cover.min.y, 1, up)},
+                   {line(cover.max.x, 0, down), line(cover.max.y, 1, down)}};
+  }
+  for (Batch& batch : std::span(batches_.data(), batch_count_)) {
+    std::vector<int>& kept = kept_scratch_;
+    kept.clear();
+    bool changed = false;
+    for (size_t first = 0; first < batch.indices.size();) {
+      if (const auto corners = upright_quad(batch, first)) {
+        // From the corner at (min, min) in both, whichever way round the texture is.
+        const Point& from = (*corners)[0];
+        const Point& to = (*corners)[2];
+        const Rect place{{std::min(from.position.x, to.position.x), std::min(from.position.y, to.position.y)},
+                         {std::max(from.position.x, to.position.x), std::max(from.position.y, to.position.y)}};
+        const Rect under = intersection(place, batch.opaque ? whole_tiles : cover);
+        if (within(cover, place)) {
+          changed = true;
+          first += 6;
+          continue;
+        }
+        if (!is_empty(under) && under.size().x * under.size().y >= kLeastCut) {
+          // What is not beneath, in up to four rectangles: below and above it all across, and beside it.
+          const auto uv_at = [&](Vec2 point) {
+            return from.uv + (to.uv - from.uv) * ((point - from.position) / (to.position - from.position));
+          };
+          const Rect pieces[] = {{place.min, {place.max.x, under.min.y}},
+                                 {{place.min.x, under.max.y}, place.max},
+                                 {{place.min.x, under.min.y}, {under.min.x, under.max.y}},
+                                 {{under.max.x, under.min.y}, {place.max.x, under.max.y}}};
+          for (const Rect& piece : pieces) {
+            if (is_empty(piece)) continue;
+            const int corner = static_cast<int>(batch.points.size());
+            for (const Vec2& point :
+                 {piece.min, Vec2{piece.max.x, piece.min.y}, piece.max, Vec2{piece.min.x, piece.max.y}}) {
+              batch.points.push_back({point, from.color, uv_at(point)});
+            }
+            for (const int index : kQuadIndices) kept.push_back(corner + index);
+          }
+          changed = true;
+          first += 6;
+          continue;
+        }
+      }
+      const int* triangle = &batch.indices[first];
+      const bool hidden = beneath(batch.points[triangle[0]].position) && beneath(batch.points[triangle[1]].position) &&
+                          beneath(batch.points[triangle[2]].position);
+      if (hidden) {
+        changed = true;
+      } else {
+        kept.insert(kept.end(), triangle, triangle + 3);
+      }
+      first += 3;
+    }
+    if (!changed) continue;
+    batch.indices.swap(kept);
+    batch.area = 0;
+    const auto& points = batch.points;
+    for (size_t i = 0; i + 2 < batch.indices.size(); i += 3) {
+      batch.area += area_within(batch.clip, points[batch.indices[i]].position, points[batch.indices[i + 1]].position,
+                                points[batch.indices[i + 2]].position);
+    }
+  }
 }
 
 }  // namespace ink

@@ -80,6 +80,12 @@ class DrawList {
   /// may be painted too (see `cover_tiles`).
   void cover(const Texture* texture, std::span<const Rect> rects, std::span<const Rect> room, const Rect& reference,
              const Rect& uv, Color color);
+  /// Leaves out what is drawn so far beneath `rect`, in the transform's space, which what is drawn next paints fully
+  /// opaquely: a page's panel hides the room behind it. A shape goes when it lies wholly beneath, and of a blended
+  /// upright rectangle that it partly covers, the part beneath. Only a large upright rectangle is worth looking for.
+  void leave_out_beneath(const Affine& transform, const Rect& rect);
+  /// Whether what follows, in this colour, paints the opaque texels of a picture opaquely wherever it is drawn.
+  bool paints_solid(Color color) const;
   /// The corners in order around the edge.
   void quad(const Texture* texture, const std::array<Vertex, 4>& corners);
   void triangles(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices);
@@ -114,6 +120,7 @@ class DrawList {
   std::array<std::uint16_t, kColumns * kRows> top_batch_{};
   std::vector<Point> scratch_;
   std::vector<Rect> cover_scratch_, room_scratch_;
+  std::vector<int> kept_scratch_;
 };
 
 }  // namespace ink

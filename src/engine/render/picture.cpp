@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <deque>
 #include <fstream>
+#include <limits>
 #include <memory>
 #include <sstream>
 
@@ -29,6 +30,44 @@ constexpr size_t kBandBytes = 256 << 10;
 /// Drawn column by column, a picture must paint no more than this share of its extent to be worth the extra quads,
 /// which a software painter pays for dearly.
 constexpr float kSparse = 0.6f;
+
+/// The largest upright rectangle in which all its columns that it spans are opaque: of each stretch of the width, the
+/// tallest opaque run, and of neighbouring stretches, the rows that all of theirs share.
+Rect solid_part(const Picture::Data& data) {
+  if (data.columns.empty()) return data.opaque;
+  struct Stretch {
+    float left, right, bottom = 0, top = 0;
+  };
+  std::vector<Stretch> stretches;
+  for (const Picture::Column& column : data.columns) {
+    if (stretches.empty() || stretches.back().left != column.painted.min.x) {
+      stretches.push_back({column.painted.min.x, column.painted.max.x});
+    }
+    Stretch& stretch = stretches.back();
+    const Rect core = intersection(column.opaque, column.painted);
+    if (core.size().x > 0 && core.size().y > stretch.top - stretch.bottom) {
+      stretch.bottom = core.min.y;
+      stretch.top = core.max.y;
+    }
+  }
+  Rect best{};
+  float most = 0;
+  for (size_t first = 0; first < stretches.size(); ++first) {
+    float bottom = -std::numeric_limits<float>::infinity(), top = std::numeric_limits<float>::infinity();
+    for (size_t last = first; last < stretches.size(); ++last) {
+      if (last > first && stretches[last].left != stretches[last - 1].right) break;
+      bottom = std::max(bottom, stretches[last].bottom);
+      top = std::min(top, stretches[last].top);
+      if (!(bottom < top)) break;
+      const float area = (stretches[last].right - stretches[first].left) * (top - bottom);
+      if (area > most) {
+        most = area;
+        best = {{stretches[first].left, bottom}, {stretches[last].right, top}};
+      }
+    }
+  }
+  return best;
+}
 
 /// A line of an index, after the id.
 std::optional<Picture::Data> parse_picture(const std::string& numbers, const Texture& texture) {
@@ -127,6 +166,7 @@ std::optional<Picture::Data> parse_picture(const std::string& numbers, const Tex
                           .bottom = run.min.y,
                           .top = height > 0 ? run.max.y : run.min.y});
   }
+  data.solid = solid_part(data);
   return data;
 }
 

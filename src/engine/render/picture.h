@@ -64,6 +64,8 @@ class Picture {
     bool sparse = false;
     /// From left to right, where they hide much more than its columns; otherwise none.
     std::vector<Core> cores;
+    /// Within the extent: the largest upright rectangle that its columns find fully opaque; none when there is none.
+    Rect solid;
   };
 
   Picture() = default;
@@ -90,6 +92,9 @@ class Picture {
   /// Side by side across a wide picture, so that the clear sky above a jagged skyline, and between the stalks of a
   /// thicket, can be left out; otherwise none.
   std::span<const Column> columns() const { return data_->columns; }
+  /// Within the extent, the largest upright rectangle that is fully opaque, filtering included: all of a panel but its
+  /// rim. None when there is none.
+  const Rect& solid() const { return data_->solid; }
   /// Finer than its columns, what it hides: see `Core`.
   std::span<const Core> cores() const { return data_->cores; }
   /// Whether drawing its columns one by one paints much less than drawing it whole.

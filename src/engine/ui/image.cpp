@@ -39,6 +39,22 @@ void paint_bar(DrawList& list, Picture picture, const Affine& transform, const R
   const Vec2 cuts[] = {rect.min, rect.min + low * unit, rect.max - high * unit, rect.max};
   const Vec2 fractions[] = {Vec2(0), low / picture.size(), Vec2(1) - high / picture.size(), Vec2(1)};
 
+  // What its opaque part will hide need not be painted: of a panel, the room behind it.
+  if (const Rect& solid = picture.solid(); list.paints_solid(color) && solid.size().x > 0 && solid.size().y > 0) {
+    const auto place = [&](Axis axis, float coordinate) {
+      const float fraction = (coordinate - picture.extent().min[axis]) / picture.size()[axis];
+      for (int cut = 0;; ++cut) {
+        const float from = fractions[cut][axis], to = fractions[cut + 1][axis];
+        if (fraction > to && cut < 2) continue;
+        const float along = to > from ? (fraction - from) / (to - from) : 0;
+        return cuts[cut][axis] + (cuts[cut + 1][axis] - cuts[cut][axis]) * along;
+      }
+    };
+    const Rect placed{{place(kAxisX, solid.min.x), place(kAxisY, solid.min.y)},
+                      {place(kAxisX, solid.max.x), place(kAxisY, solid.max.y)}};
+    list.leave_out_beneath(transform, {glm::max(placed.min, shown.min), glm::min(placed.max, shown.max)});
+  }
+
   for (int row = 0; row < 3; ++row) {
     for (int column = 0; column < 3; ++column) {
       const Rect piece{{cuts[column].x, cuts[row].y}, {cuts[column + 1].x, cuts[row + 1].y}};

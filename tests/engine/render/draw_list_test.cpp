@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/random.h"
+#include "engine/render/painter.h"
+#include "support/engine_test.h"
 
 namespace ink {
 namespace {
@@ -65,6 +67,110 @@ TEST(DrawList, CountsThePaintedAreaWithOverlapsAndWithinTheClipAndBlendsOnlyWhat
   std::vector<std::pair<bool, bool>> batches;
   for (const DrawList::Batch& batch : list.batches()) batches.emplace_back(batch.texture != nullptr, batch.opaque);
   EXPECT_EQ(batches, (std::vector<std::pair<bool, bool>>{{false, true}, {true, false}, {true, true}, {false, false}}));
+}
+
+/// Paints lists as the game's hidden pictures are painted, with OpenGL where that works without a display, on a
+/// screen a tenth of the canvas's size: a pixel for every 10 x 10 canvas pixels.
+class Covering : public EngineTest {
+ protected:
+  Covering() {
+    // Colour and alpha that change from texel to texel, so that a piece of it in the wrong place shows.
+    std::vector<Pixel> texels;
+    for (int y = 0; y < 16; ++y) {
+      for (int x = 0; x < 16; ++x) {
+        texels.push_back(
+            {std::uint8_t(x * 16), std::uint8_t(y * 16), std::uint8_t(255 - x * 8), std::uint8_t(128 + y * 8)});
+      }
+    }
+    stripes.write({0, 0, 16, 16}, texels);
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    video = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    if (video) window.reset(SDL_CreateWindow("", 0, 0, 192, 108, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL));
+    if (window) painter.emplace(SdlOwned<SDL_Renderer>(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED)));
+  }
+  ~Covering() override {
+    painter.reset();
+    window.reset();
+    if (video) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+
+  std::vector<Pixel> painted(const DrawList& list) {
+    painter->paint(list);
+    std::vector<Pixel> pixels(192 * 108);
+    SDL_RenderReadPixels(painter->renderer(), nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), 192 * sizeof(Pixel));
+    return pixels;
+  }
+
+  Texture stripes{16, 16};
+  bool video = false;
+  SdlOwned<SDL_Window> window;
+  std::optional<Painter> painter;
+};
+
+// A page's panel over the room: all that lay beneath it goes unpainted, and nobody can tell.
+TEST_F(Covering, WhatAnOpaquePanelWillHideIsLeftOutAndTheFrameLooksTheSame) {
+  const Rect panel{{-400, -250}, {400, 250}};
+  const auto draw = [&](bool leave_out) {
+    DrawList list;
+    list.set_tiles({{-960, 540}, 96});
+    // Blended, across all of the panel and beyond it: cut around it.
+    list.quad(&stripes, {}, kScreenRect, {{0, 1}, {1, 0}}, kWhite);
+    // Turned, wholly beneath it, which goes; and partly, which stays.
+    list.quad(&stripes, Affine::of({100, 0}, 30), Rect::around({}, {200, 200}), {{0, 0}, {1, 1}}, kWhite);
+    list.quad(&stripes, Affine::of({-400, 100}, 30), Rect::around({}, {300, 300}), {{0, 0}, {1, 1}}, kWhite);
+    // Opaque, and cut only along the tiles of the window.
+    list.set_opaque(true);
+    list.fill({}, {{-700, -500}, {0, 0}}, {0.5f, 0.8f, 0.2f, 1});
+    list.set_opaque(false);
+    if (leave_out) list.leave_out_beneath({}, panel);
+    list.fill({}, panel, {0.2f, 0.1f, 0.3f, 1});
+    // Drawn after it, so over it.
+    list.quad(&stripes, {}, Rect::around({}, {300, 100}), {{0, 1}, {1, 0}}, kWhite);
+    return list;
+  };
+  const DrawList whole = draw(false), cut = draw(true);
+
+  // The panel's area of the blended screen, the turned square, and of the opaque rectangle what lies beneath the panel
+  // from the first tile lines within it, x = -384 and y = -228, to the rectangle's own corner at (0, 0).
+  const float panel_area = 800.0f * 500 / (1920 * 1080), square = 200.0f * 200 / (1920 * 1080);
+  const float tiles = 384.0f * 228 / (1920 * 1080);
+  EXPECT_NEAR(whole.screens_painted() - cut.screens_painted(), panel_area + square + tiles, 1e-3);
+
+  if (!painter || !painter->renderer()) GTEST_SKIP() << "no OpenGL without a display";
+  const std::vector<Pixel> expected = painted(whole), seen = painted(cut);
+  int differ = 0;
+  for (size_t i = 0; i < seen.size(); ++i) {
+    const Pixel a = seen[i], b = expected[i];
+    for (const auto& [one, other] : {std::pair{a.r, b.r}, {a.g, b.g}, {a.b, b.b}}) differ += std::abs(one - other) > 2;
+  }
+  EXPECT_EQ(differ, 0);
+}
+
+TEST_F(Covering, OnlyALargeUprightCoverInASolidColourLeavesAnythingOut) {
+  const auto painted_under = [&](const auto& prepare, const Affine& transform, const Rect& cover) {
+    DrawList list;
+    list.quad(&stripes, {}, kScreenRect, {{0, 1}, {1, 0}}, kWhite);
+    prepare(list);
+    list.leave_out_beneath(transform, cover);
+    return list.screens_painted();
+  };
+  const auto nothing = [](DrawList&) {};
+  const Rect panel{{-400, -250}, {400, 250}};
+  EXPECT_LT(painted_under(nothing, {}, panel), 0.9f);
+  EXPECT_FLOAT_EQ(painted_under(nothing, Affine::of({}, 10), panel), 1);
+  EXPECT_FLOAT_EQ(painted_under(nothing, {}, Rect::around({}, {200, 200})), 1);
+  // Clipped away, it hides nothing.
+  EXPECT_FLOAT_EQ(painted_under([](DrawList& list) { list.push_clip({{600, 0}, {960, 540}}); }, {}, panel), 1);
+
+  DrawList list;
+  EXPECT_TRUE(list.paints_solid(kWhite));
+  EXPECT_FALSE(list.paints_solid({1, 1, 1, 0.9f}));
+  list.set_additive(true);
+  EXPECT_FALSE(list.paints_solid(kWhite));
+  list.set_additive(false);
+  list.set_shows_when_ready(true);
+  EXPECT_FALSE(list.paints_solid(kWhite));
 }
 
 }  // namespace

@@ -48,6 +48,27 @@ TEST_F(FillRateTest, NoScenePaintsOrBlendsMoreThanItsBudget) {
   }
 }
 
+// A page's panel hides the room behind it, which is left unpainted there: the page adds less than a screen to what
+// the frame paints, where painting the room beneath it too would add one and a half or more.
+TEST_F(FillRateTest, APanelOverARoomHidesWhatIsBehindIt) {
+  DrawList list = window_list();
+  for (const char* scene : {"1主城", "战斗_1_竹溪", "战斗_1_幽篁洞", "boss_天王_魔礼海"}) {
+    enter_scene(scene);
+    run(1);
+    draw_frame(list);
+    const float room = list.screens_painted();
+    for (const auto& [show, hide] : {std::pair{&UI界面::选择房间显示, &UI界面::选择房间隐藏},
+                                     std::pair{&UI界面::人物页面显示, &UI界面::人物页面隐藏}}) {
+      show();
+      run(1);
+      draw_frame(list);
+      EXPECT_LT(list.screens_painted() - room, 1) << scene;
+      hide();
+      run(1);
+    }
+  }
+}
+
 /// The fight goes on: nobody dies. Whether anyone is left to fight.
 bool keep_enemies_alive() {
   bool fighting = false;
