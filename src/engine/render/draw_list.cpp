@@ -137,6 +137,11 @@ void DrawList::stretched(Picture picture, const Affine& transform, const Rect& r
 }
 
 void DrawList::nine_slice(Picture picture, const Affine& transform, const Rect& rect, Color color, float unit) {
+  nine_slice(picture, transform, rect, rect, color, unit);
+}
+
+void DrawList::nine_slice(Picture picture, const Affine& transform, const Rect& rect, const Rect& shown, Color color,
+                          float unit) {
   if (!picture || rect.size().x <= 0 || rect.size().y <= 0) return;
   const Slices& slices = picture.slices();
   const Cuts x(rect.min.x, rect.max.x, slices.left, slices.right, picture.size().x, unit);
@@ -144,15 +149,19 @@ void DrawList::nine_slice(Picture picture, const Affine& transform, const Rect& 
   if (const Rect& solid = picture.solid(); paints_solid(color) && !is_empty(solid)) {
     const Rect& extent = picture.extent();
     const Vec2 from = (solid.min - extent.min) / extent.size(), to = (solid.max - extent.min) / extent.size();
-    leave_out_beneath(transform, {{x.place(from.x), y.place(from.y)}, {x.place(to.x), y.place(to.y)}});
+    leave_out_beneath(transform,
+                      intersection({{x.place(from.x), y.place(from.y)}, {x.place(to.x), y.place(to.y)}}, shown));
   }
   for (int row = 0; row < 3; ++row) {
     for (int column = 0; column < 3; ++column) {
-      if (x.at[column] >= x.at[column + 1] || y.at[row] >= y.at[row + 1]) continue;
-      quad(picture.texture(), transform, {{x.at[column], y.at[row]}, {x.at[column + 1], y.at[row + 1]}},
-           {picture.uv_at({x.fraction[column], y.fraction[row]}),
-            picture.uv_at({x.fraction[column + 1], y.fraction[row + 1]})},
-           color);
+      const Rect piece{{x.at[column], y.at[row]}, {x.at[column + 1], y.at[row + 1]}};
+      const Rect part = intersection(piece, shown);
+      if (is_empty(part)) continue;
+      const Rect source{{x.fraction[column], y.fraction[row]}, {x.fraction[column + 1], y.fraction[row + 1]}};
+      const auto uv = [&](Vec2 point) {
+        return picture.uv_at(source.min + source.size() * (point - piece.min) / piece.size());
+      };
+      quad(picture.texture(), transform, part, {uv(part.min), uv(part.max)}, color);
     }
   }
 }

@@ -68,6 +68,9 @@ class DrawList {
   /// kPixelsPerUnit on a canvas.
   void stretched(Picture picture, const Affine& transform, const Rect& rect, Color color = kWhite);
   void nine_slice(Picture picture, const Affine& transform, const Rect& rect, Color color = kWhite, float unit = 1);
+  /// Only the part of it within `shown`, as a bar that is partly full shows.
+  void nine_slice(Picture picture, const Affine& transform, const Rect& rect, const Rect& shown, Color color,
+                  float unit);
   /// Repeats the picture from the top left corner, and cuts the last row and column short.
   void tiled(Picture picture, const Affine& transform, const Rect& rect, Color color = kWhite, float unit = 1);
   void fill(const Affine& transform, const Rect& rect, Color color) { quad(nullptr, transform, rect, {}, color); }

@@ -1,7 +1,5 @@
 #include "engine/ui/image.h"
 
-#include <glm/common.hpp>
-
 #include "engine/content/describe.h"
 #include "engine/render/draw_list.h"
 
@@ -23,50 +21,6 @@ Rect filled_part(Rect rect, FillFrom from, float fill) {
   if (from == FillFrom::bottom) rect.max.y -= empty.y;
   if (from == FillFrom::top) rect.min.y += empty.y;
   return rect;
-}
-
-/// Paints the pieces of a picture, one for each slice, cut down to the part that shows.
-void paint_bar(DrawList& list, Picture picture, const Affine& transform, const Rect& rect, const Rect& shown,
-               Color color) {
-  const Slices& slices = picture.slices();
-  const Vec2 low{slices.left, slices.bottom}, high{slices.right, slices.top};
-  const Vec2 borders = (low + high) * kPixelsPerUnit;
-  // Borders that do not fit shrink together.
-  Vec2 unit{kPixelsPerUnit};
-  for (const Axis axis : {kAxisX, kAxisY}) {
-    if (borders[axis] > rect.size()[axis]) unit[axis] *= rect.size()[axis] / borders[axis];
-  }
-  const Vec2 cuts[] = {rect.min, rect.min + low * unit, rect.max - high * unit, rect.max};
-  const Vec2 fractions[] = {Vec2(0), low / picture.size(), Vec2(1) - high / picture.size(), Vec2(1)};
-
-  // What its opaque part will hide need not be painted: of a panel, the room behind it.
-  if (const Rect& solid = picture.solid(); list.paints_solid(color) && solid.size().x > 0 && solid.size().y > 0) {
-    const auto place = [&](Axis axis, float coordinate) {
-      const float fraction = (coordinate - picture.extent().min[axis]) / picture.size()[axis];
-      for (int cut = 0;; ++cut) {
-        const float from = fractions[cut][axis], to = fractions[cut + 1][axis];
-        if (fraction > to && cut < 2) continue;
-        const float along = to > from ? (fraction - from) / (to - from) : 0;
-        return cuts[cut][axis] + (cuts[cut + 1][axis] - cuts[cut][axis]) * along;
-      }
-    };
-    const Rect placed{{place(kAxisX, solid.min.x), place(kAxisY, solid.min.y)},
-                      {place(kAxisX, solid.max.x), place(kAxisY, solid.max.y)}};
-    list.leave_out_beneath(transform, {glm::max(placed.min, shown.min), glm::min(placed.max, shown.max)});
-  }
-
-  for (int row = 0; row < 3; ++row) {
-    for (int column = 0; column < 3; ++column) {
-      const Rect piece{{cuts[column].x, cuts[row].y}, {cuts[column + 1].x, cuts[row + 1].y}};
-      const Rect source{{fractions[column].x, fractions[row].y}, {fractions[column + 1].x, fractions[row + 1].y}};
-      const Rect part{glm::max(piece.min, shown.min), glm::min(piece.max, shown.max)};
-      if (part.size().x <= 0 || part.size().y <= 0) continue;
-      const auto uv = [&](Vec2 point) {
-        return picture.uv_at(source.min + source.size() * (point - piece.min) / piece.size());
-      };
-      list.quad(picture.texture(), transform, part, {uv(part.min), uv(part.max)}, color);
-    }
-  }
 }
 
 /// A fan around the centre, with a spoke at every eighth of a turn so that it reaches the corners.
@@ -124,7 +78,7 @@ void Image::paint(DrawList& list, const Affine& transform, Color tint) {
   if (fill < 1 && fill_from == FillFrom::radial) {
     paint_sector(list, picture, transform, rect, fill, tint);
   } else if (fill < 1 || !paint_painted(list, picture, transform, rect, tint)) {
-    paint_bar(list, picture, transform, rect, filled_part(rect, fill_from, std::min(fill, 1.0f)), tint);
+    list.nine_slice(picture, transform, rect, filled_part(rect, fill_from, std::min(fill, 1.0f)), tint, kPixelsPerUnit);
   }
 }
 
