@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/random.h"
+#include "engine/core/sanitizer.h"
 #include "engine/render/painter.h"
 #include "support/engine_test.h"
 
@@ -88,6 +89,7 @@ class Covering : public EngineTest {
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     if (video) window.reset(SDL_CreateWindow("", 0, 0, 192, 108, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL));
     if (window) painter.emplace(SdlOwned<SDL_Renderer>(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED)));
+    keep_libraries_for_the_leak_check();
   }
   ~Covering() override {
     painter.reset();
