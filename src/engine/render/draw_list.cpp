@@ -70,6 +70,59 @@ std::optional<std::array<DrawList::Point, 4>> upright_quad(const DrawList::Batch
   return corners;
 }
 
+/// Replaces an upright quad, in `kept`, by what of it lies outside `under`: up to four rectangles, below and above it
+/// all across and beside it, each with the texture where it was.
+void cut_around(DrawList::Batch& batch, const std::array<DrawList::Point, 4>& corners, const Rect& place,
+                const Rect& under, std::vector<int>& kept) {
+  // From the corner at (min, min) in both, whichever way round the texture is.
+  const DrawList::Point &from = corners[0], &to = corners[2];
+  const auto uv_at = [&](Vec2 point) {
+    return from.uv + (to.uv - from.uv) * ((point - from.position) / (to.position - from.position));
+  };
+  const Rect pieces[] = {{place.min, {place.max.x, under.min.y}},
+                         {{place.min.x, under.max.y}, place.max},
+                         {{place.min.x, under.min.y}, {under.min.x, under.max.y}},
+                         {{under.max.x, under.min.y}, {place.max.x, under.max.y}}};
+  for (const Rect& piece : pieces) {
+    if (is_empty(piece)) continue;
+    const int corner = static_cast<int>(batch.points.size());
+    for (const Vec2& point : {piece.min, Vec2{piece.max.x, piece.min.y}, piece.max, Vec2{piece.min.x, piece.max.y}}) {
+      batch.points.push_back({point, from.color, uv_at(point)});
+    }
+    for (const int index : kQuadIndices) kept.push_back(corner + index);
+  }
+}
+
+/// What of a batch's triangles stays, in `kept`, when what lies beneath `cover` is left out: whole shapes beneath it
+/// go, and an upright quad that is much beneath `cut` is cut around it. False when nothing changes.
+bool leave_out_of(DrawList::Batch& batch, const Rect& cover, const Rect& cut, std::vector<int>& kept) {
+  kept.clear();
+  bool changed = false;
+  for (size_t first = 0; first < batch.indices.size();) {
+    if (const auto corners = upright_quad(batch, first)) {
+      const Vec2 a = (*corners)[0].position, c = (*corners)[2].position;
+      const Rect place{glm::min(a, c), glm::max(a, c)};
+      const Rect under = intersection(place, cut);
+      const bool beneath = within(cover, place);
+      if (beneath || (!is_empty(under) && under.size().x * under.size().y >= kLeastCut)) {
+        if (!beneath) cut_around(batch, *corners, place, under, kept);
+        changed = true;
+        first += 6;
+        continue;
+      }
+    }
+    const int* triangle = &batch.indices[first];
+    const auto at = [&](int corner) { return batch.points[triangle[corner]].position; };
+    if (cover.contains(at(0)) && cover.contains(at(1)) && cover.contains(at(2))) {
+      changed = true;
+    } else {
+      kept.insert(kept.end(), triangle, triangle + 3);
+    }
+    first += 3;
+  }
+  return changed;
+}
+
 /// The area of a triangle within an upright rectangle.
 float area_within(const Rect& clip, Vec2 a, Vec2 b, Vec2 c) {
   const auto twice_area = [](std::span<const Vec2> polygon) {
@@ -103,6 +156,16 @@ float area_within(const Rect& clip, Vec2 a, Vec2 b, Vec2 c) {
   cut_by(1, clip.min.y, true);
   cut_by(1, clip.max.y, false);
   return polygon.size() < 3 ? 0 : twice_area(polygon) / 2;
+}
+
+/// Of all the triangles, within the clip.
+float area_of(const Rect& clip, std::span<const DrawList::Point> points, std::span<const int> indices) {
+  float area = 0;
+  for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+    area += area_within(clip, points[indices[i]].position, points[indices[i + 1]].position,
+                        points[indices[i + 2]].position);
+  }
+  return area;
 }
 
 }  // namespace
@@ -274,10 +337,7 @@ void DrawList::add(const Texture* texture, std::span<const Point> points, std::s
   const int first = static_cast<int>(batch.points.size());
   batch.points.insert(batch.points.end(), points.begin(), points.end());
   for (const int index : indices) batch.indices.push_back(first + index);
-  for (size_t i = 0; i + 2 < indices.size(); i += 3) {
-    batch.area += area_within(clips_.back(), points[indices[i]].position, points[indices[i + 1]].position,
-                              points[indices[i + 2]].position);
-  }
+  batch.area += area_of(clips_.back(), points, indices);
 }
 
 DrawList::Batch& DrawList::batch_for(const Texture* texture, bool opaque, const Rect& area) {
@@ -324,77 +384,24 @@ void DrawList::leave_out_beneath(const Affine& transform, const Rect& rect) {
   if (to_screen.x.y != 0 || to_screen.y.x != 0) return;
   const Rect cover = intersection(to_screen.bounds(rect), clips_.back());
   if (is_empty(cover) || cover.size().x * cover.size().y < kLeastCover) return;
-  const auto beneath = [&](Vec2 point) { return cover.contains(point); };
-  // An opaque rectangle is cut only along the window's tiles, which it keeps covering whole.
-  Rect whole_tiles = cover;
-  if (tiles_.size > 0) {
-    const auto line = [&](float at, int axis, auto round) {
-      return tiles_.origin[axis] + round((at - tiles_.origin[axis]) / tiles_.size) * tiles_.size;
-    };
-    const auto up = [](float x) { return std::ceil(x); };
-    const auto down = [](float x) { return std::floor(x); };
-    whole_tiles = {{line(cover.min.x, 0, up), line(cover.min.y, 1, up)},
-                   {line(cover.max.x, 0, down), line(cover.max.y, 1, down)}};
-  }
+  const Rect tiles = whole_tiles_within(cover);
   for (Batch& batch : std::span(batches_.data(), batch_count_)) {
-    std::vector<int>& kept = kept_scratch_;
-    kept.clear();
-    bool changed = false;
-    for (size_t first = 0; first < batch.indices.size();) {
-      if (const auto corners = upright_quad(batch, first)) {
-        // From the corner at (min, min) in both, whichever way round the texture is.
-        const Point& from = (*corners)[0];
-        const Point& to = (*corners)[2];
-        const Rect place{{std::min(from.position.x, to.position.x), std::min(from.position.y, to.position.y)},
-                         {std::max(from.position.x, to.position.x), std::max(from.position.y, to.position.y)}};
-        const Rect under = intersection(place, batch.opaque ? whole_tiles : cover);
-        if (within(cover, place)) {
-          changed = true;
-          first += 6;
-          continue;
-        }
-        if (!is_empty(under) && under.size().x * under.size().y >= kLeastCut) {
-          // What is not beneath, in up to four rectangles: below and above it all across, and beside it.
-          const auto uv_at = [&](Vec2 point) {
-            return from.uv + (to.uv - from.uv) * ((point - from.position) / (to.position - from.position));
-          };
-          const Rect pieces[] = {{place.min, {place.max.x, under.min.y}},
-                                 {{place.min.x, under.max.y}, place.max},
-                                 {{place.min.x, under.min.y}, {under.min.x, under.max.y}},
-                                 {{under.max.x, under.min.y}, {place.max.x, under.max.y}}};
-          for (const Rect& piece : pieces) {
-            if (is_empty(piece)) continue;
-            const int corner = static_cast<int>(batch.points.size());
-            for (const Vec2& point :
-                 {piece.min, Vec2{piece.max.x, piece.min.y}, piece.max, Vec2{piece.min.x, piece.max.y}}) {
-              batch.points.push_back({point, from.color, uv_at(point)});
-            }
-            for (const int index : kQuadIndices) kept.push_back(corner + index);
-          }
-          changed = true;
-          first += 6;
-          continue;
-        }
-      }
-      const int* triangle = &batch.indices[first];
-      const bool hidden = beneath(batch.points[triangle[0]].position) && beneath(batch.points[triangle[1]].position) &&
-                          beneath(batch.points[triangle[2]].position);
-      if (hidden) {
-        changed = true;
-      } else {
-        kept.insert(kept.end(), triangle, triangle + 3);
-      }
-      first += 3;
-    }
-    if (!changed) continue;
-    batch.indices.swap(kept);
-    batch.area = 0;
-    const auto& points = batch.points;
-    for (size_t i = 0; i + 2 < batch.indices.size(); i += 3) {
-      batch.area += area_within(batch.clip, points[batch.indices[i]].position, points[batch.indices[i + 1]].position,
-                                points[batch.indices[i + 2]].position);
+    if (leave_out_of(batch, cover, batch.opaque ? tiles : cover, kept_scratch_)) {
+      batch.indices.swap(kept_scratch_);
+      batch.area = area_of(batch.clip, batch.points, batch.indices);
     }
   }
+}
+
+Rect DrawList::whole_tiles_within(const Rect& rect) const {
+  if (!(tiles_.size > 0)) return rect;
+  // The first tile line at or past a point, upward or downward along an axis.
+  const auto line = [&](float at, int axis, bool up) {
+    const float tiles = (at - tiles_.origin[axis]) / tiles_.size;
+    return tiles_.origin[axis] + (up ? std::ceil(tiles) : std::floor(tiles)) * tiles_.size;
+  };
+  return {{line(rect.min.x, 0, true), line(rect.min.y, 1, true)},
+          {line(rect.max.x, 0, false), line(rect.max.y, 1, false)}};
 }
 
 }  // namespace ink

@@ -108,6 +108,8 @@ class DrawList {
 
   void add(const Texture* texture, std::span<const Point> points, std::span<const int> indices);
   Batch& batch_for(const Texture* texture, bool opaque, const Rect& area);
+  /// Of a rectangle on the screen, the part made of the window's whole tiles; all of it when there are none.
+  Rect whole_tiles_within(const Rect& rect) const;
 
   Color background_{0, 0, 0, 1};
   Affine view_;

@@ -69,6 +69,68 @@ Rect solid_part(const Picture::Data& data) {
   return best;
 }
 
+/// Of a span of a column: its left, top, width and height in texels, and the top and height of its opaque rows.
+using Span = std::array<float, 6>;
+/// The spans of one stretch of a picture's width, from the top down.
+using Spans = std::vector<Span>;
+
+/// What an index line gives after a picture's place: what is painted and opaque, of the whole and then of each
+/// column's spans, and then, after the word "cores", its cores. Without them the whole picture may paint, and none
+/// of it is known to be opaque.
+struct Coverages {
+  std::vector<Span> spans;
+  std::vector<std::array<float, 5>> cores;
+};
+
+std::optional<Coverages> read_coverages(std::istringstream& in) {
+  Coverages read;
+  for (std::string word; in >> word;) {
+    if (word == "cores") {
+      for (std::array<float, 5> numbers; in >> numbers[0];) {
+        for (float& number : std::span(numbers).subspan(1)) in >> number;
+        if (!in) return std::nullopt;
+        read.cores.push_back(numbers);
+      }
+      if (!in.eof()) return std::nullopt;
+      break;
+    }
+    Span numbers{};
+    std::istringstream first(word);
+    first.imbue(std::locale::classic());
+    first >> numbers[0];
+    for (float& number : std::span(numbers).subspan(1)) in >> number;
+    if (!first || !in) return std::nullopt;
+    read.spans.push_back(numbers);
+  }
+  return read;
+}
+
+/// The columns' spans by stretch of the width, where neighbouring stretches that paint and are opaque alike, from the
+/// top down, are one: fewer quads paint the same.
+std::vector<Spans> joined_stretches(std::span<const Span> columns) {
+  std::vector<Spans> stretches;
+  for (const Span& numbers : columns) {
+    const bool next = !stretches.empty() && stretches.back().front()[0] == numbers[0];
+    if (!next) stretches.emplace_back();
+    stretches.back().push_back(numbers);
+  }
+  const auto alike = [](const Spans& some, const Spans& others) {
+    return std::ranges::equal(some, others, [](const Span& one, const Span& other) {
+      return one[1] == other[1] && one[3] == other[3] && one[4] == other[4] && one[5] == other[5];
+    });
+  };
+  std::vector<Spans> joined;
+  for (const Spans& stretch : stretches) {
+    Spans* last = joined.empty() ? nullptr : &joined.back();
+    if (!last || !alike(*last, stretch) || last->front()[0] + last->front()[2] != stretch.front()[0]) {
+      joined.push_back(stretch);
+      continue;
+    }
+    for (Span& span : *last) span[2] += stretch.front()[2];
+  }
+  return joined;
+}
+
 /// A line of an index, after the id.
 std::optional<Picture::Data> parse_picture(const std::string& numbers, const Texture& texture) {
   std::istringstream in(numbers);
@@ -79,28 +141,9 @@ std::optional<Picture::Data> parse_picture(const std::string& numbers, const Tex
   texel.y -= static_cast<float>(texture.first_row());
   in >> slices.left >> slices.top >> slices.right >> slices.bottom;
   if (!in || size.x <= 0 || size.y <= 0 || texels.x <= 0 || texels.y <= 0) return std::nullopt;
-  // What is painted and opaque, of the whole and then of each column. Without it the whole picture may paint, and
-  // none of it is known to be opaque.
-  std::vector<std::array<float, 6>> coverages;
-  std::vector<std::array<float, 5>> cores;
-  for (std::string word; in >> word;) {
-    if (word == "cores") {
-      for (std::array<float, 5> numbers; in >> numbers[0];) {
-        for (float& number : std::span(numbers).subspan(1)) in >> number;
-        if (!in) return std::nullopt;
-        cores.push_back(numbers);
-      }
-      if (!in.eof()) return std::nullopt;
-      break;
-    }
-    std::array<float, 6> numbers{};
-    std::istringstream first(word);
-    first.imbue(std::locale::classic());
-    first >> numbers[0];
-    for (float& number : std::span(numbers).subspan(1)) in >> number;
-    if (!first || !in) return std::nullopt;
-    coverages.push_back(numbers);
-  }
+  std::optional<Coverages> read = read_coverages(in);
+  if (!read) return std::nullopt;
+  auto& [coverages, cores] = *read;
   if (coverages.empty()) coverages.push_back({0, 0, texels.x, texels.y, 0, 0});
 
   const Vec2 whole(texture.width(), texture.height());
@@ -115,7 +158,7 @@ std::optional<Picture::Data> parse_picture(const std::string& numbers, const Tex
     const Vec2 a = at(from), b = at(to);
     return Rect{{a.x, b.y}, {b.x, a.y}};
   };
-  const auto column = [&](const std::array<float, 6>& numbers) {
+  const auto column = [&](const Span& numbers) {
     const auto [x, y, width, height, opaque_top, opaque_height] = numbers;
     return Picture::Column{within({x, y}, {x + width, y + height}),
                            within({x, opaque_top}, {x + width, opaque_top + opaque_height})};
@@ -127,30 +170,8 @@ std::optional<Picture::Data> parse_picture(const std::string& numbers, const Tex
                      .slices = slices,
                      .painted = all.painted,
                      .opaque = {{extent.min.x, all.opaque.min.y}, {extent.max.x, all.opaque.max.y}}};
-  // Neighbouring columns that paint and are opaque alike, from the top down, are one: fewer quads paint the same.
-  using Spans = std::vector<std::array<float, 6>>;
-  std::vector<Spans> stretches;
-  for (const auto& numbers : std::span(coverages).subspan(1)) {
-    const bool next = !stretches.empty() && stretches.back().front()[0] == numbers[0];
-    if (!next) stretches.emplace_back();
-    stretches.back().push_back(numbers);
-  }
-  const auto alike = [](const Spans& some, const Spans& others) {
-    return std::ranges::equal(some, others, [](const auto& one, const auto& other) {
-      return one[1] == other[1] && one[3] == other[3] && one[4] == other[4] && one[5] == other[5];
-    });
-  };
-  std::vector<Spans> joined;
-  for (const Spans& stretch : stretches) {
-    Spans* last = joined.empty() ? nullptr : &joined.back();
-    if (!last || !alike(*last, stretch) || last->front()[0] + last->front()[2] != stretch.front()[0]) {
-      joined.push_back(stretch);
-      continue;
-    }
-    for (auto& span : *last) span[2] += stretch.front()[2];
-  }
   float painted = 0;
-  for (const Spans& stretch : joined) {
+  for (const Spans& stretch : joined_stretches(std::span(coverages).subspan(1))) {
     for (const auto& numbers : stretch) {
       const Picture::Column& each = data.columns.emplace_back(column(numbers));
       painted += each.painted.size().x * each.painted.size().y;
