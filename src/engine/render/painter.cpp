@@ -14,6 +14,7 @@
 #include "engine/core/platform.h"
 #include "engine/render/camera.h"
 #include "engine/render/preload.h"
+#include "engine/render/screen_cut.h"
 #include "engine/render/sheet_reader.h"
 #include "engine/scene/scene.h"
 
@@ -313,13 +314,14 @@ void Painter::paint(const DrawList::Batch& batch, Vec2 scale) {
                          {color.r, color.g, color.b, color.a},
                          {std::clamp(uv.x, 0.0f, 1.0f), std::clamp(uv.y, 0.0f, 1.0f)}});
   }
-  std::span<const int> indices = batch.indices;
+  cut_to(SDL_FRect{float(clip.x), float(clip.y), float(clip.w), float(clip.h)}, vertices_, batch.indices, cut_);
+  if (cut_.empty()) return;
+  std::span<const int> indices = cut_;
   if (software_) {
-    slant_quarter_turns(vertices_, batch.indices);
+    slant_quarter_turns(vertices_, cut_);
     indices_.clear();
-    for (size_t i = 0; i + 2 < batch.indices.size(); i += 3) {
-      add_in_pieces(vertices_, indices_, batch.indices[i], batch.indices[i + 1], batch.indices[i + 2]);
-    }
+    for (size_t i = 0; i + 2 < cut_.size(); i += 3)
+      add_in_pieces(vertices_, indices_, cut_[i], cut_[i + 1], cut_[i + 2]);
     indices = indices_;
   }
   SDL_RenderGeometry(renderer(), texture, vertices_.data(), static_cast<int>(vertices_.size()), indices.data(),

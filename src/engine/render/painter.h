@@ -126,6 +126,8 @@ class Painter {
   /// Of detail::program_textures_gone().
   size_t gone_seen_ = 0;
   std::vector<SDL_Vertex> vertices_;
+  /// Of the batch being painted: what of it shows within its clip, and that in the pieces a software painter needs.
+  std::vector<int> cut_;
   std::vector<int> indices_;
 };
 
