@@ -202,6 +202,12 @@ void add_in_pieces(std::vector<SDL_Vertex>& vertices, std::vector<int>& indices,
   add_in_pieces(vertices, indices, ab, bc, ca);
 }
 
+/// A software OpenGL driver paints its tiles of the screen one at a time, each with all that was drawn into it since
+/// it last painted, and any shape but an upright rectangle sends a whole tile down its slow general path. Once this
+/// much of the screen, in square canvas pixels, has been drawn as rectangles alone, the painter has them painted before
+/// it draws other shapes, such as turned limbs or shaded ground: the backdrop beneath then keeps to the fast path.
+constexpr float kQuadsWorthSending = kScreenSize.x * kScreenSize.y / 2;
+
 /// OpenGL's glTexImage2D, looked up at run time so that the game needs no OpenGL library of its own.
 using TexImage2D = void (*)(unsigned target, int level, int inner_format, int width, int height, int border,
                             unsigned format, unsigned type, const void* pixels);
@@ -230,6 +236,7 @@ Painter::Painter(SdlOwned<SDL_Renderer> renderer, bool blue_first)
   software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   if (blue_first && std::string_view(info.name) == "opengl") {
     tex_image_ = SDL_GL_GetProcAddress("glTexImage2D");
+    flush_ = SDL_GL_GetProcAddress("glFlush");
   }
   keep_textures_apart();
 }
@@ -288,6 +295,7 @@ void Painter::paint(const DrawList& list) {
   SDL_SetRenderDrawColor(renderer(), byte(background.r), byte(background.g), byte(background.b), 255);
   bars ? SDL_RenderFillRect(renderer(), nullptr) : SDL_RenderClear(renderer());
 
+  quads_unsent_ = 0;
   for (const DrawList::Batch& batch : list.batches()) paint(batch, Vec2(viewport.w, viewport.h) / kScreenSize);
 }
 
@@ -314,8 +322,16 @@ void Painter::paint(const DrawList::Batch& batch, Vec2 scale) {
                          {color.r, color.g, color.b, color.a},
                          {std::clamp(uv.x, 0.0f, 1.0f), std::clamp(uv.y, 0.0f, 1.0f)}});
   }
-  cut_to(SDL_FRect{float(clip.x), float(clip.y), float(clip.w), float(clip.h)}, vertices_, batch.indices, cut_);
+  const bool quads =
+      cut_to(SDL_FRect{float(clip.x), float(clip.y), float(clip.w), float(clip.h)}, vertices_, batch.indices, cut_);
   if (cut_.empty()) return;
+  if (quads) {
+    quads_unsent_ += batch.area;
+  } else if (flush_ && quads_unsent_ >= kQuadsWorthSending) {
+    SDL_RenderFlush(renderer());
+    reinterpret_cast<void (*)()>(flush_)();
+    quads_unsent_ = 0;
+  }
   std::span<const int> indices = cut_;
   if (software_) {
     slant_quarter_turns(vertices_, cut_);

@@ -112,8 +112,12 @@ class Painter {
 
   SdlOwned<SDL_Renderer> renderer_;
   bool software_ = false;
-  /// OpenGL's glTexImage2D, when the renderer paints with OpenGL.
+  /// OpenGL's glTexImage2D and glFlush, when the renderer paints with OpenGL.
   void* tex_image_ = nullptr;
+  void* flush_ = nullptr;
+  /// How much of this frame, in square canvas pixels, has been drawn as upright rectangles since the driver last
+  /// painted.
+  float quads_unsent_ = 0;
   std::map<std::uint64_t, Resident> resident_;
   std::string scene_name_;
   int scene_ = 0;

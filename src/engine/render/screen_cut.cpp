@@ -109,9 +109,10 @@ void align(std::vector<int>& kept, int index) {
 
 }  // namespace
 
-void cut_to(const SDL_FRect& clip, std::vector<SDL_Vertex>& vertices, std::span<const int> indices,
+bool cut_to(const SDL_FRect& clip, std::vector<SDL_Vertex>& vertices, std::span<const int> indices,
             std::vector<int>& kept) {
   kept.clear();
+  bool only_quads = true;
   const float left = clip.x, top = clip.y, right = clip.x + clip.w, bottom = clip.y + clip.h;
   for (size_t i = 0; i + 2 < indices.size();) {
     const std::optional<Quad> quad = i + 6 <= indices.size() ? as_quad(vertices, indices.subspan(i, 6)) : std::nullopt;
@@ -137,10 +138,14 @@ void cut_to(const SDL_FRect& clip, std::vector<SDL_Vertex>& vertices, std::span<
     }
     const std::array<SDL_FPoint, 3> corners{vertices[indices[i]].position, vertices[indices[i + 1]].position,
                                             vertices[indices[i + 2]].position};
-    if (!outside(clip, corners)) kept.insert(kept.end(), indices.begin() + i, indices.begin() + i + 3);
+    if (!outside(clip, corners)) {
+      kept.insert(kept.end(), indices.begin() + i, indices.begin() + i + 3);
+      only_quads = false;
+    }
     i += 3;
   }
   if (!kept.empty()) align(kept, kept.back());
+  return only_quads;
 }
 
 }  // namespace ink

@@ -15,7 +15,8 @@ namespace ink {
 /// A software OpenGL driver sends each run of triangles that has a corner off the screen through a slower general path
 /// that paints them all as triangles. It paints rectangles on its fast path only when they come as pairs of triangles
 /// that begin at every sixth index, so a lone triangle kept is followed by one of no area, and so is the end.
-void cut_to(const SDL_FRect& clip, std::vector<SDL_Vertex>& vertices, std::span<const int> indices,
+/// True when all that is kept are quads.
+bool cut_to(const SDL_FRect& clip, std::vector<SDL_Vertex>& vertices, std::span<const int> indices,
             std::vector<int>& kept);
 
 }  // namespace ink

@@ -31,9 +31,10 @@ struct Batch {
   }
   std::vector<int> cut(const SDL_FRect& clip = kScreen) {
     std::vector<int> kept;
-    cut_to(clip, vertices, indices, kept);
+    only_quads = cut_to(clip, vertices, indices, kept);
     return kept;
   }
+  bool only_quads = false;
 };
 
 float area(const std::vector<SDL_Vertex>& vertices, const int* corner) {
@@ -49,6 +50,7 @@ TEST(ScreenCut, AQuadPartlyOffTheScreenIsCutToItWithItsTextureAndShadingCarriedO
   const std::vector<int> kept = batch.cut();
 
   ASSERT_EQ(kept.size(), 6u);
+  EXPECT_TRUE(batch.only_quads);
   float covered = 0;
   for (size_t i = 0; i < kept.size(); i += 3) covered += area(batch.vertices, &kept[i]);
   EXPECT_FLOAT_EQ(covered, 1280 * 500);
@@ -75,6 +77,7 @@ TEST(ScreenCut, WhatLiesWhollyOutsideGoesAndWhatLiesWhollyWithinStaysAsItWas) {
   const std::vector<int> kept = batch.cut();
 
   EXPECT_EQ(batch.vertices.size(), made) << "nothing needed new corners";
+  EXPECT_FALSE(batch.only_quads);
   ASSERT_EQ(kept.size(), 12u);
   EXPECT_EQ(std::vector<int>(kept.begin(), kept.begin() + 6),
             std::vector<int>(batch.indices.begin() + 6, batch.indices.begin() + 12));
