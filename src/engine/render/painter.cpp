@@ -336,8 +336,9 @@ void Painter::paint(const DrawList::Batch& batch, Vec2 scale) {
   if (software_) {
     slant_quarter_turns(vertices_, cut_);
     indices_.clear();
-    for (size_t i = 0; i + 2 < cut_.size(); i += 3)
+    for (size_t i = 0; i + 2 < cut_.size(); i += 3) {
       add_in_pieces(vertices_, indices_, cut_[i], cut_[i + 1], cut_[i + 2]);
+    }
     indices = indices_;
   }
   SDL_RenderGeometry(renderer(), texture, vertices_.data(), static_cast<int>(vertices_.size()), indices.data(),
