@@ -14,10 +14,16 @@ constexpr float kEvenTexture = 1e-6f;
 
 enum Corner { kTopLeft, kTopRight, kBottomLeft, kBottomRight };
 
+/// What a vertex carries besides its position: texture coordinates, then colour, each as a number that may change
+/// evenly along a quad.
+using Carried = std::array<float, 6>;
+
 /// An upright rectangle drawn whole by two triangles, in pixels, y down.
 struct Quad {
   float left, top, right, bottom;
   std::array<int, 4> corners;
+  /// What each corner carries.
+  std::array<Carried, 4> carried;
 };
 
 bool same(const SDL_Vertex& a, const SDL_Vertex& b) {
@@ -26,8 +32,7 @@ bool same(const SDL_Vertex& a, const SDL_Vertex& b) {
          a.color.a == b.color.a;
 }
 
-/// What a vertex carries besides its position, each as a number that may change evenly along a quad.
-std::array<float, 6> attributes(const SDL_Vertex& vertex) {
+Carried carried_by(const SDL_Vertex& vertex) {
   return {vertex.tex_coord.x,    vertex.tex_coord.y,    float(vertex.color.r),
           float(vertex.color.g), float(vertex.color.b), float(vertex.color.a)};
 }
@@ -64,15 +69,13 @@ std::optional<Quad> as_quad(const std::vector<SDL_Vertex>& vertices, std::span<c
   }
   // Each triangle leaves out the corner that the other covers alone.
   if (left_out[0] + left_out[1] != kTopRight + kBottomLeft) return std::nullopt;
+  for (int corner = 0; corner < 4; ++corner) quad.carried[corner] = carried_by(vertices[quad.corners[corner]]);
   return quad;
 }
 
 /// Whether what the quad's corners carry changes evenly along it, so that any part of it can be drawn alike.
-bool changes_evenly(const std::vector<SDL_Vertex>& vertices, const Quad& quad) {
-  const auto top_left = attributes(vertices[quad.corners[kTopLeft]]);
-  const auto top_right = attributes(vertices[quad.corners[kTopRight]]);
-  const auto bottom_left = attributes(vertices[quad.corners[kBottomLeft]]);
-  const auto bottom_right = attributes(vertices[quad.corners[kBottomRight]]);
+bool changes_evenly(const Quad& quad) {
+  const auto& [top_left, top_right, bottom_left, bottom_right] = quad.carried;
   for (size_t i = 0; i < top_left.size(); ++i) {
     const float across_top = top_right[i] - top_left[i], across_bottom = bottom_right[i] - bottom_left[i];
     if (std::abs(across_top - across_bottom) > (i < 2 ? kEvenTexture : 0)) return false;
@@ -81,13 +84,10 @@ bool changes_evenly(const std::vector<SDL_Vertex>& vertices, const Quad& quad) {
 }
 
 /// The vertex at a point of the quad.
-SDL_Vertex vertex_at(const std::vector<SDL_Vertex>& vertices, const Quad& quad, float x, float y) {
+SDL_Vertex vertex_at(const Quad& quad, float x, float y) {
   const float across = (x - quad.left) / (quad.right - quad.left), down = (y - quad.top) / (quad.bottom - quad.top);
-  const auto top_left = attributes(vertices[quad.corners[kTopLeft]]);
-  const auto top_right = attributes(vertices[quad.corners[kTopRight]]);
-  const auto bottom_left = attributes(vertices[quad.corners[kBottomLeft]]);
-  const auto bottom_right = attributes(vertices[quad.corners[kBottomRight]]);
-  std::array<float, 6> value{};
+  const auto& [top_left, top_right, bottom_left, bottom_right] = quad.carried;
+  Carried value{};
   for (size_t i = 0; i < value.size(); ++i) {
     value[i] = std::lerp(std::lerp(top_left[i], top_right[i], across),
                          std::lerp(bottom_left[i], bottom_right[i], across), down);
@@ -116,7 +116,7 @@ bool cut_to(const SDL_FRect& clip, std::vector<SDL_Vertex>& vertices, std::span<
   const float left = clip.x, top = clip.y, right = clip.x + clip.w, bottom = clip.y + clip.h;
   for (size_t i = 0; i + 2 < indices.size();) {
     const std::optional<Quad> quad = i + 6 <= indices.size() ? as_quad(vertices, indices.subspan(i, 6)) : std::nullopt;
-    if (quad && (changes_evenly(vertices, *quad) ||
+    if (quad && (changes_evenly(*quad) ||
                  (quad->left >= left && quad->right <= right && quad->top >= top && quad->bottom <= bottom))) {
       const float cut_left = std::max(quad->left, left), cut_right = std::min(quad->right, right);
       const float cut_top = std::max(quad->top, top), cut_bottom = std::min(quad->bottom, bottom);
@@ -126,10 +126,10 @@ bool cut_to(const SDL_FRect& clip, std::vector<SDL_Vertex>& vertices, std::span<
           kept.insert(kept.end(), indices.begin() + i, indices.begin() + i + 6);
         } else {
           const int first = int(vertices.size());
-          vertices.push_back(vertex_at(vertices, *quad, cut_left, cut_top));
-          vertices.push_back(vertex_at(vertices, *quad, cut_right, cut_top));
-          vertices.push_back(vertex_at(vertices, *quad, cut_right, cut_bottom));
-          vertices.push_back(vertex_at(vertices, *quad, cut_left, cut_bottom));
+          vertices.push_back(vertex_at(*quad, cut_left, cut_top));
+          vertices.push_back(vertex_at(*quad, cut_right, cut_top));
+          vertices.push_back(vertex_at(*quad, cut_right, cut_bottom));
+          vertices.push_back(vertex_at(*quad, cut_left, cut_bottom));
           kept.insert(kept.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
         }
       }
