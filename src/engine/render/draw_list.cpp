@@ -1,6 +1,8 @@
 #include "engine/render/draw_list.h"
 
+#include <functional>
 #include <optional>
+#include <string_view>
 
 #include "engine/render/geometry.h"
 
@@ -168,6 +170,29 @@ float area_of(const Rect& clip, std::span<const DrawList::Point> points, std::sp
   return area;
 }
 
+/// Stands for how a run of batches looks: what they paint, where and how.
+std::uint64_t key_of(std::span<const DrawList::Batch> batches, Color background, std::uint64_t still) {
+  static_assert(sizeof(DrawList::Point) == 2 * sizeof(Vec2) + sizeof(Pixel), "a point is hashed whole");
+  const auto bytes = [](const auto& values) {
+    return std::hash<std::string_view>{}(
+        std::string_view(reinterpret_cast<const char*>(values.data()), values.size() * sizeof(values[0])));
+  };
+  std::uint64_t key = 0;
+  const auto mix = [&key](std::uint64_t value) { key = (key ^ value) * 0x100000001b3u + (key >> 29); };
+  const Pixel back = to_pixel(background);
+  mix(std::uint64_t(back.r) | std::uint64_t(back.g) << 8 | std::uint64_t(back.b) << 16);
+  for (const DrawList::Batch& batch : batches) {
+    mix(batch.still ? still : 0);
+    mix(batch.texture ? batch.texture->id() : 0);
+    mix(batch.texture ? batch.texture->revision() : 0);
+    mix(std::uint64_t(batch.additive) | std::uint64_t(batch.opaque) << 1 | std::uint64_t(batch.shows_when_ready) << 2);
+    mix(bytes(std::array{batch.clip.min, batch.clip.max}));
+    mix(bytes(batch.points));
+    mix(bytes(batch.indices));
+  }
+  return key;
+}
+
 }  // namespace
 
 void DrawList::clear(Color background) {
@@ -178,7 +203,42 @@ void DrawList::clear(Color background) {
   shows_when_ready_ = false;
   clips_.assign(1, kScreenRect);
   batch_count_ = 0;
+  still_count_ = 0;
+  marks_passed_ = 0;
   top_batch_.fill(0);
+}
+
+void DrawList::hold_still() {
+  if (marks_.size() <= marks_passed_) marks_.resize(marks_passed_ + 1);
+  Mark& mark = marks_[marks_passed_++];
+  const std::uint64_t key = key_of(batches(), background_, still_key_);
+  mark.runs = key == mark.key ? mark.runs + 1 : 0;
+  mark.key = key;
+  if (mark.runs < kStillFrames || batch_count_ == 0) return;
+
+  // Set aside, after what is still already, for which the first batch stands; keeping the memory of both.
+  const size_t first = batches_[0].still ? 1 : 0;
+  if (first == 0) still_count_ = 0;
+  if (still_.size() < still_count_ + batch_count_) still_.resize(still_count_ + batch_count_);
+  for (size_t i = first; i < batch_count_; ++i) std::swap(still_[still_count_++], batches_[i]);
+  still_key_ = key;
+  batch_count_ = 0;
+  top_batch_.fill(0);
+
+  const bool additive = additive_, when_ready = shows_when_ready_;
+  additive_ = shows_when_ready_ = false;
+  clips_.push_back(kScreenRect);
+  const Pixel white{255, 255, 255, 255};
+  const Rect& screen = kScreenRect;
+  const std::array<Point, 4> points{{{screen.min, white, {0, 1}},
+                                     {{screen.max.x, screen.min.y}, white, {1, 1}},
+                                     {screen.max, white, {1, 0}},
+                                     {{screen.min.x, screen.max.y}, white, {0, 0}}}};
+  add(nullptr, points, kQuadIndices);
+  batches_[0].still = true;
+  clips_.pop_back();
+  additive_ = additive;
+  shows_when_ready_ = when_ready;
 }
 
 void DrawList::push_clip(const Rect& rect) { clips_.push_back(intersection(clips_.back(), view_.bounds(rect))); }
@@ -355,7 +415,7 @@ DrawList::Batch& DrawList::batch_for(const Texture* texture, bool opaque, const 
   for_each_cell([&](size_t beneath) { chosen = std::max(chosen, beneath); });
   const Rect& clip = clips_.back();
   const auto fits = [&](const Batch& batch) {
-    return batch.texture == texture && batch.additive == additive_ && batch.opaque == opaque &&
+    return !batch.still && batch.texture == texture && batch.additive == additive_ && batch.opaque == opaque &&
            batch.shows_when_ready == shows_when_ready_ && batch.clip.min == clip.min && batch.clip.max == clip.max;
   };
   // The earliest that fits leaves the most choice to whatever is drawn over this shape.
@@ -368,6 +428,7 @@ DrawList::Batch& DrawList::batch_for(const Texture* texture, bool opaque, const 
     batch.additive = additive_;
     batch.opaque = opaque;
     batch.shows_when_ready = shows_when_ready_;
+    batch.still = false;
     batch.clip = clip;
     batch.area = 0;
     batch.points.clear();

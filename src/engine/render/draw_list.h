@@ -36,6 +36,9 @@ class DrawList {
     bool opaque = false;
     /// Left out, rather than waited for, while its texture is not ready to paint.
     bool shows_when_ready = false;
+    /// Shows the painter's picture of the still world (see `end_world`), with no texture of the list's own: its
+    /// texture coordinates run across the screen.
+    bool still = false;
     Rect clip;
     /// How much of the screen its triangles cover, counting overlaps, in square canvas pixels.
     float area = 0;
@@ -93,6 +96,16 @@ class DrawList {
   void quad(const Texture* texture, const std::array<Vertex, 4>& corners);
   void triangles(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices);
 
+  /// Whatever is drawn after this lies over all drawn so far: the world, or a page's dimmed backdrop. Once all that
+  /// has come out the same for `kStillFrames` frames running, here, it is left as one opaque picture of the whole
+  /// screen, which a painter keeps for as long as it stays the same: a page that holds the game still then costs the
+  /// room and its own backdrop one screen.
+  void hold_still();
+  /// When some of the list is still: what its picture shows, for a painter to paint into it.
+  std::span<const Batch> still_world() const { return {still_.data(), still_count_}; }
+  /// The same for as long as that looks the same.
+  std::uint64_t still_key() const { return still_key_; }
+
   Color background() const { return background_; }
   std::span<const Batch> batches() const { return {batches_.data(), batch_count_}; }
   int draw_calls() const { return static_cast<int>(batch_count_); }
@@ -103,6 +116,9 @@ class DrawList {
   float screens_blended() const;
 
  private:
+  /// How many frames running what lies beneath must come out the same before it is left as a picture: painting the
+  /// picture costs a screen more once, which a figure drawn anew every other frame would pay again and again.
+  static constexpr int kStillFrames = 2;
   static constexpr int kCellSize = 40;
   static constexpr int kColumns = 1920 / kCellSize, kRows = 1080 / kCellSize;
 
@@ -123,6 +139,17 @@ class DrawList {
   size_t batch_count_ = 0;
   /// The last batch that paints in each cell of the screen. A shape may join that one or any later.
   std::array<std::uint16_t, kColumns * kRows> top_batch_{};
+  /// What is still, and the batches' memory.
+  std::vector<Batch> still_;
+  size_t still_count_ = 0;
+  std::uint64_t still_key_ = 0;
+  /// At each `hold_still` of a frame, in order: how all before it looked, and for how many frames running since.
+  struct Mark {
+    std::uint64_t key = 0;
+    int runs = 0;
+  };
+  std::vector<Mark> marks_;
+  size_t marks_passed_ = 0;
   std::vector<Point> scratch_;
   std::vector<Rect> cover_scratch_, room_scratch_;
   std::vector<int> kept_scratch_;

@@ -227,6 +227,14 @@ void store_blue_first(SDL_Texture* texture, int width, int height, TexImage2D te
   SDL_GL_UnbindTexture(texture);
 }
 
+/// What the list paints, and what the picture of its still world shows.
+template <class Visit>
+void for_each_batch(const DrawList& list, Visit visit) {
+  for (const std::span<const DrawList::Batch> batches : {list.still_world(), list.batches()}) {
+    for (const DrawList::Batch& batch : batches) visit(batch);
+  }
+}
+
 }  // namespace
 
 Painter::Painter(SdlOwned<SDL_Renderer> renderer, bool blue_first)
@@ -243,7 +251,10 @@ Painter::Painter(SdlOwned<SDL_Renderer> renderer, bool blue_first)
 
 Painter::~Painter() = default;
 
-void Painter::forget_textures() { resident_.clear(); }
+void Painter::forget_textures() {
+  resident_.clear();
+  still_.reset();
+}
 
 std::runtime_error sdl_failure(const std::string& what) { return std::runtime_error(what + ": " + SDL_GetError()); }
 
@@ -283,6 +294,8 @@ void Painter::paint(const DrawList& list) {
   int width = 0, height = 0;
   SDL_GetRendererOutputSize(renderer(), &width, &height);
   const SDL_Rect viewport = letterbox(width, height);
+  const Vec2 scale = Vec2(viewport.w, viewport.h) / kScreenSize;
+  list.still_world().empty() ? still_.reset() : paint_still(list, viewport, scale);
   const bool bars = viewport.w != width || viewport.h != height;
   SDL_RenderSetClipRect(renderer(), nullptr);
   SDL_RenderSetViewport(renderer(), &viewport);
@@ -296,13 +309,57 @@ void Painter::paint(const DrawList& list) {
   bars ? SDL_RenderFillRect(renderer(), nullptr) : SDL_RenderClear(renderer());
 
   quads_unsent_ = 0;
-  for (const DrawList::Batch& batch : list.batches()) paint(batch, Vec2(viewport.w, viewport.h) / kScreenSize);
+  for (const DrawList::Batch& batch : list.batches()) {
+    if (!batch.still || still_) {
+      paint(batch, scale);
+    } else {
+      // Without a picture to paint into, the world is painted as it is.
+      for (const DrawList::Batch& world : list.still_world()) paint(world, scale);
+    }
+  }
 }
 
-void Painter::paint(const DrawList::Batch& batch, Vec2 scale) {
-  if (batch.texture && batch.shows_when_ready && !ready(resident_.at(batch.texture->id()))) return;
-  SDL_Texture* texture = batch.texture ? up_to_date(*batch.texture) : nullptr;
-  if (batch.texture && !texture) return;
+void Painter::paint_still(const DrawList& list, const SDL_Rect& viewport, Vec2 scale) {
+  // Only within the budget, which the sheets that the scene can show may leave no room for.
+  if (sheet_bytes() + sizeof(Pixel) * viewport.w * viewport.h > kTextureBudget) {
+    still_.reset();
+    return;
+  }
+  int width = 0, height = 0;
+  if (still_) SDL_QueryTexture(still_.get(), nullptr, nullptr, &width, &height);
+  if (!still_ || width != viewport.w || height != viewport.h) {
+    still_whole_ = false;
+    still_.reset(
+        SDL_RenderTargetSupported(renderer())
+            ? SDL_CreateTexture(renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, viewport.w, viewport.h)
+            : nullptr);
+    if (!still_) return;
+    // Shown pixel for pixel.
+    SDL_SetTextureScaleMode(still_.get(), SDL_ScaleModeNearest);
+  }
+  if (still_whole_ && still_key_ == list.still_key()) return;
+  if (SDL_SetRenderTarget(renderer(), still_.get()) != 0) {
+    still_.reset();
+    return;
+  }
+  SDL_RenderSetViewport(renderer(), nullptr);
+  SDL_RenderSetClipRect(renderer(), nullptr);
+  const auto byte = [](float channel) { return Uint8(std::clamp(round_to_int(channel * 255), 0, 255)); };
+  const Color background = list.background();
+  SDL_SetRenderDrawColor(renderer(), byte(background.r), byte(background.g), byte(background.b), 255);
+  SDL_RenderClear(renderer());
+  quads_unsent_ = 0;
+  // A picture left out while its sheet is decoded is painted into it once it is ready.
+  still_whole_ = true;
+  for (const DrawList::Batch& batch : list.still_world()) still_whole_ &= paint(batch, scale);
+  still_key_ = list.still_key();
+  SDL_SetRenderTarget(renderer(), nullptr);
+}
+
+bool Painter::paint(const DrawList::Batch& batch, Vec2 scale) {
+  if (batch.texture && batch.shows_when_ready && !ready(resident_.at(batch.texture->id()))) return false;
+  SDL_Texture* texture = batch.still ? still_.get() : batch.texture ? up_to_date(*batch.texture) : nullptr;
+  if (batch.texture && !texture) return true;
   const SDL_BlendMode blending = batch.additive ? SDL_BLENDMODE_ADD
                                  : batch.opaque ? SDL_BLENDMODE_NONE
                                                 : SDL_BLENDMODE_BLEND;
@@ -311,7 +368,7 @@ void Painter::paint(const DrawList::Batch& batch, Vec2 scale) {
   const Vec2 from = to_pixels(batch.clip.min, scale), to = to_pixels(batch.clip.max, scale);
   const int left = round_to_int(from.x), top = round_to_int(to.y);
   const SDL_Rect clip{left, top, round_to_int(to.x) - left, round_to_int(from.y) - top};
-  if (SDL_RectEmpty(&clip)) return;
+  if (SDL_RectEmpty(&clip)) return true;
   SDL_RenderSetClipRect(renderer(), &clip);
 
   vertices_.clear();
@@ -324,7 +381,7 @@ void Painter::paint(const DrawList::Batch& batch, Vec2 scale) {
   }
   const bool quads =
       cut_to(SDL_FRect{float(clip.x), float(clip.y), float(clip.w), float(clip.h)}, vertices_, batch.indices, cut_);
-  if (cut_.empty()) return;
+  if (cut_.empty()) return true;
   if (quads) {
     quads_unsent_ += batch.area;
   } else if (flush_ && quads_unsent_ >= kQuadsWorthSending) {
@@ -343,6 +400,7 @@ void Painter::paint(const DrawList::Batch& batch, Vec2 scale) {
   }
   SDL_RenderGeometry(renderer(), texture, vertices_.data(), static_cast<int>(vertices_.size()), indices.data(),
                      static_cast<int>(indices.size()));
+  return true;
 }
 
 void Painter::note_use(const DrawList& list) {
@@ -351,13 +409,13 @@ void Painter::note_use(const DrawList& list) {
     ++scene_;
     for (auto& [id, resident] : resident_) resident.expected = false;
   }
-  for (const DrawList::Batch& batch : list.batches()) {
-    if (!batch.texture) continue;
+  for_each_batch(list, [&](const DrawList::Batch& batch) {
+    if (!batch.texture) return;
     Resident& resident = resident_[batch.texture->id()];
     resident.bytes = sizeof(Pixel) * batch.texture->width() * batch.texture->height();
     resident.scene = scene_;
     resident.frame = frame_number();
-  }
+  });
 }
 
 std::vector<const Texture*> Painter::take_expected() {
@@ -502,15 +560,15 @@ void Painter::load_new(const DrawList& list, std::span<const Texture* const> exp
   };
   for (const Texture* texture : expected) load(*texture);
   waits = true;
-  for (const DrawList::Batch& batch : list.batches()) {
-    if (!batch.texture) continue;
+  for_each_batch(list, [&](const DrawList::Batch& batch) {
+    if (!batch.texture) return;
     Resident& resident = resident_.at(batch.texture->id());
     if (!batch.shows_when_ready || ready(resident)) {
       load(*batch.texture);
     } else if (!resident.tried) {
       start_decoding(*batch.texture, resident);
     }
-  }
+  });
   while (!loads.empty()) loads.remove_if([](SheetLoad& load) { return !load.advance(); });
 }
 
@@ -585,9 +643,17 @@ void Painter::start_decoding(const Texture& texture, Resident& resident) {
   ++detail::mutable_texture_stats().sheets_decoded_ahead;
 }
 
-void Painter::note_stats() {
+size_t Painter::sheet_bytes() const {
   size_t bytes = 0;
   for (const auto& [id, resident] : resident_) bytes += resident.texture || resident.decoding ? resident.bytes : 0;
+  return bytes;
+}
+
+void Painter::note_stats() {
+  size_t bytes = sheet_bytes();
+  if (int width = 0, height = 0; still_ && SDL_QueryTexture(still_.get(), nullptr, nullptr, &width, &height) == 0) {
+    bytes += sizeof(Pixel) * width * height;
+  }
   detail::mutable_texture_stats().resident_bytes = bytes;
 }
 

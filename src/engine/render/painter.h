@@ -105,10 +105,15 @@ class Painter {
   void decode_ahead(std::span<const Texture* const> near);
   /// Behind the scenes; what the program fills in is made at once.
   void start_decoding(const Texture& texture, Resident& resident);
+  /// Of the sheets and the textures that the program fills in.
+  size_t sheet_bytes() const;
   void note_stats();
   SDL_Texture* up_to_date(const Texture& texture);
   SdlOwned<SDL_Texture> create(const Texture& texture);
-  void paint(const DrawList::Batch& batch, Vec2 scale);
+  /// False when it is left out while its texture is not ready.
+  bool paint(const DrawList::Batch& batch, Vec2 scale);
+  /// Paints the still world into its picture, unless the picture shows it already.
+  void paint_still(const DrawList& list, const SDL_Rect& viewport, Vec2 scale);
 
   SdlOwned<SDL_Renderer> renderer_;
   bool software_ = false;
@@ -129,6 +134,10 @@ class Painter {
   std::set<std::uint64_t> set_aside_;
   /// Of detail::program_textures_gone().
   size_t gone_seen_ = 0;
+  /// The picture of the still world, while there is one, which look it shows, and whether with all it shows.
+  SdlOwned<SDL_Texture> still_;
+  std::uint64_t still_key_ = 0;
+  bool still_whole_ = false;
   std::vector<SDL_Vertex> vertices_;
   /// Of the batch being painted: what of it shows within its clip, and that in the pieces a software painter needs.
   std::vector<int> cut_;

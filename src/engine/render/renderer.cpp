@@ -199,6 +199,7 @@ void draw_frame(DrawList& list) {
   const Camera* camera = main_camera();
   list.clear(camera ? camera->clear_color : Camera::kInk);
   draw_world(list);
+  list.hold_still();
   drawing_screen().emit(list);
 }
 

@@ -29,6 +29,11 @@ struct LiveCanvases : Tracked {
   std::vector<Canvas*> all;
 };
 
+bool covers(const Rect& outer, const Rect& inner) {
+  return outer.min.x <= inner.min.x && outer.min.y <= inner.min.y && inner.max.x <= outer.max.x &&
+         inner.max.y <= outer.max.y;
+}
+
 /// Grows a widget about its middle by that many pixels on its longer side.
 Affine swelling(const Widget& widget) {
   const Rect rect = widget.rect();
@@ -40,6 +45,8 @@ Affine swelling(const Widget& widget) {
 struct Painter {
   DrawList& list;
   Rect view;
+  /// On the screen, over the world.
+  bool on_screen = false;
 
   void paint(const Object& object, Affine transform, Color color) {
     const Widget* widget = Widget::find(object);
@@ -49,6 +56,10 @@ struct Painter {
     }
     if (color.a <= 0) return;
     paint_renderers(object, transform, color, widget ? widget->glow : 0);
+    // A page over the game: what it shows lies over its backdrop, which is still while the game is.
+    if (on_screen && widget && widget->blocks && covers(transform.bounds(widget->rect()), kScreenRect)) {
+      list.hold_still();
+    }
 
     const Rect outer_view = view;
     const bool clips = widget && widget->clips;
@@ -120,7 +131,7 @@ Rect Canvas::bounds(const Affine& transform) {
 
 void Canvas::draw(DrawList& list, const DrawContext& context) {
   const LayoutPass pass;
-  Painter{list, context.view}.paint(object(), context.transform, context.color);
+  Painter{list, context.view, !world}.paint(object(), context.transform, context.color);
   list.set_additive(false);
 }
 

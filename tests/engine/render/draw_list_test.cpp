@@ -175,5 +175,59 @@ TEST_F(Covering, OnlyALargeUprightCoverInASolidColourLeavesAnythingOut) {
   EXPECT_FALSE(list.paints_solid(kWhite));
 }
 
+// What lies beneath a mark becomes one opaque picture of the screen once it has come out the same frames running, and
+// stays one while it does: nothing drawn later joins it, a second mark folds in what lies between, and any change
+// makes it a list again.
+TEST(DrawList, WhatComesOutTheSameFramesRunningBecomesOnePicture) {
+  const Texture sheet(8, 8);
+  DrawList list;
+  const auto frame = [&](Color sky, bool page) {
+    list.clear();
+    list.fill({}, kScreenRect, sky);
+    list.quad(&sheet, {}, Rect::around({0, 0}, {400, 400}), {}, kWhite);
+    list.fill({}, Rect::around({100, 0}, {400, 400}), {0, 0, 1, 1});
+    list.hold_still();
+    if (page) {
+      list.quad(&sheet, {}, kScreenRect, {}, {0, 0, 0, 0.5f});
+      list.hold_still();
+    }
+    // Plain colour, as the sky and the box beneath are, and over neither.
+    list.fill({}, Rect::around({-700, 300}, {100, 100}), kWhite);
+  };
+  const Color blue{0, 0, 1, 1}, red{1, 0, 0, 1};
+
+  for (int run = 0; run < 2; ++run) {
+    frame(blue, false);
+    EXPECT_TRUE(list.still_world().empty()) << run;
+  }
+  frame(blue, false);
+  ASSERT_EQ(list.still_world().size(), 3);
+  ASSERT_EQ(list.draw_calls(), 2);
+  EXPECT_TRUE(list.batches()[0].still);
+  EXPECT_TRUE(list.batches()[0].opaque);
+  EXPECT_FALSE(list.batches()[1].still);
+  EXPECT_FLOAT_EQ(list.screens_painted(), 1 + 100.0f * 100 / (1920 * 1080));
+  EXPECT_FLOAT_EQ(list.screens_blended(), 0);
+  const std::uint64_t blue_sky = list.still_key();
+  frame(blue, false);
+  EXPECT_EQ(list.still_key(), blue_sky);
+
+  frame(red, false);
+  EXPECT_TRUE(list.still_world().empty());
+  for (int run = 0; run < 2; ++run) frame(red, false);
+  ASSERT_FALSE(list.still_world().empty());
+  EXPECT_NE(list.still_key(), blue_sky);
+
+  // The page's backdrop: the picture beneath it is folded in once that too has held still.
+  for (int run = 0; run < 2; ++run) {
+    frame(red, true);
+    EXPECT_EQ(list.draw_calls(), 3) << "the picture of the room, the backdrop and what lies over it";
+  }
+  frame(red, true);
+  EXPECT_EQ(list.still_world().size(), 4);
+  EXPECT_EQ(list.draw_calls(), 2);
+  EXPECT_FLOAT_EQ(list.screens_blended(), 0);
+}
+
 }  // namespace
 }  // namespace ink

@@ -145,6 +145,22 @@ TEST_F(Drawing, TheScreenIsDrawnLastWithClipsAndTexturesThatChange) {
   EXPECT_EQ(color_on_screen(take_screenshot(), {100, 300}), "#0f0");
 }
 
+// Once the world holds still it is painted into a picture, which then shows it pixel for pixel; as soon as it moves,
+// it is painted as it is again.
+TEST_F(Drawing, AStillWorldLooksTheSameAsItsPictureAndMovesOnAtOnce) {
+  Object& red = square("color: '#ff0000', size: 2", "[-2, 1]");
+  square("color: '#00ff0080', size: 3", "[-1.5, 0.5]");
+  make("{at: [3, -1], rotation: 30, Sprite: {picture: swatches/white, color: '#3366cc', size: 1.5}}");
+  const Screenshot moving = take_screenshot();
+  for (int frame = 0; frame < 3; ++frame) paint_offscreen();
+  ASSERT_FALSE(paint_offscreen().still_world().empty());
+  const Screenshot still = take_screenshot();
+  EXPECT_EQ(still.pixels, moving.pixels);
+
+  red.set_position({2, 3});
+  EXPECT_EQ(color_in_world(take_screenshot(), {2, 3}), "#f00");
+}
+
 TEST_F(Drawing, TilesAreTrimmedOnTheirOpenSidesAndFollowRemovals) {
   Object& room = make(R"(children:
   ground: {Tilemap: {}, TilemapRenderer: {tiles: swatch_tiles, deep_color: '#888888', shade_depth: 1}}

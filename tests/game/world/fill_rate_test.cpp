@@ -69,6 +69,37 @@ TEST_F(FillRateTest, APanelOverARoomHidesWhatIsBehindIt) {
   }
 }
 
+// A page that holds the game still, over the room in which it does: after its first frames, the room and the page's
+// dimmed backdrop are painted once, as a picture, and each frame paints only that and the page, within the budget.
+TEST_F(FillRateTest, APageThatHoldsTheGameStillPaintsWhatIsBeneathItOnce) {
+  DrawList list = window_list();
+  for (const char* scene : {"1主城", "战斗_1_竹溪", "战斗_1_幽篁洞", "boss_天王_魔礼海"}) {
+    for (const auto& [show, hide] : {std::pair{&UI界面::暂停页面显示, &UI界面::暂停页面隐藏},
+                                     std::pair{&UI界面::人物页面显示, &UI界面::人物页面隐藏}}) {
+      SCOPED_TRACE(scene);
+      relaunch();
+      enter_scene(scene);
+      run(1);
+      show();
+      for (int frame = 0; frame < 10; ++frame) {
+        run_frames(1);
+        draw_frame(list);
+      }
+      const size_t beneath = list.still_world().size();
+      float stands_for = 0;
+      for (const DrawList::Batch& batch : list.still_world())
+        stands_for += batch.area / (kScreenSize.x * kScreenSize.y);
+      EXPECT_GT(stands_for, 1.5f) << "painted as it is, the room and the backdrop would cost more than the picture";
+      EXPECT_LE(list.screens_painted(), kPaintedBudget);
+      EXPECT_LE(list.screens_blended(), kBlendedBudget);
+      hide();
+      run_frames(1);
+      draw_frame(list);
+      EXPECT_LT(list.still_world().size(), beneath) << "nor is its backdrop";
+    }
+  }
+}
+
 /// The fight goes on: nobody dies. Whether anyone is left to fight.
 bool keep_enemies_alive() {
   bool fighting = false;
