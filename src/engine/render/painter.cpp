@@ -227,6 +227,12 @@ void store_blue_first(SDL_Texture* texture, int width, int height, TexImage2D te
   SDL_GL_UnbindTexture(texture);
 }
 
+/// Opaque, whatever the colour's alpha.
+void set_draw_color(SDL_Renderer* renderer, Color color) {
+  const auto byte = [](float channel) { return Uint8(std::clamp(round_to_int(channel * 255), 0, 255)); };
+  SDL_SetRenderDrawColor(renderer, byte(color.r), byte(color.g), byte(color.b), 255);
+}
+
 /// What the list paints, and what the picture of its still world shows.
 template <class Visit>
 void for_each_batch(const DrawList& list, Visit visit) {
@@ -303,9 +309,7 @@ void Painter::paint(const DrawList& list) {
     SDL_SetRenderDrawColor(renderer(), 0, 0, 0, 255);
     SDL_RenderClear(renderer());
   }
-  const auto byte = [](float channel) { return Uint8(std::clamp(round_to_int(channel * 255), 0, 255)); };
-  const Color background = list.background();
-  SDL_SetRenderDrawColor(renderer(), byte(background.r), byte(background.g), byte(background.b), 255);
+  set_draw_color(renderer(), list.background());
   bars ? SDL_RenderFillRect(renderer(), nullptr) : SDL_RenderClear(renderer());
 
   quads_unsent_ = 0;
@@ -344,9 +348,7 @@ void Painter::paint_still(const DrawList& list, const SDL_Rect& viewport, Vec2 s
   }
   SDL_RenderSetViewport(renderer(), nullptr);
   SDL_RenderSetClipRect(renderer(), nullptr);
-  const auto byte = [](float channel) { return Uint8(std::clamp(round_to_int(channel * 255), 0, 255)); };
-  const Color background = list.background();
-  SDL_SetRenderDrawColor(renderer(), byte(background.r), byte(background.g), byte(background.b), 255);
+  set_draw_color(renderer(), list.background());
   SDL_RenderClear(renderer());
   quads_unsent_ = 0;
   // A picture left out while its sheet is decoded is painted into it once it is ready.
