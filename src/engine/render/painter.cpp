@@ -295,13 +295,18 @@ void Painter::paint(const DrawList& list) {
   drop_unused();
   load_new(list, expected);
   decode_ahead(near);
-  note_stats();
 
   int width = 0, height = 0;
   SDL_GetRendererOutputSize(renderer(), &width, &height);
   const SDL_Rect viewport = letterbox(width, height);
   const Vec2 scale = Vec2(viewport.w, viewport.h) / kScreenSize;
-  list.still_world().empty() ? still_.reset() : paint_still(list, viewport, scale);
+  // Only within the budget, which the sheets that the scene can show, and a page's, may leave no room for.
+  if (list.still_world().empty() || sheet_bytes() + sizeof(Pixel) * viewport.w * viewport.h > kTextureBudget) {
+    still_.reset();
+  } else {
+    paint_still(list, viewport, scale);
+  }
+  note_stats();
   const bool bars = viewport.w != width || viewport.h != height;
   SDL_RenderSetClipRect(renderer(), nullptr);
   SDL_RenderSetViewport(renderer(), &viewport);
@@ -324,11 +329,6 @@ void Painter::paint(const DrawList& list) {
 }
 
 void Painter::paint_still(const DrawList& list, const SDL_Rect& viewport, Vec2 scale) {
-  // Only within the budget, which the sheets that the scene can show may leave no room for.
-  if (sheet_bytes() + sizeof(Pixel) * viewport.w * viewport.h > kTextureBudget) {
-    still_.reset();
-    return;
-  }
   int width = 0, height = 0;
   if (still_) SDL_QueryTexture(still_.get(), nullptr, nullptr, &width, &height);
   if (!still_ || width != viewport.w || height != viewport.h) {

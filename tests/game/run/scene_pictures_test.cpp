@@ -13,6 +13,7 @@
 #include "engine/content/library.h"
 #include "engine/content/terms.h"
 #include "engine/core/random.h"
+#include "engine/core/time.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/picture.h"
@@ -444,6 +445,15 @@ TEST_F(ScenePictures, OneGameSteppingThroughEverySceneKeepsWithinThePaintersBudg
     run_frames(kFightFrames);
     take_screenshot();
     most = std::max(most, texture_stats().resident_bytes);
+    // Paused, the room is painted once into a picture of the screen, where that fits within the budget.
+    UI界面::暂停页面显示();
+    for (int frame = 0; frame < 6; ++frame) {
+      run_frames(1);
+      take_screenshot();
+      most = std::max(most, texture_stats().resident_bytes);
+    }
+    UI界面::暂停页面隐藏();
+    set_time_scale(1);
     EXPECT_LE(most, kTextureBudget) << expected_sheets();
     // The loading cover falls over this scene, and must not wait for its logo when the player leaves.
     EXPECT_TRUE(expects("ui/cover_logo"));
