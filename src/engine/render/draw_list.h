@@ -98,8 +98,8 @@ class DrawList {
 
   /// Whatever is drawn after this lies over all drawn so far: the world, or a page's dimmed backdrop. Once all that
   /// has come out the same for `kStillFrames` frames running, here, it is left as one opaque picture of the whole
-  /// screen, which a painter keeps for as long as it stays the same: a page that holds the game still then costs the
-  /// room and its own backdrop one screen.
+  /// screen, if it paints more than `kWorthAPicture`, which a painter keeps for as long as it stays the same: a page
+  /// that holds the game still then costs the room and its own backdrop one screen.
   void hold_still();
   /// When some of the list is still: what its picture shows, for a painter to paint into it.
   std::span<const Batch> still_world() const { return {still_.data(), still_count_}; }
@@ -119,6 +119,9 @@ class DrawList {
   /// How many frames running what lies beneath must come out the same before it is left as a picture: painting the
   /// picture costs a screen more once, which a figure drawn anew every other frame would pay again and again.
   static constexpr int kStillFrames = 2;
+  /// What lies beneath is left as a picture only when it paints more than this many screens' worth, which the picture
+  /// saves: painting one screen as a picture costs about as much as painting it as it is.
+  static constexpr float kWorthAPicture = 1.5f;
   static constexpr int kCellSize = 40;
   static constexpr int kColumns = 1920 / kCellSize, kRows = 1080 / kCellSize;
 

@@ -184,7 +184,7 @@ TEST(DrawList, WhatComesOutTheSameFramesRunningBecomesOnePicture) {
   const auto frame = [&](Color sky, bool page) {
     list.clear();
     list.fill({}, kScreenRect, sky);
-    list.quad(&sheet, {}, Rect::around({0, 0}, {400, 400}), {}, kWhite);
+    list.quad(&sheet, {}, kScreenRect, {}, kWhite);
     list.fill({}, Rect::around({100, 0}, {400, 400}), {0, 0, 1, 1});
     list.hold_still();
     if (page) {
@@ -227,6 +227,15 @@ TEST(DrawList, WhatComesOutTheSameFramesRunningBecomesOnePicture) {
   EXPECT_EQ(list.still_world().size(), 4);
   EXPECT_EQ(list.draw_calls(), 2);
   EXPECT_FLOAT_EQ(list.screens_blended(), 0);
+
+  // What paints little more than a screen is painted as it is: its picture would cost as much.
+  for (int run = 0; run < 4; ++run) {
+    list.clear();
+    list.fill({}, kScreenRect, blue);
+    list.quad(&sheet, {}, Rect::around({0, 0}, {400, 400}), {}, kWhite);
+    list.hold_still();
+  }
+  EXPECT_TRUE(list.still_world().empty());
 }
 
 }  // namespace

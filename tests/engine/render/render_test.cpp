@@ -148,6 +148,9 @@ TEST_F(Drawing, TheScreenIsDrawnLastWithClipsAndTexturesThatChange) {
 // Once the world holds still it is painted into a picture, which then shows it pixel for pixel; as soon as it moves,
 // it is painted as it is again.
 TEST_F(Drawing, AStillWorldLooksTheSameAsItsPictureAndMovesOnAtOnce) {
+  // Worth a picture: two screens of it, one of them blended.
+  square("color: '#334455', size: 30");
+  square("color: '#ffcc0030', size: 30");
   Object& red = square("color: '#ff0000', size: 2", "[-2, 1]");
   square("color: '#00ff0080', size: 3", "[-1.5, 0.5]");
   make("{at: [3, -1], rotation: 30, Sprite: {picture: swatches/white, color: '#3366cc', size: 1.5}}");
