@@ -214,7 +214,7 @@ void DrawList::hold_still() {
   const std::uint64_t key = key_of(batches(), background_, still_key_);
   mark.runs = key == mark.key ? mark.runs + 1 : 0;
   mark.key = key;
-  if (mark.runs < kStillFrames || screens_painted() <= kWorthAPicture) return;
+  if (!pictures_allowed_ || mark.runs < kStillFrames || screens_painted() <= kWorthAPicture) return;
 
   // Set aside, after what is still already, for which the first batch stands; keeping the memory of both.
   const size_t first = batches_[0].still ? 1 : 0;

@@ -59,6 +59,9 @@ class DrawList {
   /// Where the window's tiles lie on the screen, which opaque shapes are laid along; none until the painter says.
   /// Kept from frame to frame.
   void set_tiles(const TileGrid& tiles) { tiles_ = tiles; }
+  /// Whether the painter can keep a picture of what holds still (see `hold_still`); kept from frame to frame. Where it
+  /// cannot, what a page's panel covers is left out of the room instead.
+  void allow_pictures(bool allowed) { pictures_allowed_ = allowed; }
   /// Until the matching pop, nothing shows outside this rectangle.
   void push_clip(const Rect& rect);
   void pop_clip();
@@ -136,6 +139,7 @@ class DrawList {
   bool opaque_ = false;
   bool shows_when_ready_ = false;
   TileGrid tiles_;
+  bool pictures_allowed_ = true;
   std::vector<Rect> clips_{kScreenRect};
   /// Those past the count are kept for their memory.
   std::vector<Batch> batches_;

@@ -280,12 +280,6 @@ TileGrid window_tiles(int width, int height) {
           kTile / scale};
 }
 
-TileGrid Painter::tiles() const {
-  int width = 0, height = 0;
-  SDL_GetRendererOutputSize(renderer(), &width, &height);
-  return window_tiles(width, height);
-}
-
 void Painter::paint(const DrawList& list) {
   forget_gone();
   note_use(list);
@@ -301,7 +295,7 @@ void Painter::paint(const DrawList& list) {
   const SDL_Rect viewport = letterbox(width, height);
   const Vec2 scale = Vec2(viewport.w, viewport.h) / kScreenSize;
   // Only within the budget, which the sheets that the scene can show, and a page's, may leave no room for.
-  if (list.still_world().empty() || sheet_bytes() + sizeof(Pixel) * viewport.w * viewport.h > kTextureBudget) {
+  if (list.still_world().empty() || !picture_fits(viewport)) {
     still_.reset();
   } else {
     paint_still(list, viewport, scale);
@@ -326,6 +320,17 @@ void Painter::paint(const DrawList& list) {
       for (const DrawList::Batch& world : list.still_world()) paint(world, scale);
     }
   }
+}
+
+bool Painter::picture_fits(const SDL_Rect& viewport) const {
+  return sheet_bytes() + sizeof(Pixel) * viewport.w * viewport.h <= kTextureBudget;
+}
+
+void Painter::prepare(DrawList& list) const {
+  int width = 0, height = 0;
+  SDL_GetRendererOutputSize(renderer(), &width, &height);
+  list.set_tiles(window_tiles(width, height));
+  list.allow_pictures(SDL_RenderTargetSupported(renderer()) && picture_fits(letterbox(width, height)));
 }
 
 void Painter::paint_still(const DrawList& list, const SDL_Rect& viewport, Vec2 scale) {

@@ -46,8 +46,9 @@ class Painter {
 
   SDL_Renderer* renderer() const { return renderer_.get(); }
   void paint(const DrawList& list);
-  /// Where the window's tiles lie on its screen.
-  TileGrid tiles() const;
+  /// Tells a list what this painter makes of it: where the window's tiles lie, and whether it can keep a picture of
+  /// what holds still, within the budget.
+  void prepare(DrawList& list) const;
   /// For when the device has lost them.
   void forget_textures();
   /// Whether a sheet is still being decoded behind the scenes, or handed over a frame at a time.
@@ -112,6 +113,8 @@ class Painter {
   SdlOwned<SDL_Texture> create(const Texture& texture);
   /// False when it is left out while its texture is not ready.
   bool paint(const DrawList::Batch& batch, Vec2 scale);
+  /// Whether the sheets leave room within the budget for a picture of the screen as big as the window's.
+  bool picture_fits(const SDL_Rect& viewport) const;
   /// Paints the still world into its picture, unless the picture shows it already.
   void paint_still(const DrawList& list, const SDL_Rect& viewport, Vec2 scale);
 

@@ -117,7 +117,7 @@ class Window {
   /// Whether a frame was presented. A `shot` that is not empty gets the painted frame before it is shown.
   bool draw(const std::filesystem::path& shot) {
     if (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED) return false;
-    list_.set_tiles(painter_->tiles());
+    painter_->prepare(list_);
     draw_frame(list_);
     painter_->paint(list_);
     if (!shot.empty()) save_back_buffer(shot);
@@ -172,7 +172,7 @@ class Darkroom {
   }
 
   const DrawList& present() {
-    list_.set_tiles(painter_->tiles());
+    painter_->prepare(list_);
     draw_frame(list_);
     painter_->paint(list_);
     SDL_RenderPresent(painter_->renderer());
@@ -195,7 +195,7 @@ class Darkroom {
   }
 
   Screenshot develop() {
-    list_.set_tiles(painter_->tiles());
+    painter_->prepare(list_);
     draw_frame(list_);
     painter_->paint(list_);
     Screenshot shot{std::vector<Pixel>(kWidth * kHeight)};

@@ -228,6 +228,12 @@ TEST(DrawList, WhatComesOutTheSameFramesRunningBecomesOnePicture) {
   EXPECT_EQ(list.draw_calls(), 2);
   EXPECT_FLOAT_EQ(list.screens_blended(), 0);
 
+  // Nor where the painter has no room for a picture.
+  list.allow_pictures(false);
+  for (int run = 0; run < 4; ++run) frame(red, true);
+  EXPECT_TRUE(list.still_world().empty());
+  list.allow_pictures(true);
+
   // What paints little more than a screen is painted as it is: its picture would cost as much.
   for (int run = 0; run < 4; ++run) {
     list.clear();
