@@ -36,7 +36,7 @@ class DrawList {
     bool opaque = false;
     /// Left out, rather than waited for, while its texture is not ready to paint.
     bool shows_when_ready = false;
-    /// Shows the painter's picture of the still world (see `end_world`), with no texture of the list's own: its
+    /// Shows the painter's picture of what holds still (see `hold_still`), with no texture of the list's own: its
     /// texture coordinates run across the screen.
     bool still = false;
     Rect clip;
