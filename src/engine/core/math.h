@@ -63,6 +63,10 @@ struct Rect {
   Vec2 center() const { return (min + max) * 0.5f; }
   Vec2 size() const { return max - min; }
   bool contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
+  /// The whole of it, edges included.
+  bool contains(const Rect& inner) const {
+    return min.x <= inner.min.x && min.y <= inner.min.y && inner.max.x <= max.x && inner.max.y <= max.y;
+  }
   bool overlaps(const Rect& other) const {
     return min.x <= other.max.x && other.min.x <= max.x && min.y <= other.max.y && other.min.y <= max.y;
   }

@@ -45,10 +45,6 @@ constexpr float kLeastCover = 1920.0f * 1080 / 32;
 constexpr float kLeastCut = 64.0f * 64;
 
 bool is_empty(const Rect& rect) { return !(rect.min.x < rect.max.x && rect.min.y < rect.max.y); }
-bool within(const Rect& outer, const Rect& inner) {
-  return outer.min.x <= inner.min.x && outer.min.y <= inner.min.y && inner.max.x <= outer.max.x &&
-         inner.max.y <= outer.max.y;
-}
 
 /// The quad that `add` makes of four corners, at `first` in a batch's indices, when it is an upright rectangle whose
 /// texture lies straight along it in one colour: its corners from (min, min) round to (min, max).
@@ -105,7 +101,7 @@ bool leave_out_of(DrawList::Batch& batch, const Rect& cover, const Rect& cut, st
       const Vec2 a = (*corners)[0].position, c = (*corners)[2].position;
       const Rect place{glm::min(a, c), glm::max(a, c)};
       const Rect under = intersection(place, cut);
-      const bool beneath = within(cover, place);
+      const bool beneath = cover.contains(place);
       if (beneath || (!is_empty(under) && under.size().x * under.size().y >= kLeastCut)) {
         if (!beneath) cut_around(batch, *corners, place, under, kept);
         changed = true;

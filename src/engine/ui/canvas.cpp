@@ -29,11 +29,6 @@ struct LiveCanvases : Tracked {
   std::vector<Canvas*> all;
 };
 
-bool covers(const Rect& outer, const Rect& inner) {
-  return outer.min.x <= inner.min.x && outer.min.y <= inner.min.y && inner.max.x <= outer.max.x &&
-         inner.max.y <= outer.max.y;
-}
-
 /// Grows a widget about its middle by that many pixels on its longer side.
 Affine swelling(const Widget& widget) {
   const Rect rect = widget.rect();
@@ -57,7 +52,7 @@ struct Painter {
     if (color.a <= 0) return;
     paint_renderers(object, transform, color, widget ? widget->glow : 0);
     // A page over the game: what it shows lies over its backdrop, which is still while the game is.
-    if (on_screen && widget && widget->blocks && covers(transform.bounds(widget->rect()), kScreenRect)) {
+    if (on_screen && widget && widget->blocks && transform.bounds(widget->rect()).contains(kScreenRect)) {
       list.hold_still();
     }
 
