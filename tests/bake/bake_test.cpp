@@ -26,6 +26,10 @@ std::string score(const std::string& body) { return "X:1\nM:4/4\nL:1/4\nQ:1/4=12
 
 class Atlas {
  public:
+  struct Piece {
+    /// In the layout that the entries are placed in, and the texel of the texture where its top left lies.
+    int x, y, width, height, texture_x, texture_y;
+  };
   struct Entry {
     int x, y, width, height;
     std::array<double, 4> extent, slices;
@@ -43,6 +47,15 @@ class Atlas {
     int height = 0;
     index >> width_ >> height;
     std::getline(index, marks);
+    if (marks.starts_with(" pieces")) {
+      std::string line;
+      std::getline(index, line);
+      std::istringstream numbers(line);
+      for (Piece piece;
+           numbers >> piece.x >> piece.y >> piece.width >> piece.height >> piece.texture_x >> piece.texture_y;) {
+        pieces.push_back(piece);
+      }
+    }
     for (std::string line; std::getline(index >> std::ws, line);) {
       std::istringstream numbers(line);
       std::string id;
@@ -69,14 +82,35 @@ class Atlas {
     png_image_finish_read(&png, nullptr, texels_.data(), 0, nullptr);
   }
 
-  /// Counted from the picture's top left corner.
+  /// Counted from the picture's top left corner. Of a sheet kept in pieces, what is in none is clear.
   std::array<std::uint8_t, 4> texel(const std::string& id, int x, int y) const {
-    return texels_.at(std::size_t(entries.at(id).y + y) * width_ + entries.at(id).x + x);
+    x += entries.at(id).x;
+    y += entries.at(id).y;
+    if (pieces.empty()) return texels_.at(std::size_t(y) * width_ + x);
+    // A piece keeps two texels about it.
+    for (const Piece& piece : pieces) {
+      if (x >= piece.x - 2 && x < piece.x + piece.width + 2 && y >= piece.y - 2 && y < piece.y + piece.height + 2) {
+        return texels_.at(std::size_t(y - piece.y + piece.texture_y) * width_ + x - piece.x + piece.texture_x);
+      }
+    }
+    return {};
+  }
+  std::array<std::uint8_t, 4> texture_texel(int x, int y) const { return texels_.at(std::size_t(y) * width_ + x); }
+  /// Of a sheet kept in pieces, the one that holds a texel of a picture, if any does.
+  const Piece* piece_at(const std::string& id, int x, int y) const {
+    x += entries.at(id).x;
+    y += entries.at(id).y;
+    for (const Piece& piece : pieces) {
+      if (x >= piece.x && x < piece.x + piece.width && y >= piece.y && y < piece.y + piece.height) return &piece;
+    }
+    return nullptr;
   }
 
   std::map<std::string, Entry> entries;
-  /// What the first line says besides the size: " bands" for a sheet that the game holds in bands of rows.
+  /// What the first line says besides the size: " bands" for a sheet that the game holds in bands of rows, or
+  /// " pieces" and the layout's size for one kept in pieces.
   std::string marks;
+  std::vector<Piece> pieces;
 
  private:
   int width_ = 0;
@@ -209,6 +243,65 @@ TEST_F(Bake, TheIndexTellsWhereAPictureIsClearAndWhereOpaqueAndSoForEachColumnOf
   expect_tiled(columns_of(spans), 200);
   EXPECT_THAT(spans.front(), ElementsAre(0, 19, spans.front()[2], 81, 61, 39));
   EXPECT_THAT(spans.back(), ElementsAre(spans.back()[0], 59, spans.back()[2], 41, 61, 39));
+}
+
+TEST_F(Bake, AWidePictureMostlyClearIsKeptInPiecesThatHoldAllItPaints) {
+  // A hill across the foot of a strip, a peak on it, and an isle floating high above: the sky between them is clear.
+  ASSERT_EQ(bake("a.svg", sheet(R"svg(
+    <g id="strip" data-box="0 -300 600 300"><rect y="-60" width="600" height="60" fill="#f00"/>
+      <rect x="100" y="-120" width="60" height="60" fill="#00f"/>
+      <rect x="400" y="-290" width="80" height="40" fill="#0f0" opacity=".5"/></g>
+    <g id="panel" data-box="0 -300 600 300" data-slice="10 10 10 10"><rect y="-60" width="600" height="60"/></g>)svg")),
+            "");
+  const Atlas atlas(out);
+  ASSERT_TRUE(atlas.marks.starts_with(" pieces"));
+  const Atlas::Entry& strip = atlas.entries.at("strip");
+  const auto colour = [](int x, int y) -> std::array<std::uint8_t, 4> {
+    if (y >= 240) return {255, 0, 0, 255};
+    if (x >= 100 && x < 160 && y >= 180) return {0, 0, 255, 255};
+    if (x >= 400 && x < 480 && y >= 10 && y < 50) return {0, 255, 0, 128};
+    return {0, 0, 0, 0};
+  };
+  // Each piece of the strip, and the two texels about it within the strip, as the strip is whole; clear texels only
+  // by their alpha, since their colour is that of the paint beside them.
+  long kept = 0;
+  for (const Atlas::Piece& piece : atlas.pieces) {
+    const int left = piece.x - strip.x, top = piece.y - strip.y;
+    if (left + piece.width <= 0 || left >= 600 || top + piece.height <= 0 || top >= 300) continue;
+    kept += long(piece.width + 4) * (piece.height + 4);
+    for (int y = std::max(top - 2, 0); y < std::min(top + piece.height + 2, 300); ++y) {
+      for (int x = std::max(left - 2, 0); x < std::min(left + piece.width + 2, 600); ++x) {
+        const auto texel = atlas.texture_texel(x - left + piece.texture_x, y - top + piece.texture_y);
+        const auto expected = colour(x, y);
+        if (expected[3] == 0) {
+          ASSERT_EQ(texel[3], 0) << x << ", " << y;
+        } else {
+          ASSERT_EQ(texel, expected) << x << ", " << y;
+        }
+      }
+    }
+  }
+  EXPECT_LT(kept, 0.6 * 604 * 304) << "the strip takes much less than it would whole";
+  // Whatever is in no piece is clear, and so is all around it: the sky between the isle and the peak.
+  for (int x = 0; x < 600; ++x) {
+    for (int y = 0; y < 300; ++y) {
+      if (atlas.piece_at("strip", x, y)) continue;
+      for (const auto& [dx, dy] : {std::pair{0, 0}, {-1, 0}, {1, 0}, {0, -1}, {0, 1}}) {
+        ASSERT_EQ(colour(x + dx, y + dy)[3], 0) << x << ", " << y;
+      }
+    }
+  }
+  EXPECT_EQ(atlas.piece_at("strip", 300, 120), nullptr);
+  EXPECT_EQ(atlas.piece_at("strip", 440, 100), nullptr);
+  // The hill is one piece across the strip's width, so that no cut runs through it.
+  const Atlas::Piece* foot = atlas.piece_at("strip", 5, 280);
+  ASSERT_NE(foot, nullptr);
+  EXPECT_EQ(foot, atlas.piece_at("strip", 595, 250));
+  // A picture that is sliced stays whole, as one piece.
+  const Atlas::Piece* panel = atlas.piece_at("panel", 300, 100);
+  ASSERT_NE(panel, nullptr);
+  EXPECT_GE(panel->width, 600);
+  EXPECT_GE(panel->height, 300);
 }
 
 TEST_F(Bake, AColumnIsPartedWhereItIsClearAndBetweenWhatIsOpaqueFromItsTopAndFromItsFoot) {

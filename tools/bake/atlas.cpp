@@ -304,6 +304,88 @@ std::vector<Core> cores_of(const Image& image, const std::vector<Coverage>& cove
   return cores;
 }
 
+/// A wide picture that its columns leave mostly clear is cut into pieces, each kept by itself on the sheet with its
+/// padding around it, so that the sky above a skyline, and between what floats in it and the hills below, takes no
+/// memory. The rows at its foot that every column paints are one piece across its whole width, so that no cut runs
+/// through the body of a hill; above them, each piece is a few columns wide, from the top of what they paint down,
+/// parted where all of them are clear for a while and where a column is clear all through.
+constexpr int kNarrowestPiece = 64;
+/// Fewer rows than this, clear across a piece, cost less than the padding of a piece above them and one below.
+constexpr int kShortestPieceGap = 12;
+/// A picture is cut only when its pieces take at most this share of the texels that it takes whole.
+constexpr double kWorthCutting = 0.8;
+
+/// The pieces of a picture `width` by `height` texels that hold all that its columns paint, in texels from its top
+/// left; none when it is not worth cutting. A piece that meets the picture's edge takes in its padding there too, so
+/// that all that is drawn of the picture whole is drawn the same from its pieces.
+std::vector<Region> pieces_of(const std::vector<Coverage>& coverages, int width, int height, int padding) {
+  if (coverages.size() < 2) return {};
+  struct Rows {
+    int first, end;
+  };
+  struct Stretch {
+    int left, right;
+    std::vector<Rows> rows;
+  };
+  std::vector<Stretch> stretches;
+  for (const Coverage& span : std::span(coverages).subspan(1)) {
+    const Region& painted = span.painted;
+    if (stretches.empty() || stretches.back().left != painted.x) {
+      stretches.push_back({painted.x, painted.x + painted.width, {}});
+    }
+    if (painted.height > 0) stretches.back().rows.push_back({painted.y, painted.y + painted.height});
+  }
+  // The foot that every stretch paints: down from the lowest top of their spans that reach the foot.
+  int foot = 0;
+  for (const Stretch& stretch : stretches) {
+    const bool reaches = !stretch.rows.empty() && stretch.rows.back().end == height;
+    foot = reaches ? std::max(foot, stretch.rows.back().first) : height;
+    if (!reaches) break;
+  }
+
+  std::vector<Region> pieces;
+  long texels = 0;
+  const auto keep = [&](Region piece) {
+    // Out to the padding where it meets the picture's edge.
+    if (piece.x == 0) piece = {piece.x - padding, piece.y, piece.width + padding, piece.height};
+    if (piece.y == 0) piece = {piece.x, piece.y - padding, piece.width, piece.height + padding};
+    if (piece.x + piece.width == width) piece.width += padding;
+    if (piece.y + piece.height == height) piece.height += padding;
+    pieces.push_back(piece);
+    texels += long(piece.width + 2 * padding) * (piece.height + 2 * padding);
+  };
+  if (foot < height) keep({0, foot, width, height - foot});
+  for (size_t next = 0; next < stretches.size();) {
+    // Stretches that paint above the foot, until the piece is wide enough, with the rows that any of them paints.
+    std::vector<Rows> rows;
+    const auto above_foot = [&](const Stretch& stretch) {
+      return std::ranges::any_of(stretch.rows, [&](const Rows& each) { return each.first < foot; });
+    };
+    while (next < stretches.size() && !above_foot(stretches[next])) ++next;
+    if (next == stretches.size()) break;
+    const int left = stretches[next].left;
+    int right = left;
+    for (; next < stretches.size() && right - left < kNarrowestPiece && above_foot(stretches[next]); ++next) {
+      right = stretches[next].right;
+      for (const Rows& each : stretches[next].rows) {
+        if (each.first < foot) rows.push_back({each.first, std::min(each.end, foot)});
+      }
+    }
+    std::ranges::sort(rows, {}, &Rows::first);
+    std::vector<Rows> joined;
+    for (const Rows& each : rows) {
+      if (!joined.empty() && each.first - joined.back().end < kShortestPieceGap) {
+        joined.back().end = std::max(joined.back().end, each.end);
+      } else {
+        joined.push_back(each);
+      }
+    }
+    for (const Rows& each : joined) keep({left, each.first, right - left, each.end - each.first});
+  }
+  if (texels > kWorthCutting * long(width + 2 * padding) * (height + 2 * padding)) return {};
+  return pieces;
+}
+
 }  // namespace
 
 void write_atlas(const std::vector<Drawing>& drawings, const fs::path& stem, int padding, bool in_bands) {
@@ -320,12 +402,53 @@ void write_atlas(const std::vector<Drawing>& drawings, const fs::path& stem, int
     places.push_back(Region{0, 0, image.width(), image.height()}.grown(padding));
   }
 
+  // Where each picture lies in the sheet's layout, which the index gives: whole, as it lies in the texture too, or
+  // cut into pieces that lie in the texture apart.
   const Layout layout = pack(places);
-  Image atlas(layout.width, layout.height);
-  std::string index = fmt::format("{} {}{}\n", layout.width, layout.height, in_bands ? " bands" : "");
+  struct Kept {
+    std::size_t picture;
+    /// In the layout, and in the picture's texels with its padding around it.
+    Region laid, from;
+  };
+  std::vector<Kept> kept;
+  bool cut = false;
   for (std::size_t i = 0; i < pictures.size(); ++i) {
-    const auto& [image, extent] = pictures[i];
-    atlas.paste(image.cut(places[i]), layout.places[i].x, layout.places[i].y);
+    const Image& image = pictures[i].image;
+    const bool sliced = drawings[i].slices != std::array<double, 4>{};
+    const std::vector<Region> pieces =
+        in_bands || sliced ? std::vector<Region>() : pieces_of(coverages[i], image.width(), image.height(), padding);
+    if (pieces.empty()) {
+      kept.push_back({i, layout.places[i], places[i]});
+      continue;
+    }
+    cut = true;
+    const Region& at = layout.places[i];
+    for (const Region& piece : pieces) {
+      kept.push_back(
+          {i, {at.x + padding + piece.x, at.y + padding + piece.y, piece.width, piece.height}, piece.grown(padding)});
+    }
+  }
+  std::vector<Region> stored;
+  for (const Kept& each : kept) stored.push_back(each.from);
+  const Layout texture = cut ? pack(stored) : layout;
+  Image atlas(texture.width, texture.height);
+  std::string index = fmt::format("{} {}{}\n", texture.width, texture.height, in_bands ? " bands" : "");
+  if (cut) {
+    index = fmt::format("{} {} pieces {} {}\n", texture.width, texture.height, layout.width, layout.height);
+    for (std::size_t k = 0; k < kept.size(); ++k) {
+      const Region& laid = kept[k].laid;
+      // The texel of the texture where the piece's top left lies.
+      const int offset = kept[k].from.width - laid.width == 0 ? 0 : padding;
+      index += fmt::format("{}{} {} {} {} {} {}", k == 0 ? "" : " ", laid.x, laid.y, laid.width, laid.height,
+                           texture.places[k].x + offset, texture.places[k].y + offset);
+    }
+    index += '\n';
+  }
+  for (std::size_t k = 0; k < kept.size(); ++k) {
+    atlas.paste(pictures[kept[k].picture].image.cut(kept[k].from), texture.places[k].x, texture.places[k].y);
+  }
+  for (std::size_t i = 0; i < pictures.size(); ++i) {
+    const Box& extent = pictures[i].extent;
     const Region place = layout.places[i].grown(-padding);
     index += fmt::format("{}\t{}\t{}\t{}\t{}\t{:g}\t{:g}\t{:g}\t{:g}\t{:g}", drawings[i].id, place.x, place.y,
                          place.width, place.height, extent.left, extent.top, extent.width, extent.height,

@@ -1,5 +1,6 @@
 #include "engine/render/draw_list.h"
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string_view>
@@ -13,6 +14,8 @@ constexpr std::array kQuadIndices{0, 1, 2, 0, 2, 3};
 /// How far back a shape looks for a batch to join.
 constexpr size_t kLookBack = 48;
 constexpr float kMostRepeats = 256;
+/// Far less than a texel: how far texture coordinates, through the layout of a texture kept in pieces, may stray.
+constexpr float kPieceSlack = 1e-3f;
 
 std::uint8_t to_byte(float channel) { return channel > 0 ? std::uint8_t(std::min(channel, 1.0f) * 255 + 0.5f) : 0; }
 Pixel to_pixel(Color color) { return {to_byte(color.r), to_byte(color.g), to_byte(color.b), to_byte(color.a)}; }
@@ -187,6 +190,69 @@ std::uint64_t key_of(std::span<const DrawList::Batch> batches, Color background,
     mix(bytes(batch.indices));
   }
   return key;
+}
+
+/// A quad as `quad` makes one: four corners in order around it, along whose sides the texture runs straight.
+bool straight_quad(std::span<const DrawList::Point> points, std::span<const int> indices) {
+  if (points.size() != 4 || !std::ranges::equal(indices, kQuadIndices)) return false;
+  const auto &a = points[0], &b = points[1], &c = points[2], &d = points[3];
+  return a.uv.y == b.uv.y && b.uv.x == c.uv.x && c.uv.y == d.uv.y && d.uv.x == a.uv.x && a.uv.x != b.uv.x &&
+         a.uv.y != d.uv.y;
+}
+
+/// Of two values, the one that lies `t` of the way from the first to the second: exactly either at its end, and where
+/// they are the same.
+float between(float from, float to, float t) {
+  if (t <= 0 || from == to) return from;
+  return t >= 1 ? to : from + (to - from) * t;
+}
+
+/// Of four corners in order around a quad, the point that lies `along` the way from the first to the second and `up`
+/// the way from the first to the fourth: exactly a corner where each is 0 or 1, and of an upright quad, upright too.
+DrawList::Point blend(std::span<const DrawList::Point> corners, float along, float up) {
+  const auto &a = corners[0], &b = corners[1], &c = corners[2], &d = corners[3];
+  DrawList::Point point{};
+  for (int axis = 0; axis < 2; ++axis) {
+    point.position[axis] = between(between(a.position[axis], b.position[axis], along),
+                                   between(d.position[axis], c.position[axis], along), up);
+  }
+  const auto channel = [&](std::uint8_t Pixel::*of) {
+    const float value = between(between(float(a.color.*of), float(b.color.*of), along),
+                                between(float(d.color.*of), float(c.color.*of), along), up);
+    return std::uint8_t(std::clamp(value + 0.5f, 0.0f, 255.0f));
+  };
+  point.color = {channel(&Pixel::r), channel(&Pixel::g), channel(&Pixel::b), channel(&Pixel::a)};
+  return point;
+}
+
+/// Cuts a convex polygon, in place, to where its texture coordinates lie within `rect` of a layout `layout` texels
+/// large; each new corner lies where the texture says, between the two that its edge joins.
+void clip_in_texels(std::vector<DrawList::Point>& polygon, std::vector<DrawList::Point>& cut, Vec2 layout,
+                    const Rect& rect) {
+  const auto between = [](const DrawList::Point& p, const DrawList::Point& q, float t) {
+    const auto channel = [t](std::uint8_t from, std::uint8_t to) {
+      return std::uint8_t(std::clamp(float(from) + (float(to) - float(from)) * t + 0.5f, 0.0f, 255.0f));
+    };
+    return DrawList::Point{p.position + (q.position - p.position) * t,
+                           {channel(p.color.r, q.color.r), channel(p.color.g, q.color.g), channel(p.color.b, q.color.b),
+                            channel(p.color.a, q.color.a)},
+                           p.uv + (q.uv - p.uv) * t};
+  };
+  const auto cut_by = [&](int axis, float at, bool keep_above) {
+    cut.clear();
+    for (size_t i = 0; i < polygon.size(); ++i) {
+      const DrawList::Point &p = polygon[i], &q = polygon[(i + 1) % polygon.size()];
+      const float from = p.uv[axis] * layout[axis], to = q.uv[axis] * layout[axis];
+      const bool p_in = keep_above ? from >= at : from <= at, q_in = keep_above ? to >= at : to <= at;
+      if (p_in) cut.push_back(p);
+      if (p_in != q_in) cut.push_back(between(p, q, (at - from) / (to - from)));
+    }
+    polygon.swap(cut);
+  };
+  cut_by(0, rect.min.x, true);
+  cut_by(0, rect.max.x, false);
+  cut_by(1, rect.min.y, true);
+  cut_by(1, rect.max.y, false);
 }
 
 }  // namespace
@@ -380,6 +446,97 @@ int DrawList::triangle_count() const {
 }
 
 void DrawList::add(const Texture* texture, std::span<const Point> points, std::span<const int> indices) {
+  if (texture && !texture->pieces().empty()) return add_in_pieces(*texture, points, indices);
+  add_shape(texture, points, indices);
+}
+
+void DrawList::add_in_pieces(const Texture& texture, std::span<const Point> points, std::span<const int> indices) {
+  const Vec2 layout(texture.layout_width(), texture.layout_height()), size(texture.width(), texture.height());
+  const auto laid = [&](int i) {
+    const TexelRect& rect = texture.pieces()[i].laid;
+    return Rect{{float(rect.x), float(rect.y)}, {float(rect.x + rect.width), float(rect.y + rect.height)}};
+  };
+  // From the layout's texels to the texture's coordinates, by way of a piece.
+  const auto moved = [&](Vec2 texel, int i) {
+    const Texture::Piece& piece = texture.pieces()[i];
+    return (texel - Vec2(piece.laid.x, piece.laid.y) + Vec2(piece.x, piece.y)) / size;
+  };
+  const auto texels_of = [&](std::span<const Point> shape) {
+    Rect texels{shape[0].uv * layout, shape[0].uv * layout};
+    for (const Point& point : shape.subspan(1)) texels = including(texels, point.uv * layout);
+    return texels;
+  };
+  const auto within = [&](const Rect& texels, int i) {
+    const Rect rect = laid(i);
+    return rect.min.x - kPieceSlack <= texels.min.x && rect.min.y - kPieceSlack <= texels.min.y &&
+           texels.max.x <= rect.max.x + kPieceSlack && texels.max.y <= rect.max.y + kPieceSlack;
+  };
+  const auto wide_enough = [](const Rect& part) {
+    return part.max.x - part.min.x > kPieceSlack && part.max.y - part.min.y > kPieceSlack;
+  };
+
+  // All in one piece, as a picture that is not cut lies: only the texture coordinates move.
+  const Rect texels = texels_of(points);
+  texture.pieces_near(texels.min.x, texels.min.y, texels.max.x, texels.max.y, pieces_scratch_);
+  for (const int i : pieces_scratch_) {
+    if (!within(texels, i)) continue;
+    piece_points_.assign(points.begin(), points.end());
+    for (Point& point : piece_points_) point.uv = moved(point.uv * layout, i);
+    return add_shape(&texture, piece_points_, indices);
+  }
+
+  if (straight_quad(points, indices)) {
+    // The part of the quad over each piece is a quad too, whose corners lie where the texture says, each exactly on
+    // the quad's own where it keeps one: pieces side by side meet without a seam.
+    const Point &a = points[0], &b = points[1], &d = points[3];
+    const float from_u = a.uv.x * layout.x, to_u = b.uv.x * layout.x;
+    const float from_v = a.uv.y * layout.y, to_v = d.uv.y * layout.y;
+    for (const int i : pieces_scratch_) {
+      const Rect part = intersection(texels, laid(i));
+      if (!wide_enough(part)) continue;
+      std::array<Point, 4> corners;
+      for (size_t k = 0; k < corners.size(); ++k) {
+        const Vec2 texel = glm::clamp(points[k].uv * layout, part.min, part.max);
+        const float along = (texel.x - from_u) / (to_u - from_u), up = (texel.y - from_v) / (to_v - from_v);
+        corners[k] = blend(points, along, up);
+        corners[k].uv = moved(texel, i);
+      }
+      add_shape(&texture, corners, kQuadIndices);
+    }
+    return;
+  }
+
+  // Any other shape, a triangle at a time: each that lies in one piece moves there, and of any other, what lies over
+  // each piece.
+  piece_points_.clear();
+  piece_indices_.clear();
+  for (size_t first = 0; first + 2 < indices.size(); first += 3) {
+    const std::array triangle{points[indices[first]], points[indices[first + 1]], points[indices[first + 2]]};
+    const Rect around = texels_of(triangle);
+    texture.pieces_near(around.min.x, around.min.y, around.max.x, around.max.y, pieces_scratch_);
+    const auto holds = std::ranges::find_if(pieces_scratch_, [&](int i) { return within(around, i); });
+    for (const int i : pieces_scratch_) {
+      if (holds != pieces_scratch_.end() && i != *holds) continue;
+      polygon_scratch_.assign(triangle.begin(), triangle.end());
+      if (holds == pieces_scratch_.end()) {
+        if (!wide_enough(intersection(around, laid(i)))) continue;
+        clip_in_texels(polygon_scratch_, clipped_scratch_, layout, laid(i));
+        if (polygon_scratch_.size() < 3) continue;
+      }
+      const int corner = static_cast<int>(piece_points_.size());
+      for (Point& point : polygon_scratch_) {
+        point.uv = moved(point.uv * layout, i);
+        piece_points_.push_back(point);
+      }
+      for (int k = 1; k + 1 < std::ssize(polygon_scratch_); ++k) {
+        piece_indices_.insert(piece_indices_.end(), {corner, corner + k, corner + k + 1});
+      }
+    }
+  }
+  if (!piece_indices_.empty()) add_shape(&texture, piece_points_, piece_indices_);
+}
+
+void DrawList::add_shape(const Texture* texture, std::span<const Point> points, std::span<const int> indices) {
   Rect area{points[0].position, points[0].position};
   for (const Point& point : points.subspan(1)) area = including(area, point.position);
   area = intersection(area, clips_.back());

@@ -128,7 +128,11 @@ class DrawList {
   static constexpr int kCellSize = 40;
   static constexpr int kColumns = 1920 / kCellSize, kRows = 1080 / kCellSize;
 
+  /// Of a texture kept in pieces, what of the triangles lies in each piece, with its texture coordinates moved there
+  /// from the layout's; of any other, the triangles as they are.
   void add(const Texture* texture, std::span<const Point> points, std::span<const int> indices);
+  void add_in_pieces(const Texture& texture, std::span<const Point> points, std::span<const int> indices);
+  void add_shape(const Texture* texture, std::span<const Point> points, std::span<const int> indices);
   Batch& batch_for(const Texture* texture, bool opaque, const Rect& area);
   /// Of a rectangle on the screen, the part made of the window's whole tiles; all of it when there are none.
   Rect whole_tiles_within(const Rect& rect) const;
@@ -160,6 +164,8 @@ class DrawList {
   std::vector<Point> scratch_;
   std::vector<Rect> cover_scratch_, room_scratch_;
   std::vector<int> kept_scratch_;
+  std::vector<int> pieces_scratch_, piece_indices_;
+  std::vector<Point> piece_points_, polygon_scratch_, clipped_scratch_;
 };
 
 }  // namespace ink

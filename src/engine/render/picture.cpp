@@ -146,7 +146,7 @@ std::optional<Picture::Data> parse_picture(const std::string& numbers, const Tex
   auto& [coverages, cores] = *read;
   if (coverages.empty()) coverages.push_back({0, 0, texels.x, texels.y, 0, 0});
 
-  const Vec2 whole(texture.width(), texture.height());
+  const Vec2 whole(texture.layout_width(), texture.layout_height());
   for (float* slice : {&slices.left, &slices.top, &slices.right, &slices.bottom}) *slice /= kPixelsPerUnit;
   const Rect extent{Vec2(corner.x, -corner.y - size.y) / kPixelsPerUnit,
                     Vec2(corner.x + size.x, -corner.y) / kPixelsPerUnit};
@@ -198,10 +198,11 @@ struct IndexLine {
   int top = 0, bottom = 0;
 };
 
-/// The picture lines that follow an index's first, each checked to lie within the sheet's `height` rows.
-std::vector<IndexLine> read_index_lines(std::istream& index, int height, const auto& damaged) {
+/// The picture lines from the index's line `first` on, each checked to lie within the `height` rows of the sheet's
+/// layout.
+std::vector<IndexLine> read_index_lines(std::istream& index, int height, const auto& damaged, int first) {
   std::vector<IndexLine> lines;
-  for (int line = 2;; ++line) {
+  for (int line = first;; ++line) {
     IndexLine& each = lines.emplace_back(IndexLine{.number = line});
     if (!std::getline(index, each.id, '\t')) {
       lines.pop_back();
@@ -246,18 +247,47 @@ std::unique_ptr<Sheet> load_sheet(const std::string& stem, std::string_view name
   int width = 0, height = 0;
   std::string first_line;
   if (!(index >> width >> height) || width <= 0 || height <= 0 || !std::getline(index, first_line)) throw damaged(1);
-  const std::string_view banded = trimmed(first_line);
-  if (!banded.empty() && banded != "bands") throw damaged(1);
+  // After the size: "bands", or "pieces" and the size of the layout, with the pieces on a line of their own.
+  std::istringstream marks(first_line);
+  marks.imbue(std::locale::classic());
+  std::string mark;
+  marks >> mark;
+  const bool banded = mark == "bands";
+  int layout_width = width, layout_height = height;
+  std::vector<Texture::Piece> pieces;
+  if (mark == "pieces") {
+    if (!(marks >> layout_width >> layout_height) || layout_width <= 0 || layout_height <= 0) throw damaged(1);
+    std::string line;
+    std::getline(index, line);
+    std::istringstream numbers(line);
+    numbers.imbue(std::locale::classic());
+    for (Texture::Piece piece;
+         numbers >> piece.laid.x >> piece.laid.y >> piece.laid.width >> piece.laid.height >> piece.x >> piece.y;) {
+      if (piece.laid.width <= 0 || piece.laid.height <= 0 || piece.x < 0 || piece.y < 0 ||
+          piece.x + piece.laid.width > width || piece.y + piece.laid.height > height) {
+        throw damaged(2);
+      }
+      pieces.push_back(piece);
+    }
+    if (pieces.empty() || !numbers.eof()) throw damaged(2);
+  } else if (!mark.empty() && !banded) {
+    throw damaged(1);
+  }
 
-  std::vector<IndexLine> lines = read_index_lines(index, height, damaged);
+  std::vector<IndexLine> lines = read_index_lines(index, layout_height, damaged, pieces.empty() ? 2 : 3);
   int first_row = 0;
-  for (const int end : band_ends(lines, width, height, !banded.empty())) {
+  for (const int end : band_ends(lines, width, height, banded)) {
     sheet->textures.emplace_back(width, end - first_row, stem + ".png", first_row, height);
     first_row = end;
   }
+  if (!pieces.empty()) sheet->textures.front().keep_in_pieces(layout_width, layout_height, std::move(pieces));
   for (const IndexLine& line : lines) {
-    const Texture& band = *std::ranges::find_if(
-        sheet->textures, [&](const Texture& each) { return line.top < each.first_row() + each.height(); });
+    // A sheet kept in pieces is one texture, whose layout is larger than it.
+    const Texture& band = sheet->textures.size() == 1
+                              ? sheet->textures.front()
+                              : *std::ranges::find_if(sheet->textures, [&](const Texture& each) {
+                                  return line.top < each.first_row() + each.height();
+                                });
     std::optional<Picture::Data> picture = parse_picture(line.numbers, band);
     if (!picture) throw damaged(line.number);
     picture->name = fmt::format("{}/{}", name, line.id);

@@ -1,6 +1,7 @@
 #include "engine/render/texture.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 namespace ink {
@@ -63,6 +64,48 @@ TexelRect Texture::changed_since(std::uint64_t revision) const {
   while (first < end && row_revisions_[first] <= revision) ++first;
   while (first < end && row_revisions_[end - 1] <= revision) --end;
   return {0, first, width_, end - first};
+}
+
+void Texture::keep_in_pieces(int layout_width, int layout_height, std::vector<Piece> pieces) {
+  layout_width_ = layout_width;
+  layout_height_ = layout_height;
+  pieces_ = std::move(pieces);
+  cell_columns_ = (layout_width + kCell - 1) / kCell;
+  const int rows = (layout_height + kCell - 1) / kCell;
+  std::vector<std::vector<int>> cells(size_t(cell_columns_) * rows);
+  for (int i = 0; i < std::ssize(pieces_); ++i) {
+    const TexelRect& laid = pieces_[i].laid;
+    const int right = std::min((laid.x + laid.width - 1) / kCell, cell_columns_ - 1);
+    const int bottom = std::min((laid.y + laid.height - 1) / kCell, rows - 1);
+    for (int row = std::max(laid.y / kCell, 0); row <= bottom; ++row) {
+      for (int column = std::max(laid.x / kCell, 0); column <= right; ++column) {
+        cells[size_t(row) * cell_columns_ + column].push_back(i);
+      }
+    }
+  }
+  cell_starts_.assign(1, 0);
+  cell_pieces_.clear();
+  for (const std::vector<int>& cell : cells) {
+    cell_pieces_.insert(cell_pieces_.end(), cell.begin(), cell.end());
+    cell_starts_.push_back(static_cast<int>(cell_pieces_.size()));
+  }
+}
+
+void Texture::pieces_near(float left, float top, float right, float bottom, std::vector<int>& out) const {
+  out.clear();
+  if (pieces_.empty() || !(left < right && top < bottom)) return;
+  const int rows = static_cast<int>(cell_starts_.size() - 1) / cell_columns_;
+  const auto cell = [](float at, int count) {
+    return std::clamp(static_cast<int>(std::floor(at / kCell)), 0, count - 1);
+  };
+  for (int row = cell(top, rows); row <= cell(bottom, rows); ++row) {
+    for (int column = cell(left, cell_columns_); column <= cell(right, cell_columns_); ++column) {
+      const size_t at = size_t(row) * cell_columns_ + column;
+      out.insert(out.end(), cell_pieces_.begin() + cell_starts_[at], cell_pieces_.begin() + cell_starts_[at + 1]);
+    }
+  }
+  std::ranges::sort(out);
+  out.erase(std::unique(out.begin(), out.end()), out.end());
 }
 
 }  // namespace ink

@@ -52,7 +52,26 @@ class Texture {
   /// The band of rows written after that revision.
   TexelRect changed_since(std::uint64_t revision) const;
 
+  /// A piece of a sheet that is kept in pieces: where it lies in the sheet's layout, and the texel of the texture
+  /// where its top left lies.
+  struct Piece {
+    TexelRect laid;
+    int x = 0, y = 0;
+  };
+  /// Of a baked image that keeps its pictures' paint in pieces: they lie in a layout this large, which their texture
+  /// coordinates are given in, and all that they paint lies within the pieces. The rest of the layout is clear.
+  void keep_in_pieces(int layout_width, int layout_height, std::vector<Piece> pieces);
+  std::span<const Piece> pieces() const { return pieces_; }
+  /// The size of the layout that texture coordinates are given in: its own, unless it is kept in pieces.
+  int layout_width() const { return pieces_.empty() ? width_ : layout_width_; }
+  int layout_height() const { return pieces_.empty() ? height_ : layout_height_; }
+  /// Of the pieces, those that may overlap a rectangle of the layout, in texels, each once, into `out`.
+  void pieces_near(float left, float top, float right, float bottom, std::vector<int>& out) const;
+
  private:
+  /// The pieces are found by the cells of the layout, this many texels on a side, that they overlap.
+  static constexpr int kCell = 64;
+
   std::uint64_t id_;
   int width_, height_;
   std::filesystem::path file_;
@@ -60,6 +79,11 @@ class Texture {
   std::vector<Pixel> pixels_;
   std::vector<std::uint64_t> row_revisions_;
   std::uint64_t revision_ = 0;
+  int layout_width_ = 0, layout_height_ = 0;
+  std::vector<Piece> pieces_;
+  /// For each cell, row by row, the pieces that overlap it, from `cell_starts_[cell]` on.
+  std::vector<int> cell_starts_, cell_pieces_;
+  int cell_columns_ = 0;
 };
 
 namespace detail {

@@ -327,9 +327,10 @@ TEST_F(SkeletonTest, APartThatIsClearWithinPaintsOnlyWhatHoldsItAtAnyTurnAndLook
     whole.set_rotation(turn);
     // Its columns: the ring and a texel either side, not the clear disc inside it or the corners.
     EXPECT_LT(painted_by(wheel.object(), whole), 0.6f * extent);
-    // A sprite draws it whole once turned, and column by column only upright.
+    // A sprite draws it whole once turned, and column by column only upright; but even whole, it paints only the
+    // pieces that its sheet keeps of it, which leave out the corners and much of the clear disc.
     if (turn != 0) {
-      EXPECT_NEAR(painted_by(whole, wheel.object()), extent, 1e-3f);
+      EXPECT_LT(painted_by(whole, wheel.object()), 0.8f * extent);
     }
     // As the sprite draws it, it is the same picture: no pixel along a seam between columns is left out or painted
     // twice, and nothing that the filtering smears past the edge of a column is lost.

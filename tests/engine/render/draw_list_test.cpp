@@ -4,6 +4,7 @@
 
 #include "engine/core/random.h"
 #include "engine/core/sanitizer.h"
+#include "engine/render/geometry.h"
 #include "engine/render/painter.h"
 #include "support/engine_test.h"
 
@@ -49,6 +50,97 @@ TEST(DrawList, MergingNeverPutsAShapeUnderAnEarlierOneThatItOverlaps) {
     }
   }
   EXPECT_LT(list.draw_calls(), 60);
+}
+
+/// A sheet whose pictures lie in a layout of 100 by 100 texels, of which it keeps two pieces: the left half, at the
+/// texture's top left, and the bottom right quarter, ten texels to the right of it.
+struct Pieces : testing::Test {
+  Pieces() { sheet.keep_in_pieces(100, 100, {{{0, 0, 50, 100}, 0, 0}, {{50, 50, 50, 50}, 60, 0}}); }
+
+  /// The shapes' points, whatever batches they went into.
+  std::vector<DrawList::Point> points() const {
+    std::vector<DrawList::Point> all;
+    for (const DrawList::Batch& batch : list.batches()) all.insert(all.end(), batch.points.begin(), batch.points.end());
+    return all;
+  }
+
+  Texture sheet{110, 100, "pieces.png"};
+  DrawList list;
+};
+
+TEST_F(Pieces, AQuadOverTheLayoutPaintsWhatLiesOverEachPieceWithItsTextureMovedThere) {
+  // The layout's texture coordinates run down from the top, and the quad's y up, so the bottom right quarter of the
+  // layout is the bottom right of the quad.
+  list.quad(&sheet, {}, {{0, 0}, {400, 400}}, {{0, 1}, {1, 0}}, kWhite);
+  const std::vector<DrawList::Point> all = points();
+  ASSERT_EQ(all.size(), 8u);
+  EXPECT_NEAR(list.screens_painted() * kScreenSize.x * kScreenSize.y, 400 * 400 * 0.75f, 1);
+  const auto expect_quad = [&](size_t first, Rect place, Rect uv) {
+    Rect seen{all[first].position, all[first].position}, seen_uv{all[first].uv, all[first].uv};
+    for (size_t k = first; k < first + 4; ++k) {
+      seen = including(seen, all[k].position);
+      seen_uv = including(seen_uv, all[k].uv);
+    }
+    for (const auto& [got, want] : {std::pair(seen, place), std::pair(seen_uv, uv)}) {
+      EXPECT_FLOAT_EQ(got.min.x, want.min.x);
+      EXPECT_FLOAT_EQ(got.min.y, want.min.y);
+      EXPECT_FLOAT_EQ(got.max.x, want.max.x);
+      EXPECT_FLOAT_EQ(got.max.y, want.max.y);
+    }
+  };
+  expect_quad(0, {{0, 0}, {200, 400}}, {{0, 0}, {50 / 110.0f, 1}});
+  expect_quad(4, {{200, 0}, {400, 200}}, {{60 / 110.0f, 0}, {1, 0.5f}});
+  // Each part is an upright rectangle still, which a software painter fills fastest.
+  for (size_t k = 0; k < all.size(); k += 4) {
+    EXPECT_EQ(all[k].position.y, all[k + 1].position.y);
+    EXPECT_EQ(all[k + 1].position.x, all[k + 2].position.x);
+    EXPECT_EQ(all[k + 2].position.y, all[k + 3].position.y);
+    EXPECT_EQ(all[k + 3].position.x, all[k].position.x);
+  }
+}
+
+TEST_F(Pieces, WhatLiesInOnePieceOnlyMovesAndWhatLiesInNoneIsLeftOut) {
+  list.quad(&sheet, {}, {{0, 0}, {10, 10}}, {{0.6f, 0.9f}, {0.7f, 0.8f}}, kWhite);
+  list.quad(&sheet, {}, {{20, 0}, {30, 10}}, {{0.6f, 0.3f}, {0.7f, 0.1f}}, kWhite);
+  const std::vector<DrawList::Point> all = points();
+  ASSERT_EQ(all.size(), 4u);
+  EXPECT_FLOAT_EQ(all[0].uv.x, 70 / 110.0f);
+  EXPECT_FLOAT_EQ(all[0].uv.y, 0.4f);
+  EXPECT_FLOAT_EQ(all[2].uv.x, 80 / 110.0f);
+  EXPECT_FLOAT_EQ(all[2].uv.y, 0.3f);
+  EXPECT_EQ(all[2].position, Vec2(10, 10));
+}
+
+TEST_F(Pieces, TurnedQuadsAndMeshesAreCutAlongTheirTextureWithoutASeam) {
+  // A quad turned a third of the way round, and the same as a mesh of two triangles: each paints three quarters of
+  // itself, in parts that meet exactly where they are cut apart.
+  const Affine turned = Affine::of({100, 50}, 33, Vec2(1));
+  const Rect place{{0, 0}, {300, 300}};
+  const float whole = 300 * 300;
+  list.quad(&sheet, turned, place, {{0, 1}, {1, 0}}, kWhite);
+  EXPECT_NEAR(list.screens_painted() * kScreenSize.x * kScreenSize.y, 0.75f * whole, 1);
+  std::vector<DrawList::Point> all = points();
+  ASSERT_EQ(all.size(), 8u);
+  // The left piece's right side and the right piece's left side, which both end halfway up.
+  EXPECT_EQ(all[1].position, all[4].position);
+  EXPECT_EQ(all[4].position, turned.point({150, 0}));
+
+  list.clear();
+  std::array<Vertex, 4> corners{};
+  const std::array<Vec2, 4> at{place.min, {place.max.x, place.min.y}, place.max, {place.min.x, place.max.y}};
+  const std::array<Vec2, 4> uv{Vec2{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+  for (size_t k = 0; k < corners.size(); ++k) corners[k] = {turned.point(at[k]), uv[k], kWhite};
+  const std::array indices{0, 1, 3, 1, 2, 3};
+  list.triangles(&sheet, corners, indices);
+  EXPECT_NEAR(list.screens_painted() * kScreenSize.x * kScreenSize.y, 0.75f * whole, 1);
+  for (const DrawList::Point& point : points()) {
+    // Every corner lies on the quad where its texture says, back in the layout.
+    const bool left = point.uv.x * 110 < 55;
+    const Vec2 texel = point.uv * Vec2(110, 100) + (left ? Vec2(0, 0) : Vec2(-10, 50));
+    const Vec2 from_texture = turned.point(place.min + place.size() * Vec2(texel.x / 100, 1 - texel.y / 100));
+    EXPECT_NEAR(point.position.x, from_texture.x, 1e-2f);
+    EXPECT_NEAR(point.position.y, from_texture.y, 1e-2f);
+  }
 }
 
 TEST(DrawList, CountsThePaintedAreaWithOverlapsAndWithinTheClipAndBlendsOnlyWhatMayShowThrough) {
@@ -145,6 +237,58 @@ TEST_F(Covering, WhatAnOpaquePanelWillHideIsLeftOutAndTheFrameLooksTheSame) {
   for (size_t i = 0; i < seen.size(); ++i) {
     const Pixel a = seen[i], b = expected[i];
     for (const auto& [one, other] : {std::pair{a.r, b.r}, {a.g, b.g}, {a.b, b.b}}) differ += std::abs(one - other) > 2;
+  }
+  EXPECT_EQ(differ, 0);
+}
+
+// A sheet kept in pieces looks exactly as it would kept whole, however its pictures are drawn.
+TEST_F(Covering, WhatIsKeptInPiecesLooksTheSameAsWhatIsKeptWhole) {
+  // A layout of 100 x 100 texels, clear at the top right; the texture keeps its left half and its bottom right
+  // quarter, with two texels about each that repeat the layout's, as the baker keeps them.
+  const auto layout_texel = [](int x, int y) {
+    x = std::clamp(x, 0, 99);
+    y = std::clamp(y, 0, 99);
+    if (x >= 49 && y <= 50) return Pixel{std::uint8_t(x * 2), 0, 0, 0};
+    return Pixel{std::uint8_t(x * 2), std::uint8_t(y * 2), std::uint8_t(255 - x), std::uint8_t(100 + (x * y) % 156)};
+  };
+  Texture whole(100, 100), cut(110, 100);
+  std::vector<Pixel> texels;
+  for (int y = 0; y < 100; ++y) {
+    for (int x = 0; x < 100; ++x) texels.push_back(layout_texel(x, y));
+  }
+  whole.write({0, 0, 100, 100}, texels);
+  texels.assign(110 * 100, {});
+  // The left half at (0, 0) and two columns past it; the quarter at (60, 2), and two texels about it.
+  for (int y = 0; y < 100; ++y) {
+    for (int x = 0; x < 52; ++x) texels[y * 110 + x] = layout_texel(x, y);
+  }
+  for (int y = 0; y < 54; ++y) {
+    for (int x = 58; x < 110; ++x) texels[y * 110 + x] = layout_texel(x - 10, y + 48);
+  }
+  cut.write({0, 0, 110, 100}, texels);
+  cut.keep_in_pieces(100, 100, {{{0, 0, 50, 100}, 0, 0}, {{50, 50, 50, 50}, 60, 2}});
+
+  const auto draw = [&](const Texture& texture) {
+    DrawList list;
+    list.clear({0.1f, 0.2f, 0.3f, 1});
+    list.quad(&texture, {}, Rect::around({-300, 0}, {1000, 1000}), {{0, 1}, {1, 0}}, kWhite);
+    list.quad(&texture, Affine::of({500, 100}, 33), Rect::around({}, {700, 700}), {{0, 1}, {1, 0}}, kWhite);
+    list.quad(&texture, {}, Rect::around({-700, -300}, {400, 300}), {{0.3f, 0.9f}, {0.8f, 0.4f}}, {1, 0.5f, 1, 0.7f});
+    std::array<Vertex, 3> triangle{{{{300, -500}, {0.1f, 0.9f}, kWhite},
+                                    {{900, -400}, {0.95f, 0.95f}, {1, 1, 0.5f, 1}},
+                                    {{600, 500}, {0.7f, 0.05f}, kWhite}}};
+    list.triangles(&texture, triangle, std::array{0, 1, 2});
+    return list;
+  };
+  const DrawList from_whole = draw(whole), from_pieces = draw(cut);
+  EXPECT_LT(from_pieces.screens_painted(), from_whole.screens_painted() - 0.1f);
+
+  if (!painter || !painter->renderer()) GTEST_SKIP() << "no OpenGL without a display";
+  const std::vector<Pixel> expected = painted(from_whole), seen = painted(from_pieces);
+  int differ = 0;
+  for (size_t i = 0; i < seen.size(); ++i) {
+    const Pixel a = seen[i], b = expected[i];
+    for (const auto& [one, other] : {std::pair{a.r, b.r}, {a.g, b.g}, {a.b, b.b}}) differ += std::abs(one - other) > 1;
   }
   EXPECT_EQ(differ, 0);
 }

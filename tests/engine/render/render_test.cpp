@@ -317,8 +317,10 @@ TEST_F(Drawing, ASpriteThatIsClearBetweenItsStalksPaintsOnlyTheColumnsThatHoldTh
   sky.set_active(true);
   expect_colors({{{-1.4, 0}, "#f00"}, {{0, 0}, "#fff"}, {{1, 1.9}, "#f00"}, {{1.9, -1.9}, "#fff"}});
   thicket.set_rotation(30);
-  // Whole, but for the clear beside the stalks: from a texel before the first to a texel past the last.
-  EXPECT_NEAR(painted_by(thicket), kScreens * 282 / 400, 1e-4f);
+  // Whole, from a texel before the first stalk to a texel past the last; but of that, only what the sheet keeps of
+  // it, a piece about each stalk as wide as its columns: from that texel to the end of the first's, and the second's
+  // to that texel.
+  EXPECT_NEAR(painted_by(thicket), kScreens * 2 * 48 / 400, 1e-4f);
   expect_colors({{{-2.48, 0.03}, "#f00"}, {{-1.27, 0.73}, "#fff"}});
 }
 
@@ -329,7 +331,9 @@ TEST_F(Drawing, ATiledSpritePaintsNothingOfTheClearAroundEachRepeat) {
   Object& thicket = make("{at: [-3, -2], Sprite: {picture: walls/stalks, size: [6, 4], mode: tiled}}");
   constexpr float kScreens = 16 / (10 * 10 * 16.0f / 9);
   sky.set_active(false);
-  EXPECT_NEAR(painted_by(thicket), kScreens * (282 + 161) / 400.0f, 1e-4f);
+  // Each repeat from a texel before its first stalk to a texel past its last, and of that only the pieces that the
+  // sheet keeps about the stalks, as a sprite turned shows.
+  EXPECT_NEAR(painted_by(thicket), kScreens * 3 * 48 / 400.0f, 1e-4f);
   sky.set_active(true);
   expect_colors({{{-2.4, 0}, "#f00"}, {{-1, 0}, "#fff"}, {{1.2, 0}, "#fff"}, {{1.6, 0}, "#f00"}, {{2.9, 0}, "#fff"}});
 }

@@ -58,8 +58,10 @@ TEST_F(CanvasTest, AnImageClearBetweenItsStalksPaintsOnlyTheColumnsThatHoldThemU
   EXPECT_EQ(color_on_screen(shot, {0, 0}), background);
   EXPECT_EQ(color_on_screen(shot, {100, 190}), "#f00");
 
+  // Partly filled, the image is drawn whole up to where it is cut short: of that, the sheet keeps only the piece
+  // about the first stalk, as wide as its columns.
   thicket.fill = 0.5f;
-  EXPECT_NEAR(painted(), kScreens / 2, 1e-4f);
+  EXPECT_NEAR(painted(), kScreens * 54 / 400, 1e-4f);
   shot = take_screenshot();
   EXPECT_EQ(color_on_screen(shot, {-140, 0}), "#f00");
   EXPECT_EQ(color_on_screen(shot, {100, 0}), background);

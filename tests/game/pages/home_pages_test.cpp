@@ -131,22 +131,24 @@ TEST_F(HomeTest, TheSkyIsLeftOutBehindTheMountainsWithoutAPixelOfThePageChanging
     sky.picture = whole ? Picture::named("scenery/home/sky") : Picture();
     for (Renderer* each : std::initializer_list<Renderer*>{&skyline, &sky, &range}) each->color.a = alpha;
     draw_frame(list);
-    return std::pair(take_screenshot(), list.screens_painted());
+    return std::tuple(take_screenshot(), list.screens_painted(), list.screens_blended());
   };
 
   for (const float alpha : {1.0f, 0.5f}) {
     SCOPED_TRACE(alpha);
-    const auto [cut, painted] = paint(false, alpha);
-    const auto [whole, painted_whole] = paint(true, alpha);
+    const auto [cut, painted, blended] = paint(false, alpha);
+    const auto [whole, painted_whole, blended_whole] = paint(true, alpha);
     int differ = 0;
     for (size_t at = 0; at < whole.pixels.size(); ++at) {
       const Pixel one = cut.pixels[at], other = whole.pixels[at];
       differ += one.r != other.r || one.g != other.g || one.b != other.b;
     }
     EXPECT_EQ(differ, 0);
-    // The sky's lower part and the clear sky above the peaks; faded, the sky shows through them.
+    // The sky's lower part; faded, the sky shows through the peaks. The clear sky above them the sheet leaves out of
+    // either. What the peaks hide, they paint unblended.
     if (alpha == 1) {
-      EXPECT_LT(painted, painted_whole - 0.5f);
+      EXPECT_LT(painted, painted_whole - 0.3f);
+      EXPECT_LT(blended, blended_whole - 1);
     }
   }
 }
