@@ -307,19 +307,25 @@ std::vector<Core> cores_of(const Image& image, const std::vector<Coverage>& cove
 /// A wide picture that its columns leave mostly clear is cut into pieces, each kept by itself on the sheet with its
 /// padding around it, so that the sky above a skyline, and between what floats in it and the hills below, takes no
 /// memory. The rows at its foot that every column paints are one piece across its whole width, so that no cut runs
-/// through the body of a hill; above them, each piece is a few columns wide, from the top of what they paint down,
-/// parted where all of them are clear for a while and where a column is clear all through.
-constexpr int kNarrowestPiece = 64;
+/// through the body of a hill; above them, the columns are parted into pieces only where that saves much, and each
+/// piece runs from the top of what its columns paint down, parted where all of them are clear for a while.
+///
+/// What a piece costs besides its texels: the columns are parted only where that saves more, since a cut through what
+/// is opaque costs a software painter the fast path of every tile along it.
+constexpr long kCutCost = 128 * 128;
 /// Fewer rows than this, clear across a piece, cost less than the padding of a piece above them and one below.
 constexpr int kShortestPieceGap = 12;
-/// A picture is cut only when its pieces take at most this share of the texels that it takes whole.
+/// A picture is cut only when its pieces take at most this share of the texels that it takes whole, and only when it is
+/// this many texels wide or more: a strip, or a house. Cut, a small one (a limb, a tile) would save little memory and
+/// cost the draw list and the painter more pieces than it saves them texels.
 constexpr double kWorthCutting = 0.8;
+constexpr int kFewestTexelsToCut = 256;
 
 /// The pieces of a picture `width` by `height` texels that hold all that its columns paint, in texels from its top
 /// left; none when it is not worth cutting. A piece that meets the picture's edge takes in its padding there too, so
 /// that all that is drawn of the picture whole is drawn the same from its pieces.
 std::vector<Region> pieces_of(const std::vector<Coverage>& coverages, int width, int height, int padding) {
-  if (coverages.size() < 2) return {};
+  if (coverages.size() < 2 || width < kFewestTexelsToCut) return {};
   struct Rows {
     int first, end;
   };
@@ -355,19 +361,13 @@ std::vector<Region> pieces_of(const std::vector<Coverage>& coverages, int width,
     texels += long(piece.width + 2 * padding) * (piece.height + 2 * padding);
   };
   if (foot < height) keep({0, foot, width, height - foot});
-  for (size_t next = 0; next < stretches.size();) {
-    // Stretches that paint above the foot, until the piece is wide enough, with the rows that any of them paints.
+  // Above the foot, the cheapest way to part the stretches into pieces, each costing its texels and `kCutCost`. Of a
+  // piece of stretches from `first` to `end`, the rows that any paints above the foot, parted where all are clear for
+  // a while.
+  const auto rows_of = [&](size_t first, size_t end) {
     std::vector<Rows> rows;
-    const auto above_foot = [&](const Stretch& stretch) {
-      return std::ranges::any_of(stretch.rows, [&](const Rows& each) { return each.first < foot; });
-    };
-    while (next < stretches.size() && !above_foot(stretches[next])) ++next;
-    if (next == stretches.size()) break;
-    const int left = stretches[next].left;
-    int right = left;
-    for (; next < stretches.size() && right - left < kNarrowestPiece && above_foot(stretches[next]); ++next) {
-      right = stretches[next].right;
-      for (const Rows& each : stretches[next].rows) {
+    for (size_t i = first; i < end; ++i) {
+      for (const Rows& each : stretches[i].rows) {
         if (each.first < foot) rows.push_back({each.first, std::min(each.end, foot)});
       }
     }
@@ -380,7 +380,33 @@ std::vector<Region> pieces_of(const std::vector<Coverage>& coverages, int width,
         joined.push_back(each);
       }
     }
-    for (const Rows& each : joined) keep({left, each.first, right - left, each.end - each.first});
+    return joined;
+  };
+  const auto cost_of = [&](size_t first, size_t end) {
+    const int across = stretches[end - 1].right - stretches[first].left + 2 * padding;
+    long cost = 0;
+    for (const Rows& each : rows_of(first, end))
+      cost += long(across) * (each.end - each.first + 2 * padding) + kCutCost;
+    return cost;
+  };
+  struct Best {
+    long cost = std::numeric_limits<long>::max();
+    size_t first = 0;
+  };
+  std::vector<Best> best(stretches.size() + 1);
+  best[0].cost = 0;
+  for (size_t end = 1; end <= stretches.size(); ++end) {
+    for (size_t first = end; first-- > 0;) {
+      const long cost = best[first].cost + cost_of(first, end);
+      if (cost < best[end].cost) best[end] = {cost, first};
+    }
+  }
+  for (size_t end = stretches.size(); end > 0; end = best[end].first) {
+    const size_t first = best[end].first;
+    for (const Rows& each : rows_of(first, end)) {
+      keep(
+          {stretches[first].left, each.first, stretches[end - 1].right - stretches[first].left, each.end - each.first});
+    }
   }
   if (texels > kWorthCutting * long(width + 2 * padding) * (height + 2 * padding)) return {};
   return pieces;

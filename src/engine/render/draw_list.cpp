@@ -475,14 +475,19 @@ void DrawList::add_in_pieces(const Texture& texture, std::span<const Point> poin
     return part.max.x - part.min.x > kPieceSlack && part.max.y - part.min.y > kPieceSlack;
   };
 
-  // All in one piece, as a picture that is not cut lies: only the texture coordinates move.
+  // All in one piece, as a picture that is not cut lies: only the texture coordinates move. Shapes drawn one after
+  // another mostly lie in the same piece.
   const Rect texels = texels_of(points);
-  texture.pieces_near(texels.min.x, texels.min.y, texels.max.x, texels.max.y, pieces_scratch_);
-  for (const int i : pieces_scratch_) {
-    if (!within(texels, i)) continue;
+  const auto move_into = [&](int i) {
+    last_piece_ = i;
     piece_points_.assign(points.begin(), points.end());
     for (Point& point : piece_points_) point.uv = moved(point.uv * layout, i);
-    return add_shape(&texture, piece_points_, indices);
+    add_shape(&texture, piece_points_, indices);
+  };
+  if (last_piece_ < std::ssize(texture.pieces()) && within(texels, last_piece_)) return move_into(last_piece_);
+  texture.pieces_near(texels.min.x, texels.min.y, texels.max.x, texels.max.y, pieces_scratch_);
+  for (const int i : pieces_scratch_) {
+    if (within(texels, i)) return move_into(i);
   }
 
   if (straight_quad(points, indices)) {

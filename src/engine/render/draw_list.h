@@ -165,6 +165,8 @@ class DrawList {
   std::vector<Rect> cover_scratch_, room_scratch_;
   std::vector<int> kept_scratch_;
   std::vector<int> pieces_scratch_, piece_indices_;
+  /// The piece of a texture kept in pieces that the last shape lay in, whichever texture that was.
+  int last_piece_ = 0;
   std::vector<Point> piece_points_, polygon_scratch_, clipped_scratch_;
 };
 
