@@ -16,6 +16,7 @@
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/picture.h"
 #include "engine/render/preload.h"
 #include "engine/render/sprite.h"
@@ -451,6 +452,11 @@ TEST_F(ScenePictures, OneGameSteppingThroughEverySceneKeepsWithinThePaintersBudg
       run_frames(1);
       take_screenshot();
       most = std::max(most, texture_stats().resident_bytes);
+    }
+    // And the sheets of a room leave room for that picture within the budget, however many the room brings.
+    if (scene.starts_with("战斗_") || scene.starts_with("boss_") || scene.starts_with("1主城")) {
+      const DrawList& paused = paint_offscreen();
+      EXPECT_TRUE(!paused.batches().empty() && paused.batches().front().still) << expected_sheets();
     }
     UI界面::暂停页面隐藏();
     set_time_scale(1);
