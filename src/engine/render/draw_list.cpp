@@ -229,7 +229,7 @@ DrawList::Point blend(std::span<const DrawList::Point> corners, float along, flo
 /// large; each new corner lies where the texture says, between the two that its edge joins.
 void clip_in_texels(std::vector<DrawList::Point>& polygon, std::vector<DrawList::Point>& cut, Vec2 layout,
                     const Rect& rect) {
-  const auto between = [](const DrawList::Point& p, const DrawList::Point& q, float t) {
+  const auto point_between = [](const DrawList::Point& p, const DrawList::Point& q, float t) {
     const auto channel = [t](std::uint8_t from, std::uint8_t to) {
       return std::uint8_t(std::clamp(float(from) + (float(to) - float(from)) * t + 0.5f, 0.0f, 255.0f));
     };
@@ -245,7 +245,7 @@ void clip_in_texels(std::vector<DrawList::Point>& polygon, std::vector<DrawList:
       const float from = p.uv[axis] * layout[axis], to = q.uv[axis] * layout[axis];
       const bool p_in = keep_above ? from >= at : from <= at, q_in = keep_above ? to >= at : to <= at;
       if (p_in) cut.push_back(p);
-      if (p_in != q_in) cut.push_back(between(p, q, (at - from) / (to - from)));
+      if (p_in != q_in) cut.push_back(point_between(p, q, (at - from) / (to - from)));
     }
     polygon.swap(cut);
   };

@@ -263,8 +263,10 @@ std::unique_ptr<Sheet> load_sheet(const std::string& stem, std::string_view name
     numbers.imbue(std::locale::classic());
     for (Texture::Piece piece;
          numbers >> piece.laid.x >> piece.laid.y >> piece.laid.width >> piece.laid.height >> piece.x >> piece.y;) {
-      if (piece.laid.width <= 0 || piece.laid.height <= 0 || piece.x < 0 || piece.y < 0 ||
-          piece.x + piece.laid.width > width || piece.y + piece.laid.height > height) {
+      const TexelRect& laid = piece.laid;
+      if (laid.width <= 0 || laid.height <= 0 || laid.x < 0 || laid.y < 0 || laid.x + laid.width > layout_width ||
+          laid.y + laid.height > layout_height || piece.x < 0 || piece.y < 0 || piece.x + laid.width > width ||
+          piece.y + laid.height > height) {
         throw damaged(2);
       }
       pieces.push_back(piece);
