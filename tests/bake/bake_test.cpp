@@ -40,6 +40,8 @@ class Atlas {
     /// Five for each stretch of a wide picture's texel columns that hide alike: x, width, the opaque rows up from its
     /// foot, and the top and height of its tallest opaque run above them.
     std::vector<std::array<int, 5>> cores;
+    /// Of a picture whose every row is one opaque colour: the rows where its colour bends, each with its colour.
+    std::vector<std::array<int, 4>> gradient;
   };
 
   explicit Atlas(const fs::path& stem) {
@@ -67,10 +69,19 @@ class Atlas {
       for (int& value : entry.coverage) numbers >> value;
       for (int value; numbers >> value;) entry.columns.push_back(value);
       numbers.clear();
-      if (std::string word; numbers >> word && word == "cores") {
+      std::string word;
+      numbers >> word;
+      if (word == "cores") {
         for (std::array<int, 5> core; numbers >> core[0] >> core[1] >> core[2] >> core[3] >> core[4];) {
           entry.cores.push_back(core);
         }
+        numbers.clear();
+        word.clear();
+        numbers >> word;
+      }
+      if (word == "gradient") {
+        for (std::array<int, 4> stop; numbers >> stop[0] >> stop[1] >> stop[2] >> stop[3];)
+          entry.gradient.push_back(stop);
       }
     }
     png_image png{};
@@ -302,6 +313,47 @@ TEST_F(Bake, AWidePictureMostlyClearIsKeptInPiecesThatHoldAllItPaints) {
   ASSERT_NE(panel, nullptr);
   EXPECT_GE(panel->width, 600);
   EXPECT_GE(panel->height, 300);
+}
+
+TEST_F(Bake, ASkyTellsTheRowsBetweenWhichItsColourRunsStraight) {
+  ASSERT_EQ(bake("a.svg", sheet(R"svg(
+    <linearGradient id="two" x2="0" y2="1"><stop offset="0" stop-color="#000"/><stop offset="1" stop-color="#fff"/>
+    </linearGradient>
+    <linearGradient id="three" x2="0" y2="1"><stop offset="0" stop-color="#00f"/><stop offset=".25" stop-color="#f00"/>
+      <stop offset="1" stop-color="#0f0"/></linearGradient>
+    <g id="plain" data-box="0 0 10 200"><rect x="-2" y="-2" width="14" height="204" fill="url(#two)"/></g>
+    <g id="bent" data-box="0 0 10 200"><rect x="-2" y="-2" width="14" height="204" fill="url(#three)"/></g>
+    <g id="seen_through" data-box="0 0 10 200"><rect x="-2" y="-2" width="14" height="204" fill="url(#two)" opacity=".5"/></g>
+    <g id="across" data-box="0 0 200 10"><rect x="-2" y="-2" width="204" height="14" fill="url(#two)" transform="rotate(-90 100 5)"/></g>)svg")),
+            "");
+  const Atlas atlas(out);
+  const auto rows = [&](const std::string& id) {
+    std::vector<int> all;
+    for (const auto& stop : atlas.entries.at(id).gradient) all.push_back(stop[0]);
+    return all;
+  };
+  EXPECT_THAT(rows("plain"), ElementsAre(0, 199));
+  // Every row lies within a step of the lines between the rows given, read back from the texture.
+  for (const char* id : {"plain", "bent"}) {
+    const auto& stops = atlas.entries.at(id).gradient;
+    ASSERT_GE(stops.size(), 2u);
+    EXPECT_LE(stops.size(), 4u) << id;
+    for (size_t i = 1; i < stops.size(); ++i) {
+      for (int row = stops[i - 1][0]; row <= stops[i][0]; ++row) {
+        const float t = float(row - stops[i - 1][0]) / float(stops[i][0] - stops[i - 1][0]);
+        const auto texel = atlas.texel(id, 5, row);
+        for (int channel = 0; channel < 3; ++channel) {
+          const float line = stops[i - 1][channel + 1] + (stops[i][channel + 1] - stops[i - 1][channel + 1]) * t;
+          ASSERT_NEAR(texel[channel], line, 1.01f) << id << " row " << row;
+        }
+      }
+    }
+  }
+  // It bends where the red is, a quarter of the way down its rectangle.
+  const auto& bent = atlas.entries.at("bent").gradient;
+  EXPECT_TRUE(std::ranges::any_of(bent, [](const auto& stop) { return std::abs(stop[0] - 49) <= 2 && stop[1] > 240; }));
+  EXPECT_TRUE(atlas.entries.at("seen_through").gradient.empty()) << "a sky is opaque";
+  EXPECT_TRUE(atlas.entries.at("across").gradient.empty()) << "each row is one colour";
 }
 
 TEST_F(Bake, AColumnIsPartedWhereItIsClearAndBetweenWhatIsOpaqueFromItsTopAndFromItsFoot) {

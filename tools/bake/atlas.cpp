@@ -412,6 +412,45 @@ std::vector<Region> pieces_of(const std::vector<Coverage>& coverages, int width,
   return pieces;
 }
 
+/// Of a picture whose every row is one opaque colour (a sky), the rows between which its colour runs in a straight
+/// line, to within a step of each channel, with their colours: the top row, the bottom row and where the line bends.
+/// None for any other picture: a renderer may then paint it as a fill whose colours it blends from row to row.
+struct GradientStop {
+  int row;
+  Texel colour;
+};
+std::vector<GradientStop> gradient_of(const Image& image) {
+  if (image.height() < 2) return {};
+  for (int y = 0; y < image.height(); ++y) {
+    const Texel& first = image.at(0, y);
+    if (first.alpha != 255) return {};
+    for (int x = 1; x < image.width(); ++x) {
+      const Texel& each = image.at(x, y);
+      if (each.red != first.red || each.green != first.green || each.blue != first.blue || each.alpha != 255) return {};
+    }
+  }
+  const auto colour = [&](int y) { return image.at(0, y); };
+  // Whether every row between two lies on the line between their colours.
+  const auto straight = [&](int from, int to) {
+    for (int y = from + 1; y < to; ++y) {
+      const double t = double(y - from) / (to - from);
+      const Texel a = colour(from), b = colour(to), c = colour(y);
+      for (const auto& [p, q, r] :
+           {std::array{a.red, b.red, c.red}, {a.green, b.green, c.green}, {a.blue, b.blue, c.blue}}) {
+        if (std::abs(p + (q - p) * t - r) > 1) return false;
+      }
+    }
+    return true;
+  };
+  std::vector<GradientStop> stops{{0, colour(0)}};
+  for (int from = 0, to = 1; to < image.height(); ++to) {
+    if (to + 1 < image.height() && straight(from, to + 1)) continue;
+    stops.push_back({to, colour(to)});
+    from = to;
+  }
+  return stops;
+}
+
 }  // namespace
 
 void write_atlas(const std::vector<Drawing>& drawings, const fs::path& stem, int padding, bool in_bands) {
@@ -420,10 +459,12 @@ void write_atlas(const std::vector<Drawing>& drawings, const fs::path& stem, int
   std::vector<Region> places;
   std::vector<std::vector<Coverage>> coverages;
   std::vector<std::vector<Core>> cores;
+  std::vector<std::vector<GradientStop>> gradients;
   for (const Drawing& drawing : drawings) {
     Image& image = pictures.emplace_back(render(drawing)).image;
     coverages.push_back(coverages_of(image));
     cores.push_back(cores_of(image, coverages.back()));
+    gradients.push_back(gradient_of(image));
     image.bleed();
     places.push_back(Region{0, 0, image.width(), image.height()}.grown(padding));
   }
@@ -486,6 +527,10 @@ void write_atlas(const std::vector<Drawing>& drawings, const fs::path& stem, int
     if (!cores[i].empty()) index += "\tcores";
     for (const Core& core : cores[i]) {
       index += fmt::format("\t{}\t{}\t{}\t{}\t{}", core.x, core.width, core.foot, core.top, core.height);
+    }
+    if (!gradients[i].empty()) index += "\tgradient";
+    for (const auto& [row, colour] : gradients[i]) {
+      index += fmt::format("\t{}\t{}\t{}\t{}", row, colour.red, colour.green, colour.blue);
     }
     index += '\n';
   }

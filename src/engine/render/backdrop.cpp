@@ -281,8 +281,43 @@ void Backdrop::draw_sky(DrawList& list, const DrawContext& context, const Hidden
   // Neighbours that are hidden nearly alike go together.
   add_unhidden(whole, hidden, unhidden, kAlikeSky);
   for (const Piece& piece : unhidden) pieces.push_back(piece.place);
-  list.cover(picture.texture(), pieces, {}, whole.place, whole.uv, context.color);
+  if (const std::span<const Picture::Stop> stops = picture.gradient(); !stops.empty()) {
+    draw_gradient(list, pieces, view, stops, context.color);
+  } else {
+    list.cover(picture.texture(), pieces, {}, whole.place, whole.uv, context.color);
+  }
   list.set_opaque(false);
+}
+
+void Backdrop::draw_gradient(DrawList& list, std::span<const Rect> pieces, const Rect& view,
+                             std::span<const Picture::Stop> stops, Color color) {
+  // Plain colour costs a software painter far less than a texture does: each piece, band by band between the
+  // gradient's stops, its colour blended from the top of each band to its foot as the texture's filtering would.
+  const auto height_of = [&](float from_top) { return view.max.y - from_top * view.size().y; };
+  const auto color_at = [&](float y) {
+    const float from_top = (view.max.y - y) / view.size().y;
+    size_t next = 1;
+    while (next + 1 < stops.size() && stops[next].from_top < from_top) ++next;
+    const Picture::Stop &a = stops[next - 1], &b = stops[next];
+    const float t =
+        b.from_top > a.from_top ? std::clamp((from_top - a.from_top) / (b.from_top - a.from_top), 0.0f, 1.0f) : 0;
+    const auto mix = [t](float from, float to) { return from + (to - from) * t; };
+    return Color{mix(a.color.r, b.color.r), mix(a.color.g, b.color.g), mix(a.color.b, b.color.b), 1} * color;
+  };
+  for (const Rect& piece : pieces) {
+    float top = piece.max.y;
+    for (size_t i = 1; i < stops.size(); ++i) {
+      const float bottom = i + 1 < stops.size() ? std::max(height_of(stops[i].from_top), piece.min.y) : piece.min.y;
+      if (bottom >= top) continue;
+      const Color upper = color_at(top), lower = color_at(bottom);
+      list.quad(nullptr, std::array<Vertex, 4>{{{{piece.min.x, bottom}, {}, lower},
+                                                {{piece.max.x, bottom}, {}, lower},
+                                                {{piece.max.x, top}, {}, upper},
+                                                {{piece.min.x, top}, {}, upper}}});
+      top = bottom;
+      if (top <= piece.min.y) break;
+    }
+  }
 }
 
 }  // namespace ink

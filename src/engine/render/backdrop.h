@@ -28,6 +28,9 @@ class Backdrop : public Renderer {
   /// The left edge of the repeat that the view begins in.
   float first_repeat(const DrawContext& context, const Rect& band) const;
   void draw_sky(DrawList& list, const DrawContext& context, const Hidden& hidden, bool opaque_colour) const;
+  /// The pieces of a sky that is a gradient over the view, in plain colour.
+  static void draw_gradient(DrawList& list, std::span<const Rect> pieces, const Rect& view,
+                            std::span<const Picture::Stop> stops, Color color);
 };
 
 }  // namespace ink

@@ -75,33 +75,41 @@ using Span = std::array<float, 6>;
 using Spans = std::vector<Span>;
 
 /// What an index line gives after a picture's place: what is painted and opaque, of the whole and then of each
-/// column's spans, and then, after the word "cores", its cores. Without them the whole picture may paint, and none
-/// of it is known to be opaque.
+/// column's spans; then, after the word "cores", its cores; and after the word "gradient", the rows of a picture that
+/// is a gradient from top to foot, each with its colour. Without them the whole picture may paint, and none of it is
+/// known to be opaque.
 struct Coverages {
   std::vector<Span> spans;
   std::vector<std::array<float, 5>> cores;
+  std::vector<std::array<float, 4>> gradient;
 };
+
+/// Groups of `N` numbers, up to the next word or the end.
+template <std::size_t N>
+bool read_groups(std::istringstream& in, std::string& next, std::vector<std::array<float, N>>& groups) {
+  next.clear();
+  for (std::string word; in >> word;) {
+    std::array<float, N> numbers{};
+    std::istringstream first(word);
+    first.imbue(std::locale::classic());
+    if (!(first >> numbers[0])) {
+      next = word;
+      return true;
+    }
+    for (float& number : std::span(numbers).subspan(1)) in >> number;
+    if (!in) return false;
+    groups.push_back(numbers);
+  }
+  return true;
+}
 
 std::optional<Coverages> read_coverages(std::istringstream& in) {
   Coverages read;
-  for (std::string word; in >> word;) {
-    if (word == "cores") {
-      for (std::array<float, 5> numbers; in >> numbers[0];) {
-        for (float& number : std::span(numbers).subspan(1)) in >> number;
-        if (!in) return std::nullopt;
-        read.cores.push_back(numbers);
-      }
-      if (!in.eof()) return std::nullopt;
-      break;
-    }
-    Span numbers{};
-    std::istringstream first(word);
-    first.imbue(std::locale::classic());
-    first >> numbers[0];
-    for (float& number : std::span(numbers).subspan(1)) in >> number;
-    if (!first || !in) return std::nullopt;
-    read.spans.push_back(numbers);
-  }
+  std::string word;
+  if (!read_groups(in, word, read.spans)) return std::nullopt;
+  if (word == "cores" && !read_groups(in, word, read.cores)) return std::nullopt;
+  if (word == "gradient" && !read_groups(in, word, read.gradient)) return std::nullopt;
+  if (!word.empty() || !in.eof()) return std::nullopt;
   return read;
 }
 
@@ -143,7 +151,7 @@ std::optional<Picture::Data> parse_picture(const std::string& numbers, const Tex
   if (!in || size.x <= 0 || size.y <= 0 || texels.x <= 0 || texels.y <= 0) return std::nullopt;
   std::optional<Coverages> read = read_coverages(in);
   if (!read) return std::nullopt;
-  auto& [coverages, cores] = *read;
+  auto& [coverages, cores, gradient] = *read;
   if (coverages.empty()) coverages.push_back({0, 0, texels.x, texels.y, 0, 0});
 
   const Vec2 whole(texture.layout_width(), texture.layout_height());
@@ -186,6 +194,12 @@ std::optional<Picture::Data> parse_picture(const std::string& numbers, const Tex
                           .foot = within({x, texels.y - foot}, {x + width, texels.y}).max.y,
                           .bottom = run.min.y,
                           .top = height > 0 ? run.max.y : run.min.y});
+  }
+  // A row's colour is at its middle; the first and the last run to the edges.
+  for (size_t i = 0; i < gradient.size(); ++i) {
+    const auto& [row, red, green, blue] = gradient[i];
+    const float from_top = i == 0 ? 0 : i + 1 == gradient.size() ? 1 : (row + 0.5f) / texels.y;
+    data.gradient.push_back({from_top, Color{red / 255, green / 255, blue / 255, 1}});
   }
   data.solid = solid_part(data);
   return data;

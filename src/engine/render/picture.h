@@ -50,6 +50,11 @@ class Picture {
     /// Of the run in mid-air; as high as each other when there is none.
     float bottom = 0, top = 0;
   };
+  /// Of a picture that is a gradient from top to foot: how far down it a colour lies, from 0 at the top to 1.
+  struct Stop {
+    float from_top = 0;
+    Color color;
+  };
   struct Data {
     std::string name;
     const Texture* texture = nullptr;
@@ -66,6 +71,8 @@ class Picture {
     std::vector<Core> cores;
     /// Within the extent: the largest upright rectangle that its columns find fully opaque; none when there is none.
     Rect solid;
+    /// Of a picture whose every row is one opaque colour, from top to foot, where its colour bends; otherwise none.
+    std::vector<Stop> gradient;
   };
 
   Picture() = default;
@@ -99,6 +106,9 @@ class Picture {
   std::span<const Core> cores() const { return data_->cores; }
   /// Whether drawing its columns one by one paints much less than drawing it whole.
   bool sparse() const { return data_->sparse; }
+  /// Of a sky: its colours from top to foot, between which it runs in straight lines, so that it may be painted as
+  /// plain colour blended from corner to corner. None for any other picture.
+  std::span<const Stop> gradient() const { return data_->gradient; }
 
   const Texture* texture() const { return data_->texture; }
   /// The texture coordinates of its bottom left (min) and top right (max) corners.

@@ -306,6 +306,42 @@ TEST_F(Drawing, TheMiddleOfAStalkHidesWhatIsBehindItAndLeavesNoGap) {
   }
 }
 
+// A sky that only runs from colour to colour is painted in plain colour, which costs a software painter far less, and
+// looks as its picture would: blue at the top, orange three fifths of the way down and white at the foot.
+TEST_F(Drawing, ASkyThatIsAGradientIsPaintedInPlainColourAsItsPictureWouldBe) {
+  const Picture sky = Picture::named("swatches/dusk");
+  ASSERT_EQ(sky.gradient().size(), 3u) << "the top, where it bends, and the foot";
+  EXPECT_NEAR(sky.gradient()[1].from_top, 0.6f, 0.02f);
+  EXPECT_TRUE(Picture::named("swatches/flag").gradient().empty());
+  EXPECT_TRUE(Picture::named("swatches/frame").gradient().empty());
+
+  make("{Backdrop: {picture: swatches/dusk, sky: true, sorting_layer: back}}");
+  DrawList list;
+  draw_frame(list);
+  ASSERT_GT(list.draw_calls(), 0);
+  for (const DrawList::Batch& batch : list.batches()) EXPECT_EQ(batch.texture, nullptr);
+  EXPECT_NEAR(list.screens_painted(), 1, 1e-3f);
+
+  // Its gradient runs over a rectangle two units larger than its box at the top and at the foot.
+  const auto expected = [](float from_top) {
+    const float along = (from_top * 100 + 2) / 104;
+    const std::array<std::array<float, 3>, 3> stops{{{0x20, 0x40, 0x80}, {0xff, 0xa0, 0x40}, {0xff, 0xff, 0xff}}};
+    const bool upper = along < 0.6f;
+    const float t = upper ? along / 0.6f : (along - 0.6f) / 0.4f;
+    const auto &from = stops[upper ? 0 : 1], &to = stops[upper ? 1 : 2];
+    return std::array{from[0] + (to[0] - from[0]) * t, from[1] + (to[1] - from[1]) * t,
+                      from[2] + (to[2] - from[2]) * t};
+  };
+  const Screenshot shot = take_screenshot();
+  for (int row = 0; row < Screenshot::kHeight; row += 9) {
+    const Pixel seen = shot.pixels[row * Screenshot::kWidth + Screenshot::kWidth / 2];
+    const std::array<float, 3> want = expected((row + 0.5f) / Screenshot::kHeight);
+    for (const auto& [got, colour] : {std::pair{seen.r, want[0]}, {seen.g, want[1]}, {seen.b, want[2]}}) {
+      EXPECT_NEAR(got, colour, 3) << row;
+    }
+  }
+}
+
 TEST_F(Drawing, ASpriteThatIsClearBetweenItsStalksPaintsOnlyTheColumnsThatHoldThemUnlessItIsTurned) {
   Object& sky = make("{Backdrop: {picture: swatches/white, sky: true, sorting_layer: back}}");
   Object& thicket = make("{at: [-2, -2], Sprite: {picture: walls/stalks}}");
