@@ -257,6 +257,40 @@ void clip_in_texels(std::vector<DrawList::Point>& polygon, std::vector<DrawList:
 
 }  // namespace
 
+/// A texture kept in pieces, seen from its layout: where each piece lies, and how texture coordinates move into it.
+struct DrawList::PieceMap {
+  explicit PieceMap(const Texture& texture)
+      : texture(texture),
+        layout(texture.layout_width(), texture.layout_height()),
+        size(texture.width(), texture.height()) {}
+
+  Rect laid(int i) const {
+    const TexelRect& rect = texture.pieces()[i].laid;
+    return {{float(rect.x), float(rect.y)}, {float(rect.x + rect.width), float(rect.y + rect.height)}};
+  }
+  /// From the layout's texels to the texture's coordinates, by way of a piece.
+  Vec2 moved(Vec2 texel, int i) const {
+    const Texture::Piece& piece = texture.pieces()[i];
+    return (texel - Vec2(piece.laid.x, piece.laid.y) + Vec2(piece.x, piece.y)) / size;
+  }
+  Rect texels_of(std::span<const DrawList::Point> shape) const {
+    Rect texels{shape[0].uv * layout, shape[0].uv * layout};
+    for (const DrawList::Point& point : shape.subspan(1)) texels = including(texels, point.uv * layout);
+    return texels;
+  }
+  bool within(const Rect& texels, int i) const {
+    const Rect rect = laid(i);
+    return rect.min.x - kPieceSlack <= texels.min.x && rect.min.y - kPieceSlack <= texels.min.y &&
+           texels.max.x <= rect.max.x + kPieceSlack && texels.max.y <= rect.max.y + kPieceSlack;
+  }
+  static bool wide_enough(const Rect& part) {
+    return part.max.x - part.min.x > kPieceSlack && part.max.y - part.min.y > kPieceSlack;
+  }
+
+  const Texture& texture;
+  Vec2 layout, size;
+};
+
 void DrawList::clear(Color background) {
   background_ = background;
   view_ = {};
@@ -451,86 +485,67 @@ void DrawList::add(const Texture* texture, std::span<const Point> points, std::s
 }
 
 void DrawList::add_in_pieces(const Texture& texture, std::span<const Point> points, std::span<const int> indices) {
-  const Vec2 layout(texture.layout_width(), texture.layout_height()), size(texture.width(), texture.height());
-  const auto laid = [&](int i) {
-    const TexelRect& rect = texture.pieces()[i].laid;
-    return Rect{{float(rect.x), float(rect.y)}, {float(rect.x + rect.width), float(rect.y + rect.height)}};
-  };
-  // From the layout's texels to the texture's coordinates, by way of a piece.
-  const auto moved = [&](Vec2 texel, int i) {
-    const Texture::Piece& piece = texture.pieces()[i];
-    return (texel - Vec2(piece.laid.x, piece.laid.y) + Vec2(piece.x, piece.y)) / size;
-  };
-  const auto texels_of = [&](std::span<const Point> shape) {
-    Rect texels{shape[0].uv * layout, shape[0].uv * layout};
-    for (const Point& point : shape.subspan(1)) texels = including(texels, point.uv * layout);
-    return texels;
-  };
-  const auto within = [&](const Rect& texels, int i) {
-    const Rect rect = laid(i);
-    return rect.min.x - kPieceSlack <= texels.min.x && rect.min.y - kPieceSlack <= texels.min.y &&
-           texels.max.x <= rect.max.x + kPieceSlack && texels.max.y <= rect.max.y + kPieceSlack;
-  };
-  const auto wide_enough = [](const Rect& part) {
-    return part.max.x - part.min.x > kPieceSlack && part.max.y - part.min.y > kPieceSlack;
-  };
-
   // All in one piece, as a picture that is not cut lies: only the texture coordinates move. Shapes drawn one after
   // another mostly lie in the same piece.
-  const Rect texels = texels_of(points);
+  const PieceMap map(texture);
+  const Rect texels = map.texels_of(points);
   const auto move_into = [&](int i) {
     last_piece_ = i;
     piece_points_.assign(points.begin(), points.end());
-    for (Point& point : piece_points_) point.uv = moved(point.uv * layout, i);
+    for (Point& point : piece_points_) point.uv = map.moved(point.uv * map.layout, i);
     add_shape(&texture, piece_points_, indices);
   };
-  if (last_piece_ < std::ssize(texture.pieces()) && within(texels, last_piece_)) return move_into(last_piece_);
+  if (last_piece_ < std::ssize(texture.pieces()) && map.within(texels, last_piece_)) return move_into(last_piece_);
   texture.pieces_near(texels.min.x, texels.min.y, texels.max.x, texels.max.y, pieces_scratch_);
   for (const int i : pieces_scratch_) {
-    if (within(texels, i)) return move_into(i);
+    if (map.within(texels, i)) return move_into(i);
   }
+  if (straight_quad(points, indices)) return cut_quad_into_pieces(map, points, texels);
+  cut_triangles_into_pieces(map, points, indices);
+}
 
-  if (straight_quad(points, indices)) {
-    // The part of the quad over each piece is a quad too, whose corners lie where the texture says, each exactly on
-    // the quad's own where it keeps one: pieces side by side meet without a seam.
-    const Point &a = points[0], &b = points[1], &d = points[3];
-    const float from_u = a.uv.x * layout.x, to_u = b.uv.x * layout.x;
-    const float from_v = a.uv.y * layout.y, to_v = d.uv.y * layout.y;
-    for (const int i : pieces_scratch_) {
-      const Rect part = intersection(texels, laid(i));
-      if (!wide_enough(part)) continue;
-      std::array<Point, 4> corners;
-      for (size_t k = 0; k < corners.size(); ++k) {
-        const Vec2 texel = glm::clamp(points[k].uv * layout, part.min, part.max);
-        const float along = (texel.x - from_u) / (to_u - from_u), up = (texel.y - from_v) / (to_v - from_v);
-        corners[k] = blend(points, along, up);
-        corners[k].uv = moved(texel, i);
-      }
-      add_shape(&texture, corners, kQuadIndices);
+void DrawList::cut_quad_into_pieces(const PieceMap& map, std::span<const Point> points, const Rect& texels) {
+  // The part of the quad over each piece is a quad too, whose corners lie where the texture says, each exactly on the
+  // quad's own where it keeps one: pieces side by side meet without a seam.
+  const Point &a = points[0], &b = points[1], &d = points[3];
+  const Vec2 layout = map.layout;
+  const float from_u = a.uv.x * layout.x, to_u = b.uv.x * layout.x;
+  const float from_v = a.uv.y * layout.y, to_v = d.uv.y * layout.y;
+  for (const int i : pieces_scratch_) {
+    const Rect part = intersection(texels, map.laid(i));
+    if (!PieceMap::wide_enough(part)) continue;
+    std::array<Point, 4> corners;
+    for (size_t k = 0; k < corners.size(); ++k) {
+      const Vec2 texel = glm::clamp(points[k].uv * layout, part.min, part.max);
+      const float along = (texel.x - from_u) / (to_u - from_u), up = (texel.y - from_v) / (to_v - from_v);
+      corners[k] = blend(points, along, up);
+      corners[k].uv = map.moved(texel, i);
     }
-    return;
+    add_shape(&map.texture, corners, kQuadIndices);
   }
+}
 
-  // Any other shape, a triangle at a time: each that lies in one piece moves there, and of any other, what lies over
-  // each piece.
+void DrawList::cut_triangles_into_pieces(const PieceMap& map, std::span<const Point> points,
+                                         std::span<const int> indices) {
+  // A triangle at a time: each that lies in one piece moves there, and of any other, what lies over each piece.
   piece_points_.clear();
   piece_indices_.clear();
   for (size_t first = 0; first + 2 < indices.size(); first += 3) {
     const std::array triangle{points[indices[first]], points[indices[first + 1]], points[indices[first + 2]]};
-    const Rect around = texels_of(triangle);
-    texture.pieces_near(around.min.x, around.min.y, around.max.x, around.max.y, pieces_scratch_);
-    const auto holds = std::ranges::find_if(pieces_scratch_, [&](int i) { return within(around, i); });
+    const Rect around = map.texels_of(triangle);
+    map.texture.pieces_near(around.min.x, around.min.y, around.max.x, around.max.y, pieces_scratch_);
+    const auto holds = std::ranges::find_if(pieces_scratch_, [&](int i) { return map.within(around, i); });
     for (const int i : pieces_scratch_) {
       if (holds != pieces_scratch_.end() && i != *holds) continue;
       polygon_scratch_.assign(triangle.begin(), triangle.end());
       if (holds == pieces_scratch_.end()) {
-        if (!wide_enough(intersection(around, laid(i)))) continue;
-        clip_in_texels(polygon_scratch_, clipped_scratch_, layout, laid(i));
+        if (!PieceMap::wide_enough(intersection(around, map.laid(i)))) continue;
+        clip_in_texels(polygon_scratch_, clipped_scratch_, map.layout, map.laid(i));
         if (polygon_scratch_.size() < 3) continue;
       }
       const int corner = static_cast<int>(piece_points_.size());
       for (Point& point : polygon_scratch_) {
-        point.uv = moved(point.uv * layout, i);
+        point.uv = map.moved(point.uv * map.layout, i);
         piece_points_.push_back(point);
       }
       for (int k = 1; k + 1 < std::ssize(polygon_scratch_); ++k) {
@@ -538,7 +553,7 @@ void DrawList::add_in_pieces(const Texture& texture, std::span<const Point> poin
       }
     }
   }
-  if (!piece_indices_.empty()) add_shape(&texture, piece_points_, piece_indices_);
+  if (!piece_indices_.empty()) add_shape(&map.texture, piece_points_, piece_indices_);
 }
 
 void DrawList::add_shape(const Texture* texture, std::span<const Point> points, std::span<const int> indices) {

@@ -128,10 +128,15 @@ class DrawList {
   static constexpr int kCellSize = 40;
   static constexpr int kColumns = 1920 / kCellSize, kRows = 1080 / kCellSize;
 
+  struct PieceMap;
   /// Of a texture kept in pieces, what of the triangles lies in each piece, with its texture coordinates moved there
   /// from the layout's; of any other, the triangles as they are.
   void add(const Texture* texture, std::span<const Point> points, std::span<const int> indices);
   void add_in_pieces(const Texture& texture, std::span<const Point> points, std::span<const int> indices);
+  /// Of a shape that lies over more than one piece, those found last: a quad whose texture runs along its sides, and
+  /// any other shape.
+  void cut_quad_into_pieces(const PieceMap& map, std::span<const Point> points, const Rect& texels);
+  void cut_triangles_into_pieces(const PieceMap& map, std::span<const Point> points, std::span<const int> indices);
   void add_shape(const Texture* texture, std::span<const Point> points, std::span<const int> indices);
   Batch& batch_for(const Texture* texture, bool opaque, const Rect& area);
   /// Of a rectangle on the screen, the part made of the window's whole tiles; all of it when there are none.
