@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "engine/render/geometry.h"
 
@@ -299,18 +300,27 @@ void DrawList::clear(Color background) {
   shows_when_ready_ = false;
   clips_.assign(1, kScreenRect);
   batch_count_ = 0;
+  joins_from_ = 0;
   still_count_ = 0;
   marks_passed_ = 0;
   top_batch_.fill(0);
+  room_ = {};
+  // A room is held only for as long as a page over it asks, frame after frame.
+  if (!std::exchange(held_.this_frame, false)) held_.count = 0;
 }
 
 void DrawList::hold_still() {
+  const bool room = marks_passed_ == 0;
   if (marks_.size() <= marks_passed_) marks_.resize(marks_passed_ + 1);
   Mark& mark = marks_[marks_passed_++];
   const std::uint64_t key = key_of(batches(), background_, still_key_);
   mark.runs = key == mark.key ? mark.runs + 1 : 0;
   mark.key = key;
-  if (!pictures_allowed_ || mark.runs < kStillFrames || screens_painted() <= kWorthAPicture) return;
+  const bool worth = screens_painted() > kWorthAPicture;
+  if (room) room_ = {.end = batch_count_, .key = key, .worth = worth};
+  // Nothing drawn later joins a batch from before: it lies over all of them.
+  joins_from_ = batch_count_;
+  if (!pictures_allowed_ || mark.runs < kStillFrames || !worth) return;
 
   // Set aside, after what is still already, for which the first batch stands; keeping the memory of both.
   const size_t first = batches_[0].still ? 1 : 0;
@@ -318,23 +328,68 @@ void DrawList::hold_still() {
   if (still_.size() < still_count_ + batch_count_) still_.resize(still_count_ + batch_count_);
   for (size_t i = first; i < batch_count_; ++i) std::swap(still_[still_count_++], batches_[i]);
   still_key_ = key;
-  batch_count_ = 0;
+  if (room) room_ = {.key = key, .worth = true, .still = still_count_};
+  batch_count_ = joins_from_ = 1;
   top_batch_.fill(0);
+  make_still(batches_[0]);
+}
 
-  const bool additive = additive_, when_ready = shows_when_ready_;
-  additive_ = shows_when_ready_ = false;
-  clips_.push_back(kScreenRect);
+void DrawList::hold_room_still() {
+  hold_room();
+  hold_still();
+}
+
+void DrawList::hold_room() {
+  held_.this_frame = true;
+  const bool replaced_already = room_.end == 0;
+  if (!pictures_allowed_ || marks_passed_ == 0 || !room_.worth || (replaced_already && room_.still == 0)) {
+    held_.count = 0;
+    return;
+  }
+  const size_t gone = detail::program_textures_gone().size();
+  if (replaced_already) {
+    // The room held still by itself, and is a picture as it stands.
+    held_ = {.count = room_.still, .key = room_.key, .gone = gone, .this_frame = true};
+    return;
+  }
+  // A texture that the room showed has gone or changed since: its picture may not be painted again from it.
+  if (held_.count > 0 && (held_.gone != gone || key_of({still_.data(), held_.count}, background_, 0) != held_.key)) {
+    held_.count = 0;
+  }
+  const size_t end = room_.end;
+  if (held_.count == 0) {
+    if (still_.size() < end) still_.resize(end);
+    for (size_t i = 0; i < end; ++i) std::swap(still_[i], batches_[i]);
+    held_ = {.count = end, .key = room_.key, .gone = gone, .this_frame = true};
+  }
+
+  // The first batch stands for the room as it was held, and what was drawn over the room follows it.
+  std::rotate(batches_.begin() + 1, batches_.begin() + std::ptrdiff_t(end),
+              batches_.begin() + std::ptrdiff_t(batch_count_));
+  const auto moved = [end](size_t index) { return index < end ? 0 : index - (end - 1); };
+  batch_count_ = moved(batch_count_);
+  joins_from_ = std::max<size_t>(moved(joins_from_), 1);
+  for (std::uint16_t& cell : top_batch_) cell = static_cast<std::uint16_t>(moved(cell));
+  make_still(batches_[0]);
+  still_count_ = held_.count;
+  still_key_ = held_.key;
+  room_ = {.key = held_.key, .worth = true, .still = held_.count};
+}
+
+void DrawList::make_still(Batch& batch) {
   const Pixel white{255, 255, 255, 255};
   const Rect& screen = kScreenRect;
   const std::array<Point, 4> points{{{screen.min, white, {0, 1}},
                                      {{screen.max.x, screen.min.y}, white, {1, 1}},
                                      {screen.max, white, {1, 0}},
                                      {{screen.min.x, screen.max.y}, white, {0, 0}}}};
-  add(nullptr, points, kQuadIndices);
-  batches_[0].still = true;
-  clips_.pop_back();
-  additive_ = additive;
-  shows_when_ready_ = when_ready;
+  batch.texture = nullptr;
+  batch.additive = batch.shows_when_ready = false;
+  batch.opaque = batch.still = true;
+  batch.clip = screen;
+  batch.points.assign(points.begin(), points.end());
+  batch.indices.assign(kQuadIndices.begin(), kQuadIndices.end());
+  batch.area = area_of(screen, points, kQuadIndices);
 }
 
 void DrawList::push_clip(const Rect& rect) { clips_.push_back(intersection(clips_.back(), view_.bounds(rect))); }
@@ -584,7 +639,7 @@ DrawList::Batch& DrawList::batch_for(const Texture* texture, bool opaque, const 
     }
   };
 
-  size_t chosen = batch_count_ - std::min(batch_count_, kLookBack);
+  size_t chosen = std::max(joins_from_, batch_count_ - std::min(batch_count_, kLookBack));
   for_each_cell([&](size_t beneath) { chosen = std::max(chosen, beneath); });
   const Rect& clip = clips_.back();
   const auto fits = [&](const Batch& batch) {

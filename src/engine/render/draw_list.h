@@ -104,6 +104,11 @@ class DrawList {
   /// screen, if it paints more than `kWorthAPicture`, which a painter keeps for as long as it stays the same: a page
   /// that holds the game still then costs the room and its own backdrop one screen.
   void hold_still();
+  /// As `hold_still`, over a page's dimmed backdrop, beneath which the room need not move: the room, all drawn before
+  /// the frame's first mark, is kept as it was when a frame first had such a mark, and for as long as every frame
+  /// since has had one, as one picture in its place. A room that paints no more than `kWorthAPicture` is drawn as it
+  /// is, and so is one that showed a texture that has gone or changed since.
+  void hold_room_still();
   /// When some of the list is still: what its picture shows, for a painter to paint into it.
   std::span<const Batch> still_world() const { return {still_.data(), still_count_}; }
   /// The same for as long as that looks the same.
@@ -138,6 +143,10 @@ class DrawList {
   void cut_quad_into_pieces(const PieceMap& map, std::span<const Point> points, const Rect& texels);
   void cut_triangles_into_pieces(const PieceMap& map, std::span<const Point> points, std::span<const int> indices);
   void add_shape(const Texture* texture, std::span<const Point> points, std::span<const int> indices);
+  /// Puts in the room's place the picture of the room as it was held.
+  void hold_room();
+  /// The batch that shows the picture of what is still, across the screen.
+  static void make_still(Batch& batch);
   Batch& batch_for(const Texture* texture, bool opaque, const Rect& area);
   /// Of a rectangle on the screen, the part made of the window's whole tiles; all of it when there are none.
   Rect whole_tiles_within(const Rect& rect) const;
@@ -166,6 +175,25 @@ class DrawList {
   };
   std::vector<Mark> marks_;
   size_t marks_passed_ = 0;
+  /// Shapes may join only batches from here on: those before the last mark lie beneath all that follows.
+  size_t joins_from_ = 0;
+  /// This frame's room, all that it drew before its first mark: where its batches end while it is drawn as it is,
+  /// and when it is a picture instead, how many of the still batches it is.
+  struct Room {
+    size_t end = 0;
+    std::uint64_t key = 0;
+    bool worth = false;
+    size_t still = 0;
+  };
+  Room room_;
+  /// The room that a page holds: the first `count` still batches; how many program textures had gone by then.
+  struct Held {
+    size_t count = 0;
+    std::uint64_t key = 0;
+    size_t gone = 0;
+    bool this_frame = false;
+  };
+  Held held_;
   std::vector<Point> scratch_;
   std::vector<Rect> cover_scratch_, room_scratch_;
   std::vector<int> kept_scratch_;

@@ -51,9 +51,10 @@ struct Painter {
     }
     if (color.a <= 0) return;
     paint_renderers(object, transform, color, widget ? widget->glow : 0);
-    // A page over the game: what it shows lies over its backdrop, which is still while the game is.
+    // A page over the game: what it shows lies over its backdrop, which is still while the game is, or while the
+    // backdrop holds the room.
     if (on_screen && widget && widget->blocks && transform.bounds(widget->rect()).contains(kScreenRect)) {
-      list.hold_still();
+      widget->holds_room ? list.hold_room_still() : list.hold_still();
     }
 
     const Rect outer_view = view;

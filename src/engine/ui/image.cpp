@@ -58,6 +58,11 @@ bool paint_painted(DrawList& list, Picture picture, const Affine& transform, con
   const auto paint = [&](const Rect& part) {
     list.quad(picture.texture(), transform, placed(part), picture.uv_of(part), color);
   };
+  // What it covers opaquely, such as the room beneath a cover, need not be painted.
+  const Rect& solid = picture.solid();
+  if (list.paints_solid(color) && solid.min.x < solid.max.x && solid.min.y < solid.max.y) {
+    list.leave_out_beneath(transform, placed(solid));
+  }
   if (!picture.sparse()) {
     paint(picture.painted());
     return true;

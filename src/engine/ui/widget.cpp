@@ -60,7 +60,8 @@ void read_field(const Node& node, Handle<Widget>& widget, const ReadContext& con
   widget = object ? &Widget::of(*object) : nullptr;
 }
 
-INK_DESCRIBE(Widget, describer.member("size", &Widget::wanted_size), anchor, pivot, margins, loose, blocks, clips);
+INK_DESCRIBE(Widget, describer.member("size", &Widget::wanted_size), anchor, pivot, margins, loose, blocks, clips,
+             holds_room);
 
 Widget* Widget::find(const Object& object) { return static_cast<Widget*>(object.pose_driver()); }
 

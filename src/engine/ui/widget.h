@@ -74,6 +74,8 @@ class Widget final : public Component, private PoseDriver {
   bool blocks = false;
   /// Its children neither show nor take the pointer outside it.
   bool clips = false;
+  /// A page's dimmed backdrop over the screen, beneath which the room may show as it stood when the page came up.
+  bool holds_room = false;
 
   /// Only drawn, on it and all below it: pixels of growth, a colour to multiply by, and light on its own picture.
   float swell = 0;

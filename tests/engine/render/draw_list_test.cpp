@@ -388,5 +388,82 @@ TEST(DrawList, WhatComesOutTheSameFramesRunningBecomesOnePicture) {
   EXPECT_TRUE(list.still_world().empty());
 }
 
+// Over a page's dimmed backdrop, the room stands as it did when the page came up, though it moves on beneath it, for
+// as long as each frame has the page; and then it is drawn as it is again.
+TEST(DrawList, APageThatHoldsTheRoomShowsItAsItStoodWhileItMovesOn) {
+  const Texture sheet(8, 8);
+  DrawList list;
+  const auto frame = [&](float box_at, bool page, const Texture* box = nullptr) {
+    list.clear();
+    list.fill({}, kScreenRect, {0, 0, 1, 1});
+    list.quad(&sheet, {}, kScreenRect, {}, kWhite);
+    list.quad(box ? box : &sheet, {}, Rect::around({box_at, 0}, {400, 400}), {}, kWhite);
+    list.hold_still();
+    list.fill({}, Rect::around({-700, 300}, {100, 100}), kWhite);
+    if (page) {
+      list.quad(&sheet, {}, kScreenRect, {}, {0, 0, 0, 0.5f});
+      list.hold_room_still();
+      list.fill({}, Rect::around({0, 0}, {200, 200}), {1, 0, 0, 1});
+    }
+  };
+  // Where the box stands in what the picture shows.
+  const auto held_box_at = [&] {
+    const DrawList::Batch& room = list.still_world().back();
+    return (room.points[room.points.size() - 4].position.x + room.points[room.points.size() - 2].position.x) / 2;
+  };
+  constexpr float kBox = 400.0f * 400 / (1920 * 1080), kHud = 100.0f * 100 / (1920 * 1080),
+                  kPage = 200.0f * 200 / (1920 * 1080);
+
+  frame(0, false);
+  frame(10, true);
+  ASSERT_TRUE(list.batches()[0].still);
+  ASSERT_EQ(list.still_world().size(), 2) << "the sky, and the room's texture";
+  EXPECT_FLOAT_EQ(held_box_at(), 10);
+  EXPECT_EQ(list.draw_calls(), 4) << "the picture, what lies over the room, the backdrop and the page";
+  EXPECT_FLOAT_EQ(list.screens_painted(), 1 + kHud + 1 + kPage);
+  const std::uint64_t held = list.still_key();
+  frame(20, true);
+  EXPECT_EQ(list.still_key(), held);
+  EXPECT_FLOAT_EQ(held_box_at(), 10);
+
+  // The backdrop and what lies over the room are folded in once they hold still.
+  frame(30, true);
+  frame(40, true);
+  EXPECT_EQ(list.draw_calls(), 2);
+  EXPECT_EQ(list.still_world().size(), 4);
+  EXPECT_FLOAT_EQ(list.screens_painted(), 1 + kPage);
+
+  // Without the page, the room is as it is; with it again, it is held anew.
+  frame(50, false);
+  EXPECT_TRUE(list.still_world().empty());
+  EXPECT_FLOAT_EQ(list.screens_painted(), 1 + 1 + kBox + kHud);
+  frame(60, true);
+  EXPECT_FLOAT_EQ(held_box_at(), 60);
+
+  // A texture that the room showed goes: the room is held anew from what it shows now, and never from that.
+  {
+    Texture gone(8, 8);
+    gone.write({0, 0, 1, 1}, std::array{Pixel{}});
+    frame(0, false);
+    frame(70, true, &gone);
+    EXPECT_EQ(list.still_world().back().texture, &gone);
+  }
+  frame(80, true);
+  for (const DrawList::Batch& batch : list.still_world())
+    EXPECT_TRUE(batch.texture == nullptr || batch.texture == &sheet);
+  EXPECT_FLOAT_EQ(held_box_at(), 80);
+
+  // A room that costs no more than its picture is drawn as it is.
+  for (int run = 0; run < 3; ++run) {
+    list.clear();
+    list.fill({}, kScreenRect, {0, 0, 1, 1});
+    list.fill({}, Rect::around({run * 10.0f, 0}, {100, 100}), kWhite);
+    list.hold_still();
+    list.quad(&sheet, {}, kScreenRect, {}, {0, 0, 0, 0.5f});
+    list.hold_room_still();
+    EXPECT_TRUE(list.still_world().empty());
+  }
+}
+
 }  // namespace
 }  // namespace ink

@@ -145,9 +145,10 @@ TEST_F(HomeTest, TheSkyIsLeftOutBehindTheMountainsWithoutAPixelOfThePageChanging
     }
     EXPECT_EQ(differ, 0);
     // The sky's lower part; faded, the sky shows through the peaks. The clear sky above them the sheet leaves out of
-    // either. What the peaks hide, they paint unblended.
+    // either, and drawn whole, the range still hides the sky beneath the band that it paints opaquely all across. What
+    // the peaks hide, they paint unblended.
     if (alpha == 1) {
-      EXPECT_LT(painted, painted_whole - 0.3f);
+      EXPECT_LT(painted, painted_whole - 0.05f);
       EXPECT_LT(blended, blended_whole - 1);
     }
   }

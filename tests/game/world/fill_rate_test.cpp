@@ -101,6 +101,46 @@ TEST_F(FillRateTest, APageThatHoldsTheGameStillPaintsWhatIsBeneathItOnce) {
   }
 }
 
+// A page that leaves the game running, over a room that moves on beneath it: once it is up, the room stands as it did
+// when the page came up, as a picture, and each frame paints that and the page, within the budget. Once the page has
+// gone, the room is drawn as it is again.
+TEST_F(FillRateTest, APageOverARoomThatMovesOnShowsTheRoomAsItStood) {
+  DrawList list = window_list();
+  struct Shown {
+    const char* name;
+    void (*show)();
+    void (*hide)();
+  };
+  const Shown pages[] = {
+      {"祝福页面", [] { UI界面::祝福页面显示(false, 3); }, &UI界面::祝福页面隐藏},
+      {"选择房间", &UI界面::选择房间显示, &UI界面::选择房间隐藏},
+      {"失败页面", &UI界面::失败页面显示, &UI界面::失败页面隐藏},
+      {"引导指示页面", &UI界面::引导指示页面显示, &UI界面::引导指示页面隐藏},
+  };
+  for (const char* scene : {"1主城", "战斗_1_竹溪", "boss_天王_魔礼海"}) {
+    for (const auto& [page, show, hide] : pages) {
+      SCOPED_TRACE(std::string(scene) + " " + page);
+      relaunch();
+      enter_scene(scene);
+      run(1);
+      show();
+      run(1);
+      for (int frame = 0; frame < 4; ++frame) {
+        run_frames(1);
+        draw_frame(list);
+      }
+      ASSERT_FALSE(list.batches().empty());
+      EXPECT_TRUE(list.batches()[0].still);
+      EXPECT_LE(list.screens_painted(), kPaintedBudget);
+      EXPECT_LE(list.screens_blended(), kBlendedBudget);
+      hide();
+      run_frames(1);
+      draw_frame(list);
+      EXPECT_FALSE(list.batches()[0].still);
+    }
+  }
+}
+
 /// The fight goes on: nobody dies. Whether anyone is left to fight.
 bool keep_enemies_alive() {
   bool fighting = false;
