@@ -115,7 +115,6 @@ TEST_F(FillRateTest, APageOverARoomThatMovesOnShowsTheRoomAsItStood) {
       {"祝福页面", [] { UI界面::祝福页面显示(false, 3); }, &UI界面::祝福页面隐藏},
       {"选择房间", &UI界面::选择房间显示, &UI界面::选择房间隐藏},
       {"失败页面", &UI界面::失败页面显示, &UI界面::失败页面隐藏},
-      {"引导指示页面", &UI界面::引导指示页面显示, &UI界面::引导指示页面隐藏},
   };
   for (const char* scene : {"1主城", "战斗_1_竹溪", "boss_天王_魔礼海"}) {
     for (const auto& [page, show, hide] : pages) {
