@@ -328,7 +328,12 @@ void DrawList::hold_still() {
   if (still_.size() < still_count_ + batch_count_) still_.resize(still_count_ + batch_count_);
   for (size_t i = first; i < batch_count_; ++i) std::swap(still_[still_count_++], batches_[i]);
   still_key_ = key;
-  if (room) room_ = {.key = key, .worth = true, .still = still_count_};
+  if (room) {
+    room_ = {.key = key, .worth = true, .still = still_count_};
+  } else if (room_.end != 0) {
+    // Folded in with what lies over it, the room is no longer a picture of its own that a page could hold.
+    room_ = {.key = room_.key, .worth = room_.worth};
+  }
   batch_count_ = joins_from_ = 1;
   top_batch_.fill(0);
   make_still(batches_[0]);
