@@ -196,6 +196,16 @@ class Covering : public EngineTest {
     return pixels;
   }
 
+  /// How many colour channels of the one painting are further than `tolerance` from the other's.
+  int channels_apart(const DrawList& one, const DrawList& other, int tolerance) {
+    const std::vector<Pixel> seen = painted(one), expected = painted(other);
+    int apart = 0;
+    for (size_t i = 0; i < seen.size(); ++i) {
+      const Pixel a = seen[i], b = expected[i];
+      for (const auto& [x, y] : {std::pair{a.r, b.r}, {a.g, b.g}, {a.b, b.b}}) apart += std::abs(x - y) > tolerance;
+    }
+    return apart;
+  }
   Texture stripes{16, 16};
   bool video = false;
   SdlOwned<SDL_Window> window;
@@ -232,13 +242,7 @@ TEST_F(Covering, WhatAnOpaquePanelWillHideIsLeftOutAndTheFrameLooksTheSame) {
   EXPECT_NEAR(whole.screens_painted() - cut.screens_painted(), panel_area + square + tiles, 1e-3);
 
   if (!painter || !painter->renderer()) GTEST_SKIP() << "no OpenGL without a display";
-  const std::vector<Pixel> expected = painted(whole), seen = painted(cut);
-  int differ = 0;
-  for (size_t i = 0; i < seen.size(); ++i) {
-    const Pixel a = seen[i], b = expected[i];
-    for (const auto& [one, other] : {std::pair{a.r, b.r}, {a.g, b.g}, {a.b, b.b}}) differ += std::abs(one - other) > 2;
-  }
-  EXPECT_EQ(differ, 0);
+  EXPECT_EQ(channels_apart(cut, whole, 2), 0);
 }
 
 // A sheet kept in pieces looks exactly as it would kept whole, however its pictures are drawn.
@@ -284,13 +288,7 @@ TEST_F(Covering, WhatIsKeptInPiecesLooksTheSameAsWhatIsKeptWhole) {
   EXPECT_LT(from_pieces.screens_painted(), from_whole.screens_painted() - 0.1f);
 
   if (!painter || !painter->renderer()) GTEST_SKIP() << "no OpenGL without a display";
-  const std::vector<Pixel> expected = painted(from_whole), seen = painted(from_pieces);
-  int differ = 0;
-  for (size_t i = 0; i < seen.size(); ++i) {
-    const Pixel a = seen[i], b = expected[i];
-    for (const auto& [one, other] : {std::pair{a.r, b.r}, {a.g, b.g}, {a.b, b.b}}) differ += std::abs(one - other) > 1;
-  }
-  EXPECT_EQ(differ, 0);
+  EXPECT_EQ(channels_apart(from_pieces, from_whole, 1), 0);
 }
 
 TEST_F(Covering, OnlyALargeUprightCoverInASolidColourLeavesAnythingOut) {
