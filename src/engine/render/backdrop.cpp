@@ -65,7 +65,7 @@ constexpr float kAlikeColumns = 1;
 /// fewer pieces: each costs more to blend.
 constexpr float kWideBlended = 6;
 constexpr float kAlikeBlended = 4;
-/// The sky is cut as the opaque parts of a strip are.
+/// A sky of a picture is cut as the opaque parts of a strip are.
 constexpr float kAlikeSky = kAlikeColumns;
 
 /// What the renderers in front leave of a piece, column by column of the view, neighbours hidden nearly alike
@@ -271,19 +271,21 @@ void Backdrop::draw(DrawList& list, const DrawContext& context) {
 }
 
 void Backdrop::draw_sky(DrawList& list, const DrawContext& context, const Hidden& hidden, bool opaque_colour) const {
-  // Unblended when the picture allows, and column by column over what nothing nearer hides. Its tiles stay within
-  // that: reaching into what the strips hide, as their own do, paints a sixth of a screen more and saves no time.
+  // Unblended when the picture allows, and only over what nothing nearer hides. Its tiles stay within that: reaching
+  // into what the strips hide, as their own do, paints a sixth of a screen more and saves no time.
   const Rect& view = context.view;
   list.set_opaque(opaque_colour && opaque_through(picture.opaque(), picture.extent()));
-  const Piece whole{view, picture.uv()};
-  std::vector<Rect> pieces;
-  std::vector<Piece> unhidden;
-  // Neighbours that are hidden nearly alike go together.
-  add_unhidden(whole, hidden, unhidden, kAlikeSky);
-  for (const Piece& piece : unhidden) pieces.push_back(piece.place);
   if (const std::span<const Picture::Stop> stops = picture.gradient(); !stops.empty()) {
-    draw_gradient(list, pieces, view, stops, context.color);
+    // Plain colour, in rectangles that lie across what shows: a software painter walks each row of each piece, and
+    // the sky's columns would give it hundreds.
+    draw_gradient(list, unhidden_across(hidden, view), view, stops, context.color);
   } else {
+    // Neighbours that are hidden nearly alike go together.
+    const Piece whole{view, picture.uv()};
+    std::vector<Piece> unhidden;
+    add_unhidden(whole, hidden, unhidden, kAlikeSky);
+    std::vector<Rect> pieces;
+    for (const Piece& piece : unhidden) pieces.push_back(piece.place);
     list.cover(picture.texture(), pieces, {}, whole.place, whole.uv, context.color);
   }
   list.set_opaque(false);

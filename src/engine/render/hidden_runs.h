@@ -19,4 +19,9 @@ struct HiddenRun {
 /// out.
 std::vector<HiddenRun> hidden_runs(const Hidden& hidden, float left, float right, float slack);
 
+/// What is left of `place` without all that is hidden, column by column of the view, in upright rectangles that lie
+/// across it: each as wide as what shows at its height, so that a software painter, which walks every row of every
+/// piece, has the fewest rows for the area. Nothing hidden is in them.
+std::vector<Rect> unhidden_across(const Hidden& hidden, const Rect& place);
+
 }  // namespace ink
