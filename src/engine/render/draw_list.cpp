@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/render/geometry.h"
+#include "engine/scene/scene.h"
 
 namespace ink {
 namespace {
@@ -352,20 +353,24 @@ void DrawList::hold_room() {
     return;
   }
   const size_t gone = detail::program_textures_gone().size();
+  const std::uint64_t scene = scene_serial();
   if (replaced_already) {
     // The room held still by itself, and is a picture as it stands.
-    held_ = {.count = room_.still, .key = room_.key, .gone = gone, .this_frame = true};
+    held_ = {.count = room_.still, .key = room_.key, .gone = gone, .scene = scene, .this_frame = true};
     return;
   }
-  // A texture that the room showed has gone or changed since: its picture may not be painted again from it.
-  if (held_.count > 0 && (held_.gone != gone || key_of({still_.data(), held_.count}, background_, 0) != held_.key)) {
+  // A texture that the room showed has gone or changed since: its picture may not be painted again from it. Nor is a
+  // room from another scene shown, should the page stay up as the scene changes: it would keep all that the old room
+  // showed in memory with the new one's.
+  if (held_.count > 0 && (held_.gone != gone || held_.scene != scene ||
+                          key_of({still_.data(), held_.count}, background_, 0) != held_.key)) {
     held_.count = 0;
   }
   const size_t end = room_.end;
   if (held_.count == 0) {
     if (still_.size() < end) still_.resize(end);
     for (size_t i = 0; i < end; ++i) std::swap(still_[i], batches_[i]);
-    held_ = {.count = end, .key = room_.key, .gone = gone, .this_frame = true};
+    held_ = {.count = end, .key = room_.key, .gone = gone, .scene = scene, .this_frame = true};
   }
 
   // The first batch stands for the room as it was held, and what was drawn over the room follows it.

@@ -191,6 +191,8 @@ class DrawList {
     size_t count = 0;
     std::uint64_t key = 0;
     size_t gone = 0;
+    /// The scene that it was held in (`scene_serial`).
+    std::uint64_t scene = 0;
     bool this_frame = false;
   };
   Held held_;

@@ -20,6 +20,7 @@ std::vector<Object*> listed(const World::ObjectSet& set) {
 
 void load_scene(std::string_view name) { World::current().requested_scene = name; }
 const std::string& scene_name() { return World::current().scene; }
+std::uint64_t scene_serial() { return World::current().scene_serial; }
 Signal<const std::string&>& scene_loaded() { return World::current().scene_loaded; }
 
 Object& make_object(std::string_view name, Object* parent) {

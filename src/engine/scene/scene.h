@@ -1,6 +1,7 @@
 // The scene: loading it, and finding what is in it.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,8 @@ namespace ink {
 /// A scene that is unknown or faulty is a breakdown (platform.h), and the present one stays.
 void load_scene(std::string_view name);
 const std::string& scene_name();
+/// Counts up each time any scene is loaded, the same one again included: which load the present scene came from.
+std::uint64_t scene_serial();
 /// Fires once a new scene's objects are created, before they start.
 Signal<const std::string&>& scene_loaded();
 

@@ -127,6 +127,8 @@ void World::load_requested_scene() {
   }
   destroy_roots([](const Object& root) { return !root.persistent_; });
   scene = name;
+  static std::uint64_t loads = 0;
+  scene_serial = ++loads;
   admit(drafts, nullptr);
   scene_loaded.emit(name);
 }

@@ -48,6 +48,8 @@ class World {
   int object_count() const { return static_cast<int>(objects_.size()); }
 
   std::string scene;
+  /// Of the load that brought the present scene, counted across every world.
+  std::uint64_t scene_serial = 0;
   std::optional<std::string> requested_scene;
   Signal<const std::string&> scene_loaded;
 

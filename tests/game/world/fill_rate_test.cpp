@@ -140,6 +140,34 @@ TEST_F(FillRateTest, APageOverARoomThatMovesOnShowsTheRoomAsItStood) {
   }
 }
 
+// A page that stays up as the scene changes beneath it holds the new room, not the old one: the old room's sheets would
+// stay in memory with the new one's.
+TEST_F(FillRateTest, APageThatStaysUpAsTheSceneChangesHoldsTheNewRoom) {
+  DrawList list = window_list();
+  const auto shows_bamboo = [&] {
+    return std::ranges::any_of(list.still_world(), [](const DrawList::Batch& batch) {
+      return batch.texture && batch.texture->file().string().find("bamboo") != std::string::npos;
+    });
+  };
+  enter_scene("战斗_1_竹溪");
+  run(1);
+  UI界面::失败页面显示();
+  run(1);
+  for (int frame = 0; frame < 4; ++frame) {
+    run_frames(1);
+    draw_frame(list);
+  }
+  ASSERT_TRUE(shows_bamboo()) << "the bamboo grove is held";
+  enter_scene("1主城");
+  for (int frame = 0; frame < 4; ++frame) {
+    run_frames(1);
+    draw_frame(list);
+  }
+  ASSERT_TRUE(UI界面::查找显示中页面("失败页面"));
+  EXPECT_TRUE(list.batches()[0].still);
+  EXPECT_FALSE(shows_bamboo()) << "the town is held in its place";
+}
+
 /// The fight goes on: nobody dies. Whether anyone is left to fight.
 bool keep_enemies_alive() {
   bool fighting = false;
