@@ -58,22 +58,16 @@ struct Piece {
   }
 };
 
-/// Columns of the view whose hidden heights differ by no more than this many columns' widths are cut as one: the
-/// narrower pieces cost a software painter more than the little more that they leave out.
-constexpr float kAlikeColumns = 1;
-/// A blended part this many columns of the view wide, or more, is cut column by column too, as the mist is, but in
-/// fewer pieces: each costs more to blend.
+/// A blended part this many columns of the view wide, or more, is cut column by column too, as the mist is: a narrower
+/// one leaves out only what is hidden all across it.
 constexpr float kWideBlended = 6;
-constexpr float kAlikeBlended = 4;
-/// A sky of a picture is cut as the opaque parts of a strip are.
-constexpr float kAlikeSky = kAlikeColumns;
 
-/// What the renderers in front leave of a piece, column by column of the view, neighbours hidden nearly alike
-/// together.
-void add_unhidden(const Piece& piece, const Hidden& hidden, std::vector<Piece>& out, float alike = kAlikeColumns) {
+/// What the renderers in front leave of a piece, column by column of the view, neighbours together wherever painting
+/// what is hidden between them costs less than another piece, at `piece_columns` a piece (see `hidden_runs`).
+void add_unhidden(const Piece& piece, const Hidden& hidden, std::vector<Piece>& out, float piece_columns) {
   const Rect& view = hidden.view();
   const float step = hidden.column_width();
-  for (const HiddenRun& run : hidden_runs(hidden, piece.place.min.x, piece.place.max.x, alike * step)) {
+  for (const HiddenRun& run : hidden_runs(hidden, piece.place, piece_columns)) {
     const float left = run.first == 0 ? -std::numeric_limits<float>::infinity() : view.min.x + run.first * step;
     const float right =
         run.end == Hidden::kColumns ? std::numeric_limits<float>::infinity() : view.min.x + run.end * step;
@@ -248,14 +242,14 @@ void Backdrop::draw(DrawList& list, const DrawContext& context) {
           // is hidden column by column; a blended one leaves out only what is hidden all across it.
           unhidden.clear();
           if (opaque_pass) {
-            add_unhidden(moved, hidden, unhidden);
+            add_unhidden(moved, hidden, unhidden, kOpaquePieceColumns);
             for (const Piece& piece : unhidden) pieces.push_back(piece.place);
             if (!unhidden.empty()) room.push_back(moved.place);
             continue;
           }
           const float left = moved.place.min.x, right = moved.place.max.x;
           if (right - left >= kWideBlended * hidden.column_width()) {
-            add_unhidden(moved, hidden, unhidden, kAlikeBlended);
+            add_unhidden(moved, hidden, unhidden, kBlendedPieceColumns);
           } else {
             moved.add_unhidden(left, right, hidden.below(left, right), hidden.above(left, right),
                                hidden.between(left, right), unhidden);
@@ -280,10 +274,9 @@ void Backdrop::draw_sky(DrawList& list, const DrawContext& context, const Hidden
     // the sky's columns would give it hundreds.
     draw_gradient(list, unhidden_across(hidden, view), view, stops, context.color);
   } else {
-    // Neighbours that are hidden nearly alike go together.
     const Piece whole{view, picture.uv()};
     std::vector<Piece> unhidden;
-    add_unhidden(whole, hidden, unhidden, kAlikeSky);
+    add_unhidden(whole, hidden, unhidden, kOpaquePieceColumns);
     std::vector<Rect> pieces;
     for (const Piece& piece : unhidden) pieces.push_back(piece.place);
     list.cover(picture.texture(), pieces, {}, whole.place, whole.uv, context.color);

@@ -4,40 +4,66 @@
 #include <array>
 #include <cmath>
 #include <iterator>
+#include <optional>
+#include <utility>
 
 namespace ink {
+namespace {
 
-std::vector<HiddenRun> hidden_runs(const Hidden& hidden, float left, float right, float slack) {
-  const Rect& view = hidden.view();
-  const float step = hidden.column_width();
-  if (!(step > 0)) return {};
-  const auto near = [&](float a, float b) { return a == b || std::abs(a - b) <= slack; };
-  const int first = std::clamp(to_int(std::floor((left - view.min.x) / step)), 0, Hidden::kColumns - 1);
-  const int end = std::clamp(to_int(std::ceil((right - view.min.x) / step)), first + 1, Hidden::kColumns);
-  std::vector<HiddenRun> runs;
-  for (int column = first; column < end;) {
-    HiddenRun& run = runs.emplace_back(
-        HiddenRun{column, column + 1, hidden.below(column), hidden.above(column), hidden.between(column)});
-    for (; run.end < end; ++run.end) {
-      const float next_floor = hidden.below(run.end), next_ceiling = hidden.above(run.end);
-      const Hidden::Band next_middle = hidden.between(run.end);
-      const Hidden::Band common{std::max(run.middle.bottom, next_middle.bottom),
-                                std::min(run.middle.top, next_middle.top)};
-      const bool middles_alike =
-          (run.middle.empty() && next_middle.empty()) ||
-          (!common.empty() && near(common.bottom, run.middle.bottom) && near(common.bottom, next_middle.bottom) &&
-           near(common.top, run.middle.top) && near(common.top, next_middle.top));
-      if (!near(run.floor, next_floor) || !near(run.ceiling, next_ceiling) || !middles_alike) break;
-      run.floor = std::min(run.floor, next_floor);
-      run.ceiling = std::max(run.ceiling, next_ceiling);
-      if (!run.middle.empty()) run.middle = common;
-    }
-    column = run.end;
+/// What shows of `place` in one column: from its floor to its ceiling, without the middle where that lies within. A
+/// middle across the floor or the ceiling hides as far as it reaches.
+HiddenRun shown_in(const Hidden& hidden, const Rect& place, int column) {
+  HiddenRun shown{column, column + 1, std::max(place.min.y, hidden.below(column)),
+                  std::min(place.max.y, hidden.above(column)), hidden.between(column)};
+  Hidden::Band& middle = shown.middle;
+  if (middle.empty() || middle.top <= shown.floor || middle.bottom >= shown.ceiling) {
+    middle = {};
+  } else if (middle.bottom <= shown.floor) {
+    shown.floor = middle.top;
+    middle = {};
+  } else if (middle.top >= shown.ceiling) {
+    shown.ceiling = middle.bottom;
+    middle = {};
   }
-  return runs;
+  return shown;
 }
 
-namespace {
+bool alike(const HiddenRun& a, const HiddenRun& b) {
+  return a.floor == b.floor && a.ceiling == b.ceiling && a.middle == b.middle;
+}
+
+/// The columns of the view that a stretch from `left` to `right` lies over.
+std::pair<int, int> columns_under(const Hidden& hidden, float left, float right) {
+  const float step = hidden.column_width(), from = hidden.view().min.x;
+  const int first = std::clamp(to_int(std::floor((left - from) / step)), 0, Hidden::kColumns - 1);
+  return {first, std::clamp(to_int(std::ceil((right - from) / step)), first + 1, Hidden::kColumns)};
+}
+
+/// A run as it would be painted, over `width` of the view.
+struct Span {
+  HiddenRun run;
+  float width = 0;
+
+  float height() const {
+    const float whole = run.ceiling - run.floor;
+    return run.middle.empty() ? whole : whole - (run.middle.top - run.middle.bottom);
+  }
+  /// Its pixels and its rows, at `piece` more width a row.
+  float cost(float piece) const { return (width + piece) * height(); }
+};
+
+/// One span over both and all between, painted wherever either is.
+Span joined(const Span& left, const Span& right, float width) {
+  Span both{{left.run.first,
+             right.run.end,
+             std::min(left.run.floor, right.run.floor),
+             std::max(left.run.ceiling, right.run.ceiling),
+             {std::max(left.run.middle.bottom, right.run.middle.bottom),
+              std::min(left.run.middle.top, right.run.middle.top)}},
+            width};
+  if (left.run.middle.empty() || right.run.middle.empty() || both.run.middle.empty()) both.run.middle = {};
+  return both;
+}
 
 /// Neighbouring columns of the view that show alike: up to two spans of height each.
 struct Stretch {
@@ -50,27 +76,54 @@ struct Stretch {
   }
 };
 
-/// What shows of `place` in one column: from its floor to its ceiling, about the middle where that lies within; a
-/// middle across the floor or the ceiling hides as far as it reaches.
-std::array<Hidden::Band, 2> shown_in(const Hidden& hidden, const Rect& place, int column) {
-  Hidden::Band whole{std::max(place.min.y, hidden.below(column)), std::min(place.max.y, hidden.above(column))};
-  const Hidden::Band middle = hidden.between(column);
-  if (whole.empty() || middle.empty() || middle.top <= whole.bottom || middle.bottom >= whole.top) return {whole, {}};
-  return {Hidden::Band{whole.bottom, middle.bottom}, Hidden::Band{middle.top, whole.top}};
+std::array<Hidden::Band, 2> bands_of(const HiddenRun& run) {
+  if (run.middle.empty()) return {Hidden::Band{run.floor, run.ceiling}, Hidden::Band{}};
+  return {Hidden::Band{run.floor, run.middle.bottom}, Hidden::Band{run.middle.top, run.ceiling}};
 }
 
 }  // namespace
+
+std::vector<HiddenRun> hidden_runs(const Hidden& hidden, const Rect& place, float piece_columns) {
+  const float step = hidden.column_width();
+  if (!(step > 0) || !(place.min.x < place.max.x && place.min.y < place.max.y)) return {};
+  const auto [first, end] = columns_under(hidden, place.min.x, place.max.x);
+  const auto width_of = [&, from = hidden.view().min.x](int first_column, int end_column) {
+    return std::max(std::min(place.max.x, from + end_column * step) - std::max(place.min.x, from + first_column * step),
+                    0.0f);
+  };
+  const float piece = piece_columns * step;
+  std::vector<HiddenRun> runs;
+  std::optional<Span> open;
+  for (int column = first; column < end;) {
+    // The columns that show alike from here.
+    Span next{shown_in(hidden, place, column)};
+    while (next.run.end < end && alike(next.run, shown_in(hidden, place, next.run.end))) ++next.run.end;
+    column = next.run.end;
+    if (!(next.run.floor < next.run.ceiling)) continue;
+    next.width = width_of(next.run.first, next.run.end);
+    if (open) {
+      const Span both = joined(*open, next, width_of(open->run.first, next.run.end));
+      if (both.cost(piece) <= open->cost(piece) + next.cost(piece)) {
+        open = both;
+        continue;
+      }
+      runs.push_back(open->run);
+    }
+    open = next;
+  }
+  if (open) runs.push_back(open->run);
+  return runs;
+}
 
 std::vector<Rect> unhidden_across(const Hidden& hidden, const Rect& place) {
   const Rect& view = hidden.view();
   const float step = hidden.column_width();
   if (!(step > 0) || !(place.min.x < place.max.x && place.min.y < place.max.y)) return {};
-  const int first = std::clamp(to_int(std::floor((place.min.x - view.min.x) / step)), 0, Hidden::kColumns - 1);
-  const int end = std::clamp(to_int(std::ceil((place.max.x - view.min.x) / step)), first + 1, Hidden::kColumns);
+  const auto [first, end] = columns_under(hidden, place.min.x, place.max.x);
   std::vector<Stretch> stretches;
   std::vector<float> heights;
   for (int column = first; column < end; ++column) {
-    const std::array<Hidden::Band, 2> shown = shown_in(hidden, place, column);
+    const std::array<Hidden::Band, 2> shown = bands_of(shown_in(hidden, place, column));
     const float left = std::max(place.min.x, view.min.x + column * step);
     const float right = std::min(place.max.x, view.min.x + (column + 1) * step);
     if (!stretches.empty() && stretches.back().shown == shown && stretches.back().right == left) {

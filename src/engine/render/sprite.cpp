@@ -20,9 +20,6 @@ namespace {
 
 /// Far less than a texel: what an edge of a picture may be off by, once it has been through its texels.
 constexpr float kEdge = 1e-4f;
-/// Columns of the view whose hidden heights differ by no more than this many columns' widths are cut as one, in a
-/// sprite drawn by its columns: it has fewer, wider pieces to leave out than a strip.
-constexpr float kAlikeColumns = 3;
 /// As many repeats as the list draws of a tiled picture, across and down.
 constexpr float kMostRepeats = 256;
 
@@ -137,7 +134,7 @@ void Sprite::draw(DrawList& list, const DrawContext& context) {
             list.quad(picture.texture(), {}, {{left, bottom}, {right, top}},
                       {uv_at({left, bottom}), uv_at({right, top})}, context.color);
           };
-          for (const HiddenRun& run : hidden_runs(hidden, place.min.x, place.max.x, kAlikeColumns * step)) {
+          for (const HiddenRun& run : hidden_runs(hidden, place, kBlendedPieceColumns)) {
             const float left = std::max(place.min.x, hidden.view().min.x + run.first * step);
             const float right = std::min(place.max.x, hidden.view().min.x + run.end * step);
             const float floor = std::max(place.min.y, run.floor), ceiling = std::min(place.max.y, run.ceiling);

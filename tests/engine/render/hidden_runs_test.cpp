@@ -9,8 +9,58 @@
 namespace ink {
 namespace {
 
-// A column of the view is a unit wide.
+// A column of the view is a unit wide, and the place asked about is the view's foot, a hundred units tall.
 const Rect kView{{0, 0}, {float(Hidden::kColumns), 200}};
+const Rect kPlace{{0, 0}, {float(Hidden::kColumns), 100}};
+constexpr int kAll = Hidden::kColumns;
+
+struct Runs {
+  const char* what;
+  void (*hide)(Hidden&);
+  float piece_columns;
+  std::vector<std::pair<int, int>> expected;
+};
+
+class HiddenRunsTest : public testing::TestWithParam<Runs> {};
+
+TEST_P(HiddenRunsTest, NeighboursGoTogetherWhereWhatIsHiddenBetweenThemCostsLessThanAPiece) {
+  const Runs& runs = GetParam();
+  Hidden hidden(kView);
+  runs.hide(hidden);
+  std::vector<std::pair<int, int>> found;
+  for (const HiddenRun& run : hidden_runs(hidden, kPlace, runs.piece_columns)) {
+    found.emplace_back(run.first, run.end);
+    // All that shows in any of its columns is within it.
+    for (int column = run.first; column < run.end; ++column) {
+      EXPECT_LE(run.floor, std::max(kPlace.min.y, hidden.below(column))) << runs.what;
+    }
+  }
+  EXPECT_EQ(found, runs.expected) << runs.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    HiddenRuns, HiddenRunsTest,
+    testing::Values(
+        Runs{"a stalk a column wide is painted behind", [](Hidden& h) { h.hide(100, 100); }, 2, {{0, kAll}}},
+        Runs{"unless a piece costs nothing", [](Hidden& h) { h.hide(100, 100); }, 0, {{0, 100}, {101, kAll}}},
+        Runs{"a hill a hundred columns wide is left out",
+             [](Hidden& h) {
+               for (int c = 100; c < 200; ++c) h.hide(c, 100);
+             },
+             2,
+             {{0, 100}, {200, kAll}}},
+        Runs{"ten columns hidden a unit higher go with their neighbours",
+             [](Hidden& h) {
+               for (int c = 0; c < kAll; ++c) h.hide(c, c < 10 ? 11 : 10);
+             },
+             2,
+             {{0, kAll}}},
+        Runs{"but not half the view, where the unit hides more than a piece costs",
+             [](Hidden& h) {
+               for (int c = 0; c < kAll; ++c) h.hide(c, c < kAll / 2 ? 11 : 10);
+             },
+             2,
+             {{0, kAll / 2}, {kAll / 2, kAll}}}));
 
 TEST(HiddenRuns, WhatShowsAcrossIsAllThatShowsInFewRowsAndNothingHidden) {
   Random random(5);
