@@ -208,6 +208,12 @@ void add_in_pieces(std::vector<SDL_Vertex>& vertices, std::vector<int>& indices,
 /// it draws other shapes, such as turned limbs or shaded ground: the backdrop beneath then keeps to the fast path.
 constexpr float kQuadsWorthSending = kScreenSize.x * kScreenSize.y / 2;
 
+/// A software OpenGL driver takes the triangles of a draw call in runs of at most 4095 corners, and finds rectangles
+/// only in a run whose length is a multiple of six: in a longer call, every run is painted as triangles, on its slow
+/// general path. SDL draws what it is given in one call for as long as the texture and blending stay the same, so the
+/// painter has it draw at most this many corners at once.
+constexpr size_t kLongestDraw = 4092;
+
 /// OpenGL's glTexImage2D, looked up at run time so that the game needs no OpenGL library of its own.
 using TexImage2D = void (*)(unsigned target, int level, int inner_format, int width, int height, int border,
                             unsigned format, unsigned type, const void* pixels);
@@ -312,6 +318,7 @@ void Painter::paint(const DrawList& list) {
   bars ? SDL_RenderFillRect(renderer(), nullptr) : SDL_RenderClear(renderer());
 
   quads_unsent_ = 0;
+  corners_queued_ = 0;
   for (const DrawList::Batch& batch : list.batches()) {
     if (!batch.still || still_) {
       paint(batch, scale);
@@ -356,6 +363,7 @@ void Painter::paint_still(const DrawList& list, const SDL_Rect& viewport, Vec2 s
   set_draw_color(renderer(), list.background());
   SDL_RenderClear(renderer());
   quads_unsent_ = 0;
+  corners_queued_ = 0;
   // A picture left out while its sheet is decoded is painted into it once it is ready.
   still_whole_ = true;
   for (const DrawList::Batch& batch : list.still_world()) still_whole_ &= paint(batch, scale);
@@ -395,6 +403,7 @@ bool Painter::paint(const DrawList::Batch& batch, Vec2 scale) {
     SDL_RenderFlush(renderer());
     reinterpret_cast<void (*)()>(flush_)();
     quads_unsent_ = 0;
+    corners_queued_ = 0;
   }
   std::span<const int> indices = cut_;
   if (software_) {
@@ -405,8 +414,21 @@ bool Painter::paint(const DrawList::Batch& batch, Vec2 scale) {
     }
     indices = indices_;
   }
-  SDL_RenderGeometry(renderer(), texture, vertices_.data(), static_cast<int>(vertices_.size()), indices.data(),
-                     static_cast<int>(indices.size()));
+  if (!flush_) {
+    SDL_RenderGeometry(renderer(), texture, vertices_.data(), static_cast<int>(vertices_.size()), indices.data(),
+                       static_cast<int>(indices.size()));
+    return true;
+  }
+  for (size_t first = 0; first < indices.size(); first += kLongestDraw) {
+    const size_t count = std::min(kLongestDraw, indices.size() - first);
+    if (corners_queued_ + count > kLongestDraw) {
+      SDL_RenderFlush(renderer());
+      corners_queued_ = 0;
+    }
+    SDL_RenderGeometry(renderer(), texture, vertices_.data(), static_cast<int>(vertices_.size()),
+                       indices.data() + first, static_cast<int>(count));
+    corners_queued_ += count;
+  }
   return true;
 }
 

@@ -126,6 +126,8 @@ class Painter {
   /// How much of this frame, in square canvas pixels, has been drawn as upright rectangles since the driver last
   /// painted.
   float quads_unsent_ = 0;
+  /// How many corners have gone to SDL since it last drew, which it may draw in one call.
+  size_t corners_queued_ = 0;
   std::map<std::uint64_t, Resident> resident_;
   std::string scene_name_;
   int scene_ = 0;
