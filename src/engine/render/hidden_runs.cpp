@@ -152,14 +152,16 @@ std::vector<Rect> unhidden_across(const Hidden& hidden, const Rect& place) {
         next.push_back({{stretch.left, bottom}, {stretch.right, top}});
       }
     }
-    const auto same_width = [](const Rect& a, const Rect& b) { return a.min.x == b.min.x && a.max.x == b.max.x; };
+    // Both run from left to right without overlapping, so one walk along both matches them.
+    size_t old = 0;
     for (Rect& rect : next) {
-      const auto below = std::ranges::find_if(growing, [&](const Rect& old) { return same_width(old, rect); });
-      if (below != growing.end()) rect.min.y = below->min.y;
+      while (old < growing.size() && (growing[old].min.x < rect.min.x ||
+                                      (growing[old].min.x == rect.min.x && growing[old].max.x != rect.max.x))) {
+        done.push_back(growing[old++]);
+      }
+      if (old < growing.size() && growing[old].min.x == rect.min.x) rect.min.y = growing[old++].min.y;
     }
-    for (const Rect& old : growing) {
-      if (std::ranges::none_of(next, [&](const Rect& rect) { return same_width(old, rect); })) done.push_back(old);
-    }
+    done.insert(done.end(), growing.begin() + std::ptrdiff_t(old), growing.end());
     std::swap(growing, next);
   }
   std::ranges::copy(growing, std::back_inserter(done));
