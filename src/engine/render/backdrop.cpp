@@ -16,6 +16,7 @@ namespace ink {
 namespace {
 
 constexpr float kNarrowestRepeat = 0.05f;
+constexpr float kInfinity = std::numeric_limits<float>::infinity();
 /// Far less than a texel: what an edge of a picture may be off by, once it has been through its texels.
 constexpr float kEdge = 1e-4f;
 
@@ -84,6 +85,40 @@ bool opaque_through(const Rect& opaque, const Rect& whole) {
 
 }  // namespace
 
+/// What the columns of the view are opaque over, as the strip's parts that they meet find them.
+struct Backdrop::Opaque {
+  float bottom = -kInfinity, top = kInfinity;
+
+  void meet(const Opaque& other) {
+    bottom = std::max(bottom, other.bottom);
+    top = std::min(top, other.top);
+  }
+};
+
+/// From its foot, from its top, from its cores' feet, and in mid-air between its cores' opaque rows.
+struct Backdrop::OpaqueColumns {
+  std::array<Opaque, Hidden::kColumns> feet, heads, fine_feet, middles;
+};
+
+/// Where the repeats of a strip lie across the view.
+struct Backdrop::Repeats {
+  Rect view;
+  float step = 0, first_shift = 0, width = 0;
+
+  /// Calls `mark` with each column of the view that a place in the strip lies over, in every repeat of the strip.
+  template <class Mark>
+  void each_column_under(const Rect& place, const Mark& mark) const {
+    for (float shift = first_shift; shift + place.min.x < view.max.x; shift += width) {
+      const float left = (place.min.x + shift - view.min.x) / step, right = (place.max.x + shift - view.min.x) / step;
+      if (right <= 0) continue;
+      const int end = std::min(to_int(std::ceil(right)), Hidden::kColumns);
+      for (int at = std::max(to_int(std::floor(left)), 0); at < end; ++at) mark(at);
+    }
+  }
+};
+
+const Backdrop::Opaque Backdrop::kNoneOpaque{kInfinity, -kInfinity};
+
 COMPONENT_OF(Backdrop, Renderer, picture, below, drift, sky);
 
 Rect Backdrop::bounds(const Affine&) { return view_rect(); }
@@ -108,36 +143,27 @@ void Backdrop::hide(Hidden& hidden, const DrawContext& context) const {
   }
   if (!upright(context)) return;
   const Rect band = context.transform.bounds(picture.extent());
-  const float width = band.size().x;
-  if (width < kNarrowestRepeat) return;
+  if (band.size().x < kNarrowestRepeat) return;
   // An opaque colour beneath the foot hides all that is beneath it.
   const bool footed = below && is_opaque(*below);
   if (footed) hidden.hide(view.min.x, view.max.x, band.min.y);
 
+  const Repeats repeats{view, hidden.column_width(), first_repeat(context, band) - band.min.x, band.size().x};
+  OpaqueColumns opaque;
+  opaque_by_columns(context, band, footed, repeats, opaque);
+  opaque_by_cores(context, band, footed, repeats, opaque);
+  for (int at = 0; at < Hidden::kColumns; ++at) {
+    for (const Opaque& each : {opaque.feet[at], opaque.heads[at], opaque.fine_feet[at], opaque.middles[at]}) {
+      if (std::isfinite(each.top) || std::isfinite(each.bottom)) hidden.hide(at, each.bottom, each.top);
+    }
+  }
+}
+
+void Backdrop::opaque_by_columns(const DrawContext& context, const Rect& band, bool footed, const Repeats& repeats,
+                                 OpaqueColumns& opaque) const {
   // Each column of the view is hidden from the foot as far up as every column of the strip that it meets is opaque
   // from the foot, and from the top of the strip as far down as each is opaque from there: narrow columns of a strip
   // together hide the columns of the view that none of them spans alone.
-  constexpr float kInfinity = std::numeric_limits<float>::infinity();
-  struct Opaque {
-    float bottom = -kInfinity, top = kInfinity;
-
-    void meet(float from, float to) {
-      bottom = std::max(bottom, from);
-      top = std::min(top, to);
-    }
-  };
-  std::array<Opaque, Hidden::kColumns> feet, heads;
-  const float step = hidden.column_width();
-  const float first = first_repeat(context, band);
-  // Each column of the view that a place in the strip lies over, in every repeat of the strip.
-  const auto each_column_under = [&](const Rect& place, const auto& mark) {
-    for (float shift = first - band.min.x; shift + place.min.x < view.max.x; shift += width) {
-      const float left = (place.min.x + shift - view.min.x) / step, right = (place.max.x + shift - view.min.x) / step;
-      if (right <= 0) continue;
-      const int end = std::min(to_int(std::ceil(right)), Hidden::kColumns);
-      for (int at = std::max(to_int(std::floor(left)), 0); at < end; ++at) mark(at);
-    }
-  };
   const std::vector<Picture::Column> columns = picture.columns_or_whole();
   const Rect& extent = picture.extent();
   for (size_t first_span = 0, end_span = 0; first_span < columns.size(); first_span = end_span) {
@@ -147,71 +173,46 @@ void Backdrop::hide(Hidden& hidden, const DrawContext& context) const {
     while (end_span < columns.size() && columns[end_span].painted.min.x == stretch.min.x) ++end_span;
     const Rect& foot = columns[end_span - 1].opaque;
     const Rect& head = columns[first_span].opaque;
-    const Rect place = context.transform.bounds(stretch);
-    Opaque from_foot{kInfinity, -kInfinity}, from_head{kInfinity, -kInfinity};
+    Opaque from_foot = kNoneOpaque, from_head = kNoneOpaque;
     if (foot.size().y > 0 && foot.min.y <= extent.min.y + kEdge) {
       from_foot = {footed ? -kInfinity : band.min.y, context.transform.bounds(foot).max.y};
     }
-    if (head.size().y > 0 && head.max.y >= extent.max.y - kEdge)
+    if (head.size().y > 0 && head.max.y >= extent.max.y - kEdge) {
       from_head = {context.transform.bounds(head).min.y, band.max.y};
-    each_column_under(place, [&](int at) {
-      feet[at].meet(from_foot.bottom, from_foot.top);
-      heads[at].meet(from_head.bottom, from_head.top);
+    }
+    repeats.each_column_under(context.transform.bounds(stretch), [&](int at) {
+      opaque.feet[at].meet(from_foot);
+      opaque.heads[at].meet(from_head);
     });
   }
+}
+
+void Backdrop::opaque_by_cores(const DrawContext& context, const Rect& band, bool footed, const Repeats& repeats,
+                               OpaqueColumns& opaque) const {
   // Finer, where the picture has them: each column of the view as far up from the foot as all of its cores that it
   // meets are opaque, and over the band in mid-air in which all of them are.
-  std::array<Opaque, Hidden::kColumns> fine_feet, middles;
-  constexpr Opaque kNone{kInfinity, -kInfinity};
+  const Rect& extent = picture.extent();
   for (const Picture::Core& core : picture.cores()) {
     const Rect place = context.transform.bounds({{core.left, extent.min.y}, {core.right, core.foot}});
     const Opaque from_foot =
-        core.foot > extent.min.y + kEdge ? Opaque{footed ? -kInfinity : band.min.y, place.max.y} : kNone;
+        core.foot > extent.min.y + kEdge ? Opaque{footed ? -kInfinity : band.min.y, place.max.y} : kNoneOpaque;
     const Rect run = context.transform.bounds({{core.left, core.bottom}, {core.right, core.top}});
-    const Opaque middle = core.top > core.bottom ? Opaque{run.min.y, run.max.y} : kNone;
-    each_column_under(place, [&](int at) {
-      fine_feet[at].meet(from_foot.bottom, from_foot.top);
-      middles[at].meet(middle.bottom, middle.top);
+    const Opaque middle = core.top > core.bottom ? Opaque{run.min.y, run.max.y} : kNoneOpaque;
+    repeats.each_column_under(place, [&](int at) {
+      opaque.fine_feet[at].meet(from_foot);
+      opaque.middles[at].meet(middle);
     });
-  }
-  for (int at = 0; at < Hidden::kColumns; ++at) {
-    for (const Opaque& opaque : {feet[at], heads[at], fine_feet[at], middles[at]}) {
-      if (std::isfinite(opaque.top) || std::isfinite(opaque.bottom)) hidden.hide(at, opaque.bottom, opaque.top);
-    }
   }
 }
 
 void Backdrop::draw(DrawList& list, const DrawContext& context) {
   const Hidden nothing(context.view);
   const Hidden& hidden = context.hidden ? *context.hidden : nothing;
-  const Rect& view = context.view;
   const bool opaque_colour = is_opaque(context.color) && !additive;
   if (sky) return draw_sky(list, context, hidden, opaque_colour);
 
   const Rect band = context.transform.bounds(picture.extent());
-  // What is hidden may be painted too, wherever that lets more be laid along the window's tiles.
-  std::vector<Rect> pieces, room;
-  if (below) {
-    // Column by column, over what is not hidden; neighbours that are hidden alike together.
-    const auto floor_of = [&](int column) { return std::max(view.min.y, hidden.below(column)); };
-    const auto top_of = [&](int column) { return std::min({band.min.y, view.max.y, hidden.above(column)}); };
-    for (int column = 0, end = 1; column < Hidden::kColumns; column = end++) {
-      const float floor = floor_of(column), top = top_of(column);
-      const Hidden::Band middle = hidden.between(column);
-      while (end < Hidden::kColumns && floor_of(end) == floor && top_of(end) == top && hidden.between(end) == middle) {
-        ++end;
-      }
-      const float left = view.min.x + column * hidden.column_width(), right = view.min.x + end * hidden.column_width();
-      if (middle.empty() || middle.bottom >= top || middle.top <= floor) {
-        if (floor < top) pieces.push_back({{left, floor}, {right, top}});
-        continue;
-      }
-      if (floor < middle.bottom) pieces.push_back({{left, floor}, {right, middle.bottom}});
-      if (middle.top < top) pieces.push_back({{left, middle.top}, {right, top}});
-    }
-    if (view.min.y < band.min.y) room.push_back({view.min, {view.max.x, std::min(band.min.y, view.max.y)}});
-    list.cover(nullptr, pieces, room, view, {}, *below * context.color);
-  }
+  if (below) draw_below(list, context, hidden, band);
   const float width = band.size().x;
   if (width < kNarrowestRepeat) return;
 
@@ -220,48 +221,79 @@ void Backdrop::draw(DrawList& list, const DrawContext& context) {
   // and the blended ones after, in a draw call each: only a part's own neighbours overlap it, and blended over opaque
   // rows a part paints just what they paint.
   const float first = first_repeat(context, band);
-  Rect band_uv = picture.uv_of(picture.extent());
-  if (context.transform.x.x < 0) std::swap(band_uv.min.x, band_uv.max.x);
-  if (context.transform.y.y < 0) std::swap(band_uv.min.y, band_uv.max.y);
-  std::vector<Piece> unhidden;
   for (const bool opaque_pass : {true, false}) {
     list.set_opaque(opaque_pass);
-    for (float shift = first - band.min.x; shift + band.min.x < view.max.x; shift += width) {
-      pieces.clear();
-      room.clear();
-      for (const Picture::Column& column : picture.columns_or_whole()) {
-        for (const Picture::Column::Part& part : column.parts(opaque_colour)) {
-          if (part.opaque != opaque_pass || part.empty()) continue;
-          Rect uv = picture.uv_of(part.rect);
-          if (context.transform.x.x < 0) std::swap(uv.min.x, uv.max.x);
-          if (context.transform.y.y < 0) std::swap(uv.min.y, uv.max.y);
-          const Rect place = context.transform.bounds(part.rect);
-          const Piece moved{{{place.min.x + shift, place.min.y}, {place.max.x + shift, place.max.y}}, uv};
-          if (moved.place.max.x <= view.min.x || moved.place.min.x >= view.max.x) continue;
-          // Opaque parts are laid along the window's tiles whatever they are cut into, so they leave out all that
-          // is hidden column by column; a blended one leaves out only what is hidden all across it.
-          unhidden.clear();
-          if (opaque_pass) {
-            add_unhidden(moved, hidden, unhidden, kOpaquePieceColumns);
-            for (const Piece& piece : unhidden) pieces.push_back(piece.place);
-            if (!unhidden.empty()) room.push_back(moved.place);
-            continue;
-          }
-          const float left = moved.place.min.x, right = moved.place.max.x;
-          if (right - left >= kWideBlended * hidden.column_width()) {
-            add_unhidden(moved, hidden, unhidden, kBlendedPieceColumns);
-          } else {
-            moved.add_unhidden(left, right, hidden.below(left, right), hidden.above(left, right),
-                               hidden.between(left, right), unhidden);
-          }
-          for (const Piece& piece : unhidden) list.quad(picture.texture(), {}, piece.place, piece.uv, context.color);
-        }
-      }
-      const Rect moved_band{{band.min.x + shift, band.min.y}, {band.max.x + shift, band.max.y}};
-      if (opaque_pass) list.cover(picture.texture(), pieces, room, moved_band, band_uv, context.color);
+    for (float shift = first - band.min.x; shift + band.min.x < context.view.max.x; shift += width) {
+      draw_repeat(list, context, hidden, band, shift, opaque_colour, opaque_pass);
     }
   }
   list.set_opaque(false);
+}
+
+void Backdrop::draw_below(DrawList& list, const DrawContext& context, const Hidden& hidden, const Rect& band) const {
+  // Column by column, over what is not hidden; neighbours that are hidden alike together. What is hidden may be
+  // painted too, wherever that lets more be laid along the window's tiles.
+  const Rect& view = context.view;
+  std::vector<Rect> pieces, room;
+  const auto floor_of = [&](int column) { return std::max(view.min.y, hidden.below(column)); };
+  const auto top_of = [&](int column) { return std::min({band.min.y, view.max.y, hidden.above(column)}); };
+  for (int column = 0, end = 1; column < Hidden::kColumns; column = end++) {
+    const float floor = floor_of(column), top = top_of(column);
+    const Hidden::Band middle = hidden.between(column);
+    while (end < Hidden::kColumns && floor_of(end) == floor && top_of(end) == top && hidden.between(end) == middle) {
+      ++end;
+    }
+    const float left = view.min.x + column * hidden.column_width(), right = view.min.x + end * hidden.column_width();
+    if (middle.empty() || middle.bottom >= top || middle.top <= floor) {
+      if (floor < top) pieces.push_back({{left, floor}, {right, top}});
+      continue;
+    }
+    if (floor < middle.bottom) pieces.push_back({{left, floor}, {right, middle.bottom}});
+    if (middle.top < top) pieces.push_back({{left, middle.top}, {right, top}});
+  }
+  if (view.min.y < band.min.y) room.push_back({view.min, {view.max.x, std::min(band.min.y, view.max.y)}});
+  list.cover(nullptr, pieces, room, view, {}, *below * context.color);
+}
+
+void Backdrop::draw_repeat(DrawList& list, const DrawContext& context, const Hidden& hidden, const Rect& band,
+                           float shift, bool opaque_colour, bool opaque_pass) const {
+  const Rect& view = context.view;
+  const auto uv_of = [&](const Rect& rect) {
+    Rect uv = picture.uv_of(rect);
+    if (context.transform.x.x < 0) std::swap(uv.min.x, uv.max.x);
+    if (context.transform.y.y < 0) std::swap(uv.min.y, uv.max.y);
+    return uv;
+  };
+  std::vector<Rect> pieces, room;
+  std::vector<Piece> unhidden;
+  for (const Picture::Column& column : picture.columns_or_whole()) {
+    for (const Picture::Column::Part& part : column.parts(opaque_colour)) {
+      if (part.opaque != opaque_pass || part.empty()) continue;
+      const Rect place = context.transform.bounds(part.rect);
+      const Piece moved{{{place.min.x + shift, place.min.y}, {place.max.x + shift, place.max.y}}, uv_of(part.rect)};
+      if (moved.place.max.x <= view.min.x || moved.place.min.x >= view.max.x) continue;
+      // Opaque parts are laid along the window's tiles whatever they are cut into, so they leave out all that is
+      // hidden column by column; a blended one leaves out only what is hidden all across it.
+      unhidden.clear();
+      if (opaque_pass) {
+        add_unhidden(moved, hidden, unhidden, kOpaquePieceColumns);
+        for (const Piece& piece : unhidden) pieces.push_back(piece.place);
+        if (!unhidden.empty()) room.push_back(moved.place);
+        continue;
+      }
+      const float left = moved.place.min.x, right = moved.place.max.x;
+      if (right - left >= kWideBlended * hidden.column_width()) {
+        add_unhidden(moved, hidden, unhidden, kBlendedPieceColumns);
+      } else {
+        moved.add_unhidden(left, right, hidden.below(left, right), hidden.above(left, right),
+                           hidden.between(left, right), unhidden);
+      }
+      for (const Piece& piece : unhidden) list.quad(picture.texture(), {}, piece.place, piece.uv, context.color);
+    }
+  }
+  if (!opaque_pass) return;
+  const Rect moved_band{{band.min.x + shift, band.min.y}, {band.max.x + shift, band.max.y}};
+  list.cover(picture.texture(), pieces, room, moved_band, uv_of(picture.extent()), context.color);
 }
 
 void Backdrop::draw_sky(DrawList& list, const DrawContext& context, const Hidden& hidden, bool opaque_colour) const {

@@ -24,7 +24,23 @@ class Backdrop : public Renderer {
   void draw(DrawList& list, const DrawContext& context) override;
 
  private:
+  struct Opaque;
+  struct OpaqueColumns;
+  struct Repeats;
+  static const Opaque kNoneOpaque;
+
   bool upright(const DrawContext& context) const;
+  /// What the strip's columns of texels hide, from its foot up and from its top down.
+  void opaque_by_columns(const DrawContext& context, const Rect& band, bool footed, const Repeats& repeats,
+                         OpaqueColumns& opaque) const;
+  /// What the middles of its thin stalks hide, finer than its columns tell.
+  void opaque_by_cores(const DrawContext& context, const Rect& band, bool footed, const Repeats& repeats,
+                       OpaqueColumns& opaque) const;
+  /// The flat colour beneath the foot.
+  void draw_below(DrawList& list, const DrawContext& context, const Hidden& hidden, const Rect& band) const;
+  /// One repeat of the strip, `shift` along: its opaque parts or its blended ones.
+  void draw_repeat(DrawList& list, const DrawContext& context, const Hidden& hidden, const Rect& band, float shift,
+                   bool opaque_colour, bool opaque_pass) const;
   /// The left edge of the repeat that the view begins in.
   float first_repeat(const DrawContext& context, const Rect& band) const;
   void draw_sky(DrawList& list, const DrawContext& context, const Hidden& hidden, bool opaque_colour) const;

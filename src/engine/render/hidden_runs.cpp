@@ -81,6 +81,32 @@ std::array<Hidden::Band, 2> bands_of(const HiddenRun& run) {
   return {Hidden::Band{run.floor, run.middle.bottom}, Hidden::Band{run.middle.top, run.ceiling}};
 }
 
+/// What shows of `place`, in neighbouring columns that show alike, from left to right; and every height at which what
+/// shows begins or ends, from the foot up.
+std::pair<std::vector<Stretch>, std::vector<float>> stretches_across(const Hidden& hidden, const Rect& place) {
+  const Rect& view = hidden.view();
+  const float step = hidden.column_width();
+  const auto [first, end] = columns_under(hidden, place.min.x, place.max.x);
+  std::vector<Stretch> stretches;
+  std::vector<float> heights;
+  for (int column = first; column < end; ++column) {
+    const std::array<Hidden::Band, 2> shown = bands_of(shown_in(hidden, place, column));
+    const float left = std::max(place.min.x, view.min.x + column * step);
+    const float right = std::min(place.max.x, view.min.x + (column + 1) * step);
+    if (!stretches.empty() && stretches.back().shown == shown && stretches.back().right == left) {
+      stretches.back().right = right;
+      continue;
+    }
+    stretches.push_back({left, right, shown});
+    for (const Hidden::Band& band : shown) {
+      if (!band.empty()) heights.insert(heights.end(), {band.bottom, band.top});
+    }
+  }
+  std::ranges::sort(heights);
+  heights.erase(std::unique(heights.begin(), heights.end()), heights.end());
+  return {std::move(stretches), std::move(heights)};
+}
+
 }  // namespace
 
 std::vector<HiddenRun> hidden_runs(const Hidden& hidden, const Rect& place, float piece_columns) {
@@ -116,27 +142,8 @@ std::vector<HiddenRun> hidden_runs(const Hidden& hidden, const Rect& place, floa
 }
 
 std::vector<Rect> unhidden_across(const Hidden& hidden, const Rect& place) {
-  const Rect& view = hidden.view();
-  const float step = hidden.column_width();
-  if (!(step > 0) || !(place.min.x < place.max.x && place.min.y < place.max.y)) return {};
-  const auto [first, end] = columns_under(hidden, place.min.x, place.max.x);
-  std::vector<Stretch> stretches;
-  std::vector<float> heights;
-  for (int column = first; column < end; ++column) {
-    const std::array<Hidden::Band, 2> shown = bands_of(shown_in(hidden, place, column));
-    const float left = std::max(place.min.x, view.min.x + column * step);
-    const float right = std::min(place.max.x, view.min.x + (column + 1) * step);
-    if (!stretches.empty() && stretches.back().shown == shown && stretches.back().right == left) {
-      stretches.back().right = right;
-      continue;
-    }
-    stretches.push_back({left, right, shown});
-    for (const Hidden::Band& band : shown) {
-      if (!band.empty()) heights.insert(heights.end(), {band.bottom, band.top});
-    }
-  }
-  std::ranges::sort(heights);
-  heights.erase(std::unique(heights.begin(), heights.end()), heights.end());
+  if (!(hidden.column_width() > 0) || !(place.min.x < place.max.x && place.min.y < place.max.y)) return {};
+  const auto [stretches, heights] = stretches_across(hidden, place);
 
   // Band by band between the heights at which anything changes, from the foot up: what shows across each band, as
   // wide as it runs, grows up out of the band below wherever it is as wide there.
