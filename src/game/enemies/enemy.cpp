@@ -19,6 +19,7 @@
 #include "game/run/scene_controller.h"
 #include "game/skills/hero_skills.h"
 #include "game/sound/sound_controller.h"
+#include "game/stat_bonuses.h"
 
 namespace ink {
 namespace {
@@ -84,6 +85,13 @@ Handle<Object> find_hero_or_warn() {
 }
 
 }  // namespace
+
+struct 敌人_基础属性::Bonuses : std::array<加成列表, std::size(kEnemyStats)> {};
+
+敌人_基础属性::敌人_基础属性() : 属性加成(std::make_unique<Bonuses>()) {}
+敌人_基础属性::~敌人_基础属性() = default;
+
+加成列表& 敌人_基础属性::加成(敌人属性 属性) { return (*属性加成)[static_cast<std::size_t>(属性)]; }
 
 void 敌人_基础属性::on_create() {
   skeletonAnimation = get<Skeleton>();

@@ -4,17 +4,18 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
-#include "game/stat_bonuses.h"
 
 namespace ink {
 
 class Body;
+class 加成列表;
 /// A hit on an enemy, in enemy_hit.h.
 struct 敌人受伤参数;
 class 角色_技能;
@@ -65,6 +66,9 @@ inline constexpr 敌人属性 kEnemyStats[] = {
 
 class 敌人_基础属性 : public Component {
  public:
+  敌人_基础属性();
+  ~敌人_基础属性() override;
+
   // Its siblings, found at creation.
   Handle<敌人_负面效果> 敌人负面效果脚本;
   Handle<敌人通用> 敌人通用脚本;
@@ -268,7 +272,7 @@ class 敌人_基础属性 : public Component {
   std::vector<Vec2> 记录周围的敌人数量(Vec2 位置, float 距离);
 
   /// The named bonuses that the stat adds up. Each source adds its own.
-  加成列表& 加成(敌人属性 属性) { return 属性加成[static_cast<std::size_t>(属性)]; }
+  加成列表& 加成(敌人属性 属性);
 
   /// The one way to damage an enemy. The hero's blessings may call it again from inside.
   void 敌人受伤(const 敌人受伤参数& 参数);
@@ -309,7 +313,9 @@ class 敌人_基础属性 : public Component {
   /// The holder whose children are the room's enemies.
   Handle<Object> holder_;
   Handle<角色_技能> 角色技能;
-  std::array<加成列表, std::size(kEnemyStats)> 属性加成;
+  /// A list for each stat, in the order of kEnemyStats: only the sources of bonuses need to know what one is.
+  struct Bonuses;
+  std::unique_ptr<Bonuses> 属性加成;
   int 记录基础攻击力 = 0;
   int 记录基础生命值 = 0;
   敌人状态 state_ = 敌人状态::出场;

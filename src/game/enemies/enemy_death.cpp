@@ -9,7 +9,6 @@
 #include "game/enemies/enemy_hit.h"
 #include "game/enemies/enemy_hit_box.h"
 #include "game/enemies/status_effects.h"
-#include "game/hero/hero_stats.h"
 #include "game/hub/quest_manager.h"
 #include "game/mounts/mount_controller.h"
 #include "game/names.h"

@@ -3,6 +3,7 @@
 #include "game/enemies/enemy.h"
 #include "game/enemies/status_effects.h"
 #include "game/run/run_state.h"
+#include "game/stat_bonuses.h"
 
 namespace ink {
 namespace {

@@ -7,6 +7,7 @@
 #include "game/hero/hero_stats.h"
 #include "game/pool/object_pool.h"
 #include "game/sound/sound_controller.h"
+#include "game/stat_bonuses.h"
 
 namespace ink {
 namespace {

@@ -9,6 +9,7 @@
 #include "game/hero/hero_stats.h"
 #include "game/pool/object_pool.h"
 #include "game/save/save_controller.h"
+#include "game/stat_bonuses.h"
 
 namespace ink {
 namespace {

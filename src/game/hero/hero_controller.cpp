@@ -9,6 +9,7 @@
 #include "engine/ui/interactive.h"
 #include "engine/ui/joystick.h"
 #include "game/blessings/hero_blessings.h"
+#include "game/controls/player_input_system.h"
 #include "game/controls/rebinding_controller.h"
 #include "game/hero/hero_anchors.h"
 #include "game/hero/hero_hit_box.h"
@@ -32,6 +33,9 @@ constexpr float kLongestEntrance = 1;
 constexpr float kFirstRisingCooldown = 1;
 constexpr Vec2 kFirstEggOffset{2, 2};
 }  // namespace
+
+角色_通用操作::角色_通用操作() : own_input_(std::make_unique<PlayerInputSystem>()), 输入(*own_input_) {}
+角色_通用操作::~角色_通用操作() = default;
 
 COMPONENT(角色_通用操作, 角色名称, 角色通用脚本, 人物碰撞体, 攻击碰撞体, 角色攻击碰撞脚本, 下蹲人物碰撞体偏移,
           下蹲人物碰撞体大小, 地面, 可跳穿平台, 可抓墙, 敌人, 物品图层, 是否有霸体, 跳跃速度, 恢复重力数值,

@@ -4,12 +4,12 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/scene/component.h"
-#include "game/controls/player_input_system.h"
 
 namespace ink {
 
@@ -17,6 +17,7 @@ class Body;
 class BoxCollider;
 class CapsuleCollider;
 class Joystick;
+class PlayerInputSystem;
 class Skeleton;
 struct HitShape;
 class 商店祝福页面;
@@ -32,7 +33,13 @@ class 角色通用;
 enum class 控制对象 : std::uint8_t { 角色, 坐骑, 宝藏猎人机器 };
 
 class 角色_通用操作 : public Component {
+  /// What `输入` refers to, apart so that only the files that read its actions need their header.
+  std::unique_ptr<PlayerInputSystem> own_input_;
+
  public:
+  角色_通用操作();
+  ~角色_通用操作() override;
+
   std::string 角色名称;
   Handle<角色通用> 角色通用脚本;
   Handle<CapsuleCollider> 人物碰撞体;
@@ -85,7 +92,7 @@ class 角色_通用操作 : public Component {
   int 圆形射线数量 = 30;
 
   // What others read, and sometimes write.
-  PlayerInputSystem 输入;
+  PlayerInputSystem& 输入;
   Handle<Joystick> 摇杆;
   Handle<Body> 刚体;
   float 输入左右按键 = 0, 输入上下按键 = 0;

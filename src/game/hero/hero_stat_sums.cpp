@@ -11,6 +11,7 @@
 #include "game/pages/hud/status_hud.h"
 #include "game/run/run_state.h"
 #include "game/skills/hero_skills.h"
+#include "game/stat_bonuses.h"
 
 namespace ink {
 namespace {

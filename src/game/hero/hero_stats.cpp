@@ -23,6 +23,7 @@
 #include "game/run/run_state.h"
 #include "game/save/save_controller.h"
 #include "game/skills/hero_skills.h"
+#include "game/stat_bonuses.h"
 
 namespace ink {
 namespace {
@@ -39,6 +40,13 @@ std::vector<std::string> names_in(const ink::附魔背包& sockets) {
 }
 
 }  // namespace
+
+struct 角色_基础属性::Bonuses : std::array<加成列表, std::size(kHeroStats)> {};
+
+角色_基础属性::角色_基础属性() : 属性加成(std::make_unique<Bonuses>()) {}
+角色_基础属性::~角色_基础属性() = default;
+
+加成列表& 角色_基础属性::加成(角色属性 属性) { return (*属性加成)[static_cast<std::size_t>(属性)]; }
 
 Handle<角色_基础属性> find_hero() { return find_tagged<角色_基础属性>(标签::角色); }
 
@@ -72,7 +80,7 @@ void 角色_基础属性::添加自身加成() {
 }
 
 void 角色_基础属性::移除加成(const Component& 来源) {
-  for (加成列表& bonuses : 属性加成) bonuses.移除(来源);
+  for (加成列表& bonuses : *属性加成) bonuses.移除(来源);
 }
 
 void 角色_基础属性::on_create() {

@@ -4,17 +4,18 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/render/picture.h"
 #include "engine/scene/component.h"
-#include "game/stat_bonuses.h"
 
 namespace ink {
 
 struct 枪;
+class 加成列表;
 class Skeleton;
 class 敌人_基础属性;
 class 敌人_负面效果;
@@ -68,6 +69,9 @@ class 角色_基础属性 : public Component {
  public:
   /// Its siblings are ready by the time it sums their bonuses.
   static constexpr int kStartPriority = 10;
+
+  角色_基础属性();
+  ~角色_基础属性() override;
 
   std::string 角色名字;
   std::string 角色描述;
@@ -160,7 +164,7 @@ class 角色_基础属性 : public Component {
   /// Where the middle of the body is.
   Vec2 中点() const { return 角色中点位置 ? 角色中点位置->position() : position(); }
   /// The named bonuses that the stat adds up. Each source adds its own.
-  加成列表& 加成(角色属性 属性) { return 属性加成[static_cast<std::size_t>(属性)]; }
+  加成列表& 加成(角色属性 属性);
   /// Takes away every bonus of that source.
   void 移除加成(const Component& 来源);
   /// A cooldown, shortened by the hero's cooldown reduction.
@@ -250,7 +254,9 @@ class 角色_基础属性 : public Component {
   /// The stat's base and bonuses, within its cap, into its field.
   void 合计(角色属性 属性);
 
-  std::array<加成列表, std::size(kHeroStats)> 属性加成;
+  /// A list for each stat, in the order of kHeroStats: only the sources of bonuses need to know what one is.
+  struct Bonuses;
+  std::unique_ptr<Bonuses> 属性加成;
   /// The countdown has run out, and the flag only waits for a dialogue to close.
   bool 是否等待结束无敌 = false;
   Countdown 环效果冷却计时器;

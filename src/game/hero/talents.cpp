@@ -2,6 +2,7 @@
 
 #include "engine/content/describe.h"
 #include "game/hero/hero_stats.h"
+#include "game/stat_bonuses.h"
 
 namespace ink {
 

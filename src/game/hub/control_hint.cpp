@@ -2,6 +2,7 @@
 #include "engine/content/describe.h"
 #include "engine/content/terms.h"
 #include "engine/ui/text.h"
+#include "game/controls/player_input_system.h"
 #include "game/hero/hero_controller.h"
 #include "game/names.h"
 #include "game/pages/hud/run_hud.h"

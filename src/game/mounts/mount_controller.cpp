@@ -10,6 +10,7 @@
 #include "engine/scene/scene.h"
 #include "game/assets/assets.h"
 #include "game/blessings/hero_blessings.h"
+#include "game/controls/player_input_system.h"
 #include "game/hero/beast_blessing.h"
 #include "game/hero/hero_anchors.h"
 #include "game/hero/hero_controller.h"
@@ -51,6 +52,9 @@ bool is_qilin(std::string_view name) {
   return false;
 }
 }  // namespace
+
+坐骑_控制::坐骑_控制() : own_input_(std::make_unique<PlayerInputSystem>()), 输入(*own_input_) {}
+坐骑_控制::~坐骑_控制() = default;
 
 void 坐骑_控制::on_create() {
   if (!坐骑通用脚本) 坐骑通用脚本 = get<坐骑通用>();

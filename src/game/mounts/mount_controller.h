@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -12,13 +13,13 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
-#include "game/controls/player_input_system.h"
 #include "game/mounts/mount_common.h"
 
 namespace ink {
 
 class Body;
 class Joystick;
+class PlayerInputSystem;
 class Skeleton;
 struct 坐骑;
 class 场景控制器;
@@ -39,7 +40,13 @@ std::vector<池> 坐骑投掷物(std::string_view 坐骑名称);
 std::span<const 池> 全部坐骑投掷物();
 
 class 坐骑_控制 : public Component {
+  /// What `输入` refers to, apart so that only the files that read its actions need their header.
+  std::unique_ptr<PlayerInputSystem> own_input_;
+
  public:
+  坐骑_控制();
+  ~坐骑_控制() override;
+
   // Who it is, and who rides it.
   std::string 坐骑名称;
   /// None for the vehicle rides.
@@ -75,7 +82,7 @@ class 坐骑_控制 : public Component {
   int 记录层级数 = 0;
 
   // Moving. Speeds are units a second and are multiplied by the step; the jump is a velocity.
-  PlayerInputSystem 输入;
+  PlayerInputSystem& 输入;
   Handle<Joystick> 摇杆;
   Vec2 输入移动{};
   float 输入左右按键 = 0, 输入上下按键 = 0;

@@ -22,6 +22,7 @@
 #include "game/save/save_controller.h"
 #include "game/skills/skill_moves.h"
 #include "game/sound/sound_controller.h"
+#include "game/stat_bonuses.h"
 
 namespace ink {
 namespace {

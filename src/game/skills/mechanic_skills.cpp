@@ -2,7 +2,6 @@
 // their clips' events (hero/mechanic_skill_events.cpp).
 #include "game/hero/hero_anchors.h"
 #include "game/hero/hero_controller.h"
-#include "game/hero/hero_stats.h"
 #include "game/mounts/mount_controller.h"
 #include "game/skills/hero_skills.h"
 #include "game/skills/skill_moves.h"

@@ -2,7 +2,6 @@
 #include "engine/render/line.h"
 #include "game/assets/assets.h"
 #include "game/hero/beast_blessing.h"
-#include "game/hero/hero_stats.h"
 #include "game/mounts/mount_fixture.h"
 #include "game/mounts/mount_stats.h"
 #include "game/pages/page_manager.h"

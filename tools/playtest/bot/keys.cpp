@@ -1,6 +1,7 @@
 #include "playtest/bot/keys.h"
 
 #include "engine/input/devices.h"
+#include "game/controls/player_input_system.h"
 #include "game/hero/hero_controller.h"
 #include "game/pages/page_manager.h"
 
