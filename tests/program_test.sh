@@ -51,11 +51,11 @@ case $1 in
   content)
     refuses_with content/terms/sect.yaml '' 'there is no .*sect.yaml'
     refuses_with content/layers.yaml 'physics: [' 'layers.yaml:2: '
-    refuses_with content/templates/managers.yaml '# Emptied.' 'home.yaml:[0-9]+: unknown template'
+    refuses_with content/templates/managers.yaml '# Emptied.' 'managers.yaml:1: the file is empty'
     refuses_with content/templates/pages/startup.yaml '首页: {Imgae: {}}' 'startup.yaml:1: unknown component'
     refuses_with content/templates/pages/startup.yaml '首页:' 'startup.yaml:1: "首页" is empty'
     refuses_with content/templates/pages/startup.yaml '首页: {}' 'startup.yaml:1: the page 首页 is empty'
-    refuses_with content/templates/pages/startup.yaml '# Emptied.' 'unknown template "首页"'
+    refuses_with content/templates/pages/startup.yaml '# Emptied.' 'startup.yaml:1: the file is empty'
     refuses_with content/templates/pages/startup.yaml '首页: {scale: 1e20}' 'startup.yaml:1: .*at most 1000, not 1e\+20'
     refuses_with content/scenes/home.yaml $'加载:\n  rows: "###' 'home.yaml:2: .*never closed'
     rm -r "$share/content"

@@ -36,6 +36,8 @@ class Shelf {
       }
       begin = end;
     }
+    // An emptied file would otherwise be found out only where something names what it held, and blamed there.
+    if (!open) throw ContentError(fmt::format("{}:1: the file is empty: it names no entries", file.name));
   }
 
   const Node* find(std::string_view name) {
@@ -75,6 +77,10 @@ class Shelf {
   Entry& add_entry(const File& file, int number, std::string_view line) {
     const auto key = key_of(line);
     if (!key) throw ContentError(fmt::format("{}:{}: expected \"name:\"", file.name, number));
+    if (key->size() > Node::kLongestKey) {
+      throw ContentError(
+          fmt::format("{}:{}: a name of {} bytes, more than {}", file.name, number, key->size(), Node::kLongestKey));
+    }
     const auto [entry, added] = entries_.try_emplace(std::string(*key), Entry{&file, number, line});
     if (!added) {
       throw ContentError(fmt::format("{}:{}: \"{}\" is already defined at {}:{}", file.name, number, *key,

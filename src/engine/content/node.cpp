@@ -19,6 +19,14 @@
 namespace ink {
 namespace {
 
+/// Content nests a handful of levels deep; far more is a mistake, and would exhaust the parser's stack.
+constexpr size_t kDeepestNesting = 64;
+/// The values that aliases may repeat in one piece of content. Aliases of aliases double what they repeat at each
+/// step, so without a bound ten lines can ask for more than memory holds.
+constexpr size_t kMostRepeatedByAliases = 10'000;
+/// An error shows at most this much of the line that it is on.
+constexpr size_t kLongestQuote = 60;
+
 const std::string* intern(std::string_view file) {
   static std::set<std::string, std::less<>> files;
   return &*files.emplace(file).first;
@@ -38,10 +46,22 @@ Number parse_number(const Node& node, std::string_view expected) {
 
 /// The parser's own words do not say where on the line it stopped, nor what to do about it.
 std::string explain(const YAML::Exception& error, std::string_view yaml) {
-  std::string_view rest = yaml.substr(std::min<size_t>(error.mark.pos, yaml.size()));
+  const size_t at = std::min<size_t>(std::max(error.mark.pos, 0), yaml.size());
+  // The parser takes no key longer than it can look ahead, and calls the colon after it an illegal value.
+  const size_t line_start = yaml.substr(0, at).rfind('\n') + 1;
+  const std::string_view key = trimmed(yaml.substr(line_start, at - line_start));
+  if (error.msg == YAML::ErrorMsg::MAP_VALUE && key.size() > Node::kLongestKey) {
+    return fmt::format("a key of {} bytes, more than {}", key.size(), Node::kLongestKey);
+  }
+  std::string_view rest = yaml.substr(at);
   rest = trimmed(rest.substr(0, rest.find('\n')));
   if (rest.empty()) return error.msg;
   if (rest.starts_with('?')) return R"(a text with a "?" in it needs quotes inside [ ] or { })";
+  if (rest.size() > kLongestQuote) {
+    size_t cut = kLongestQuote;
+    while (cut > 0 && (static_cast<unsigned char>(rest[cut]) & 0xc0) == 0x80) --cut;
+    return fmt::format("{}, at: {}...", error.msg, rest.substr(0, cut));
+  }
   return fmt::format("{}, at: {}", error.msg, rest);
 }
 
@@ -75,6 +95,7 @@ class NodeBuilder final : public YAML::EventHandler {
     node.kind_ = kind;
     node.file_ = file_;
     node.line_ = first_line_ + std::max(mark.line, 0);
+    node.text_line_ = node.line_;
     node.text_ = std::move(text);
     return node;
   }
@@ -86,48 +107,75 @@ class NodeBuilder final : public YAML::EventHandler {
     Node node;
     YAML::anchor_t anchor;
     std::optional<Node> key = {};
+    /// The values in the node, counting those that aliases repeat.
+    size_t size = 1;
+  };
+  struct Anchored {
+    Node node;
+    size_t size;
   };
 
   void OnDocumentStart(const YAML::Mark&) override {}
   void OnDocumentEnd() override {}
   void OnNull(const YAML::Mark& mark, YAML::anchor_t anchor) override { add(make(Node::Kind::nothing, mark), anchor); }
   void OnAlias(const YAML::Mark& mark, YAML::anchor_t anchor) override {
-    if (!anchored_.contains(anchor)) make(Node::Kind::nothing, mark).fail("an alias cannot be inside its own anchor");
-    add(anchored_[anchor], YAML::NullAnchor);
+    const auto found = anchored_.find(anchor);
+    if (found == anchored_.end()) make(Node::Kind::nothing, mark).fail("an alias cannot be inside its own anchor");
+    // Counted before the copy is made, which is what would run out of memory.
+    repeated_ += found->second.size;
+    if (repeated_ > kMostRepeatedByAliases) {
+      make(Node::Kind::nothing, mark)
+          .fail(fmt::format("aliases here repeat more than {} values: write them out, or share a template",
+                            kMostRepeatedByAliases));
+    }
+    add(found->second.node, YAML::NullAnchor, found->second.size);
   }
   void OnScalar(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor, const std::string& text) override {
-    if (!is_closed_quote(yaml_, static_cast<size_t>(std::max(mark.pos, 0)))) {
-      make(Node::Kind::nothing, mark).fail("this quote is never closed");
-    }
-    add(make(Node::Kind::scalar, mark, text), anchor);
+    const size_t start = static_cast<size_t>(std::max(mark.pos, 0));
+    if (!is_closed_quote(yaml_, start)) make(Node::Kind::nothing, mark).fail("this quote is never closed");
+    Node scalar = make(Node::Kind::scalar, mark, text);
+    // A block of lines begins on the line after its "|" or ">".
+    if (start < yaml_.size() && (yaml_[start] == '|' || yaml_[start] == '>')) ++scalar.text_line_;
+    add(std::move(scalar), anchor);
   }
   void OnSequenceStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor,
                        YAML::EmitterStyle::value) override {
-    open_.push_back({make(Node::Kind::list, mark), anchor});
+    open(make(Node::Kind::list, mark), anchor);
   }
   void OnMapStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor,
                   YAML::EmitterStyle::value) override {
-    open_.push_back({make(Node::Kind::map, mark), anchor});
+    open(make(Node::Kind::map, mark), anchor);
   }
   void OnSequenceEnd() override { close(); }
   void OnMapEnd() override { close(); }
 
+  void open(Node node, YAML::anchor_t anchor) {
+    if (open_.size() >= kDeepestNesting) {
+      node.fail(fmt::format("lists and maps nested more than {} deep", kDeepestNesting));
+    }
+    open_.push_back({std::move(node), anchor});
+  }
+
   void close() {
     Open closed = std::move(open_.back());
     open_.pop_back();
-    add(std::move(closed.node), closed.anchor);
+    add(std::move(closed.node), closed.anchor, closed.size);
   }
 
-  void add(Node node, YAML::anchor_t anchor) {
-    if (anchor != YAML::NullAnchor) anchored_[anchor] = node;
+  void add(Node node, YAML::anchor_t anchor, size_t size = 1) {
+    if (anchor != YAML::NullAnchor) anchored_.insert_or_assign(anchor, Anchored{node, size});
     if (open_.empty()) {
       result = std::move(node);
       return;
     }
-    auto& [container, container_anchor, key] = open_.back();
+    auto& [container, container_anchor, key, container_size] = open_.back();
+    container_size += size;
     if (container.is_list()) {
       container.append(std::move(node));
     } else if (!key) {
+      if (node.is_scalar() && node.text().size() > Node::kLongestKey) {
+        node.fail(fmt::format("a key of {} bytes, more than {}", node.text().size(), Node::kLongestKey));
+      }
       if (container.find(node.text())) node.fail(fmt::format("\"{}\" is written twice", node.text()));
       key = std::move(node);
     } else {
@@ -142,13 +190,51 @@ class NodeBuilder final : public YAML::EventHandler {
   const std::string* file_;
   int first_line_;
   std::vector<Open> open_;
-  std::map<YAML::anchor_t, Node> anchored_;
+  std::map<YAML::anchor_t, Anchored> anchored_;
+  size_t repeated_ = 0;
 };
 
+namespace {
+
+/// The length of the UTF-8 sequence that starts the text, or 0 where none does.
+size_t utf8_length(std::string_view text) {
+  const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned char first = byte(0);
+  if (first < 0x80) return 1;
+  // The least and most second byte keep out overlong forms, surrogates and what lies beyond U+10FFFF.
+  size_t length = 0;
+  unsigned char least = 0x80, most = 0xbf;
+  if (first >= 0xc2 && first <= 0xdf) {
+    length = 2;
+  } else if (first >= 0xe0 && first <= 0xef) {
+    length = 3;
+    if (first == 0xe0) least = 0xa0;
+    if (first == 0xed) most = 0x9f;
+  } else if (first >= 0xf0 && first <= 0xf4) {
+    length = 4;
+    if (first == 0xf0) least = 0x90;
+    if (first == 0xf4) most = 0x8f;
+  }
+  if (length == 0 || text.size() < length || byte(1) < least || byte(1) > most) return 0;
+  for (size_t i = 2; i < length; ++i) {
+    if ((byte(i) & 0xc0) != 0x80) return 0;
+  }
+  return length;
+}
+
+}  // namespace
+
 void check_text(std::string_view text, std::string_view file, int first_line) {
-  if (const size_t nul = text.find('\0'); nul != text.npos) {
-    const auto line = first_line + std::ranges::count(text.substr(0, nul), '\n');
-    throw ContentError(fmt::format("{}:{}: a NUL byte: this is not text", file, line));
+  const auto fail_at = [&](size_t at, std::string_view message) {
+    const auto line = first_line + std::ranges::count(text.substr(0, at), '\n');
+    throw ContentError(fmt::format("{}:{}: {}", file, line, message));
+  };
+  if (text.starts_with("\xef\xbb\xbf")) fail_at(0, "a byte-order mark begins the file: save it as UTF-8 without one");
+  for (size_t at = 0; at < text.size();) {
+    if (text[at] == '\0') fail_at(at, "a NUL byte: this is not text");
+    const size_t length = utf8_length(text.substr(at));
+    if (length == 0) fail_at(at, "bytes that are not UTF-8: save the file as UTF-8");
+    at += length;
   }
 }
 
@@ -173,8 +259,15 @@ Node Node::made(Kind kind, const Node& source, std::string text) {
   node.kind_ = kind;
   node.file_ = source.file_;
   node.line_ = source.line_;
+  node.text_line_ = source.text_line_;
   node.text_ = std::move(text);
   return node;
+}
+
+Node Node::line_of_text(int index) const {
+  Node line = made(Kind::nothing, *this);
+  line.line_ = text_line_ + index;
+  return line;
 }
 
 const std::string& Node::text() const {

@@ -21,6 +21,9 @@ class Node {
  public:
   enum class Kind { nothing, scalar, list, map };
 
+  /// Content's names and keys are a few words long.
+  static constexpr size_t kLongestKey = 200;
+
   static Node parse(std::string_view yaml, std::string_view file, int first_line = 1);
   static Node load(const std::filesystem::path& file);
   /// A node that is not written anywhere, and whose mistakes are blamed on `source`.
@@ -49,6 +52,9 @@ class Node {
   void append(Node child, std::string key = {});
   void set_key(std::string key) { key_ = std::move(key); }
 
+  /// A node on the given line of a text of several lines, to blame a mistake in that line on it.
+  Node line_of_text(int index) const;
+
   /// "file:line".
   std::string where() const;
   [[noreturn]] void fail(std::string_view message) const;
@@ -58,13 +64,15 @@ class Node {
 
   Kind kind_ = Kind::nothing;
   int line_ = 0;
+  /// Where the text itself begins: the line after the "|" of a block of lines.
+  int text_line_ = 0;
   const std::string* file_ = nullptr;
   std::string key_;
   std::string text_;
   std::vector<Node> children_;
 };
 
-/// Throws a ContentError for what cannot be content, such as a NUL byte.
+/// Throws a ContentError for what cannot be content: a NUL byte, a byte-order mark, or bytes that are not UTF-8.
 void check_text(std::string_view text, std::string_view file, int first_line = 1);
 /// Throws a ContentError when the file cannot be read.
 std::string read_text_file(const std::filesystem::path& file);

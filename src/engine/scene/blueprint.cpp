@@ -178,15 +178,17 @@ class Compiler {
     for (const std::string& row : rows) {
       --y;
       int x = -1;
+      // A mistake in a row is blamed on the row's own line.
+      const Node line = room.rows->line_of_text(static_cast<int>(rows.size()) - 1 - y);
       const std::vector<std::string_view> characters = characters_of(row);
       if (characters.size() > kMostCellsInARow) {
-        room.rows->fail(fmt::format("a row of {} cells, more than {}", characters.size(), kMostCellsInARow));
+        line.fail(fmt::format("a row of {} cells, more than {}", characters.size(), kMostCellsInARow));
       }
       for (const std::string_view character : characters) {
         ++x;
         if (character == "." || character == " ") continue;
         const auto meaning = std::ranges::find(room.legend, character, &Node::key);
-        if (meaning == room.legend.end()) room.rows->fail(fmt::format("\"{}\" is not in the legend", character));
+        if (meaning == room.legend.end()) line.fail(fmt::format("\"{}\" is not in the legend", character));
         for_one_or_each(**meaning, [&](const Node& thing) { place(room, thing, x, y); });
       }
     }

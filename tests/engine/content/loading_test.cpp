@@ -1,3 +1,7 @@
+#include <fmt/format.h>
+
+#include <ranges>
+
 #include "engine/content/describe.h"
 #include "engine/content/library.h"
 #include "engine/scene/probe.h"
@@ -156,6 +160,59 @@ TEST_F(Loading, ANulByteIsBlamedOnItsFileAndLine) {
   EXPECT_THAT([&] { add_entries("templates", kText, "nul.yaml"); },
               ThrowsMessage<ContentError>(StartsWith("nul.yaml:2: a NUL byte")));
   EXPECT_THAT([&] { Node::parse(kText, "value"); }, ThrowsMessage<ContentError>(StartsWith("value:2: a NUL byte")));
+}
+
+TEST_F(Loading, BrokenTextIsRefusedWithOneLineAtItsOwnLine) {
+  std::string laughs = "laughs:\n  a: &a [lol, lol, lol, lol, lol, lol, lol, lol, lol]\n";
+  for (const char name : std::string_view("bcde")) {
+    const char before = static_cast<char>(name - 1);
+    laughs += fmt::format("  {0}: &{0} [{1}]\n", name, fmt::join(std::vector(9, fmt::format("*{}", before)), ", "));
+  }
+  const std::string wide_row = std::string(2001, '.');
+  struct Broken {
+    std::string text;
+    int line;
+    const char* words;
+  };
+  const Broken broken[] = {
+      {laughs, 6, "aliases here repeat more than 10000 values"},
+      {"deep: " + std::string(100, '[') + std::string(100, ']'), 1, "nested more than 64 deep"},
+      {"lengthy:\n  Probe: {count: 1}\n  " + std::string(1'000'000, 'k') + ": 1\n", 3,
+       "a key of 1000000 bytes, more than 200"},
+      {std::string(1'000'000, 'n') + ": {}\n", 1, "a name of 1000000 bytes, more than 200"},
+      {"\xef\xbb\xbf"
+       "marked: {}\n",
+       1, "a byte-order mark"},
+      {"latin: {}\nlatin2: {tag: caf\xe9}\n", 2, "not UTF-8"},
+      {"half: {tag: \xe4\xb8}\n", 1, "not UTF-8"},
+      {"# Nothing but a comment.\n\n", 1, "the file is empty"},
+      {"legend1:\n  children: {floor: {Tilemap: {}}}\n  legend: {\"#\": {tiles: floor}}\n  rows: |\n    ...\n    ..x\n"
+       "    ###\n",
+       6, "\"x\" is not in the legend"},
+      {"wide1:\n  rows: |\n    ...\n\n    " + wide_row + "\n", 5, "a row of 2001 cells, more than 2000"},
+  };
+  int number = 0;
+  for (const auto& [text, line, words] : broken) {
+    const std::string file = fmt::format("broken{}.yaml", ++number);
+    std::string error;
+    try {
+      const size_t known = entry_names("templates").size();
+      add_entries("templates", text, file);
+      for (const std::string& name : entry_names("templates") | std::views::drop(known)) examine_template(name);
+    } catch (const ContentError& refused) {
+      error = refused.what();
+    }
+    EXPECT_THAT(error, AllOf(testing::ContainsRegex(fmt::format("^{}:{}: ", file, line)), HasSubstr(words),
+                             testing::Not(HasSubstr("\n")), testing::SizeIs(testing::Lt(300))))
+        << text.substr(0, 80);
+    restart();
+  }
+}
+
+TEST_F(Loading, AliasesWithinBoundsRepeatWhatTheyName) {
+  add_entries("templates", "shared: {Probe: &counted {count: 3}, children: {twin: {Probe: *counted}}}");
+  const Handle<Object> made = spawn(Template::named("shared"), {0, 0});
+  EXPECT_EQ(made->child("twin")->get<Probe>()->count, 3);
 }
 
 TEST_F(Loading, AssetsReferToEachOtherAndLastOneGame) {
