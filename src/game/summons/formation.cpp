@@ -58,6 +58,6 @@ class 阵法中心 : public Component {
   Countdown 返回对象池计时器;
 };
 
-COMPONENT(阵法中心, 阵法物体, 半径, 生成数量, 返回对象池时间);
+COMPONENT(阵法中心, 阵法物体, 半径, (生成数量, between(0, 100)), 返回对象池时间);
 
 }  // namespace ink

@@ -94,7 +94,7 @@ class 敌人喷射器 : public Component {
 
   Countdown 喷射冷却计时器;
 };
-COMPONENT(敌人喷射器, 喷射冷却时间, 是否开始自转, 自转速度);
+COMPONENT(敌人喷射器, (喷射冷却时间, positive), 是否开始自转, 自转速度);
 
 /// Now and then shows a flame, which warns before it burns.
 class 火焰喷射口 : public Component {

@@ -68,7 +68,7 @@ void WaveSpawner::on_frame() {
 }
 
 COMPONENT(敌人生成点, 敌人生成点物体, 左边, 右边, 左下, 右下, 右上);
-COMPONENT(WaveSpawner, 敌人生成波次, 敌人生成当前波次, 敌人数量, 敌人数量减少时间, 重新生成敌人时间, 敌人数量减少,
-          结束战斗);
+COMPONENT(WaveSpawner, (敌人生成波次, between(0, 100)), 敌人生成当前波次, (敌人数量, between(0, 1000)),
+          (敌人数量减少时间, positive), (重新生成敌人时间, positive), 敌人数量减少, 结束战斗);
 
 }  // namespace ink

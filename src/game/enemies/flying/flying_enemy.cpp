@@ -98,6 +98,6 @@ std::optional<Vec2> 飞行敌人::hero_chest() const { return aim_point(*敌人�
 
 Vec2 飞行敌人::muzzle() const { return 敌人基础属性->敌人通用脚本->远程攻击生成位置->position(); }
 
-COMPONENT(飞行敌人, 飞行速度, 停止飞行的距离, 停止追踪的距离, obstacleLayer);
+COMPONENT(飞行敌人, (飞行速度, between(0, 5000)), 停止飞行的距离, 停止追踪的距离, obstacleLayer);
 
 }  // namespace ink
