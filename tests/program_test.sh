@@ -58,6 +58,11 @@ case $1 in
     refuses_with content/templates/pages/startup.yaml '# Emptied.' 'startup.yaml:1: the file is empty'
     refuses_with content/templates/pages/startup.yaml '首页: {scale: 1e20}' 'startup.yaml:1: .*at most 1000, not 1e\+20'
     refuses_with content/scenes/home.yaml $'加载:\n  rows: "###' 'home.yaml:2: .*never closed'
+    refuses_with content/terms/pages.yaml "$(grep -v '^按键提示_返回:' "$share/content/terms/pages.yaml")" \
+      'startup.yaml:[0-9]+: the page 选择存档页面 needs the term 按键提示_返回'
+    without_prompt=$(awk '/^"新手引导中返回主城提示页面 ":/ {skip = 1; next} /^[^ #]/ {skip = 0} !skip' \
+      "$share/content/templates/pages/run.yaml")
+    refuses_with content/templates/pages/run.yaml "$without_prompt" 'the page "新手引导中返回主城提示页面 " has no template'
     rm -r "$share/content"
     refuses 1 'content is missing'
     ;;

@@ -7,7 +7,12 @@
 #include <span>
 
 #include "engine/content/node.h"
+#include "engine/content/terms.h"
+#include "engine/content/type_info.h"
+#include "engine/core/strings.h"
 #include "engine/scene/template.h"
+#include "engine/ui/text.h"
+#include "game/pages/key_hints.h"
 #include "game/pages/page.h"
 #include "game/pages/page_manager.h"
 #include "game/pages/page_router.h"
@@ -230,13 +235,25 @@ void check_page_routes() {
       }
     });
   }
-  // A page whose template holds nothing would show a blank screen that no key answers.
+  std::vector<std::string_view> unbuilt;
+  // A page whose template holds nothing would show a blank screen that no key answers, and a missing term a blank
+  // where its words should be. A page that the game has not built yet has neither a class nor a template.
   for (const 页面 page : all_pages()) {
     const std::string_view name = name_of(page);
     const Node* entry = find_entry("templates", name);
-    if (!entry) continue;
+    if (!entry) {
+      if (find_type(trimmed(name))) unbuilt.push_back(name);
+      continue;
+    }
     examine_template(name, [&](Object& root) {
       if (root.components().empty() && root.child_count() == 0) entry->fail(fmt::format("the page {} is empty", name));
+      const auto expect_term = [&](const std::string& term) {
+        if (!term.empty() && !has_term(term)) entry->fail(fmt::format("the page {} needs the term {}", name, term));
+      };
+      for (const Text* text : root.all_in_children<Text>()) expect_term(text->term);
+      for (const KeyHints* hints : root.all_in_children<KeyHints>()) {
+        for (const KeyHintList::Hint& hint : hints->hints.items) expect_term(hint.term);
+      }
     });
   }
   for (const auto& [name, asked] : checks) {
@@ -245,6 +262,8 @@ void check_page_routes() {
       for (const auto& check : asked) check(root);
     });
   }
+  // Told last: a mistake in a template that is there names its file and line, and this names neither.
+  if (!unbuilt.empty()) throw ContentError(fmt::format("the page \"{}\" has no template", unbuilt.front()));
   if (faults.empty()) return;
   std::string message = "page routes:";
   for (const std::string& fault : faults) message += "\n  " + fault;
