@@ -20,6 +20,12 @@ refuses() {
 
 refuses 'is a folder' .
 refuses 'cannot read' absent
+refuses 'is not a file of commands' /dev/zero
+refuses 'is not a file of commands' /dev/null
+echo 'shot /dev/full' >full
+refuses 'line 1: shot /dev/full: cannot write /dev/full' full
+echo "shot $work/absent/shot.png" >nowhere
+refuses "line 1: shot $work/absent/shot.png: cannot write" nowhere
 for seed in -5 99999999999999999999999 1e5 '' 12abc; do
   refuses "--seed $seed is not a whole number" --seed "$seed" script
 done

@@ -32,6 +32,9 @@ void run(ink::EngineOptions options, const std::string& script) {
     std::error_code unreadable;
     if (std::filesystem::is_directory(script, unreadable))
       throw std::runtime_error(script + " is a folder, not a script");
+    // A device or a pipe could give no end of lines, or none at all, and play nothing.
+    if (std::filesystem::exists(script, unreadable) && !std::filesystem::is_regular_file(script, unreadable))
+      throw std::runtime_error(script + " is not a file of commands; give - to read them from standard input");
     file.open(script);
   }
   if (!file) throw std::runtime_error("cannot read " + script);

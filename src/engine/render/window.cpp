@@ -282,7 +282,12 @@ void save_png(const std::filesystem::path& file, std::vector<Pixel> pixels, int 
   const int height = static_cast<int>(pixels.size()) / width;
   const SdlOwned<SDL_Surface> image(SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width, height, 32,
                                                                        width * sizeof(Pixel), SDL_PIXELFORMAT_RGBA32));
-  if (!image || IMG_SavePNG(image.get(), file.c_str()) != 0) throw sdl_failure("cannot write " + file.string());
+  if (!image) throw sdl_failure("cannot write " + file.string());
+  // Closing is what writes the last of the file, and says whether the disk took it.
+  SDL_RWops* const out = SDL_RWFromFile(file.c_str(), "wb");
+  if (!out) throw sdl_failure("cannot write " + file.string());
+  const bool written = IMG_SavePNG_RW(image.get(), out, 0) == 0;
+  if (SDL_RWclose(out) != 0 || !written) throw sdl_failure("cannot write " + file.string());
 }
 
 }  // namespace ink
