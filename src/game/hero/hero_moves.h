@@ -51,7 +51,7 @@ class 角色专属操作 : public Component {
   virtual void 中止() {}
 
   // What happened elsewhere, told by the shared code that saw it. The script answers in its own file.
-  /// A hit of the hero's own (not a mount's) landed on an enemy.
+  /// A hit of the hero's own blade or shot (`角色攻击碰撞::是否角色自身攻击`) landed on an enemy.
   virtual void 击中敌人() {}
   /// A hit was critical.
   virtual void 暴击敌人() {}
