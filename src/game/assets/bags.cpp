@@ -3,8 +3,8 @@
 #include <array>
 
 #include "engine/content/describe.h"
+#include "game/assets/hero_definition.h"
 #include "game/assets/weapon.h"
-#include "game/names.h"
 
 namespace ink {
 
@@ -16,27 +16,10 @@ ASSET(天赋背包, 物品列表);
 ASSET(枪背包, 物品列表);
 ASSET(物品背包, 物品列表);
 ASSET(宗门任务背包, 物品列表);
+ASSET(角色定义, 角色模板, 祝背, 技包, 初始技包, 武器背包, 默认武器背包);
 
 namespace 背包 {
 namespace {
-
-struct HeroBags {
-  std::string_view hero;
-  祝福背包& (*blessings)();
-  枪背包& (*weapons)();
-  枪背包& (*default_weapons)();
-};
-constexpr HeroBags kHeroBags[] = {
-    {英雄::女主, 祝背_女主, 武器背包_女主, 武器背包_女主_默认},
-    {英雄::战族少女, 祝背_战族少女, 武器背包_战族少女, 武器背包_战族少女_默认},
-    {英雄::机械师, 祝背_机械师, 武器背包_机械师, 武器背包_机械师_默认},
-    {英雄::剑十三, 祝背_剑十三, 武器背包_剑十三, 武器背包_剑十三_默认},
-};
-
-const HeroBags* bags_of(std::string_view hero) {
-  const auto* found = std::ranges::find(kHeroBags, hero, &HeroBags::hero);
-  return found == std::end(kHeroBags) ? nullptr : found;
-}
 
 struct ChosenWeapons {
   枪背包* owned = &asset<枪背包>("武器背包_当前");
@@ -54,13 +37,13 @@ struct ChosenWeapons {
 枪背包& 武器背包_默认() { return *per_game<ChosenWeapons>().defaults; }
 
 void 选用武器背包(std::string_view 角色名称) {
-  if (const HeroBags* bags = bags_of(角色名称))
-    per_game<ChosenWeapons>() = {&bags->weapons(), &bags->default_weapons()};
+  const 角色定义* hero = 找角色定义(角色名称);
+  if (hero && hero->武器背包 && hero->默认武器背包) per_game<ChosenWeapons>() = {hero->武器背包, hero->默认武器背包};
 }
 
 祝福背包* 角色祝福背包(std::string_view 角色名称) {
-  const HeroBags* bags = bags_of(角色名称);
-  return bags ? &bags->blessings() : nullptr;
+  const 角色定义* hero = 找角色定义(角色名称);
+  return hero ? hero->祝背 : nullptr;
 }
 
 }  // namespace 背包

@@ -145,6 +145,8 @@ class 角色_祝福 : public Component, public 祝福加成 {
   void 触发火焰之力效果(Vec2 敌人中心位置);
   void 羁绊无情处决效果();
   void 击败敌人生成效果(const 击败信息& 敌人);
+  /// Rolls 弹药充盈 for a kill: whether it fills the magazine of a hero who has one.
+  bool 弹药充盈触发();
 
   // The hero is hit. The attacker may be null.
   /// Whether the hit is ignored.
@@ -234,7 +236,6 @@ class 角色_祝福 : public Component, public 祝福加成 {
 
   void 羁绊毒爆效果(const 击败信息& 敌人);
   void 贪婪之触效果(Vec2 位置);
-  void 弹药充盈效果();
   void 生命链接效果();
   void 龙灵生息效果(const 击败信息& 敌人);
   void 龙灵生息觉醒();

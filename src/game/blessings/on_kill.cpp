@@ -1,8 +1,8 @@
 // What blessings do when an enemy dies.
 #include "game/blessings/hero_blessings.h"
 #include "game/enemies/enemy.h"
+#include "game/hero/hero_moves.h"
 #include "game/hero/hero_stats.h"
-#include "game/hero/other_heroes.h"
 #include "game/mounts/mount_controller.h"
 #include "game/percent.h"
 #include "game/pool/object_pool.h"
@@ -35,7 +35,7 @@ void 角色_祝福::击败敌人生成效果(const 击败信息& 敌人) {
   const Vec2 位置 = 敌人.敌人中心位置;
   羁绊毒爆效果(敌人);
   贪婪之触效果(位置);
-  弹药充盈效果();
+  if (const auto script = get<角色专属操作>()) script->击败敌人(敌人);
   生命链接效果();
   龙灵生息效果(敌人);
   剑痕效果(位置);
@@ -57,10 +57,7 @@ void 角色_祝福::贪婪之触效果(Vec2 位置) {
   log_info("触发贪婪之触");
 }
 
-void 角色_祝福::弹药充盈效果() {
-  if (!是否装备祝福_弹药充盈 || !dice().chance(弹药充盈触发概率)) return;
-  if (const auto 机械师脚本 = get<操作_机械师>()) 机械师脚本->恢复全部子弹();
-}
+bool 角色_祝福::弹药充盈触发() { return 是否装备祝福_弹药充盈 && dice().chance(弹药充盈触发概率); }
 
 void 角色_祝福::生命链接效果() {
   if (!是否装备祝福_生命链接 || !dice().chance(kLifeLinkChance)) return;

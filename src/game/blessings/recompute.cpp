@@ -3,6 +3,7 @@
 #include "game/assets/bags.h"
 #include "game/blessings/hero_blessings.h"
 #include "game/hero/beast_blessing.h"
+#include "game/hero/hero_moves.h"
 #include "game/hero/hero_stats.h"
 #include "game/pages/hud/run_hud.h"
 #include "game/pages/page_manager.h"
@@ -59,7 +60,7 @@ Routine 角色_祝福::协程刷新状态加成() {
   本源之力强化();
   co_await next_frame();
 
-  角色基础属性->刷新状态加成(true);
+  角色基础属性->刷新状态加成(刷新原因::重新装配);
   // Only now does the maximum HP hold what the blessings add to it.
   if (是否装备祝福_寒冰护盾) 寒冰护盾吸收最大伤害 = 角色基础属性->属性_最大生命值 * kIceShieldShare;
   天赋祝福加成::记录是否装备祝福掠夺之力 = 是否装备祝福_掠夺之力;

@@ -6,6 +6,7 @@
 #include "game/assets/assets.h"
 #include "game/blessings/hero_blessings.h"
 #include "game/hero/hero_anchors.h"
+#include "game/hero/hero_moves.h"
 #include "game/hero/hero_stats.h"
 #include "game/pool/object_pool.h"
 #include "game/save/save_controller.h"
@@ -123,7 +124,7 @@ void 角色_神兽祝福::取消神兽祝福效果() {
   是否触发神兽之光效果 = 是否触发神兽之影效果 = false;
   if (!角色基础属性) return;
   if (角色基础属性->角色通用脚本) 角色基础属性->角色通用脚本->隐藏神兽之盾();
-  if (是否断开) 角色基础属性->刷新状态加成(false);
+  if (是否断开) 角色基础属性->刷新状态加成(刷新原因::数值变化);
 }
 
 void 角色_神兽祝福::on_frame() {

@@ -10,9 +10,14 @@
 namespace ink {
 
 struct 枪;
+struct 击败信息;
 class 角色_基础属性;
 class 角色_祝福;
 class 角色_通用操作;
+
+/// Why the stats were summed again: a number behind them changed, or what the hero carries (the run's state, the
+/// weapon in hand, the blessings) was taken up anew, so that whatever this hero builds from it is made again.
+enum class 刷新原因 { 数值变化, 重新装配 };
 
 /// The defaults are those of a hero who fights with the melee combo and charges (hero_attacks.cpp).
 class 角色专属操作 : public Component {
@@ -45,10 +50,19 @@ class 角色专属操作 : public Component {
   /// Ends whatever this hero's moves were doing, without waiting for their clips.
   virtual void 中止() {}
 
+  // What happened elsewhere, told by the shared code that saw it. The script answers in its own file.
+  /// A hit of the hero's own blade or shot (`角色攻击碰撞::是否角色自身攻击`) landed on an enemy.
+  virtual void 击中敌人() {}
+  /// A hit was critical.
+  virtual void 暴击敌人() {}
+  /// An enemy fell to the hero, in its place among what the blessings do then (on_kill.cpp).
+  virtual void 击败敌人(const 击败信息& /*敌人*/) {}
   /// After the weapon in hand changes: what this hero's resources take from it.
   virtual void 换上武器(const 枪& /*武器*/) {}
   /// At the end of each refresh of the stats.
-  virtual void 刷新状态加成(bool /*是否重新生成剑灵*/) {}
+  virtual void 状态已刷新(刷新原因 /*原因*/) {}
+  /// A figure in the hub has another hero take this one's place.
+  virtual void 被换下() {}
 
  protected:
   /// Finds the rest of the hero.

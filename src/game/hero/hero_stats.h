@@ -28,6 +28,8 @@ class 角色_选择;
 class 角色_通用操作;
 class 角色攻击碰撞;
 class 角色通用;
+/// In hero_moves.h.
+enum class 刷新原因;
 
 /// One hit on the hero: `属性.角色受伤({.传入敌人攻击力 = 8, .传入是否近战攻击 = true})`.
 struct 角色受伤参数 {
@@ -183,7 +185,7 @@ class 角色_基础属性 : public Component {
 
   // hero_stat_sums.cpp. Each 赋值 works one stat out from its base and every bonus.
   /// Runs them all, which also refills the white shield.
-  void 刷新状态加成(bool 是否重新生成剑灵);
+  void 刷新状态加成(刷新原因 原因);
   void 角色生命值赋值();
   void 角色攻击力赋值();
   void 角色移动速度赋值();

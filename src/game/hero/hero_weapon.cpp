@@ -6,7 +6,6 @@
 #include "game/hero/hero_controller.h"
 #include "game/hero/hero_moves.h"
 #include "game/hero/hero_stats.h"
-#include "game/names.h"
 #include "game/save/save_controller.h"
 
 namespace ink {
@@ -21,7 +20,7 @@ constexpr float kHitCountMemory = 2;
 void 角色_基础属性::刷新武器() {
   if (std::string saved = 存储控制器::读取角色当前武器(*this); !saved.empty()) 当前武器名称 = std::move(saved);
   if (枪* weapon = 背包::武器背包_全部().find(当前武器名称)) 切换武器(*weapon);
-  角色通用操作->专属操作->刷新状态加成(false);
+  角色通用操作->专属操作->状态已刷新(刷新原因::数值变化);
 }
 
 void 角色_基础属性::切换武器(枪& 武器) {
@@ -29,15 +28,14 @@ void 角色_基础属性::切换武器(枪& 武器) {
   当前武器名称 = 武器.枪名称;
 
   const std::string picture = "武器_" + 武器.枪名称;
-  if (角色名字 == 英雄::机械师名字 || skeletonAnimation->rig.attachment(picture)) 切换枪插槽图片(kWeaponSlot, picture);
-  if (角色名字 == 英雄::机械师名字) set_active(角色通用脚本->子弹恢复图标, false);
+  if (skeletonAnimation->rig.attachment(picture)) 切换枪插槽图片(kWeaponSlot, picture);
 
   召唤物基础数量 = 武器.召唤物数量;
   属性_基础攻击力 = 武器.属性_攻击力;
   属性_基础暴击率 = 武器.属性_暴击率;
   属性_基础护甲穿透 = 武器.属性_护甲穿透;
   属性_基础生命偷取 = 武器.属性_生命偷取;
-  刷新状态加成(true);
+  刷新状态加成(刷新原因::重新装配);
   角色通用操作->专属操作->换上武器(武器);
 
   读取武器效果(武器);

@@ -10,8 +10,8 @@
 #include "game/enemies/status_effects.h"
 #include "game/hero/hero_controller.h"
 #include "game/hero/hero_hit_box.h"
+#include "game/hero/hero_moves.h"
 #include "game/hero/hero_stats.h"
-#include "game/hero/war_clan_girl.h"
 #include "game/mounts/mount_controller.h"
 #include "game/names.h"
 #include "game/percent.h"
@@ -71,8 +71,6 @@ constexpr int kWeakPointCriticalRate = 30;
 constexpr float kWeakPointPercent = 50;
 
 constexpr float kEnergyPerHit = 2;
-constexpr float kRagePerHit = 2.5f;
-constexpr float kRagePerCriticalHit = 10;
 constexpr float kParryGrace = 0.2f;
 constexpr float kFireShieldTime = 10;
 
@@ -233,7 +231,7 @@ void 角色攻击碰撞::敌人状态加成(const 敌人_基础属性& 敌人) {
 
 void 角色攻击碰撞::暴击(敌人_基础属性& 敌人) {
   角色_祝福& blessings = *角色基础属性->角色祝福;
-  if (const auto rage = 角色基础属性->get<操作_战族少女>()) rage->怒气值增加显示(kRagePerCriticalHit);
+  if (const auto script = 角色基础属性->get<角色专属操作>()) script->暴击敌人();
   场景控制器::相机抖动(0.4f, 0.5f);
   if (是否附魔暴击 && 是否技能伤害 && !std::exchange(是否触发附魔暴击伤害, true)) {
     暴击伤害百分比 += kEnchantedCriticalDamage;
@@ -250,7 +248,7 @@ void 角色攻击碰撞::暴击(敌人_基础属性& 敌人) {
 void 角色攻击碰撞::普通攻击回报() {
   角色基础属性->回复能量条(kEnergyPerHit);
   场景控制器::相机抖动(0.2f, 0.1f);
-  if (const auto rage = 角色基础属性->get<操作_战族少女>()) rage->怒气值增加显示(kRagePerHit);
+  if (const auto script = 角色基础属性->get<角色专属操作>()) script->击中敌人();
   if (角色基础属性->是否环效果冷却中) 是否有四环效果 = false;
 }
 

@@ -226,7 +226,7 @@ void 角色_选择::切换角色() {
   figure->切换角色(figure->position(), replaced);
   对象池::获得(池::获得重要物品特效, replaced.position());
   if (const auto guide = find_object<主城引导>("主城引导")) guide->刷新引导();
-  if (const auto spirits = replaced.get<操作_剑十三>()) spirits->销毁全部剑灵();
+  if (const auto script = replaced.get<角色专属操作>()) script->被换下();
 }
 
 void 角色_选择::选择坐骑() {

@@ -5,6 +5,7 @@
 #include "engine/physics/body.h"
 #include "game/assets/weapon.h"
 #include "game/blessings/hero_blessings.h"
+#include "game/hero/hero_anchors.h"
 #include "game/hero/hero_controller.h"
 #include "game/hero/hero_stats.h"
 #include "game/pool/object_pool.h"
@@ -171,6 +172,12 @@ void 操作_机械师::换上武器(const 枪& 武器) {
   长按攻击扣除子弹时间 = 武器.长按攻击扣除子弹时间;
   刷新角色子弹数量();
   当前子弹数量 = 子弹最大数量;
+  // A new gun comes loaded, so nothing is reloading.
+  set_active(角色通用操作->角色通用脚本->子弹恢复图标, false);
+}
+
+void 操作_机械师::击败敌人(const 击败信息& /*敌人*/) {
+  if (角色祝福 && 角色祝福->弹药充盈触发()) 恢复全部子弹();
 }
 
 void 操作_机械师::刷新角色子弹数量() { 子弹最大数量 = 基础子弹数量 + 角色祝福->弹夹增加数量; }

@@ -15,9 +15,10 @@ class 操作_剑十三 : public 角色专属操作 {
   bool 是否可以蓄力() const override { return false; }
   void 释放蓄力() override {}
   void 开始冲刺() override;
-  void 刷新状态加成(bool 是否重新生成剑灵) override {
-    if (是否重新生成剑灵) 重新生成剑灵();
+  void 状态已刷新(刷新原因 原因) override {
+    if (原因 == 刷新原因::重新装配) 重新生成剑灵();
   }
+  void 被换下() override { 销毁全部剑灵(); }
 
   void 剑灵攻击() {}      // TODO(unbuilt)
   void 重新生成剑灵() {}  // TODO(unbuilt)

@@ -22,6 +22,9 @@ constexpr int kChargeGuard = 30;
 constexpr float kChargeDashPerSecondHeld = 0.1f;
 constexpr float kLongestChargeDash = 0.3f;
 
+/// What her own hits give her, and what a critical hit gives besides.
+constexpr float kRagePerHit = 2.5f;
+constexpr float kRagePerCriticalHit = 10;
 constexpr float kRageLostPerStep = 2;
 /// Each point of rage above this is one of critical rate.
 constexpr float kCalmRage = 50;
@@ -133,6 +136,9 @@ void 操作_战族少女::set_charge_guard(bool on) {
   角色通用操作->蓄力免伤加成 = on ? kChargeGuard : 0;
   角色基础属性->角色免伤赋值();
 }
+
+void 操作_战族少女::击中敌人() { 怒气值增加显示(kRagePerHit); }
+void 操作_战族少女::暴击敌人() { 怒气值增加显示(kRagePerCriticalHit); }
 
 void 操作_战族少女::怒气值增加显示(float 数值) {
   属性_当前怒气值 = std::min(属性_最大怒气值, 属性_当前怒气值 + 数值);

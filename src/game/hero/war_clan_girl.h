@@ -31,6 +31,8 @@ class 操作_战族少女 : public 角色专属操作 {
   void 攻击移动() override;
   void 俯冲落地() override;
   void 中止() override;
+  void 击中敌人() override;
+  void 暴击敌人() override;
 
   void 怒气值增加显示(float 数值);
 

@@ -7,8 +7,8 @@
 #include "engine/core/random.h"
 #include "engine/render/sprite.h"
 #include "game/assets/bags.h"
+#include "game/assets/hero_definition.h"
 #include "game/hero/hero_stats.h"
-#include "game/names.h"
 #include "game/pages/page_pictures.h"
 #include "game/pool/object_pool.h"
 #include "game/run/hero_state.h"
@@ -22,24 +22,6 @@ namespace {
 /// Where the pickups of a group lie, from its middle.
 const std::vector<float> kTwoAcross{-1.1f, 1.1f};
 const std::vector<float> kThreeAcross{-2.2f, 0, 2.2f};
-
-/// Each hero's bag, and the one for the first room of a run.
-struct HeroBags {
-  std::string_view 角色;
-  Bag<技能>& (*run)();
-  Bag<技能>& (*first_room)();
-};
-constexpr HeroBags kHeroBags[] = {
-    {英雄::剑十三, 背包::技包_剑十三, 背包::技包_剑十三初始},
-    {英雄::女主, 背包::技包_女主, 背包::技包_女主初始},
-    {英雄::机械师, 背包::技包_机械师, 背包::技包_机械师初始},
-    {英雄::战族少女, 背包::技包_战族少女, 背包::技包_战族少女初始},
-};
-
-const HeroBags* bags_of(std::string_view hero) {
-  const auto row = std::ranges::find(kHeroBags, hero, &HeroBags::角色);
-  return row == std::end(kHeroBags) ? nullptr : row;
-}
 
 }  // namespace
 
@@ -71,8 +53,8 @@ Routine 新技能::协程显示() {
 }
 
 Bag<技能>* 新技能::抽取的技能背包(std::string_view 角色) {
-  const HeroBags* bags = bags_of(角色);
-  return bags ? &bags->run() : nullptr;
+  const 角色定义* hero = 找角色定义(角色);
+  return hero ? hero->技包 : nullptr;
 }
 
 void 新技能::获得新技能() {
@@ -91,10 +73,10 @@ void 新技能::获得新技能() {
 // The group.
 
 Bag<技能>* 随机技能选择::获取当前角色技能背包() {
-  const HeroBags* bags = bags_of(角色状态::当前角色);
-  if (!bags) return nullptr;
+  const 角色定义* hero = 找角色定义(角色状态::当前角色);
+  if (!hero) return nullptr;
   const bool first_room = 局内状态::关卡_当前 == 1 && 局内状态::关卡层数_当前 == 0;
-  return &(first_room ? bags->first_room : bags->run)();
+  return first_room ? hero->初始技包 : hero->技包;
 }
 
 void 随机技能选择::on_enable() { start(协程生成()); }

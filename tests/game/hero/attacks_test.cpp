@@ -2,8 +2,10 @@
 #include "engine/content/library.h"
 #include "engine/scene/template.h"
 #include "game/assets/weapon.h"
+#include "game/blessings/hero_blessings.h"
 #include "game/hero/hero_hit_box.h"
 #include "game/hero/hero_moves.h"
+#include "game/hero/hero_stats.h"
 #include "game/hero/other_heroes.h"
 #include "game/pool/object_pool.h"
 
@@ -185,6 +187,24 @@ TEST_F(HeroAttacks, MechanicAimsByTheStickAndClubsWhatIsClose) {
   target_at({-2, 0.8f});
   run_frames(2);
   EXPECT_EQ(strike(), "attack/attack_1");
+}
+
+// His script hears of a new gun and of each refresh of the stats, and sizes his magazine by the gun and his blessing.
+TEST_F(HeroAttacks, TheMechanicsMagazineIsSizedByHisGunAndHisBlessingAndANewGunComesLoaded) {
+  enter_as("机械师");
+  操作_机械师& guns = *hero->get<操作_机械师>();
+  枪 gun;
+  gun.枪弹夹数量 = 6;
+  guns.当前子弹数量 = 0;
+  stats->切换武器(gun);
+  EXPECT_EQ(guns.子弹最大数量, 6);
+  EXPECT_EQ(guns.当前子弹数量, 6);
+
+  stats->角色祝福->弹夹增加数量 = 2;
+  stats->刷新状态加成(刷新原因::数值变化);
+  EXPECT_EQ(guns.子弹最大数量, 8);
+  EXPECT_EQ(guns.当前子弹数量, 6);
+  stats->当前武器 = stats->默认武器;
 }
 
 TEST_F(HeroAttacks, HoldFireSlowsTheWalkUntilTheLastBullet) {

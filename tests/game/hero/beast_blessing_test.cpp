@@ -2,6 +2,7 @@
 #include "combat_test.h"
 #include "game/assets/assets.h"
 #include "game/hero/hero_anchors.h"
+#include "game/hero/hero_moves.h"
 #include "game/save/save_controller.h"
 
 namespace ink {
@@ -48,7 +49,7 @@ TEST_F(BeastBlessingTest, EachBlessingScalesWithTheLeashAndBreakingItTakesEveryB
     float at_half;
   };
   hero->属性_基础攻击力 = 40;
-  hero->刷新状态加成(false);
+  hero->刷新状态加成(刷新原因::数值变化);
   const int attack = hero->属性_当前攻击力;
   const int critical = hero->属性_当前暴击率;
   const Case cases[] = {
@@ -75,7 +76,7 @@ TEST_F(BeastBlessingTest, EachBlessingScalesWithTheLeashAndBreakingItTakesEveryB
 
 TEST_F(BeastBlessingTest, OnlyTheFrameThatBreaksTheResonanceWorksTheStatsOutAgain) {
   blessings->祝福白盾加成 = 20;
-  hero->刷新状态加成(false);
+  hero->刷新状态加成(刷新原因::数值变化);
   summon("神兽之力", 40);
   const int attack = hero->属性_当前攻击力;
 

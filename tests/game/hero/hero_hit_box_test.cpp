@@ -13,6 +13,7 @@
 #include "game/enemies/enemy_hit_box.h"
 #include "game/enemies/status_effects.h"
 #include "game/hero/talents.h"
+#include "game/hero/war_clan_girl.h"
 #include "game/run/bonuses.h"
 #include "game/run/hero_state.h"
 #include "game/run/scene_controller.h"
@@ -94,6 +95,29 @@ TEST_F(HeroHitBoxTest, CriticalHitsBuildWithinASwingButNeverCarryOver) {
   first.是否无敌 = true;
   strike(huge, {&first.object()});
   EXPECT_EQ(huge.攻击力, std::numeric_limits<int>::max());
+}
+
+// The hero's own script hears of each hit of hers and of every critical one: the War-Clan Girl's rage fills by them.
+TEST_F(HeroHitBoxTest, HerOwnScriptHearsOfHerHitsAndOfCriticalOnes) {
+  hero->object().destroy();
+  hero = make("{extends: 女主, 操作_女主: remove, 操作_战族少女: {}}").get<角色_基础属性>();
+  run(1.5f);
+  const auto critical_rate = [&](int rate) {
+    hero->属性_基础暴击率 = rate;
+    hero->角色暴击率赋值();
+  };
+  const 操作_战族少女& rage = *hero->get<操作_战族少女>();
+  敌人_基础属性& enemy = dummy(5);
+
+  critical_rate(0);
+  strike(blade(), {&enemy.object()});
+  EXPECT_EQ(rage.属性_当前怒气值, 2.5f);
+  critical_rate(100);
+  strike(blade(), {&enemy.object()});
+  EXPECT_EQ(rage.属性_当前怒气值, 15);
+  // A blow that is not her own counts only when it is critical.
+  strike(effect("攻击力: 10, 暴击率: 100"), {&enemy.object()});
+  EXPECT_EQ(rage.属性_当前怒气值, 25);
 }
 
 TEST_F(HeroHitBoxTest, OneSwingHitsTheWeakPointOrTheBody) {

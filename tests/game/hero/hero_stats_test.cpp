@@ -191,7 +191,7 @@ TEST_F(HeroStatsTest, BonusesDropTheirOwnFractionsAndStopAtTheCaps) {
   blessings->祝福冷却缩减加成 = hero->角色天赋->天赋闪避加成 = hero->药剂师增加免伤 = 200;
   blessings->祝福白盾加成 = 20;
   hero->药剂师增加最大生命值 = 25;
-  hero->刷新状态加成(false);
+  hero->刷新状态加成(刷新原因::数值变化);
   EXPECT_EQ(hero->属性_当前移动速度, speed + 20);
   EXPECT_EQ(hero->属性_当前冷却缩减, 90);
   EXPECT_EQ(hero->属性_当前闪避, 60);
@@ -279,10 +279,10 @@ TEST_F(HeroStatsTest, EachStatAddsUpEveryBonusThatItsTableNames) {
 #undef BONUS
   };
   for (const auto& [bonus, set, stat] : bonuses) {
-    hero->刷新状态加成(false);
+    hero->刷新状态加成(刷新原因::数值变化);
     const float before = stat();
     set(7);
-    hero->刷新状态加成(false);
+    hero->刷新状态加成(刷新原因::数值变化);
     EXPECT_EQ(stat(), before + 7) << bonus;
     set(0);
   }

@@ -1,0 +1,30 @@
+// 角色定义: one hero as content defines it (content/assets/heroes.yaml), found by the hero's name.
+#pragma once
+
+#include <string_view>
+
+#include "engine/content/asset.h"
+#include "engine/scene/template.h"
+#include "game/assets/bags.h"
+
+namespace ink {
+
+/// Stands under the hero's name (`角色_通用操作::角色名称`, which `角色状态::当前角色` holds), so that shared code
+/// finds here what differs from hero to hero, and a new hero is one more entry.
+struct 角色定义 : Asset {
+  /// Its body; none for a hero who has no template yet.
+  Template 角色模板;
+  /// The blessings that only this hero is offered.
+  祝福背包* 祝背 = nullptr;
+  /// The skills that the pickups of a run offer it, and those of a run's first room.
+  技能背包* 技包 = nullptr;
+  技能背包* 初始技包 = nullptr;
+  /// The spare weapons it owns, and those that can drop for it.
+  枪背包* 武器背包 = nullptr;
+  枪背包* 默认武器背包 = nullptr;
+};
+
+/// Null for a name that is no hero's.
+inline const 角色定义* 找角色定义(std::string_view 角色名称) { return find_asset<角色定义>(角色名称); }
+
+}  // namespace ink
