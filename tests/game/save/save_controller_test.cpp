@@ -214,7 +214,7 @@ TEST_F(SaveControllerTest, ThePlayerIsToldForAsLongAsTheSlotCannotBeWritten) {
       run(1.0f);
       EXPECT_TRUE(notice.active());
     }
-    EXPECT_EQ(notice.get<Text>()->text(), translate("存档_无法保存"));
+    EXPECT_EQ(notice.child("文本")->get<Text>()->text(), translate("存档_无法保存"));
     fs::remove(temporary);
     EXPECT_TRUE(flush_saves());
     run_frames(2);
