@@ -25,7 +25,6 @@ void play(ink::EngineOptions options, const ink::WindowOptions& window) {
   if (options.data_folder.empty()) options.data_folder = ink::user_data_folder("inkbeast");
   ink::Engine engine(options);
   ink::start_game();
-  ink::require_writable_folder(options.data_folder);
   ink::run_in_window(engine, window);
   if (!engine.finish()) {
     throw std::runtime_error("not everything could be saved in " + options.data_folder.string() +

@@ -45,8 +45,12 @@ case $1 in
     SDL_VIDEODRIVER= refuses 1 'no display'
     ;;
   data)
+    # A folder that cannot be made: the game plays on, saying so, and says at quit that not everything was kept.
     touch file
-    refuses 1 'cannot keep saves in file/saves' --data-dir file/saves
+    status=0
+    said=$(timeout --preserve-status 10 "$game" --data-dir file/saves 2>&1) || status=$?
+    [[ $status == 1 && $said == *"cannot save"* && $said == *"inkbeast: not everything could be saved"* ]] ||
+      fail "expected 1 and a word at quit, got $status: $said"
     ;;
   content)
     refuses_with content/terms/sect.yaml '' 'there is no .*sect.yaml'

@@ -3,7 +3,6 @@
 #include <SDL_error.h>
 #include <SDL_filesystem.h>
 #include <SDL_misc.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <optional>
@@ -43,13 +42,6 @@ std::filesystem::path user_data_folder(const std::string& game) {
   if (!folder)
     throw std::runtime_error(fmt::format("no folder for saves ({}); name one with --data-dir", SDL_GetError()));
   return folder.get();
-}
-
-void require_writable_folder(const std::filesystem::path& folder) {
-  std::error_code error;
-  std::filesystem::create_directories(folder, error);
-  if (!error && access(folder.c_str(), W_OK | X_OK) != 0) error.assign(errno, std::generic_category());
-  if (error) throw std::system_error(error, "cannot keep saves in " + folder.string());
 }
 
 void open_url(const std::string& url) {

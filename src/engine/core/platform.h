@@ -23,8 +23,6 @@ void set_wall_clock(std::int64_t seconds);
 const std::filesystem::path& data_folder();
 /// The usual place for that: the game's own folder among the user's data. Throws when there is none.
 std::filesystem::path user_data_folder(const std::string& game);
-/// Makes the folder if need be. Throws when files cannot be written there.
-void require_writable_folder(const std::filesystem::path& folder);
 
 /// Shows an address in the user's browser. Without a window it is only recorded.
 void open_url(const std::string& url);

@@ -4,7 +4,8 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdio>
+#include <cerrno>
+#include <system_error>
 #include <utility>
 
 namespace ink {
@@ -16,12 +17,26 @@ constexpr std::chrono::seconds kRetryDelay{2};
 
 fs::path temporary_of(fs::path file) { return file += ".tmp"; }
 
+// Never waits to open: a pipe put in the temporary file's place fails the write rather than hold it up for good.
 void write_and_sync(const fs::path& file, const std::string& bytes) {
-  const std::unique_ptr<FILE, int (*)(FILE*)> stream(std::fopen(file.c_str(), "wbe"), std::fclose);
-  if (!stream || std::fwrite(bytes.data(), 1, bytes.size(), stream.get()) != bytes.size() ||
-      std::fflush(stream.get()) != 0 || fsync(fileno(stream.get())) != 0) {
-    throw std::system_error(errno, std::generic_category());
+  const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0666);
+  if (descriptor < 0) throw std::system_error(errno, std::generic_category());
+  for (size_t done = 0; done < bytes.size();) {
+    const ssize_t count = write(descriptor, bytes.data() + done, bytes.size() - done);
+    if (count < 0 && errno == EINTR) continue;
+    if (count <= 0) {
+      const int error = count < 0 ? errno : EIO;
+      close(descriptor);
+      throw std::system_error(error, std::generic_category());
+    }
+    done += static_cast<size_t>(count);
   }
+  if (fsync(descriptor) != 0) {
+    const int error = errno;
+    close(descriptor);
+    throw std::system_error(error, std::generic_category());
+  }
+  if (close(descriptor) != 0) throw std::system_error(errno, std::generic_category());
 }
 
 // Makes the renames last through a power cut. Not every file system can.
@@ -32,15 +47,22 @@ void sync_folder(const fs::path& folder) {
   close(descriptor);
 }
 
-// The file stays in its place until it is replaced: were it missing, its last good copy would not be looked for.
+// Even a link that leads nowhere.
+bool is_there(const fs::path& file) {
+  std::error_code ignored;
+  return fs::symlink_status(file, ignored).type() != fs::file_type::not_found;
+}
+
+// A file stays in its place until it is replaced, so that a kill in between leaves it to be found again. What cannot
+// be linked, such as a folder in a file's place, is moved aside: a missing file's last good copy is looked for too.
 void keep_copy(const fs::path& file) {
   fs::path aside;
-  for (int number = 1; aside.empty() || fs::exists(aside); ++number) {
+  for (int number = 1; aside.empty() || is_there(aside); ++number) {
     aside = file.string() + ".damaged-" + std::to_string(number);
   }
   std::error_code no_links;
   fs::create_hard_link(file, aside, no_links);
-  if (no_links) fs::copy_file(file, aside);
+  if (no_links) fs::rename(file, aside);
 }
 
 }  // namespace
@@ -157,7 +179,7 @@ void FileWriter::set_aside_if_damaged(const Path& file) {
   std::unique_lock lock(mutex_);
   if (!damaged_.contains(file)) return;
   lock.unlock();
-  if (fs::exists(file)) keep_copy(file);
+  if (is_there(file)) keep_copy(file);
   lock.lock();
   damaged_.erase(file);
 }

@@ -2,6 +2,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <limits>
 #include <nlohmann/json.hpp>
 
@@ -119,6 +120,24 @@ bool decode(const Json& json, Dictionary<T>& dictionary) {
   return true;
 }
 
+// Whether one letter put in, taken out or changed makes one of the two the other.
+bool within_one_edit(std::string_view a, std::string_view b) {
+  if (a.size() > b.size()) std::swap(a, b);
+  if (b.size() - a.size() > 1) return false;
+  const auto [a_end, b_end] = std::ranges::mismatch(a, b);
+  const size_t at = a_end - a.begin();
+  const std::string_view rest = a.substr(at);
+  return a.size() == b.size() ? rest.empty() || rest.substr(1) == b.substr(at + 1) : rest == b.substr(at + 1);
+}
+
+/// Why a text goes beyond the limits of a save; empty when it keeps within them.
+std::string beyond_limits(std::string_view text, size_t largest) {
+  if (text.size() > largest) return fmt::format("is larger than {} bytes", largest);
+  LimitCheck limits;
+  if (!Json::sax_parse(text, &limits)) return limits.problem.empty() ? "cannot be parsed" : limits.problem;
+  return "";
+}
+
 }  // namespace
 
 struct SaveData::Values {
@@ -134,15 +153,8 @@ std::optional<SaveData> SaveData::parse(std::string_view text, Report* report) {
   Report ignored;
   Report& found = report ? *report : ignored;
   found = {};
-  if (text.size() > kLargestText) {
-    found.problem = fmt::format("is larger than {} bytes", kLargestText);
-    return std::nullopt;
-  }
-  LimitCheck limits;
-  if (!Json::sax_parse(text, &limits)) {
-    found.problem = limits.problem.empty() ? "cannot be parsed" : limits.problem;
-    return std::nullopt;
-  }
+  found.problem = beyond_limits(text, kLargestText);
+  if (!found.problem.empty()) return std::nullopt;
 
   SaveData data;
   Json& json = data.values_->json;
@@ -159,9 +171,15 @@ std::optional<SaveData> SaveData::parse(std::string_view text, Report* report) {
       found.problem = "does not match its checksum";
       return std::nullopt;
     }
+  } else if (!json.empty() && within_one_edit(std::prev(json.end()).key(), kChecksumKey)) {
+    // A file written by hand ends with what its writer chose; a file the game wrote ends with its checksum.
+    found.problem = "has a damaged checksum";
+    return std::nullopt;
   }
   return data;
 }
+
+std::string SaveData::unfit_to_write(std::string_view text) { return beyond_limits(text, kLargestWrite); }
 
 std::string SaveData::to_json() const { return dump(values_->json); }
 

@@ -29,6 +29,8 @@ class SaveData {
 
   /// A longer text is not read.
   static constexpr size_t kLargestText = 4 << 20;
+  /// The game writes no longer text, so that what it writes is read back whatever the size of the file that it reads.
+  static constexpr size_t kLargestWrite = 3 << 20;
 
   /// What parsing found out besides the values.
   struct Report {
@@ -38,8 +40,11 @@ class SaveData {
   };
 
   /// Nothing for a text that is not a whole JSON object, that goes beyond the limits of a save or whose checksum does
-  /// not match. A text without a checksum, such as one written by hand, is taken as it is.
+  /// not match. A text without a checksum, such as one written by hand, is taken as it is; but one whose last member's
+  /// key is a letter away from the checksum's is a file the game wrote, damaged.
   static std::optional<SaveData> parse(std::string_view json, Report* report = nullptr);
+  /// Why a text must not be written as a save, which would not be read back; empty when it may be.
+  static std::string unfit_to_write(std::string_view text);
   std::string to_json() const;
   /// What a save file holds: the JSON, ending with the checksum of the rest.
   std::string to_file() const;

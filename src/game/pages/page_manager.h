@@ -150,6 +150,8 @@ class UI界面 : public Component {
   static void 功能提示隐藏();
   static void 手游确认按键显示();
   static void 手游确认按键隐藏();
+  /// Says that the progress cannot be saved, over every page, for as long as it is shown.
+  static void 无法保存提示显示(bool 是否显示);
 
   // From scene to scene.
   /// Covers the screen, and after 0.3 s of game time saves and loads that scene.
@@ -180,6 +182,7 @@ class UI界面 : public Component {
   Handle<Text> 功能提示文本, 功能提示文本_手游;
   Handle<Object> 切场页面;
   Handle<Object> 手游确认按键;
+  Handle<Object> 无法保存提示;
 
  private:
   void on_create() override;

@@ -40,6 +40,17 @@ std::optional<std::time_t> parse_local_time(const std::string& text) {
   return std::mktime(&parts);
 }
 
+/// The term that tells the player what became of a file that could not be used as it was.
+std::string_view set_aside_notice(const SetAsideSave& file) {
+  if (!file.copy_used) return "存档_无完好副本";
+  switch (file.why) {
+    case SetAsideSave::Why::damaged: return "存档_已损坏";
+    case SetAsideSave::Why::unreadable: return "存档_无法读取";
+    case SetAsideSave::Why::missing: return "存档_已丢失";
+  }
+  return "存档_已损坏";
+}
+
 void save_on_leaving() {
   if (!存储控制器::存档所属位置.empty()) 存储控制器::切场保存数据();
 }
@@ -63,10 +74,13 @@ void 存储控制器::on_create() {
 void 存储控制器::on_start() { 读取全局存储(); }
 
 void 存储控制器::on_frame() {
-  if (!take_set_aside_saves().empty()) UI界面::UI提示(translate("存档_已损坏"));
-  const bool failing = saves_failing();
-  if (failing && !已提示无法保存) UI界面::UI提示(translate("存档_无法保存"));
-  已提示无法保存 = failing;
+  std::vector<std::string_view> notices;
+  for (const SetAsideSave& file : take_set_aside_saves()) {
+    const std::string_view notice = set_aside_notice(file);
+    if (std::ranges::find(notices, notice) == notices.end()) notices.push_back(notice);
+  }
+  for (const std::string_view notice : notices) UI界面::UI提示(translate(notice));
+  UI界面::无法保存提示显示(saves_failing());
 }
 
 std::string 存储控制器::GetSaveFileName(int 序号) { return fmt::format("SaveFile{}zhenshi.es3", 序号); }

@@ -171,10 +171,9 @@ class 存储控制器 : public Component {
  private:
   void on_create() override;
   void on_start() override;
-  /// Tells the player when a save file was damaged, and once when saving begins to fail.
+  /// Tells the player what became of a save file that could not be used as it was, and shows for as long as saving
+  /// fails that it does.
   void on_frame() override;
-
-  bool 已提示无法保存 = false;
 
   static void 读取全局存储();
 

@@ -5,8 +5,10 @@
 
 #include <csignal>
 #include <fstream>
+#include <functional>
 #include <thread>
 
+#include "engine/core/platform.h"
 #include "support/engine_test.h"
 
 namespace ink {
@@ -124,9 +126,8 @@ TEST_F(Saves, AFileWhoseChecksumDoesNotMatchIsSetAsideAndTheGameIsTold) {
   ASSERT_TRUE(flush_saves());
   const std::string good = on_disk("slot");
   ASSERT_THAT(good, HasSubstr("\"checksum\""));
-  // Every flip of a single bit, whether it renames a key, changes a number or breaks the text, is seen. One that
-  // renames the checksum leaves the rest whole, and a file with no checksum.
-  const size_t checksum_key = good.find("checksum");
+  // Every flip of a single bit, whether it renames a key, changes a number or breaks the text, is seen: also one that
+  // renames the checksum, which would leave a file with no checksum.
   for (size_t at = 0; at < good.size(); ++at) {
     for (int bit = 0; bit < 8; ++bit) {
       std::string flipped = good;
@@ -134,8 +135,8 @@ TEST_F(Saves, AFileWhoseChecksumDoesNotMatchIsSetAsideAndTheGameIsTold) {
       restart();
       overwrite("slot", flipped);
       ASSERT_EQ(silver(), 363) << "byte " << at << ", bit " << bit;
-      if (at >= checksum_key && at < checksum_key + 8 && complaints().warning_count == 0) continue;
-      ASSERT_THAT(take_set_aside_saves(), ElementsAre("slot")) << "byte " << at << ", bit " << bit;
+      ASSERT_THAT(take_set_aside_saves(), ElementsAre(SetAsideSave{"slot", SetAsideSave::Why::damaged, true}))
+          << "byte " << at << ", bit " << bit;
       ASSERT_EQ(complaints().warning_count, 1);
     }
   }
@@ -150,7 +151,7 @@ TEST_F(Saves, AFileWithoutAChecksumIsReadUnlessItHoldsNothing) {
   overwrite("slot", "{}");
   EXPECT_EQ(silver(), 5);
   EXPECT_THAT(complaints().warnings, ElementsAre(HasSubstr("holds nothing")));
-  EXPECT_THAT(take_set_aside_saves(), ElementsAre("slot"));
+  EXPECT_EQ(take_set_aside_saves().size(), 1u);
 
   restart();
   overwrite("slot", R"({"silver": 9})");
@@ -160,6 +161,17 @@ TEST_F(Saves, AFileWithoutAChecksumIsReadUnlessItHoldsNothing) {
   save_silver(10);
   ASSERT_TRUE(flush_saves());
   EXPECT_THAT(on_disk("slot"), HasSubstr("\"checksum\""));
+
+  // Unless it ends with what can only be a checksum whose key was damaged.
+  for (const char* last : {R"("checksul": "0")", R"("checksu": 1)", R"("checksuum": "")"}) {
+    restart();
+    overwrite("slot", fmt::format(R"({{"silver": 9, {}}})", last));
+    EXPECT_EQ(silver(), 10) << last;
+    EXPECT_THAT(complaints().warnings, ElementsAre(HasSubstr("damaged checksum"))) << last;
+  }
+  restart();
+  overwrite("slot", R"({"checks": 1, "silver": 9, "check": 2})");
+  EXPECT_EQ(silver(), 9);
 }
 
 TEST_F(Saves, WithNoGoodCopyBothFilesAreKeptAndTheSaveStartsEmpty) {
@@ -171,6 +183,49 @@ TEST_F(Saves, WithNoGoodCopyBothFilesAreKeptAndTheSaveStartsEmpty) {
   EXPECT_EQ(silver(), 1);
   EXPECT_EQ(on_disk("slot.damaged-1"), "{torn");
   EXPECT_EQ(on_disk("slot.bak.damaged-1"), "{also torn");
+}
+
+TEST_F(Saves, WhatWouldNotBeReadBackIsNotWrittenAndTheLastCopyStays) {
+  save_silver(5);
+  ASSERT_TRUE(flush_saves());
+  const std::string good = on_disk("slot");
+  Dictionary<int> crowded;
+  for (int key = 0; key < 10'001; ++key) crowded[std::to_string(key)] = 1;
+  // The first is beyond what the game writes, but still within what it reads.
+  const std::vector<std::pair<std::function<void(SaveData&)>, std::string>> beyond{
+      {[](SaveData& save) { save.set("ballast", std::string(SaveData::kLargestWrite, 'x')); }, "larger than"},
+      {[&](SaveData& save) { save.set("bag", crowded); }, "entries"},
+  };
+  for (int silver_saved = 6; const auto& [overfill, problem] : beyond) {
+    overfill(edit_save("slot"));
+    EXPECT_FALSE(flush_saves());
+    EXPECT_TRUE(saves_failing());
+    EXPECT_THAT(take_errors(), ElementsAre(HasSubstr(problem)));
+    save_silver(99);
+    EXPECT_FALSE(flush_saves());
+    EXPECT_THAT(take_errors(), IsEmpty()) << "told once while it fails";
+    EXPECT_EQ(on_disk("slot"), good);
+    EXPECT_EQ(on_disk("slot.bak"), good);
+
+    edit_save("slot").erase("ballast");
+    edit_save("slot").erase("bag");
+    save_silver(silver_saved);
+    EXPECT_TRUE(flush_saves());
+    EXPECT_FALSE(saves_failing());
+    EXPECT_TRUE(saves_have_failed());
+    restart();
+    EXPECT_EQ(silver(), silver_saved++);
+    EXPECT_EQ(complaints().warning_count, 0);
+    save_silver(5);
+    ASSERT_TRUE(flush_saves());
+  }
+}
+
+TEST_F(Saves, AFolderThatCannotBeWrittenToCountsAsFailingFromTheStart) {
+  std::ofstream(data.path() / "file");
+  application().data_folder = data.path() / "file" / "saves";
+  EXPECT_TRUE(saves_failing());
+  EXPECT_TRUE(saves_have_failed());
 }
 
 TEST_F(Saves, DeletingTakesTheGoodCopyAndAnyWaitingWrite) {

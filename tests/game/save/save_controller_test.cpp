@@ -5,6 +5,7 @@
 #include "engine/content/terms.h"
 #include "engine/core/platform.h"
 #include "engine/storage/saves.h"
+#include "engine/ui/text.h"
 #include "game/assets/bags.h"
 #include "game/assets/weapon.h"
 #include "game/hub/quest_manager.h"
@@ -201,23 +202,23 @@ TEST_F(SaveControllerTest, ADamagedSlotThatStillParsesIsSetAsideItsGoodCopyUsedA
   EXPECT_EQ(on_disk(data.path() / (file + ".damaged-2")), "{}");
 }
 
-TEST_F(SaveControllerTest, WhileTheSlotCannotBeWrittenThePlayerIsToldOnceAndAgainAfterASuccess) {
+TEST_F(SaveControllerTest, ThePlayerIsToldForAsLongAsTheSlotCannotBeWritten) {
   const fs::path temporary = data.path() / (存储控制器::存档所属位置 + ".tmp");
+  const Object& notice = *UI界面::UI界面静态实例->无法保存提示;
   for (int round = 0; round < 2; ++round) {
     fs::create_symlink("/dev/full", temporary);
-    UI界面::记录提示文本.clear();
     for (int save = 0; save < 3; ++save) {
       资源状态::资源_银子 += 10;
       存储控制器::保存资源_银子();
       EXPECT_FALSE(flush_saves());
-      run_frames(2);
-      EXPECT_EQ(UI界面::记录提示文本, save == 0 ? translate("存档_无法保存") : "");
-      UI界面::记录提示文本.clear();
+      run(1.0f);
+      EXPECT_TRUE(notice.active());
     }
+    EXPECT_EQ(notice.child("文本")->get<Text>()->text(), translate("存档_无法保存"));
     fs::remove(temporary);
     EXPECT_TRUE(flush_saves());
     run_frames(2);
-    EXPECT_EQ(UI界面::记录提示文本, "");
+    EXPECT_FALSE(notice.active());
   }
   EXPECT_EQ(take_errors().size(), 2u);
   存储控制器::存档所属位置.clear();
