@@ -165,6 +165,12 @@ std::optional<SaveData> SaveData::parse(std::string_view text, Report* report) {
   }
   if (const auto checksum = json.find(kChecksumKey); checksum != json.end()) {
     found.had_checksum = true;
+    // The game lays out what it writes in one way, so a file with a checksum must be laid out so to the byte: a space
+    // turned into a tab reads the same, yet it is damage all the same.
+    if (dump(json) != text) {
+      found.problem = "is not laid out as the game wrote it";
+      return std::nullopt;
+    }
     const Json written = *checksum;
     json.erase(kChecksumKey);
     if (!written.is_string() || written.get<std::string>() != checksum_of(dump(json))) {

@@ -144,6 +144,25 @@ TEST_F(Saves, AFileWhoseChecksumDoesNotMatchIsSetAsideAndTheGameIsTold) {
   EXPECT_EQ(on_disk("slot"), good);
 }
 
+TEST_F(Saves, AByteOfTheLayoutChangedToAnyOtherIsSeenThoughTheValuesReadTheSame) {
+  save_silver(363);
+  ASSERT_TRUE(flush_saves());
+  const std::string good = on_disk("slot");
+  // The blanks between the values, the line breaks, and the space after the last value's colon.
+  for (const size_t at : {good.find('\n'), good.find(' '), good.rfind(' ')}) {
+    for (const char other : {' ', '\t', '\n', '\r'}) {
+      if (good[at] == other) continue;
+      std::string changed = good;
+      changed[at] = other;
+      restart();
+      overwrite("slot", changed);
+      ASSERT_EQ(silver(), 363) << "byte " << at;
+      ASSERT_EQ(take_set_aside_saves().size(), 1u) << "byte " << at;
+      ASSERT_THAT(complaints().warnings, ElementsAre(HasSubstr("laid out"))) << "byte " << at;
+    }
+  }
+}
+
 TEST_F(Saves, AFileWithoutAChecksumIsReadUnlessItHoldsNothing) {
   save_silver(5);
   ASSERT_TRUE(flush_saves());
