@@ -95,6 +95,7 @@ float& 技能状态::加成(角色属性 属性) {
   for (std::size_t i = 0; 定义 && i < 定义->加成.size(); ++i) {
     if (定义->加成[i].属性 == 属性) return 加成值[i];
   }
+  log_error("这个技能状态不加这项属性: {}", static_cast<int>(属性));
   static float nowhere;
   nowhere = 0;
   return nowhere;

@@ -61,7 +61,7 @@ struct 技能状态 {
   /// Parallel to 定义->加成.
   std::vector<float> 加成值;
 
-  /// The bonus on that stat; a stat that the row does not add to reads 0, and writes go nowhere.
+  /// The bonus on that stat; a stat that the row does not add to is an error, reads 0, and writes go nowhere.
   float& 加成(角色属性 属性);
   float 加成(角色属性 属性) const;
   /// Flag on, countdown started (when it has a duration), effect shown.
