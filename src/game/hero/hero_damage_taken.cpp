@@ -67,7 +67,7 @@ void 角色_基础属性::角色受伤(const 角色受伤参数& 攻击) {
 
   if (static_cast<float>(damage) < 属性_当前生命值) {
     扣除生命值(damage);
-  } else if (角色技能->是否触发战争怒吼 || !存储控制器::是否完成新手引导) {
+  } else if (角色技能->是否状态中("战争怒吼") || !存储控制器::是否完成新手引导) {
     属性_当前生命值 = kSparedHp;
   } else {
     死亡();
@@ -135,7 +135,7 @@ void 角色_基础属性::受到负面效果(const 角色受伤参数& 攻击) {
 
 int 角色_基础属性::减免伤害(int 伤害, const 角色受伤参数& 攻击) const {
   伤害 -= whole_percent_of(属性_当前免伤, 伤害);
-  if (角色技能->是否冥想抵挡伤害) 伤害 -= whole_percent_of(kMeditationPercent, 伤害);
+  if (角色技能->是否状态中("冥想")) 伤害 -= whole_percent_of(kMeditationPercent, 伤害);
   if (攻击.传入是否火焰攻击) {
     if (负面效果->是否抗火护盾中) 伤害 /= 2;
     if (角色神兽祝福->是否触发神兽之炎效果) 伤害 = whole_percent_of(角色神兽祝福->神兽之炎免疫火焰伤害百分比, 伤害);
@@ -201,7 +201,8 @@ void 角色_基础属性::结束当前动作() {
   skeletonAnimation->clear();
   角色通用操作->中止当前动作();
   HandleAnimationEvent("弹反状态结束");
-  角色技能->是否冲刺 = 角色技能->是否冥想抵挡伤害 = false;
+  角色技能->是否冲刺 = false;
+  角色技能->状态("冥想").是否触发 = false;
 }
 
 Routine 角色_基础属性::协程死亡动画() {

@@ -1,4 +1,6 @@
-// What the Heroine's skills do on their clips' events. The cast itself is the skills' shared one (角色_技能).
+// What the Heroine's own skills do on their clips' events. The cast itself is the skills' shared one (角色_技能), which
+// also answers the events of the skills that any hero may carry (their rows in skills/heroine_skills.cpp), and plays
+// each skill's own sound.
 #include "engine/animation/skeleton.h"
 #include "engine/audio/sound.h"
 #include "engine/core/random.h"
@@ -25,8 +27,6 @@ constexpr float kMoonSlashStep = 1;
 constexpr float kMoonSlashInterval = 0.2f;
 /// The whirlwind starts this far ahead of her.
 constexpr float kWhirlwindAhead = 1;
-/// The gale dance's blades land within this much of her.
-constexpr float kGaleReach = 4, kGaleHeight = 1;
 /// The flash of the lightning cut, and the hit box that the cut takes.
 constexpr float kFlashAhead = 2;
 constexpr HitShape kFlashShape{{0.77f, 0}, {1.15f, 0.8f}};
@@ -108,27 +108,10 @@ void 操作_女主::HandleAnimationEvent(const std::string& 事件) {
   if (!skills || !anchors || !事件.starts_with("技能_")) return;
   const bool flipped = 角色基础属性->是否人物翻转();
   const float ahead = flipped ? -1 : 1;
-  // Each skill's own sound, where it has one, is named after its event.
-  if (const Sound sound = Sound::find(事件)) 音效控制器::播放音效(sound, 1);
-  if (事件 == "技能_剑影") {
-    skills->剑影的剑效果();
-  } else if (事件 == "技能_领悟剑意") {
-    skills->领悟剑意效果();
-  } else if (事件 == "技能_剑诀") {
-    const Handle<Object> sword = 对象池::获得(池::剑诀的剑, anchors->脚下中点位置->position());
-    if (!sword) return;
-    skills->记录剑诀的剑 = sword;
-    skills->是否触发剑诀 = true;
-    if (const auto line = sword->get<生成连线>()) line->传入连线物体位置 = anchors->中点位置;
-  } else if (事件 == "技能_月光斩") {
+  if (事件 == "技能_月光斩") {
     start(协程生成月光斩(anchors, flipped));
   } else if (事件 == "技能_旋风斩") {
     对象池::获得(池::旋风斩, position() + Vec2(kWhirlwindAhead * ahead, 0), {.移动角度 = flipped ? 180.0f : 0.0f});
-  } else if (事件 == "技能_疾风剑舞") {
-    const Vec2 at{dice().fraction(position().x - kGaleReach, position().x + kGaleReach),
-                  dice().fraction(position().y, position().y + kGaleHeight)};
-    对象池::获得(池::疾风剑舞, at, {.旋转角度 = static_cast<float>(dice().whole(0, 360))});
-    音效控制器::播放剑冲刺(cosmetic_dice().fraction(0.4f, 0.7f));
   } else if (事件 == "技能_回旋刃") {
     生成回旋刃(kBlades);
   } else if (事件 == "技能_雷霆一闪") {

@@ -11,6 +11,7 @@
 #include "game/hero/mechanic.h"
 #include "game/pool/object_pool.h"
 #include "game/skills/hero_skills.h"
+#include "game/skills/skill_states.h"
 #include "game/sound/sound_controller.h"
 #include "game/summons/mechanic_objects.h"
 
@@ -38,10 +39,7 @@ void 操作_机械师::能量盾计时() {
   if (!能量盾持续计时器.tick()) return;
   const Handle<角色_技能> skills = get<角色_技能>();
   if (!skills) return;
-  skills->是否触发能量盾 = false;
-  set_active(角色基础属性->角色通用脚本->能量盾, false);
-  skills->能量盾增加攻击力 = 0;
-  角色基础属性->角色攻击力赋值();
+  skills->状态("能量盾").结束(*skills);
 }
 
 void 操作_机械师::HandleAnimationEvent(const std::string& 事件) {
@@ -104,9 +102,8 @@ void 操作_机械师::HandleAnimationEvent(const std::string& 事件) {
       if (const auto magnet = trap ? trap->get<磁力陷阱>() : Handle<磁力陷阱>{}) magnet->技能序号 = slot;
     }
   } else if (事件 == "技能_能量盾") {
-    skills->是否触发能量盾 = true;
+    skills->状态("能量盾").开始(*skills);
     能量盾持续计时器.start(能量盾持续时间);
-    if (anchors) set_active(anchors->能量盾, true);
   } else if (事件 == "技能_电磁炮") {
     const Vec2 muzzle = 角色通用操作->获取骨骼位置("子弹生成点");
     const float first = right ? 0 : kHalfTurn;

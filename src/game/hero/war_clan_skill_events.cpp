@@ -10,6 +10,7 @@
 #include "game/hero/war_clan_girl.h"
 #include "game/pool/object_pool.h"
 #include "game/skills/hero_skills.h"
+#include "game/skills/skill_states.h"
 #include "game/sound/sound_controller.h"
 
 namespace ink {
@@ -93,22 +94,18 @@ void 操作_战族少女::法天象地加成(bool 是否巨大化) {
   角色_基础属性& stats = *角色基础属性;
   // Shares of the base stats as they are now, so a second use does not stack on the first.
   const auto pick = [&](int value) { return 是否巨大化 ? value : 0; };
-  skills->法天象地攻击力加成 = pick(share_of(static_cast<float>(stats.属性_基础攻击力)));
-  skills->法天象地移动速度加成 = pick(share_of(static_cast<float>(stats.属性_基础移动速度)));
-  skills->法天象地暴击率加成 = pick(share_of(static_cast<float>(stats.属性_基础暴击率)));
-  skills->法天象地暴击伤害加成 = pick(share_of(static_cast<float>(stats.属性_基础暴击伤害百分比)));
-  skills->法天象地护甲加成 = pick(kGiantArmour);
-  skills->法天象地护甲穿透加成 = pick(kGiantPiercing);
-  skills->法天象地生命偷取加成 = pick(kGiantLifeSteal);
-  skills->法天象地韧性加成 = pick(kGiantToughness);
-  stats.角色攻击力赋值();
-  stats.角色移动速度赋值();
-  stats.角色暴击率赋值();
-  stats.角色暴击伤害赋值();
-  stats.角色护甲穿透赋值();
-  stats.角色护甲赋值();
-  stats.角色生命偷取赋值();
-  stats.角色韧性赋值();
+  技能状态& giant = skills->状态("法天象地");
+  giant.是否触发 = 是否巨大化;
+  const auto set = [&](角色属性 stat, int value) { giant.加成(stat) = static_cast<float>(pick(value)); };
+  set(角色属性::攻击力, share_of(static_cast<float>(stats.属性_基础攻击力)));
+  set(角色属性::移动速度, share_of(static_cast<float>(stats.属性_基础移动速度)));
+  set(角色属性::暴击率, share_of(static_cast<float>(stats.属性_基础暴击率)));
+  set(角色属性::暴击伤害, share_of(static_cast<float>(stats.属性_基础暴击伤害百分比)));
+  set(角色属性::护甲, kGiantArmour);
+  set(角色属性::护甲穿透, kGiantPiercing);
+  set(角色属性::生命偷取, kGiantLifeSteal);
+  set(角色属性::韧性, kGiantToughness);
+  giant.刷新属性(*skills);
 }
 
 }  // namespace ink

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/animation/skeleton.h"
+#include "engine/audio/sound.h"
 #include "engine/content/describe.h"
 #include "engine/content/terms.h"
 #include "engine/physics/body.h"
@@ -21,6 +22,7 @@
 #include "game/run/scene_controller.h"
 #include "game/save/save_controller.h"
 #include "game/skills/skill_moves.h"
+#include "game/skills/skill_states.h"
 #include "game/sound/sound_controller.h"
 #include "game/stat_bonuses.h"
 
@@ -34,6 +36,8 @@ constexpr int kCost = 1, kRepeatCost = 2;
 /// However short the cooldown reduction makes a fixed slot's cooldown.
 constexpr float kShortestFixedCooldown = 1;
 constexpr std::string_view kClipPrefix = "skill/skill_";
+/// A skill's own events are "技能_" and the skill's name.
+constexpr std::string_view kEventPrefix = "技能_";
 
 }  // namespace
 
@@ -46,25 +50,17 @@ void 角色_技能::on_assembled() {
   if (角色基础属性) 角色通用脚本 = 角色基础属性->角色通用脚本;
   if (!角色通用脚本) 角色通用脚本 = get<角色通用>();
 
-  // What running skills add to the hero's stats.
+  // What running skills add to the hero's stats, each bonus under its own name.
   const auto stats = 角色基础属性;
   if (!stats) return;
-#define BONUS(stat, field) ADD_BONUS(stats->加成(角色属性::stat), *this, field)
-  BONUS(攻击力, 领悟剑意攻击力加成);
-  BONUS(攻击力, 法天象地攻击力加成);
-  BONUS(攻击力, 能量盾增加攻击力);
-  BONUS(移动速度, 法天象地移动速度加成);
-  BONUS(移动速度, 剑诀移动速度加成);
-  BONUS(暴击率, 法天象地暴击率加成);
-  BONUS(暴击伤害, 法天象地暴击伤害加成);
-  BONUS(护甲穿透, 法天象地护甲穿透加成);
-  BONUS(护甲, 法天象地护甲加成);
-  BONUS(生命偷取, 法天象地生命偷取加成);
-  BONUS(生命偷取, 鬼影步生命偷取加成);
-  BONUS(生命偷取, 剑诀生命偷取加成);
-  BONUS(韧性, 法天象地韧性加成);
-  BONUS(免伤, 领悟剑意免伤);
-#undef BONUS
+  for (std::size_t place = 0; place < 状态表.size(); ++place) {
+    const std::vector<技能状态加成>& bonuses = 状态表[place].定义->加成;
+    for (std::size_t i = 0; i < bonuses.size(); ++i) {
+      stats->加成(bonuses[i].属性).添加(bonuses[i].名称, *this, [place, i](const 角色_技能& skills) {
+        return skills.状态表[place].加成值[i];
+      });
+    }
+  }
 }
 
 void 角色_技能::on_create() {
@@ -174,7 +170,9 @@ void 角色_技能::HandleAnimationEvent(const std::string& 事件) {
     int& slot = 角色基础属性->技能序号;
     slot = slot + 1 >= kSkillSlots ? 0 : slot + 1;
     刷新切换技能();
-    是否冥想抵挡伤害 = false;
+    for (技能状态& state : 状态表) {
+      if (state.定义->随技能结束) state.是否触发 = false;
+    }
   } else if (事件 == "技能_冲刺") {
     // 岚脚's speed is its own: the next skill to dash goes at the ordinary one again.
     技能冲刺中速度 = 当前技能名称 == "岚脚" ? 岚脚冲刺速度 : 冲刺速度;
@@ -185,7 +183,16 @@ void 角色_技能::HandleAnimationEvent(const std::string& 事件) {
   } else if (事件 == "skill") {
     const 技能行为* row = 查找技能行为(当前技能名称);
     if (row && row->在施放事件) row->在施放事件(*this);
+  } else if (事件.starts_with(kEventPrefix)) {
+    技能事件(事件);
   }
+}
+
+void 角色_技能::技能事件(const std::string& 事件) {
+  // Each skill's own sound, where it has one, is named after its event.
+  if (const Sound sound = Sound::find(事件)) 音效控制器::播放音效(sound, 1);
+  const 技能行为* row = 查找技能行为(std::string_view(事件).substr(kEventPrefix.size()));
+  if (row && row->在技能事件) row->在技能事件(*this);
 }
 
 void 角色_技能::on_step() {
@@ -274,9 +281,8 @@ int 角色_技能::当前附魔等级(int 技能序号, std::string_view 附魔�
   return 0;
 }
 
-COMPONENT(角色_技能, 技能生成点, 技能释放相同时间, 技能冷却时间, 冲刺速度, 岚脚冲刺速度, 战争怒吼持续时间,
-          无限子弹持续时间, 九剑并辉持续时间, 领悟剑意持续时间, 剑诀移动速度, 剑诀自动返回时间, 剑影的剑返回时间,
-          鬼影步移动速度, 鬼影步防止有墙遮挡做的防护时间, 鬼影步持续时间, 火刃掌移动速度, 圆的半径_鬼灵焰火球);
+COMPONENT(角色_技能, 技能生成点, 技能释放相同时间, 技能冷却时间, 冲刺速度, 岚脚冲刺速度, 剑诀移动速度, 鬼影步移动速度,
+          鬼影步防止有墙遮挡做的防护时间, 火刃掌移动速度, 圆的半径_鬼灵焰火球);
 
 Handle<Object> 角色_技能::召唤载具(std::string_view 坐骑名称, Vec2 位置, int 持续时间) {
   const Template vehicle = 角色通用脚本 ? 角色通用脚本->坐骑模板(坐骑名称) : Template();

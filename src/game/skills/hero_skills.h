@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "game/skills/skill_states.h"
 
 namespace ink {
 
@@ -52,52 +53,30 @@ class 角色_技能 : public Component {
   float 冲刺速度 = 0;
   float 岚脚冲刺速度 = 0;
 
-  // What running skills do to the hero, and the stats they add (see on_assembled).
-  bool 是否冥想抵挡伤害 = false;
-  bool 是否触发战争怒吼 = false;
-  float 战争怒吼持续时间 = 3;
-  Countdown 战争怒吼持续计时器;
-  bool 是否无限子弹状态 = false;
-  float 无限子弹持续时间 = 5;
-  Countdown 无限子弹持续计时器;
-  bool 是否九剑并辉状态 = false;
-  float 九剑并辉持续时间 = 5;
-  Countdown 九剑并辉持续计时器;
-  bool 是否触发能量盾 = false;
-  int 能量盾增加攻击力 = 0;
-  int 领悟剑意攻击力加成 = 0;
-  float 领悟剑意免伤 = 0;
-  float 领悟剑意持续时间 = 6;
-  Countdown 领悟剑意持续计时器;
-  int 法天象地攻击力加成 = 0, 法天象地移动速度加成 = 0, 法天象地暴击率加成 = 0, 法天象地暴击伤害加成 = 0,
-      法天象地护甲加成 = 0, 法天象地护甲穿透加成 = 0, 法天象地生命偷取加成 = 0, 法天象地韧性加成 = 0;
+  /// The states that running skills leave on the hero, a row of each (skill_states.h), ticked together every frame
+  /// and adding their bonuses to the stats (see on_assembled).
+  std::vector<技能状态> 状态表 = 新技能状态表();
+  /// The row of that state; an unknown name is an error and reads a row that is never on.
+  技能状态& 状态(std::string_view 名称);
+  const 技能状态& 状态(std::string_view 名称) const;
+  bool 是否状态中(std::string_view 名称) const { return 状态(名称).是否触发; }
 
-  // The sword art: a sword put down, to which a second cast flies the hero.
-  bool 是否触发剑诀 = false;
+  // The sword art: a sword put down (the state 剑诀, on while it is out), to which a second cast flies the hero.
   Handle<Object> 记录剑诀的剑;
   bool 是否剑诀移动 = false;
   float 剑诀移动速度 = 200;
-  float 剑诀自动返回时间 = 5;
-  Countdown 剑诀自动返回计时器;
-  float 剑诀移动速度加成 = 0, 剑诀生命偷取加成 = 0;
 
-  // Shadow swords, which home after a while; kills meanwhile add more.
+  // Shadow swords, which home when the state 剑影 ends; kills meanwhile add more.
   std::vector<Handle<Object>> 记录剑影的剑;
-  float 剑影的剑返回时间 = 2;
-  Countdown 剑影的剑返回计时器;
-  bool 是否剑影效果中 = false;
   int 记录剑影效果中技能序号 = 0;
 
-  // The ghost step: a dash to the enemy ahead, and life steal for a while.
+  // The ghost step: a dash to the enemy ahead, and life steal for a while (the state 鬼影步).
   bool 是否触发鬼影步 = false;
   float 鬼影步移动速度 = 50;
   Vec2 记录鬼影步前往位置{};
   /// It ends after this, even short of its target.
   float 鬼影步防止有墙遮挡做的防护时间 = 1;
   Countdown 鬼影步防止有墙遮挡做的防护计时器;
-  int 鬼影步生命偷取加成 = 0;
-  float 鬼影步持续时间 = 3;
-  Countdown 鬼影步持续计时器;
 
   // The fire palm: a hit marks an enemy, and the next cast dashes to it.
   Handle<敌人_基础属性> 记录火刃掌标记敌人;
@@ -125,11 +104,9 @@ class 角色_技能 : public Component {
   /// A fan of fireballs out of the hand, 20 degrees apart, the hero's way.
   void 多重火球术(int 数量);
 
-  // Hooks of running skills.
+  // Hooks of running skills: each state that is on hears of them.
   void 受伤时生成效果(int 伤害);
-  void 击败敌人生成效果(Vec2 敌人中心位置) { 剑影的剑击败敌人效果(敌人中心位置); }
-  /// While the shadow time lasts, one more sword where the enemy fell.
-  void 剑影的剑击败敌人效果(Vec2 敌人中心位置);
+  void 击败敌人生成效果(Vec2 敌人中心位置);
   void 触碰区域战斗取消的效果() { 剑诀取消效果(); }
   void 剑诀触发效果();
   void 剑诀取消效果();
@@ -183,6 +160,8 @@ class 角色_技能 : public Component {
   void on_destroy() override;
 
   void HandleAnimationEvent(const std::string& 事件);
+  /// A skill's own event "技能_X", answered by the row of the skill X for every hero.
+  void 技能事件(const std::string& 事件);
   /// Attacking, dead, stopped, or at the treasure hunter's machine.
   bool 是否无法施放() const;
   void 施放固定技能(struct 技能* 槽中技能, Countdown& 冷却计时器, float 冷却时间);

@@ -21,6 +21,8 @@ struct 技能行为 {
   施放方式 (*施放)(角色_技能&, const 技能&) = nullptr;
   /// On the clip's event "skill".
   void (*在施放事件)(角色_技能&) = nullptr;
+  /// On the clip's own event "技能_" + the skill's name, whichever hero's rig plays it.
+  void (*在技能事件)(角色_技能&) = nullptr;
 };
 
 /// The row of that skill, or null for one whose clip does all.

@@ -9,6 +9,7 @@
 #include "game/pool/object_pool.h"
 #include "game/skills/hero_skills.h"
 #include "game/skills/skill_moves.h"
+#include "game/skills/skill_states.h"
 #include "game/sound/sound_controller.h"
 #include "game/summons/sword_thirteen_objects.h"
 
@@ -131,10 +132,9 @@ SKILL_MOVE(一剑破空, {.施放 = [](角色_技能& s, const 技能&) { return
 SKILL_MOVE(二剑圆月, {.施放 = [](角色_技能& s, const 技能&) { return wave(s, 池::圆月); }});
 
 /// For a while his spirits strike together.
+SKILL_STATE(九剑并辉, {.持续时间 = 5, .效果 = &角色通用::九剑并辉效果});
 SKILL_MOVE(九剑并辉, {.施放 = [](角色_技能& s, const 技能&) {
-             s.是否九剑并辉状态 = true;
-             s.九剑并辉持续计时器.start(s.九剑并辉持续时间);
-             set_active(s.角色通用脚本->九剑并辉效果, true);
+             s.状态("九剑并辉").开始(s);
              return 播放动画;
            }});
 

@@ -59,7 +59,7 @@ TEST_F(HeroStatsTest, DefencesLessenAHitInOrder) {
        {.传入敌人攻击力 = 40, .传入是否真实伤害 = true},
        [](auto& h) { h.角色天赋->天赋受到远程伤害减少百分比 = 25; },
        30},
-      {"meditation", blow(100), [](auto& h) { h.属性_当前免伤 = 80, h.角色技能->是否冥想抵挡伤害 = true; }, 6},
+      {"meditation", blow(100), [](auto& h) { h.属性_当前免伤 = 80, h.角色技能->状态("冥想").是否触发 = true; }, 6},
       {"both wards against fire", fire,
        [](auto& h) { h.负面效果->触发抗火护盾(5), h.角色神兽祝福->是否触发神兽之炎效果 = true; }, 14},
       {"thorns", blow(21), [](auto& h) { h.角色祝福->是否装备祝福_荆棘铠甲 = true, h.角色祝福->荆棘铠甲触发概率 = 1; },
@@ -164,10 +164,10 @@ TEST_F(HeroStatsTest, AHeroKilledInMidSwingRevivesAbleToFightAndSpendsTheBondFir
   controller->攻击抬手();
   ASSERT_TRUE(run_until([&] { return blade.active(); }));
   hero->HandleAnimationEvent("弹反状态");
-  hero->角色技能->是否冲刺 = hero->角色技能->是否冥想抵挡伤害 = true;
+  hero->角色技能->是否冲刺 = hero->角色技能->状态("冥想").是否触发 = true;
   hero->角色受伤(blow(500));
   EXPECT_FALSE(blade.active());
-  EXPECT_FALSE(hero->是否弹反状态 || hero->角色技能->是否冲刺 || hero->角色技能->是否冥想抵挡伤害);
+  EXPECT_FALSE(hero->是否弹反状态 || hero->角色技能->是否冲刺 || hero->角色技能->是否状态中("冥想"));
   EXPECT_TRUE(UI界面::命运挽歌冷却计时器.running());
   EXPECT_TRUE(天赋祝福加成::是否拥有天赋复活);
 
@@ -212,6 +212,13 @@ TEST_F(HeroStatsTest, EachStatAddsUpEveryBonusThatItsTableNames) {
   {                                                                                                    \
 #field, [&](int value) { (source).field = value; }, [&] { return static_cast<float>(hero->stat); } \
   }
+// A skill's state keeps its bonuses by the stat that each adds to.
+#define SKILL_BONUS(state, to, stat)                                                                                             \
+  {                                                                                                                              \
+#state #to, [&](int value) { hero->角色技能->状态(#state).加成(角色属性::to) = static_cast<float>(value); }, [&] { \
+      return static_cast<float>(hero->stat);                                                                      \
+    } \
+  }
       BONUS(*blessings, 祝福生命值加成, 属性_最大生命值),
       BONUS(*hero, 药剂师增加最大生命值, 属性_最大生命值),
       BONUS(*hero->角色天赋, 天赋生命值加成, 属性_最大生命值),
@@ -222,9 +229,9 @@ TEST_F(HeroStatsTest, EachStatAddsUpEveryBonusThatItsTableNames) {
       BONUS(*blessings, 战意激增攻击力加成, 属性_当前攻击力),
       BONUS(*blessings, 掠夺之力攻击力加成, 属性_当前攻击力),
       BONUS(*blessings, 疾风之心攻击力加成, 属性_当前攻击力),
-      BONUS(*hero->角色技能, 领悟剑意攻击力加成, 属性_当前攻击力),
-      BONUS(*hero->角色技能, 法天象地攻击力加成, 属性_当前攻击力),
-      BONUS(*hero->角色技能, 能量盾增加攻击力, 属性_当前攻击力),
+      SKILL_BONUS(领悟剑意, 攻击力, 属性_当前攻击力),
+      SKILL_BONUS(法天象地, 攻击力, 属性_当前攻击力),
+      SKILL_BONUS(能量盾, 攻击力, 属性_当前攻击力),
       BONUS(*hero, 修罗雕像增加攻击力, 属性_当前攻击力),
       BONUS(*hero->负面效果, 削减攻击力, 属性_当前攻击力),
       BONUS(*hero->角色天赋, 天赋攻击力加成, 属性_当前攻击力),
@@ -235,29 +242,29 @@ TEST_F(HeroStatsTest, EachStatAddsUpEveryBonusThatItsTableNames) {
       BONUS(*blessings, 疾行庇佑速度加成, 属性_当前移动速度),
       BONUS(*blessings, 再生移动速度加成, 属性_当前移动速度),
       BONUS(*hero, 药剂师增加移动速度, 属性_当前移动速度),
-      BONUS(*hero->角色技能, 法天象地移动速度加成, 属性_当前移动速度),
+      SKILL_BONUS(法天象地, 移动速度, 属性_当前移动速度),
       BONUS(*hero->角色天赋, 天赋移动速度加成, 属性_当前移动速度),
-      BONUS(*hero->角色技能, 剑诀移动速度加成, 属性_当前移动速度),
+      SKILL_BONUS(剑诀, 移动速度, 属性_当前移动速度),
       BONUS(*hero, 剑阵移动速度加成, 属性_当前移动速度),
       BONUS(*blessings, 风之奔袭暴击率加成, 属性_当前暴击率),
-      BONUS(*hero->角色技能, 法天象地暴击率加成, 属性_当前暴击率),
+      SKILL_BONUS(法天象地, 暴击率, 属性_当前暴击率),
       BONUS(*blessings, 祝福暴击率加成, 属性_当前暴击率),
       BONUS(*hero->角色天赋, 天赋暴击率加成, 属性_当前暴击率),
       BONUS(*hero->角色神兽祝福, 神兽之怒暴击率加成, 属性_当前暴击率),
-      BONUS(*hero->角色技能, 法天象地暴击伤害加成, 属性_当前暴击伤害百分比),
-      BONUS(*hero->角色技能, 法天象地护甲穿透加成, 属性_当前护甲穿透),
+      SKILL_BONUS(法天象地, 暴击伤害, 属性_当前暴击伤害百分比),
+      SKILL_BONUS(法天象地, 护甲穿透, 属性_当前护甲穿透),
       BONUS(*hero->角色天赋, 天赋护甲穿透加成, 属性_当前护甲穿透),
       BONUS(*blessings, 坚韧护甲加成, 属性_当前护甲),
-      BONUS(*hero->角色技能, 法天象地护甲加成, 属性_当前护甲),
+      SKILL_BONUS(法天象地, 护甲, 属性_当前护甲),
       BONUS(*hero->角色天赋, 天赋护甲加成, 属性_当前护甲),
       BONUS(*blessings, 祝福生命偷取加成, 属性_当前生命偷取),
       BONUS(*blessings, 保命技巧生命偷取加成, 属性_当前生命偷取),
-      BONUS(*hero->角色技能, 法天象地生命偷取加成, 属性_当前生命偷取),
-      BONUS(*hero->角色技能, 鬼影步生命偷取加成, 属性_当前生命偷取),
-      BONUS(*hero->角色技能, 剑诀生命偷取加成, 属性_当前生命偷取),
+      SKILL_BONUS(法天象地, 生命偷取, 属性_当前生命偷取),
+      SKILL_BONUS(鬼影步, 生命偷取, 属性_当前生命偷取),
+      SKILL_BONUS(剑诀, 生命偷取, 属性_当前生命偷取),
       BONUS(*hero->角色天赋, 天赋生命偷取加成, 属性_当前生命偷取),
       BONUS(*hero->角色神兽祝福, 神兽之战生命偷取加成, 属性_当前生命偷取),
-      BONUS(*hero->角色技能, 法天象地韧性加成, 属性_当前韧性),
+      SKILL_BONUS(法天象地, 韧性, 属性_当前韧性),
       BONUS(*hero->负面效果, 削减韧性, 属性_当前韧性),
       BONUS(*hero->角色天赋, 天赋闪避加成, 属性_当前闪避),
       BONUS(*hero, 剑阵闪避加成, 属性_当前闪避),
@@ -266,7 +273,7 @@ TEST_F(HeroStatsTest, EachStatAddsUpEveryBonusThatItsTableNames) {
       BONUS(*blessings, 祝福冷却缩减加成, 属性_当前冷却缩减),
       BONUS(*blessings, 祝福生命回复加成, 属性_当前生命回复),
       BONUS(*hero->角色天赋, 天赋生命回复加成, 属性_当前生命回复),
-      BONUS(*hero->角色技能, 领悟剑意免伤, 属性_当前免伤),
+      SKILL_BONUS(领悟剑意, 免伤, 属性_当前免伤),
       BONUS(*controller, 蓄力免伤加成, 属性_当前免伤),
       BONUS(*hero, 药剂师增加免伤, 属性_当前免伤),
       BONUS(*hero->角色天赋, 天赋免伤加成, 属性_当前免伤),
@@ -277,6 +284,7 @@ TEST_F(HeroStatsTest, EachStatAddsUpEveryBonusThatItsTableNames) {
       BONUS(*blessings, 生命恩赐生命回复加成, 当前血瓶回复生命值),
       BONUS(*blessings, 祝福召唤物加成, 召唤物最大数量),
 #undef BONUS
+#undef SKILL_BONUS
   };
   for (const auto& [bonus, set, stat] : bonuses) {
     hero->刷新状态加成(刷新原因::数值变化);

@@ -155,7 +155,7 @@ TEST_F(HeroineSkills, ShadowSwordsHangHarmlessThenHomeOnHerTogetherAndGoBack) {
     EXPECT_FALSE(sword->get<Collider>()->enabled()) << "harmless while it waits";
     EXPECT_LT(glm::distance(sword->position(), hero->中点()), 1.7f) << "held on its line";
   }
-  EXPECT_TRUE(run_until([&] { return !skills->是否剑影效果中; }, 2));
+  EXPECT_TRUE(run_until([&] { return !skills->是否状态中("剑影"); }, 2));
   for (Object* sword : swords) EXPECT_TRUE(sword->get<Collider>()->enabled()) << "all home at once";
   EXPECT_TRUE(run_until([&] { return copies(池::剑影的剑).empty(); }, 1));
   // The window has closed: a kill now adds none.

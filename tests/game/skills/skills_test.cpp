@@ -198,10 +198,10 @@ TEST_F(Skills, FireLeavesHerHandOnTheClipsEventTurnedHerWay) {
 TEST_F(Skills, SwordShadowsCountForTheSlotThatCastThemAndTheirWindowCloses) {
   carry({skill("甲"), skill("乙"), skill("丙")});
   skills->施放技能();
-  EXPECT_TRUE(run_until([&] { return skills->是否剑影效果中; }, 1));
+  EXPECT_TRUE(run_until([&] { return skills->是否状态中("剑影"); }, 1));
   EXPECT_EQ(skills->记录剑影效果中技能序号, 0);
   run(2.5f);
-  EXPECT_FALSE(skills->是否剑影效果中);
+  EXPECT_FALSE(skills->是否状态中("剑影"));
   EXPECT_TRUE(skills->记录剑影的剑.empty());
 }
 
