@@ -12,6 +12,7 @@
 #include "game/mounts/mount_controller.h"
 #include "game/names.h"
 #include "game/pages/page_manager.h"
+#include "game/run/counts.h"
 #include "game/run/hero_state.h"
 #include "game/run/mount_state.h"
 #include "game/run/run_record.h"
@@ -69,7 +70,7 @@ void welcome(坐骑& mount, int reputation) {
 }  // namespace
 
 void 门派状态::声望增加(int 数量) {
-  声望 = std::max(0, 声望 + 数量);
+  add_within(声望, 数量);
   刷新门派称号();
   存储控制器::保存声望();
   宗门任务管理器::更新任务进度("我的名气", 数量);
@@ -100,8 +101,8 @@ void 坐骑状态::获得新坐骑(const 坐骑_控制& 控制) {
   if (!mount) return;
   const bool first = mount->坐骑数量 == 0;
   if (first) UI界面::获得新骑宠页面显示(mount);
-  ++mount->坐骑数量;
-  ++坐骑数量;
+  const int owned = mount->坐骑数量;
+  add_within(坐骑数量, add_within(mount->坐骑数量, 1, kMostOfOneThing) - owned);
   welcome(*mount, mount->坐骑声望 + (first ? kFirstOfItsKindReputation : 0));
 }
 
@@ -109,9 +110,9 @@ void 坐骑状态::获得新坐骑_指定(坐骑& 神兽, int 数量, bool 是�
   if (是否生成 && 角色状态::当前角色中点位置 && 神兽.坐骑对应物体)
     spawn(神兽.坐骑对应物体, 角色状态::当前角色中点位置->position());
   UI界面::获得新骑宠页面显示(&神兽);
-  神兽.坐骑数量 += 数量;
+  add_within(神兽.坐骑数量, 数量, kMostOfOneThing);
   坐骑数量 = 0;
-  for (const 坐骑* mount : 背包::坐骑背包()) 坐骑数量 += mount->坐骑数量;
+  for (const 坐骑* mount : 背包::坐骑背包()) add_within(坐骑数量, mount->坐骑数量);
   welcome(神兽, 神兽.坐骑声望);
 }
 

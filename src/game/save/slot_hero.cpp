@@ -1,6 +1,7 @@
 // The slot file's hero. Every scene makes a new hero, who reads back what the last one saved.
 #include "engine/scene/scene.h"
 #include "game/assets/bags.h"
+#include "game/assets/weapon.h"
 #include "game/blessings/hero_blessings.h"
 #include "game/hero/hero_stats.h"
 #include "game/names.h"
@@ -66,10 +67,14 @@ Handle<T> hero() {
 
 void save_skill(std::string_view key, const 技能* skill) { save_in_slot(key, skill ? skill->技能名称 : std::string()); }
 
-/// A missing key empties the slot. An empty or unknown name leaves the hero the skill that it starts with.
+/// A missing key, or a name that no skill bears, empties the slot. An empty name leaves the hero the skill that it
+/// starts with.
 void load_skill(std::string_view key, const 技能背包& all, 技能*& slot) {
   if (!slot_has(key)) slot = nullptr;
-  if (技能* skill = all.find(load_from_slot<std::string>(key))) slot = skill;
+  const std::string name = load_from_slot<std::string>(key);
+  if (name.empty()) return;
+  slot = all.find(name);
+  if (!slot) UnknownNames(key).note(name);
 }
 
 }  // namespace
@@ -99,7 +104,11 @@ void 存储控制器::保存角色当前武器() {
 }
 
 std::string 存储控制器::读取角色当前武器(const 角色_基础属性& 属性) {
-  return load_from_slot<std::string>(held_weapon_key(属性));
+  const std::string key = held_weapon_key(属性);
+  std::string name = load_from_slot<std::string>(key);
+  if (name.empty() || 背包::武器背包_全部().find(name)) return name;
+  UnknownNames(key).note(name);
+  return {};
 }
 
 void 存储控制器::保存角色祝福() {

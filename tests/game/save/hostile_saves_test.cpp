@@ -1,0 +1,232 @@
+// Saves that a player, a tool or a careless hand could leave behind: each must load as something the game can play
+// on, and say which key it did not take as it was.
+#include <climits>
+#include <functional>
+
+#include "game/assets/bags.h"
+#include "game/assets/weapon.h"
+#include "game/hero/hero_stats.h"
+#include "game/run/counts.h"
+#include "game/run/hero_state.h"
+#include "game/run/mount_state.h"
+#include "game/run/resources.h"
+#include "game/run/run_state.h"
+#include "game/run/scene_controller.h"
+#include "game/run/sect_state.h"
+#include "game/run/sect_titles.h"
+#include "game/skills/hero_skills.h"
+#include "support/game_test.h"
+
+namespace ink {
+namespace {
+
+using testing::HasSubstr;
+
+class HostileSavesTest : public GameTest {
+ public:
+  using GameTest::saved;
+
+  template <Storable T>
+  static void in_slot(std::string_view key, const T& value) {
+    CrossPlatformSave::Save(key, value, 存储控制器::存档所属位置);
+  }
+  template <Storable T>
+  static void in_global(std::string_view key, const T& value) {
+    CrossPlatformSave::Save(key, value, 存储控制器::存档全局位置);
+  }
+
+  /// Loads what the rows wrote, as the next start of the game would. Quitting first writes nothing over it.
+  void load() {
+    存储控制器::存档所属位置.clear();
+    relaunch();
+  }
+
+  /// A hero of the next room, who has read her part of the slot.
+  角色_基础属性& hero() {
+    if (!hero_) {
+      hero_ = spawn(Template::named("女主"))->get<角色_基础属性>();
+      run_frames(1);
+    }
+    return *hero_;
+  }
+
+  template <Storable T>
+  T saved_global(std::string_view key) const {
+    return CrossPlatformSave::Load<T>(key, 存储控制器::存档全局位置);
+  }
+
+  static 坐骑& mount(int index) { return *背包::坐骑背包().物品列表.at(index); }
+  static 枪& weapon() { return *背包::武器背包_全部().物品列表.at(0); }
+
+ private:
+  Handle<角色_基础属性> hero_;
+};
+
+struct HostileSave {
+  std::string_view name;
+  /// What the file holds.
+  std::function<void(HostileSavesTest&)> holds;
+  /// What the loaded slot must show, and what play then makes of it.
+  std::function<void(HostileSavesTest&)> shows;
+  /// The key that a warning must name, unless the file is sound and nothing is to be said.
+  std::string_view key;
+  bool warned = true;
+};
+
+using Test = HostileSavesTest;
+
+const HostileSave kValues[] = {
+    {"SilverAtTheEndOfInt", [](Test&) { Test::in_slot("资源_银子", INT_MAX); },
+     [](Test& test) {
+       EXPECT_EQ(资源状态::资源_银子, kMostOfAnAmount);
+       资源状态::刷新银子文本(2'000);
+       存储控制器::保存资源_银子();
+       EXPECT_EQ(test.saved<int>("资源_银子"), kMostOfAnAmount);
+     },
+     "资源_银子"},
+    {"SilverAtTheTopOfItsRangeTakesEveryGainAndSpends", [](Test&) { Test::in_slot("资源_银子", kMostOfAnAmount); },
+     [](Test&) {
+       资源状态::刷新银子文本(INT_MAX);
+       EXPECT_EQ(资源状态::资源_银子, kMostOfAnAmount);
+       资源状态::刷新银子文本(-kMostOfAnAmount - 1);
+       EXPECT_EQ(资源状态::资源_银子, 0);
+     },
+     "资源_银子", false},
+    {"ReputationAtTheEndOfInt", [](Test&) { Test::in_slot("声望", INT_MAX); },
+     [](Test& test) {
+       门派状态::声望增加(500);
+       EXPECT_EQ(门派状态::声望, kMostOfAnAmount);
+       EXPECT_EQ(门派状态::门派称号, 门派称号列表().back().name);
+       EXPECT_EQ(test.saved_global<int>("全局_声望"), kMostOfAnAmount);
+     },
+     "声望"},
+    {"KillsAtTheEndOfInt", [](Test&) { Test::in_global("累计击败敌人", INT_MAX); },
+     [](Test& test) {
+       存储控制器::保存累计数值("累计击败敌人");
+       EXPECT_EQ(存储控制器::累计击败敌人, kMostOfAnAmount);
+       EXPECT_EQ(test.saved_global<int>("累计击败敌人"), kMostOfAnAmount);
+     },
+     "累计击败敌人"},
+    {"FourBeastsAtTheEndOfInt",
+     [](Test&) {
+       Dictionary<int> counts;
+       for (int i = 0; i < 4; ++i) counts[Test::mount(i).坐骑名称] = INT_MAX;
+       Test::in_slot("坐骑数据", counts);
+     },
+     [](Test&) {
+       EXPECT_EQ(Test::mount(3).坐骑数量, kMostOfOneThing);
+       EXPECT_EQ(坐骑状态::坐骑数量, 4 * kMostOfOneThing);
+       坐骑状态::获得新坐骑_指定(Test::mount(0), INT_MAX, false);
+       EXPECT_EQ(Test::mount(0).坐骑数量, kMostOfOneThing);
+       EXPECT_EQ(坐骑状态::坐骑数量, 4 * kMostOfOneThing);
+     },
+     "坐骑数据"},
+    {"AnItemAtTheEndOfInt",
+     [](Test&) {
+       Test::in_slot("物品背包", Dictionary<int>{{"兽皮", INT_MAX}});
+     },
+     [](Test&) {
+       物品& hide = *背包::物品背包_全部().find("兽皮");
+       存储控制器::刷新物品背包(hide, 5);
+       EXPECT_EQ(hide.物品数量, kMostOfOneThing);
+     },
+     "物品背包"},
+    {"ResonanceAndKeptSpiritBeyondWhatAFloatCounts",
+     [](Test&) {
+       Test::in_slot("神兽共鸣时长字典", Dictionary<float>{{Test::mount(0).坐骑名称, 3e38f}});
+       Test::in_slot("紫金葫保存灵性", 3e38f);
+     },
+     [](Test&) {
+       EXPECT_EQ(存储控制器::获取当前神兽熟练度(Test::mount(0).坐骑名称), 100);
+       EXPECT_LE(存储控制器::紫金葫保存灵性, static_cast<float>(kMostOfAnAmount));
+     },
+     "神兽共鸣时长字典"},
+};
+
+const HostileSave kNames[] = {
+    {"AHeldWeaponThatDoesNotExist", [](Test&) { Test::in_slot("女主当前武器名称", std::string("不存在的剑")); },
+     [](Test& test) {
+       角色_基础属性& hero = test.hero();
+       ASSERT_NE(hero.当前武器, nullptr);
+       EXPECT_EQ(hero.当前武器名称, hero.当前武器->枪名称);
+       存储控制器::保存角色属性();
+       存储控制器::保存角色当前武器();
+       EXPECT_EQ(test.saved<std::string>("女主当前武器名称"), hero.当前武器->枪名称);
+       EXPECT_EQ(test.saved<std::string>("当前武器名称"), hero.当前武器->枪名称);
+     },
+     "女主当前武器名称"},
+    {"ASkillThatDoesNotExist", [](Test&) { Test::in_slot("角色技能1", std::string("不存在的技能")); },
+     [](Test& test) {
+       角色_技能& skills = *test.hero().角色技能;
+       存储控制器::读取角色技能(skills);
+       EXPECT_EQ(skills.技能1, nullptr);
+     },
+     "角色技能1"},
+    {"ACharmThatDoesNotExist", [](Test&) { Test::in_slot("角色当前召唤符", std::string("召唤符-不存在")); },
+     [](Test&) { EXPECT_EQ(存储控制器::已携带召唤符(), nullptr); }, "角色当前召唤符"},
+    {"BeastsThatDoNotExist",
+     [](Test&) {
+       Test::in_slot("坐骑已解锁数据", Dictionary<std::string>{{"不存在的神兽", "不存在的神兽"},
+                                                               {Test::mount(1).坐骑名称, Test::mount(1).坐骑名称}});
+       Test::in_slot("坐骑数据", Dictionary<int>{{"不存在的神兽", 3}, {Test::mount(1).坐骑名称, 2}});
+     },
+     [](Test&) {
+       EXPECT_THAT(背包::坐骑背包_已解锁().物品列表, testing::ElementsAre(&Test::mount(1)));
+       EXPECT_EQ(坐骑状态::坐骑数量, 2);
+     },
+     "坐骑已解锁数据"},
+    {"AnEggThatDoesNotExist",
+     [](Test&) {
+       Test::in_slot("物品背包", Dictionary<int>{{"不存在的蛋", 1}, {"兽皮", 1}});
+     },
+     [](Test&) { EXPECT_EQ(背包::物品背包_当前().size(), 1); }, "物品背包"},
+};
+
+const HostileSave kBags[] = {
+    {"FiveThousandCopiesOfOneSword",
+     [](Test&) {
+       角色状态::当前角色 = "女主";
+       Test::in_slot("女主当前武器背包", std::vector<std::string>(5'000, Test::weapon().枪名称));
+     },
+     [](Test&) {
+       角色状态::当前角色 = "女主";
+       场景控制器::刷新当前武器背包("女主");
+       EXPECT_EQ(背包::武器背包_当前().size(), kMostCopiesOfOneWeapon);
+     },
+     "女主当前武器背包"},
+    {"AnUnlockedWeaponTwice",
+     [](Test&) {
+       Test::in_slot("武器背包_已解锁", std::vector<std::string>{Test::weapon().枪名称, Test::weapon().枪名称});
+     },
+     [](Test&) { EXPECT_EQ(背包::武器背包_已解锁().size(), 1); }, "武器背包_已解锁"},
+    {"ARealmAboveTheHighestUnlocked",
+     [](Test&) {
+       Test::in_slot("当前难度", 3);
+       Test::in_slot("当前解锁难度", 2);
+     },
+     [](Test&) {
+       EXPECT_EQ(局内状态::当前难度, 2);
+       EXPECT_EQ(局内状态::当前难度名称, "玄境");
+     },
+     "当前难度"},
+};
+
+class HostileSaveTest : public HostileSavesTest, public testing::WithParamInterface<HostileSave> {};
+
+TEST_P(HostileSaveTest, LoadsWithinReachAndNamesTheKeyItDidNotTakeAsItWas) {
+  GetParam().holds(*this);
+  load();
+  GetParam().shows(*this);
+  const std::string quoted = fmt::format("\"{}\"", GetParam().key);
+  const bool named = std::ranges::any_of(
+      complaints().warnings, [&](std::string_view warning) { return warning.find(quoted) != std::string_view::npos; });
+  EXPECT_EQ(named, GetParam().warned) << testing::PrintToString(complaints().warnings);
+}
+
+std::string row_name(const testing::TestParamInfo<HostileSave>& row) { return std::string(row.param.name); }
+INSTANTIATE_TEST_SUITE_P(Values, HostileSaveTest, testing::ValuesIn(kValues), row_name);
+INSTANTIATE_TEST_SUITE_P(Names, HostileSaveTest, testing::ValuesIn(kNames), row_name);
+INSTANTIATE_TEST_SUITE_P(Bags, HostileSaveTest, testing::ValuesIn(kBags), row_name);
+
+}  // namespace
+}  // namespace ink
