@@ -19,6 +19,8 @@ constexpr char kThiefStacks[] = "飞贼层数";
 std::string held_weapon_key(const 角色_基础属性& stats) { return stats.角色名字 + "当前武器名称"; }
 
 constexpr SavedRange<int> kSkillSlot{.lowest = 0, .highest = kSkillSlots - 1};
+// Potions, charges, and what statues and blessings stack up in a run: each comes one or a few at a time.
+constexpr SavedRange<int> kRunCount{.lowest = 0, .highest = kMostOfOneThing};
 // Percentages: of damage, of drops, of the base HP and of the base speed. The apothecary sells a few at a time.
 constexpr SavedRange<int> kDamageReduction{.lowest = 0, .highest = 100};
 constexpr SavedRange<int> kApothecaryGain{.lowest = 0, .highest = 10'000};
@@ -26,12 +28,12 @@ constexpr SavedRange<int> kEnchantmentLevel{.lowest = 1, .highest = 100};
 
 SavedFields condition(角色_基础属性& stats) {
   return {
-      {"属性_当前血瓶", stats.属性_当前血瓶, {}, kNotNegative<int>},
+      {"属性_当前血瓶", stats.属性_当前血瓶, {}, kRunCount},
       {"属性_当前生命值", stats.属性_当前生命值, {}, kNotNegative<float>},
       {"属性_当前能量条", stats.属性_当前能量条, {}, kNotNegative<float>},
-      {"属性_当前能量", stats.属性_当前能量, {}, kNotNegative<int>},
+      {"属性_当前能量", stats.属性_当前能量, {}, kRunCount},
       {"技能序号", stats.技能序号, {}, kSkillSlot},
-      {"修罗雕像增加攻击力", stats.修罗雕像增加攻击力, {}, kNotNegative<int>},
+      {"修罗雕像增加攻击力", stats.修罗雕像增加攻击力, {}, kRunCount},
   };
 }
 
@@ -54,9 +56,9 @@ SavedFields enchantment_levels(角色_技能& skills) {
 
 SavedFields blessing_stacks(角色_祝福& blessings) {
   return {
-      {"龙灵生息叠加层数", blessings.龙灵生息叠加层数, {}, kNotNegative<int>},
-      {kSoulShards, blessings.灵魂残响获得灵魂碎片, {}, kNotNegative<int>},
-      {kThiefStacks, blessings.飞贼层数, {}, kNotNegative<int>},
+      {"龙灵生息叠加层数", blessings.龙灵生息叠加层数, {}, kRunCount},
+      {kSoulShards, blessings.灵魂残响获得灵魂碎片, {}, kRunCount},
+      {kThiefStacks, blessings.飞贼层数, {}, kRunCount},
   };
 }
 

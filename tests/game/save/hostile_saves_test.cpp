@@ -131,6 +131,13 @@ const HostileSave kValues[] = {
        EXPECT_EQ(hide.物品数量, kMostOfOneThing);
      },
      "物品背包"},
+    {"AStatuesAttackAtTheEndOfInt", [](Test&) { Test::in_slot("修罗雕像增加攻击力", INT_MAX); },
+     [](Test& test) {
+       角色_基础属性& hero = test.hero();
+       存储控制器::读取角色属性();
+       EXPECT_EQ(hero.修罗雕像增加攻击力, kMostOfOneThing);
+     },
+     "修罗雕像增加攻击力"},
     {"ResonanceAndKeptSpiritBeyondWhatAFloatCounts",
      [](Test&) {
        Test::in_slot("神兽共鸣时长字典", Dictionary<float>{{Test::mount(0).坐骑名称, 3e38f}});
