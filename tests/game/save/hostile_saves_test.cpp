@@ -6,6 +6,7 @@
 #include "game/assets/bags.h"
 #include "game/assets/weapon.h"
 #include "game/hero/hero_stats.h"
+#include "game/mounts/hatching.h"
 #include "game/run/counts.h"
 #include "game/run/hero_state.h"
 #include "game/run/mount_state.h"
@@ -201,6 +202,13 @@ const HostileSave kBags[] = {
        EXPECT_EQ(背包::武器背包_当前().size(), kMostCopiesOfOneWeapon);
      },
      "女主当前武器背包"},
+    {"MoreMountsOnDisplayThanItHasPlaces",
+     [](Test&) { Test::in_slot("坐骑放置数据", std::vector<std::string>(5'000, Test::mount(0).坐骑名称)); },
+     [](Test&) {
+       EXPECT_EQ(std::ssize(孵蛋系统::坐骑列表),
+                 孵蛋系统::最大普通展区位置 + 孵蛋系统::最大稀有展区位置 + 孵蛋系统::最大传说展区位置);
+     },
+     "坐骑放置数据"},
     {"AnUnlockedWeaponTwice",
      [](Test&) {
        Test::in_slot("武器背包_已解锁", std::vector<std::string>{Test::weapon().枪名称, Test::weapon().枪名称});
