@@ -1,5 +1,6 @@
 // What the scene controller keeps from run to run: reputation and titles, mounts, and realms cleared.
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 
 #include "engine/content/terms.h"
@@ -75,7 +76,7 @@ void 门派状态::声望增加(int 数量) {
   存储控制器::保存声望();
   宗门任务管理器::更新任务进度("我的名气", 数量);
   存储控制器::保存全局声望(声望);
-  UI界面::UI提示(fmt::format("{}{}{}", translate("声望"), 数量 > 0 ? '+' : '-', std::abs(数量)));
+  UI界面::UI提示(fmt::format("{}{}{}", translate("声望"), 数量 > 0 ? '+' : '-', std::abs(std::int64_t{数量})));
   const auto tower = find_object<声望塔>("声望塔");
   if (局内状态::是否进入主城 && tower) tower->刷新声望塔显示();
 }

@@ -99,6 +99,8 @@ const HostileSave kValues[] = {
        EXPECT_EQ(门派状态::声望, kMostOfAnAmount);
        EXPECT_EQ(门派状态::门派称号, 门派称号列表().back().name);
        EXPECT_EQ(test.saved_global<int>("全局_声望"), kMostOfAnAmount);
+       门派状态::声望增加(INT_MIN);
+       EXPECT_EQ(门派状态::声望, 0);
      },
      "声望"},
     {"KillsAtTheEndOfInt", [](Test&) { Test::in_global("累计击败敌人", INT_MAX); },
