@@ -12,6 +12,7 @@
 #include "game/pool/object_pool.h"
 #include "game/run/bonuses.h"
 #include "game/run/clock_text.h"
+#include "game/run/counts.h"
 #include "game/run/hero_state.h"
 #include "game/run/merchant_state.h"
 #include "game/run/mount_state.h"
@@ -73,25 +74,25 @@ void 场景控制器::播放弹反特效和音效(Vec2 位置) {
 }
 
 void 资源状态::刷新银子文本(int 数量) {
-  资源_银子 += 数量;
+  add_within(资源_银子, 数量);
   if (const auto hud = find_hud()) hud->刷新银子文本();
 }
 
 void 资源状态::刷新灵性文本(int 数量) {
   const auto 角色祝福 = find_tagged<角色_祝福>(标签::角色);
   // The pot adds at least 1 to anything, and 0 only asks for the figure to be redrawn.
-  if (角色祝福 && 数量 > 0) 数量 += to_int(角色祝福->贪婪之壶效果(数量));
-  资源_灵性 += 数量;
+  if (角色祝福 && 数量 > 0) 数量 = saturating_add(数量, to_int(角色祝福->贪婪之壶效果(数量)));
+  add_within(资源_灵性, 数量);
   if (const auto hud = find_hud()) hud->刷新灵性文本();
 }
 
 void 资源状态::刷新血瓶碎片文本(int 数量) {
-  资源_血瓶碎片 += 数量;
+  add_within(资源_血瓶碎片, 数量);
   if (const auto hud = find_hud()) hud->刷新血瓶碎片文本();
 }
 
 void 资源状态::刷新零件文本(int 数量) {
-  资源_零件 += 数量;
+  add_within(资源_零件, 数量);
   if (const auto hud = find_hud()) hud->刷新零件数量文本();
 }
 

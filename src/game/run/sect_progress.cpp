@@ -1,5 +1,6 @@
 // What the scene controller keeps from run to run: reputation and titles, mounts, and realms cleared.
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 
 #include "engine/content/terms.h"
@@ -12,6 +13,7 @@
 #include "game/mounts/mount_controller.h"
 #include "game/names.h"
 #include "game/pages/page_manager.h"
+#include "game/run/counts.h"
 #include "game/run/hero_state.h"
 #include "game/run/mount_state.h"
 #include "game/run/run_record.h"
@@ -69,12 +71,12 @@ void welcome(坐骑& mount, int reputation) {
 }  // namespace
 
 void 门派状态::声望增加(int 数量) {
-  声望 = std::max(0, 声望 + 数量);
+  add_within(声望, 数量);
   刷新门派称号();
   存储控制器::保存声望();
   宗门任务管理器::更新任务进度("我的名气", 数量);
   存储控制器::保存全局声望(声望);
-  UI界面::UI提示(fmt::format("{}{}{}", translate("声望"), 数量 > 0 ? '+' : '-', std::abs(数量)));
+  UI界面::UI提示(fmt::format("{}{}{}", translate("声望"), 数量 > 0 ? '+' : '-', std::abs(std::int64_t{数量})));
   const auto tower = find_object<声望塔>("声望塔");
   if (局内状态::是否进入主城 && tower) tower->刷新声望塔显示();
 }
@@ -100,8 +102,8 @@ void 坐骑状态::获得新坐骑(const 坐骑_控制& 控制) {
   if (!mount) return;
   const bool first = mount->坐骑数量 == 0;
   if (first) UI界面::获得新骑宠页面显示(mount);
-  ++mount->坐骑数量;
-  ++坐骑数量;
+  const int owned = mount->坐骑数量;
+  add_within(坐骑数量, add_within(mount->坐骑数量, 1, kMostOfOneThing) - owned);
   welcome(*mount, mount->坐骑声望 + (first ? kFirstOfItsKindReputation : 0));
 }
 
@@ -109,9 +111,9 @@ void 坐骑状态::获得新坐骑_指定(坐骑& 神兽, int 数量, bool 是�
   if (是否生成 && 角色状态::当前角色中点位置 && 神兽.坐骑对应物体)
     spawn(神兽.坐骑对应物体, 角色状态::当前角色中点位置->position());
   UI界面::获得新骑宠页面显示(&神兽);
-  神兽.坐骑数量 += 数量;
+  add_within(神兽.坐骑数量, 数量, kMostOfOneThing);
   坐骑数量 = 0;
-  for (const 坐骑* mount : 背包::坐骑背包()) 坐骑数量 += mount->坐骑数量;
+  for (const 坐骑* mount : 背包::坐骑背包()) add_within(坐骑数量, mount->坐骑数量);
   welcome(神兽, 神兽.坐骑声望);
 }
 

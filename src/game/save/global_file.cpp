@@ -117,7 +117,7 @@ void 存储控制器::保存全局声望(int 声望) {
 }
 
 void 存储控制器::保存神兽累计受伤伤害(float 伤害) {
-  神兽累计受伤伤害 += 伤害;
+  神兽累计受伤伤害 = std::clamp(神兽累计受伤伤害 + 伤害, 0.0f, kNotNegative<float>.highest);
   save_global(kMountDamage, 神兽累计受伤伤害);
   if (神兽累计受伤伤害 >= kMountDamageGoal) 场景控制器::解锁steam成就("ACH_MOUNT_BLOCK_10000");
 }
@@ -125,7 +125,7 @@ void 存储控制器::保存神兽累计受伤伤害(float 伤害) {
 void 存储控制器::保存累计数值(std::string_view 名称) {
   const Counter* counter = std::ranges::find(kCounters, 名称, &Counter::key);
   if (counter == std::end(kCounters)) return;
-  save_global(counter->key, ++counter->count);
+  save_global(counter->key, add_within(counter->count, 1));
   if (counter->count >= counter->goal) 场景控制器::解锁steam成就(counter->achievement);
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "game/run/counts.h"
 #include "game/save/cross_platform_save.h"
 #include "game/save/save_controller.h"
 
@@ -26,9 +27,11 @@ struct SavedRange {
   T highest = std::numeric_limits<T>::max();
   bool beyond_is_missing = false;
 };
-/// A count, an amount or a total.
+/// A count, an amount or a total: from 0 to a top that leaves play room to add to it (counts.h).
 template <class T>
-inline constexpr SavedRange<T> kNotNegative{.lowest = 0};
+inline constexpr SavedRange<T> kNotNegative{.lowest = 0, .highest = static_cast<T>(kMostOfAnAmount)};
+/// How many of one kind of mount or item.
+inline constexpr SavedRange<int> kOfOneThing{.lowest = 0, .highest = kMostOfOneThing};
 
 /// For values that are not numbers.
 struct NoRange {};
@@ -96,6 +99,24 @@ template <Storable T>
 std::optional<T> load_within_range(std::string_view key, std::string_view file, const SavedRangeOf<T>& range) {
   return within_range<T>(key, CrossPlatformSave::Find<T>(key, file), range);
 }
+
+/// Gathers the names under a key that content does not hold, which are read as missing, and warns of them once.
+class UnknownNames {
+ public:
+  explicit UnknownNames(std::string_view key) : key_(key) {}
+  UnknownNames(const UnknownNames&) = delete;
+  UnknownNames& operator=(const UnknownNames&) = delete;
+  ~UnknownNames() {
+    if (names_.empty()) return;
+    log_warning("the saved value \"{}\" names what the game does not hold ({}), which is ignored", key_, names_);
+  }
+
+  void note(std::string_view name) { names_ += fmt::format("{}\"{}\"", names_.empty() ? "" : ", ", name); }
+
+ private:
+  std::string key_;
+  std::string names_;
+};
 
 class SavedField {
  public:

@@ -1,5 +1,6 @@
 // The slot file's mounts, talents, items and weapons. Assets are kept by name, and a name that none bears is skipped.
 #include <algorithm>
+#include <utility>
 
 #include "game/assets/bags.h"
 #include "game/assets/weapon.h"
@@ -47,25 +48,35 @@ void save_numbers(std::string_view key, const Bag<T>& bag, int T::*number) {
 /// Members that the file does not mention get 0. Gives those that it does, in its order.
 template <class T>
 std::vector<T*> load_numbers(std::string_view key, const Bag<T>& all, int T::*number,
-                             const SavedRange<int>& range = kNotNegative<int>) {
+                             const SavedRange<int>& range = kOfOneThing) {
   for (T* member : all) member->*number = 0;
   std::vector<T*> mentioned;
+  UnknownNames unknown(key);
   for (const auto& [name, value] : load_from_slot<Dictionary<int>>(key, {}, range)) {
     T* member = all.find(name);
-    if (!member) continue;
+    if (!member) {
+      unknown.note(name);
+      continue;
+    }
     member->*number = value;
     mentioned.push_back(member);
   }
   return mentioned;
 }
 
-void load_weapons(std::string_view key, 枪背包& bag) {
+/// A bag of weapons that a hero carries may hold a few of one; the unlocked ones are each there once.
+void load_weapons(std::string_view key, 枪背包& bag, int most_of_one) {
   bag.clear();
+  bool warned = false;
   for (const std::string& name : load_from_slot<std::vector<std::string>>(key)) {
-    if (枪* weapon = 背包::武器背包_全部().find(name)) {
+    枪* weapon = 背包::武器背包_全部().find(name);
+    if (!weapon) {
+      log_warning("未找到武器: {} ，可能是新版本中被移除的武器。（\"{}\"）", name, key);
+    } else if (std::ranges::count(bag, weapon) < most_of_one) {
       bag.add(weapon);
-    } else {
-      log_warning("未找到武器: {} ，可能是新版本中被移除的武器。", name);
+    } else if (!std::exchange(warned, true)) {
+      log_warning("the saved value \"{}\" holds more than {} of \"{}\", and the rest are ignored", key, most_of_one,
+                  name);
     }
   }
 }
@@ -86,7 +97,7 @@ void 存储控制器::保存坐骑数据() { save_numbers(kMountCounts, 背包::
 void 存储控制器::读取坐骑数据() {
   坐骑状态::坐骑数量 = 0;
   for (const 坐骑* mount : load_numbers(kMountCounts, 背包::坐骑背包(), &坐骑::坐骑数量))
-    坐骑状态::坐骑数量 += mount->坐骑数量;
+    add_within(坐骑状态::坐骑数量, mount->坐骑数量);
 }
 
 void 存储控制器::保存坐骑已解锁数据() {
@@ -99,9 +110,13 @@ void 存储控制器::保存坐骑已解锁数据() {
 void 存储控制器::读取坐骑已解锁数据() {
   背包::坐骑背包_已解锁().clear();
   背包::坐骑背包_当前().clear();
+  UnknownNames unknown(kUnlockedMounts);
   for (const auto& entry : load_from_slot<Dictionary<std::string>>(kUnlockedMounts)) {
     坐骑* mount = 背包::坐骑背包().find(entry.first);
-    if (!mount) continue;
+    if (!mount) {
+      unknown.note(entry.first);
+      continue;
+    }
     背包::坐骑背包_已解锁().add(mount);
     if (mount->坐骑对应技能) 背包::坐骑背包_当前().add(mount->坐骑对应技能);
   }
@@ -118,18 +133,42 @@ void 存储控制器::读取坐骑背包放置数据() {
   背包::坐骑背包_放置().clear();
   孵蛋系统::坐骑列表.clear();
   孵蛋系统::坐骑计时器列表.clear();
-  for (const std::string& name : load_from_slot<std::vector<std::string>>(kPlacedMounts)) {
+  // No display holds more than the most places that it can be given.
+  const int places = 孵蛋系统::最大普通展区位置 + 孵蛋系统::最大稀有展区位置 + 孵蛋系统::最大传说展区位置;
+  const auto placed = load_from_slot<std::vector<std::string>>(kPlacedMounts);
+  if (std::ssize(placed) > places)
+    log_warning(
+        "the saved value \"{}\" places {} mounts, more than the {} places of the displays, and the rest are "
+        "ignored",
+        kPlacedMounts, placed.size(), places);
+  UnknownNames unknown(kPlacedMounts);
+  for (const std::string& name : placed) {
     坐骑* mount = 背包::坐骑背包().find(name);
-    if (!mount) continue;
+    if (!mount) {
+      unknown.note(name);
+      continue;
+    }
+    if (背包::坐骑背包_放置().size() == places) break;
     背包::坐骑背包_放置().add(mount);
     孵蛋系统::放置坐骑(*mount);
   }
 }
 
-void 存储控制器::神兽共鸣时长(const std::string& 坐骑名称, float 秒数) { 神兽共鸣时长字典[坐骑名称] += 秒数; }
+void 存储控制器::神兽共鸣时长(const std::string& 坐骑名称, float 秒数) {
+  float& ridden = 神兽共鸣时长字典[坐骑名称];
+  ridden = std::clamp(ridden + 秒数, 0.0f, kNotNegative<float>.highest);
+}
 void 存储控制器::保存神兽共鸣时长() { save_in_slot(kResonance, 神兽共鸣时长字典); }
 void 存储控制器::读取所有神兽共鸣时长() {
-  神兽共鸣时长字典 = load_from_slot<Dictionary<float>>(kResonance, {}, kNotNegative<float>);
+  神兽共鸣时长字典.clear();
+  UnknownNames unknown(kResonance);
+  for (const auto& [name, seconds] : load_from_slot<Dictionary<float>>(kResonance, {}, kNotNegative<float>)) {
+    if (背包::坐骑背包().find(name)) {
+      神兽共鸣时长字典[name] = seconds;
+    } else {
+      unknown.note(name);
+    }
+  }
 }
 
 int 存储控制器::获取当前神兽熟练度(std::string_view 坐骑名称) {
@@ -153,7 +192,7 @@ void 存储控制器::读取天赋数据() {
 }
 
 void 存储控制器::刷新物品背包(物品& 传入物品, int 数量) {
-  传入物品.物品数量 = std::max(传入物品.物品数量 + 数量, 0);
+  add_within(传入物品.物品数量, 数量, kMostOfOneThing);
   if (数量 > 0) 背包::物品背包_当前().add_once(&传入物品);
   if (数量 < 0 && 传入物品.物品数量 == 0) 背包::物品背包_当前().remove(&传入物品);
   保存物品背包数据();
@@ -173,13 +212,15 @@ void 存储控制器::保存武器背包_已解锁数据(枪* 武器) {
   if (武器) 背包::武器背包_已解锁().add_once(武器);
   save_names(kUnlockedWeapons, 背包::武器背包_已解锁());
 }
-void 存储控制器::读取武器背包_已解锁数据() { load_weapons(kUnlockedWeapons, 背包::武器背包_已解锁()); }
+void 存储控制器::读取武器背包_已解锁数据() { load_weapons(kUnlockedWeapons, 背包::武器背包_已解锁(), 1); }
 void 存储控制器::保存当前武器背包数据() { save_names(hero_weapons_key(), 背包::武器背包_当前()); }
-void 存储控制器::读取当前武器背包数据() { load_weapons(hero_weapons_key(), 背包::武器背包_当前()); }
+void 存储控制器::读取当前武器背包数据() {
+  load_weapons(hero_weapons_key(), 背包::武器背包_当前(), kMostCopiesOfOneWeapon);
+}
 
 void 存储控制器::点击测试增加全部坐骑() {
   for (坐骑* mount : 背包::坐骑背包()) {
-    ++mount->坐骑数量;
+    add_within(mount->坐骑数量, 1, kMostOfOneThing);
     背包::坐骑背包_已解锁().add_once(mount);
     门派状态::声望增加(mount->坐骑声望);
   }

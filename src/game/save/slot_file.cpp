@@ -95,7 +95,12 @@ void 存储控制器::读取声望() {
 void 存储控制器::保存当前难度() { kRealms.save(); }
 void 存储控制器::读取当前难度() {
   kRealms.load();
-  const int realm = 局内状态::当前难度;
+  int& realm = 局内状态::当前难度;
+  if (realm > 局内状态::当前解锁难度) {
+    log_warning("the saved value \"当前难度\" is {}, above the highest unlocked, and is read as {}", realm,
+                局内状态::当前解锁难度);
+    realm = 局内状态::当前解锁难度;
+  }
   局内状态::当前难度名称 = realm > 2 ? "仙境" : realm == 2 ? "玄境" : "凡境";
 }
 

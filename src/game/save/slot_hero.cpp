@@ -1,6 +1,7 @@
 // The slot file's hero. Every scene makes a new hero, who reads back what the last one saved.
 #include "engine/scene/scene.h"
 #include "game/assets/bags.h"
+#include "game/assets/weapon.h"
 #include "game/blessings/hero_blessings.h"
 #include "game/hero/hero_stats.h"
 #include "game/names.h"
@@ -18,6 +19,8 @@ constexpr char kThiefStacks[] = "飞贼层数";
 std::string held_weapon_key(const 角色_基础属性& stats) { return stats.角色名字 + "当前武器名称"; }
 
 constexpr SavedRange<int> kSkillSlot{.lowest = 0, .highest = kSkillSlots - 1};
+// Potions, charges, and what statues and blessings stack up in a run: each comes one or a few at a time.
+constexpr SavedRange<int> kRunCount{.lowest = 0, .highest = kMostOfOneThing};
 // Percentages: of damage, of drops, of the base HP and of the base speed. The apothecary sells a few at a time.
 constexpr SavedRange<int> kDamageReduction{.lowest = 0, .highest = 100};
 constexpr SavedRange<int> kApothecaryGain{.lowest = 0, .highest = 10'000};
@@ -25,12 +28,12 @@ constexpr SavedRange<int> kEnchantmentLevel{.lowest = 1, .highest = 100};
 
 SavedFields condition(角色_基础属性& stats) {
   return {
-      {"属性_当前血瓶", stats.属性_当前血瓶, {}, kNotNegative<int>},
+      {"属性_当前血瓶", stats.属性_当前血瓶, {}, kRunCount},
       {"属性_当前生命值", stats.属性_当前生命值, {}, kNotNegative<float>},
       {"属性_当前能量条", stats.属性_当前能量条, {}, kNotNegative<float>},
-      {"属性_当前能量", stats.属性_当前能量, {}, kNotNegative<int>},
+      {"属性_当前能量", stats.属性_当前能量, {}, kRunCount},
       {"技能序号", stats.技能序号, {}, kSkillSlot},
-      {"修罗雕像增加攻击力", stats.修罗雕像增加攻击力, {}, kNotNegative<int>},
+      {"修罗雕像增加攻击力", stats.修罗雕像增加攻击力, {}, kRunCount},
   };
 }
 
@@ -53,9 +56,9 @@ SavedFields enchantment_levels(角色_技能& skills) {
 
 SavedFields blessing_stacks(角色_祝福& blessings) {
   return {
-      {"龙灵生息叠加层数", blessings.龙灵生息叠加层数, {}, kNotNegative<int>},
-      {kSoulShards, blessings.灵魂残响获得灵魂碎片, {}, kNotNegative<int>},
-      {kThiefStacks, blessings.飞贼层数, {}, kNotNegative<int>},
+      {"龙灵生息叠加层数", blessings.龙灵生息叠加层数, {}, kRunCount},
+      {kSoulShards, blessings.灵魂残响获得灵魂碎片, {}, kRunCount},
+      {kThiefStacks, blessings.飞贼层数, {}, kRunCount},
   };
 }
 
@@ -66,10 +69,14 @@ Handle<T> hero() {
 
 void save_skill(std::string_view key, const 技能* skill) { save_in_slot(key, skill ? skill->技能名称 : std::string()); }
 
-/// A missing key empties the slot. An empty or unknown name leaves the hero the skill that it starts with.
+/// A missing key, or a name that no skill bears, empties the slot. An empty name leaves the hero the skill that it
+/// starts with.
 void load_skill(std::string_view key, const 技能背包& all, 技能*& slot) {
   if (!slot_has(key)) slot = nullptr;
-  if (技能* skill = all.find(load_from_slot<std::string>(key))) slot = skill;
+  const std::string name = load_from_slot<std::string>(key);
+  if (name.empty()) return;
+  slot = all.find(name);
+  if (!slot) UnknownNames(key).note(name);
 }
 
 }  // namespace
@@ -99,7 +106,11 @@ void 存储控制器::保存角色当前武器() {
 }
 
 std::string 存储控制器::读取角色当前武器(const 角色_基础属性& 属性) {
-  return load_from_slot<std::string>(held_weapon_key(属性));
+  const std::string key = held_weapon_key(属性);
+  std::string name = load_from_slot<std::string>(key);
+  if (name.empty() || 背包::武器背包_全部().find(name)) return name;
+  UnknownNames(key).note(name);
+  return {};
 }
 
 void 存储控制器::保存角色祝福() {

@@ -15,7 +15,7 @@ constexpr char kBoardCountdown[] = "发布栏_剩余刷新时间";
 
 SavedFields progress(宗门任务& quest) {
   const std::string prefix = "任务_" + quest.任务名称;
-  constexpr SavedRange<int> kGoal{.lowest = 1};
+  constexpr SavedRange<int> kGoal{.lowest = 1, .highest = kMostOfAnAmount};
   return {
       {prefix + "_完成次数", quest.任务完成当前次数, {}, kNotNegative<int>},
       {prefix + "_当前进度", quest.任务当前进度数量, {}, kNotNegative<int>},

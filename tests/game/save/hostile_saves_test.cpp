@@ -1,14 +1,28 @@
-// The data folder as a hostile player, a crash or a full disk leaves it: whatever was done to it, the game starts on
-// the last good copy of each file, or says plainly what it could not keep.
+// The data folder as a hostile player, a careless hand, a crash or a full disk leaves it: whatever was done to it, the
+// game starts on the last good copy of each file, brings each value within what play can use, and says which file or
+// key it did not take as it was.
 #include <sys/stat.h>
 
+#include <climits>
 #include <fstream>
 #include <functional>
 
 #include "engine/content/terms.h"
 #include "engine/storage/saves.h"
+#include "game/assets/bags.h"
+#include "game/assets/weapon.h"
+#include "game/hero/hero_stats.h"
+#include "game/mounts/hatching.h"
 #include "game/pages/page_manager.h"
+#include "game/run/counts.h"
+#include "game/run/hero_state.h"
+#include "game/run/mount_state.h"
 #include "game/run/resources.h"
+#include "game/run/run_state.h"
+#include "game/run/scene_controller.h"
+#include "game/run/sect_state.h"
+#include "game/run/sect_titles.h"
+#include "game/skills/hero_skills.h"
 #include "support/game_test.h"
 
 namespace ink {
@@ -25,7 +39,6 @@ constexpr int kRuns = 3;
 struct SaveFiles {
   fs::path slot, shared;
 };
-
 std::string on_disk(const fs::path& file) {
   std::ifstream stream(file, std::ios::binary);
   return {std::istreambuf_iterator<char>(stream), {}};
@@ -46,111 +59,45 @@ void put_in_place(const fs::path& file, const std::function<void(const fs::path&
   make(file);
 }
 
-/// A way to spoil the data folder, and what the game shows once it is started again on it.
-struct Hostile {
-  std::string name;
-  std::function<void(const SaveFiles&)> damage;
-  int silver = kSilver;
-  int runs = kRuns;
-  /// The term of the toast that tells the player, if any.
-  std::string notice;
-  /// Part of a warning that must be logged, if any.
-  std::string warning;
-  /// Whether the game must be saying that it cannot save.
-  bool cannot_save = false;
-  /// What else must hold, after the game has saved what it could.
-  std::function<void(const SaveFiles&)> also;
-};
+class HostileSavesTest : public GameTest {
+ public:
+  using GameTest::relaunch;
+  using GameTest::run_frames;
+  using GameTest::saved;
+  using GameTest::take_errors;
 
-const std::vector<Hostile>& hostile_folders() {
-  static const std::vector<Hostile> rows{
-      {.name = "the slot's file is missing",
-       .damage = [](const SaveFiles& files) { fs::remove(files.slot); },
-       .notice = "存档_已丢失",
-       .warning = "is missing; its last good copy is used"},
-      {.name = "the shared file is missing",
-       .damage = [](const SaveFiles& files) { fs::remove(files.shared); },
-       .notice = "存档_已丢失",
-       .warning = "is missing; its last good copy is used"},
-      {.name = "a link that leads nowhere",
-       .damage =
-           [](const SaveFiles& files) {
-             put_in_place(files.slot, [](const fs::path& file) { fs::create_symlink("nowhere", file); });
-           },
-       .notice = "存档_无法读取",
-       .warning = "leads nowhere"},
-      // Unreadable even by root, who reads a file of any mode.
-      {.name = "a link to itself",
-       .damage =
-           [](const SaveFiles& files) {
-             put_in_place(files.slot, [](const fs::path& file) { fs::create_symlink(file.filename(), file); });
-           },
-       .notice = "存档_无法读取",
-       .warning = "cannot be examined"},
-      {.name = "a folder",
-       .damage =
-           [](const SaveFiles& files) {
-             put_in_place(files.slot, [](const fs::path& file) {
-               fs::create_directory(file);
-               put_on_disk(file / "inside", "kept");
-             });
-           },
-       .notice = "存档_无法读取",
-       .warning = "is not a regular file",
-       .also =
-           [](const SaveFiles& files) {
-             EXPECT_EQ(on_disk(files.slot.string() + ".damaged-1/inside"), "kept");
-             EXPECT_TRUE(fs::is_regular_file(files.slot));
-           }},
-      // Opened for a read that waits, it would hold the game up before its first frame.
-      {.name = "a pipe",
-       .damage =
-           [](const SaveFiles& files) {
-             put_in_place(files.shared, [](const fs::path& file) { ASSERT_EQ(mkfifo(file.c_str(), 0644), 0); });
-           },
-       .notice = "存档_无法读取",
-       .warning = "is not a regular file",
-       .also = [](const SaveFiles& files) { EXPECT_TRUE(fs::is_fifo(files.shared.string() + ".damaged-1")); }},
-      // Written by hand, without a checksum: it is read, but the game's own copy of it would be read no more.
-      {.name = "a slot at the size limit",
-       .damage =
-           [](const SaveFiles& files) {
-             const std::string ballast(SaveData::kLargestText - 100, 'x');
-             put_on_disk(files.slot, fmt::format(R"({{"资源_银子": 77, "ballast": "{}"}})", ballast));
-             fs::remove(files.slot.string() + ".bak");
-           },
-       .silver = 77,
-       .cannot_save = true,
-       .also =
-           [](const SaveFiles& files) {
-             EXPECT_GT(fs::file_size(files.slot), SaveData::kLargestText - 100);
-             EXPECT_THAT(on_disk(files.slot), testing::Not(HasSubstr("checksum")));
-             EXPECT_FALSE(fs::exists(files.slot.string() + ".damaged-1"));
-           }},
-      {.name = "both copies damaged",
-       .damage =
-           [](const SaveFiles& files) {
-             put_on_disk(files.slot, "{torn");
-             put_on_disk(files.slot.string() + ".bak", "{torn too");
-           },
-       .silver = 0,
-       .notice = "存档_无完好副本",
-       .warning = "it has no good copy",
-       .also =
-           [](const SaveFiles& files) {
-             EXPECT_EQ(on_disk(files.slot.string() + ".damaged-1"), "{torn");
-             EXPECT_EQ(on_disk(files.slot.string() + ".bak.damaged-1"), "{torn too");
-           }},
-      {.name = "the checksum's key flipped",
-       .damage = [](const SaveFiles& files) { replace_on_disk(files.slot, R"("checksum")", R"("checksul")"); },
-       .notice = "存档_已损坏",
-       .warning = "damaged checksum"},
-  };
-  return rows;
-}
+  template <Storable T>
+  static void in_slot(std::string_view key, const T& value) {
+    CrossPlatformSave::Save(key, value, 存储控制器::存档所属位置);
+  }
+  template <Storable T>
+  static void in_global(std::string_view key, const T& value) {
+    CrossPlatformSave::Save(key, value, 存储控制器::存档全局位置);
+  }
 
-class HostileSaves : public GameTest {
- protected:
+  /// Loads what the rows wrote, as the next start of the game would. Quitting first writes nothing over it.
+  void load() {
+    存储控制器::存档所属位置.clear();
+    relaunch();
+  }
+
+  /// A hero of the next room, who has read her part of the slot.
+  角色_基础属性& hero() {
+    if (!hero_) {
+      hero_ = spawn(Template::named("女主"))->get<角色_基础属性>();
+      run_frames(1);
+    }
+    return *hero_;
+  }
+
+  template <Storable T>
+  T saved_global(std::string_view key) const {
+    return CrossPlatformSave::Load<T>(key, 存储控制器::存档全局位置);
+  }
+
+  static 坐骑& mount(int index) { return *背包::坐骑背包().物品列表.at(index); }
+  static 枪& weapon() { return *背包::武器背包_全部().物品列表.at(0); }
+
   SaveFiles files() const {
     return {data.path() / 存储控制器::GetSaveFileName(存储控制器::存档序号), data.path() / 存储控制器::存档全局位置};
   }
@@ -166,40 +113,329 @@ class HostileSaves : public GameTest {
     存储控制器::保存累计数值("累计完成游戏局数");
     ASSERT_TRUE(flush_saves());
   }
+
+ private:
+  Handle<角色_基础属性> hero_;
 };
 
-TEST_F(HostileSaves, EachLoadsTheGoodCopyOrSaysWhatWasLost) {
-  for (const Hostile& row : hostile_folders()) {
-    SCOPED_TRACE(row.name);
-    save_afresh();
-    row.damage(files());
-    存储控制器::存档所属位置.clear();  // So that quitting writes nothing over the damage.
-    relaunch();
-    run_frames(2);
+/// What a hostile file holds, what the game that loads it shows, and what it says.
+struct HostileSave {
+  std::string_view name;
+  /// What the data folder holds.
+  std::function<void(HostileSavesTest&)> holds;
+  /// What the loaded slot must show, and what play then makes of it.
+  std::function<void(HostileSavesTest&)> shows;
+  /// The key that a warning must name, unless the file is sound and nothing is to be said.
+  std::string_view key;
+  bool warned = true;
+  /// Part of the warning, for a file that was wrong as a whole rather than in one of its keys.
+  std::string_view warning;
+};
 
-    EXPECT_EQ(资源状态::资源_银子, row.silver);
-    EXPECT_EQ(存储控制器::累计完成游戏局数, row.runs);
-    EXPECT_EQ(UI界面::记录提示文本, row.notice.empty() ? "" : translate(row.notice));
-    if (!row.warning.empty()) {
-      EXPECT_THAT(complaints().warnings, Contains(HasSubstr(row.warning)));
-    }
-    EXPECT_EQ(UI界面::UI界面静态实例->无法保存提示->active(), row.cannot_save);
-    EXPECT_EQ(flush_saves(), !row.cannot_save);
-    if (row.cannot_save) {
-      EXPECT_THAT(take_errors(), Contains(HasSubstr("cannot save")));
-    }
-    if (row.also) row.also(files());
+using Test = HostileSavesTest;
 
-    // What the game saved is whole, and so is what it kept.
-    存储控制器::存档所属位置.clear();
-    relaunch();
-    EXPECT_EQ(资源状态::资源_银子, row.silver);
-    EXPECT_EQ(存储控制器::累计完成游戏局数, row.runs);
-    run_frames(2);
-    EXPECT_EQ(UI界面::记录提示文本, "");
-    take_errors();
-  }
+/// How the game comes back from a folder spoilt in some way.
+struct Recovery {
+  int silver = kSilver;
+  int runs = kRuns;
+  /// The term of the toast that tells the player, if any.
+  std::string notice;
+  /// Whether the game must be saying that it cannot save.
+  bool cannot_save = false;
+  /// What else must hold, after the game has saved what it could.
+  std::function<void(const SaveFiles&)> also;
+};
+
+/// A row for a folder whose files were good until something was done to them.
+HostileSave spoilt(std::string_view name, std::function<void(const SaveFiles&)> damage, Recovery recovery,
+                   std::string_view warning = {}) {
+  return {
+      .name = name,
+      .holds =
+          [damage](Test& test) {
+            test.save_afresh();
+            damage(test.files());
+          },
+      .shows =
+          [recovery](Test& test) {
+            test.run_frames(2);
+            EXPECT_EQ(资源状态::资源_银子, recovery.silver);
+            EXPECT_EQ(存储控制器::累计完成游戏局数, recovery.runs);
+            EXPECT_EQ(UI界面::记录提示文本, recovery.notice.empty() ? "" : translate(recovery.notice));
+            EXPECT_EQ(UI界面::UI界面静态实例->无法保存提示->active(), recovery.cannot_save);
+            EXPECT_EQ(flush_saves(), !recovery.cannot_save);
+            if (recovery.cannot_save) {
+              EXPECT_THAT(test.take_errors(), Contains(HasSubstr("cannot save")));
+            }
+            if (recovery.also) recovery.also(test.files());
+
+            // What the game saved is whole, and so is what it kept.
+            test.load();
+            EXPECT_EQ(资源状态::资源_银子, recovery.silver);
+            EXPECT_EQ(存储控制器::累计完成游戏局数, recovery.runs);
+            test.run_frames(2);
+            EXPECT_EQ(UI界面::记录提示文本, "");
+            test.take_errors();
+          },
+      .warned = !warning.empty(),
+      .warning = warning,
+  };
 }
+
+const HostileSave kFolders[] = {
+    spoilt(
+        "TheSlotsFileIsMissing", [](const SaveFiles& files) { fs::remove(files.slot); }, {.notice = "存档_已丢失"},
+        "is missing; its last good copy is used"),
+    spoilt(
+        "TheSharedFileIsMissing", [](const SaveFiles& files) { fs::remove(files.shared); }, {.notice = "存档_已丢失"},
+        "is missing; its last good copy is used"),
+    spoilt(
+        "ALinkThatLeadsNowhere",
+        [](const SaveFiles& files) {
+          put_in_place(files.slot, [](const fs::path& file) { fs::create_symlink("nowhere", file); });
+        },
+        {.notice = "存档_无法读取"}, "leads nowhere"),
+    // Unreadable even by root, who reads a file of any mode.
+    spoilt(
+        "ALinkToItself",
+        [](const SaveFiles& files) {
+          put_in_place(files.slot, [](const fs::path& file) { fs::create_symlink(file.filename(), file); });
+        },
+        {.notice = "存档_无法读取"}, "cannot be examined"),
+    spoilt(
+        "AFolder",
+        [](const SaveFiles& files) {
+          put_in_place(files.slot, [](const fs::path& file) {
+            fs::create_directory(file);
+            put_on_disk(file / "inside", "kept");
+          });
+        },
+        {.notice = "存档_无法读取",
+         .also =
+             [](const SaveFiles& files) {
+               EXPECT_EQ(on_disk(files.slot.string() + ".damaged-1/inside"), "kept");
+               EXPECT_TRUE(fs::is_regular_file(files.slot));
+             }},
+        "is not a regular file"),
+    // Opened for a read that waits, it would hold the game up before its first frame.
+    spoilt(
+        "APipe",
+        [](const SaveFiles& files) {
+          put_in_place(files.shared, [](const fs::path& file) { ASSERT_EQ(mkfifo(file.c_str(), 0644), 0); });
+        },
+        {.notice = "存档_无法读取",
+         .also = [](const SaveFiles& files) { EXPECT_TRUE(fs::is_fifo(files.shared.string() + ".damaged-1")); }},
+        "is not a regular file"),
+    // Written by hand, without a checksum: it is read, but the game's own copy of it would be read no more.
+    spoilt("ASlotAtTheSizeLimit",
+           [](const SaveFiles& files) {
+             const std::string ballast(SaveData::kLargestText - 100, 'x');
+             put_on_disk(files.slot, fmt::format(R"({{"资源_银子": 77, "ballast": "{}"}})", ballast));
+             fs::remove(files.slot.string() + ".bak");
+           },
+           {.silver = 77,
+            .cannot_save = true,
+            .also =
+                [](const SaveFiles& files) {
+                  EXPECT_GT(fs::file_size(files.slot), SaveData::kLargestText - 100);
+                  EXPECT_THAT(on_disk(files.slot), testing::Not(HasSubstr("checksum")));
+                  EXPECT_FALSE(fs::exists(files.slot.string() + ".damaged-1"));
+                }}),
+    spoilt(
+        "BothCopiesDamaged",
+        [](const SaveFiles& files) {
+          put_on_disk(files.slot, "{torn");
+          put_on_disk(files.slot.string() + ".bak", "{torn too");
+        },
+        {.silver = 0,
+         .notice = "存档_无完好副本",
+         .also =
+             [](const SaveFiles& files) {
+               EXPECT_EQ(on_disk(files.slot.string() + ".damaged-1"), "{torn");
+               EXPECT_EQ(on_disk(files.slot.string() + ".bak.damaged-1"), "{torn too");
+             }},
+        "it has no good copy"),
+    spoilt(
+        "TheChecksumsKeyFlipped",
+        [](const SaveFiles& files) { replace_on_disk(files.slot, R"("checksum")", R"("checksul")"); },
+        {.notice = "存档_已损坏"}, "damaged checksum"),
+};
+
+const HostileSave kValues[] = {
+    {"SilverAtTheEndOfInt", [](Test&) { Test::in_slot("资源_银子", INT_MAX); },
+     [](Test& test) {
+       EXPECT_EQ(资源状态::资源_银子, kMostOfAnAmount);
+       资源状态::刷新银子文本(2'000);
+       存储控制器::保存资源_银子();
+       EXPECT_EQ(test.saved<int>("资源_银子"), kMostOfAnAmount);
+     },
+     "资源_银子"},
+    {"SilverAtTheTopOfItsRangeTakesEveryGainAndSpends", [](Test&) { Test::in_slot("资源_银子", kMostOfAnAmount); },
+     [](Test&) {
+       资源状态::刷新银子文本(INT_MAX);
+       EXPECT_EQ(资源状态::资源_银子, kMostOfAnAmount);
+       资源状态::刷新银子文本(-kMostOfAnAmount - 1);
+       EXPECT_EQ(资源状态::资源_银子, 0);
+     },
+     "资源_银子", false},
+    {"ReputationAtTheEndOfInt", [](Test&) { Test::in_slot("声望", INT_MAX); },
+     [](Test& test) {
+       门派状态::声望增加(500);
+       EXPECT_EQ(门派状态::声望, kMostOfAnAmount);
+       EXPECT_EQ(门派状态::门派称号, 门派称号列表().back().name);
+       EXPECT_EQ(test.saved_global<int>("全局_声望"), kMostOfAnAmount);
+       门派状态::声望增加(INT_MIN);
+       EXPECT_EQ(门派状态::声望, 0);
+     },
+     "声望"},
+    {"KillsAtTheEndOfInt", [](Test&) { Test::in_global("累计击败敌人", INT_MAX); },
+     [](Test& test) {
+       存储控制器::保存累计数值("累计击败敌人");
+       EXPECT_EQ(存储控制器::累计击败敌人, kMostOfAnAmount);
+       EXPECT_EQ(test.saved_global<int>("累计击败敌人"), kMostOfAnAmount);
+     },
+     "累计击败敌人"},
+    {"FourBeastsAtTheEndOfInt",
+     [](Test&) {
+       Dictionary<int> counts;
+       for (int i = 0; i < 4; ++i) counts[Test::mount(i).坐骑名称] = INT_MAX;
+       Test::in_slot("坐骑数据", counts);
+     },
+     [](Test&) {
+       EXPECT_EQ(Test::mount(3).坐骑数量, kMostOfOneThing);
+       EXPECT_EQ(坐骑状态::坐骑数量, 4 * kMostOfOneThing);
+       坐骑状态::获得新坐骑_指定(Test::mount(0), INT_MAX, false);
+       EXPECT_EQ(Test::mount(0).坐骑数量, kMostOfOneThing);
+       EXPECT_EQ(坐骑状态::坐骑数量, 4 * kMostOfOneThing);
+     },
+     "坐骑数据"},
+    {"AnItemAtTheEndOfInt",
+     [](Test&) {
+       Test::in_slot("物品背包", Dictionary<int>{{"兽皮", INT_MAX}});
+     },
+     [](Test&) {
+       物品& hide = *背包::物品背包_全部().find("兽皮");
+       存储控制器::刷新物品背包(hide, 5);
+       EXPECT_EQ(hide.物品数量, kMostOfOneThing);
+     },
+     "物品背包"},
+    {"AStatuesAttackAtTheEndOfInt", [](Test&) { Test::in_slot("修罗雕像增加攻击力", INT_MAX); },
+     [](Test& test) {
+       角色_基础属性& hero = test.hero();
+       存储控制器::读取角色属性();
+       EXPECT_EQ(hero.修罗雕像增加攻击力, kMostOfOneThing);
+     },
+     "修罗雕像增加攻击力"},
+    {"ResonanceAndKeptSpiritBeyondWhatAFloatCounts",
+     [](Test&) {
+       Test::in_slot("神兽共鸣时长字典", Dictionary<float>{{Test::mount(0).坐骑名称, 3e38f}});
+       Test::in_slot("紫金葫保存灵性", 3e38f);
+     },
+     [](Test&) {
+       EXPECT_EQ(存储控制器::获取当前神兽熟练度(Test::mount(0).坐骑名称), 100);
+       EXPECT_LE(存储控制器::紫金葫保存灵性, static_cast<float>(kMostOfAnAmount));
+     },
+     "神兽共鸣时长字典"},
+};
+
+const HostileSave kNames[] = {
+    {"AHeldWeaponThatDoesNotExist", [](Test&) { Test::in_slot("女主当前武器名称", std::string("不存在的剑")); },
+     [](Test& test) {
+       角色_基础属性& hero = test.hero();
+       ASSERT_NE(hero.当前武器, nullptr);
+       EXPECT_EQ(hero.当前武器名称, hero.当前武器->枪名称);
+       存储控制器::保存角色属性();
+       存储控制器::保存角色当前武器();
+       EXPECT_EQ(test.saved<std::string>("女主当前武器名称"), hero.当前武器->枪名称);
+       EXPECT_EQ(test.saved<std::string>("当前武器名称"), hero.当前武器->枪名称);
+     },
+     "女主当前武器名称"},
+    {"ASkillThatDoesNotExist", [](Test&) { Test::in_slot("角色技能1", std::string("不存在的技能")); },
+     [](Test& test) {
+       角色_技能& skills = *test.hero().角色技能;
+       存储控制器::读取角色技能(skills);
+       EXPECT_EQ(skills.技能1, nullptr);
+     },
+     "角色技能1"},
+    {"ACharmThatDoesNotExist", [](Test&) { Test::in_slot("角色当前召唤符", std::string("召唤符-不存在")); },
+     [](Test&) { EXPECT_EQ(存储控制器::已携带召唤符(), nullptr); }, "角色当前召唤符"},
+    {"BeastsThatDoNotExist",
+     [](Test&) {
+       Test::in_slot("坐骑已解锁数据", Dictionary<std::string>{{"不存在的神兽", "不存在的神兽"},
+                                                               {Test::mount(1).坐骑名称, Test::mount(1).坐骑名称}});
+       Test::in_slot("坐骑数据", Dictionary<int>{{"不存在的神兽", 3}, {Test::mount(1).坐骑名称, 2}});
+     },
+     [](Test&) {
+       EXPECT_THAT(背包::坐骑背包_已解锁().物品列表, testing::ElementsAre(&Test::mount(1)));
+       EXPECT_EQ(坐骑状态::坐骑数量, 2);
+     },
+     "坐骑已解锁数据"},
+    {"AnEggThatDoesNotExist",
+     [](Test&) {
+       Test::in_slot("物品背包", Dictionary<int>{{"不存在的蛋", 1}, {"兽皮", 1}});
+     },
+     [](Test&) { EXPECT_EQ(背包::物品背包_当前().size(), 1); }, "物品背包"},
+};
+
+const HostileSave kBags[] = {
+    {"FiveThousandCopiesOfOneSword",
+     [](Test&) {
+       角色状态::当前角色 = "女主";
+       Test::in_slot("女主当前武器背包", std::vector<std::string>(5'000, Test::weapon().枪名称));
+     },
+     [](Test&) {
+       角色状态::当前角色 = "女主";
+       场景控制器::刷新当前武器背包("女主");
+       EXPECT_EQ(背包::武器背包_当前().size(), kMostCopiesOfOneWeapon);
+     },
+     "女主当前武器背包"},
+    {"MoreMountsOnDisplayThanItHasPlaces",
+     [](Test&) { Test::in_slot("坐骑放置数据", std::vector<std::string>(5'000, Test::mount(0).坐骑名称)); },
+     [](Test&) {
+       EXPECT_EQ(std::ssize(孵蛋系统::坐骑列表),
+                 孵蛋系统::最大普通展区位置 + 孵蛋系统::最大稀有展区位置 + 孵蛋系统::最大传说展区位置);
+     },
+     "坐骑放置数据"},
+    {"AnUnlockedWeaponTwice",
+     [](Test&) {
+       Test::in_slot("武器背包_已解锁", std::vector<std::string>{Test::weapon().枪名称, Test::weapon().枪名称});
+     },
+     [](Test&) { EXPECT_EQ(背包::武器背包_已解锁().size(), 1); }, "武器背包_已解锁"},
+    {"ARealmAboveTheHighestUnlocked",
+     [](Test&) {
+       Test::in_slot("当前难度", 3);
+       Test::in_slot("当前解锁难度", 2);
+     },
+     [](Test&) {
+       EXPECT_EQ(局内状态::当前难度, 2);
+       EXPECT_EQ(局内状态::当前难度名称, "玄境");
+     },
+     "当前难度"},
+};
+
+class HostileSaveTest : public HostileSavesTest, public testing::WithParamInterface<HostileSave> {};
+
+TEST_P(HostileSaveTest, LoadsWithinReachAndNamesTheKeyItDidNotTakeAsItWas) {
+  const std::string said =
+      GetParam().warning.empty() ? fmt::format("\"{}\"", GetParam().key) : std::string(GetParam().warning);
+  // A file is judged as it is loaded, a value also as play takes it up; a row may load the game again after that.
+  std::vector<std::string> warnings;
+  const auto keep_warnings = [&] { std::ranges::copy(complaints().warnings, std::back_inserter(warnings)); };
+  GetParam().holds(*this);
+  load();
+  keep_warnings();
+  GetParam().shows(*this);
+  keep_warnings();
+  const bool named = std::ranges::any_of(
+      warnings, [&](std::string_view warning) { return warning.find(said) != std::string_view::npos; });
+  EXPECT_EQ(named, GetParam().warned) << testing::PrintToString(warnings);
+}
+
+std::string row_name(const testing::TestParamInfo<HostileSave>& row) { return std::string(row.param.name); }
+INSTANTIATE_TEST_SUITE_P(Folders, HostileSaveTest, testing::ValuesIn(kFolders), row_name);
+INSTANTIATE_TEST_SUITE_P(Values, HostileSaveTest, testing::ValuesIn(kValues), row_name);
+INSTANTIATE_TEST_SUITE_P(Names, HostileSaveTest, testing::ValuesIn(kNames), row_name);
+INSTANTIATE_TEST_SUITE_P(Bags, HostileSaveTest, testing::ValuesIn(kBags), row_name);
 
 }  // namespace
 }  // namespace ink
