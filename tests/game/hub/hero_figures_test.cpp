@@ -93,5 +93,15 @@ TEST_F(HeroFigures, TheChosenHeroTakesTheFiguresPlaceAndEveryLaterSceneCreatesHe
   EXPECT_TRUE(find_hero());
 }
 
+// A slot saved by a build with more heroes, or a hostile one, still plays.
+TEST_F(HeroFigures, ASlotWhoseHeroIsNotInTheGameStartsWithTheHeroine) {
+  角色状态::角色生成当前序号 = 1;
+  存储控制器::保存角色生成当前序号();
+  relaunch();
+  EXPECT_EQ(角色状态::角色生成当前序号, 0);
+  enter_scene(场景::主城);
+  EXPECT_TRUE(find_hero());
+}
+
 }  // namespace
 }  // namespace ink
