@@ -319,11 +319,12 @@ void Driver::carry(std::string_view name) {
 }
 
 void Driver::hero(std::string_view name) {
+  // The scene controller, which holds the heroes' templates, comes with the home scene.
+  if (scene_name() == 场景::加载) run_until([] { return UI界面::是否在首页; });
   const 角色定义* hero = 找角色定义(name);
   const auto& heroes = 角色状态::角色列表;
   const auto place = hero ? std::ranges::find(heroes, hero->角色模板) : heroes.end();
   if (!hero || !是否已制作(*hero) || place == heroes.end()) throw ScriptError("no such hero in content");
-  if (scene_name() == 场景::加载) run_until([] { return UI界面::是否在首页; });
   if (存储控制器::存档所属位置.empty()) {
     存储控制器::存档序号 = 0;
     存储控制器::读取游戏存储();
