@@ -9,6 +9,7 @@
 #include "game/hub/talk_test.h"
 #include "game/pages/page_router.h"
 #include "game/run/hero_state.h"
+#include "game/world/camera_follow.h"
 
 namespace ink {
 namespace {
@@ -83,6 +84,8 @@ TEST_F(HeroFigures, TheChosenHeroTakesTheFiguresPlaceAndEveryLaterSceneCreatesHe
   const auto hero = find_hero();
   ASSERT_TRUE(hero);
   EXPECT_NEAR(hero->position().x, figure("战族少女").position().x, 0.5f);
+  const Handle<Object> followed = find_camera_follow()->镜头跟随位置;
+  EXPECT_TRUE(followed && followed->is_inside(hero->object())) << "the camera follows her";
   EXPECT_TRUE(dark("战族少女"));
   EXPECT_TRUE(lit("女主"));
   EXPECT_EQ(saved<int>("角色生成当前序号"), 1);
