@@ -33,4 +33,12 @@ for command in 'wait 1e30' 'wait -1' 'monkey 1e30' 'autoplay -1' 'autoplay 0' 'a
   echo "$command" >bad
   refuses "line 1: $command: " bad
 done
+# Names that are no hero's.
+for hero in nobody 女主2; do
+  echo "hero $hero" >hero
+  refuses "^playtest: line 1: hero $hero: no such hero in content\$" hero
+done
+# Before the home page is up, as a script starts.
+echo 'hero 女主' >heroine
+"$playtest" heroine >/dev/null 2>&1 || { echo "hero 女主 was refused" >&2; exit 1; }
 "$playtest" --seed 18446744073709551615 script >/dev/null 2>&1 || { echo "the largest seed was refused" >&2; exit 1; }

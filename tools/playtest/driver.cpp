@@ -19,10 +19,14 @@
 #include "engine/scene/template.h"
 #include "engine/ui/canvas.h"
 #include "game/assets/bags.h"
+#include "game/assets/hero_definition.h"
 #include "game/enemies/enemy.h"
+#include "game/hub/hero_figures.h"
 #include "game/names.h"
 #include "game/pages/hud/status_hud.h"
 #include "game/pages/page_manager.h"
+#include "game/run/hero_roster.h"
+#include "game/run/hero_state.h"
 #include "game/run/run_state.h"
 #include "game/run/scene_controller.h"
 #include "game/save/save_controller.h"
@@ -151,6 +155,11 @@ const std::vector<Driver::Command>& Driver::commands() {
        "makes that beast's charm the one carried, as the beast select page does; before the home page is left, the "
        "first slot's",
        &Driver::carry},
+      {"hero", "NAME",
+       "makes that hero (女主, 战族少女, 机械师, 剑十三) one who has joined, in the first slot, and the one played "
+       "from "
+       "the next scene on, as the hub's figure does",
+       &Driver::hero},
       {"offer", "SKILL SKILL SKILL...",
        "makes the Heroine's first room of every run offer only these skills, three or more", &Driver::offer},
       {"state", "", "prints one line of JSON", &Driver::state},
@@ -307,6 +316,26 @@ void Driver::carry(std::string_view name) {
     if (const auto hud = find_status_hud()) hud->刷新角色骑宠显示(skills->当前召唤符);
   }
   存储控制器::保存角色召唤符(beast->坐骑对应技能);
+}
+
+void Driver::hero(std::string_view name) {
+  // The scene controller, which holds the heroes' templates, comes with the home scene.
+  if (scene_name() == 场景::加载) run_until([] { return UI界面::是否在首页; });
+  const 角色定义* hero = 找角色定义(name);
+  const auto& heroes = 角色状态::角色列表;
+  const auto place = hero ? std::ranges::find(heroes, hero->角色模板) : heroes.end();
+  if (!hero || !是否已制作(*hero) || place == heroes.end()) throw ScriptError("no such hero in content");
+  if (存储控制器::存档所属位置.empty()) {
+    存储控制器::存档序号 = 0;
+    存储控制器::读取游戏存储();
+  }
+  if (!是否已加入(*hero)) {
+    存储控制器::角色解锁标记[hero->解锁存档键] = true;
+    存储控制器::保存解锁角色();
+  }
+  选定角色(static_cast<int>(place - heroes.begin()));
+  if (const auto figures = find_object<角色选择列表>("角色选择列表"))
+    figures->角色切换时隐藏已选择角色在场景中选择人物();
 }
 
 void Driver::offer(std::string_view names) {

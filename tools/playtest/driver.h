@@ -53,6 +53,7 @@ class Driver {
   void shot(std::string_view file);
   void language(std::string_view code);
   void carry(std::string_view beast);
+  void hero(std::string_view name);
   void offer(std::string_view skills);
   void state(std::string_view);
   void monkey(std::string_view seconds);

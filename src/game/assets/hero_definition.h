@@ -1,6 +1,7 @@
 // 角色定义: one hero as content defines it (content/assets/heroes.yaml), found by the hero's name.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "engine/content/asset.h"
@@ -22,6 +23,15 @@ struct 角色定义 : Asset {
   /// The spare weapons it owns, and those that can drop for it.
   枪背包* 武器背包 = nullptr;
   枪背包* 默认武器背包 = nullptr;
+
+  // A hero who joins the sect later. One without a title is there from the start.
+  /// The sect title (`门派称号列表`) at which it joins.
+  std::string 解锁称号;
+  /// The slot's keys: that it has joined, and that the hub has yet to point it out.
+  std::string 解锁存档键, 引导存档键;
+  /// The guide's words that point it out: the stage of "新手引导_黄老六", and its script.
+  int 引导对话序号 = -1;
+  std::string 引导对话;
 };
 
 /// Null for a name that is no hero's.

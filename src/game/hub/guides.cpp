@@ -1,15 +1,21 @@
 #include "game/hub/guides.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "engine/animation/skeleton.h"
 #include "engine/content/describe.h"
 #include "engine/physics/collider.h"
+#include "game/assets/hero_definition.h"
 #include "game/hero/interaction.h"
 #include "game/hub/townsfolk.h"
 #include "game/names.h"
 #include "game/pages/page_manager.h"
+#include "game/run/hero_roster.h"
 #include "game/run/sect_state.h"
+#include "game/run/sect_titles.h"
 #include "game/save/save_controller.h"
 
 namespace ink {
@@ -19,6 +25,19 @@ constexpr int kBeastBlessingStage = 10;
 constexpr float kNextTalkDelay = 0.01f;
 constexpr float kAnnouncementDelay = 0.5f;
 constexpr float kTalkingDistance = 3;
+const std::string kHeroMarker = "引导前往";
+
+/// Those who join later, the first to join first.
+std::vector<const 角色定义*> newcomers_by_title() {
+  const auto titles = 门派称号列表();
+  const auto rank = [&](const 角色定义* hero) { return std::ranges::find(titles, hero->解锁称号, &SectTitle::name); };
+  std::vector<const 角色定义*> heroes;
+  for (const 角色定义* hero : all_assets<角色定义>()) {
+    if (!hero->引导存档键.empty()) heroes.push_back(hero);
+  }
+  std::ranges::stable_sort(heroes, {}, rank);
+  return heroes;
+}
 
 }  // namespace
 
@@ -67,28 +86,22 @@ class 新手引导_黄老六触发器 : public Component {
 COMPONENT(新手引导_黄老六触发器, 黄老六);
 
 void 主城引导::刷新引导() {
-  const struct {
-    Object* marker;
-    bool pending;
-    int stage;
-  } newcomers[] = {
-      {引导前往机械师, 存储控制器::是否开启引导机械师, 8},
-      {引导前往战族少女, 存储控制器::是否开启引导战族少女, 9},
-      {引导前往剑十三, 存储控制器::是否开启引导剑十三, 11},
-  };
   announcement_.stop();
   set_active(引导前往战斗, 门派状态::是否引导前往战斗);
-  for (const auto& hero : newcomers) {
-    const bool announced = hero.marker && hero.pending && !announcement_.running();
-    set_active(hero.marker, announced);
-    if (!announced) continue;
-    announcement_ = after(seconds(kAnnouncementDelay), [stage = hero.stage] {
-      if (const auto trigger = find_interaction()) trigger->对话页面显示(kGuideSpeaker, stage);
-    });
+  const 角色定义* announced = nullptr;
+  for (const 角色定义* hero : newcomers_by_title()) {
+    Object* marker = object().child(kHeroMarker + hero->name()).get();
+    const bool shown = marker && !announced && 是否已制作(*hero) && 是否待引导(*hero);
+    set_active(marker, shown);
+    if (shown) announced = hero;
   }
+  if (!announced) return;
+  announcement_ = after(seconds(kAnnouncementDelay), [stage = announced->引导对话序号] {
+    if (const auto trigger = find_interaction()) trigger->对话页面显示(kGuideSpeaker, stage);
+  });
 }
 
-COMPONENT(主城引导, 引导前往战斗, 引导前往机械师, 引导前往战族少女, 引导前往剑十三, 刷新引导);
+COMPONENT(主城引导, 引导前往战斗, 刷新引导);
 
 /// Marks the skill on offer in the first room of a newcomer's first run.
 class 初始房间引导 : public Component {

@@ -32,12 +32,11 @@ Handle<新手引导_黄老六> find_touched_guide();
 /// Has that one vanish.
 void dismiss_touched_guide();
 
-/// The hub's markers: toward the gate, and toward a hero who has just joined.
+/// The hub's markers: toward the gate, and toward a hero who has just joined. The marker of a hero is its child
+/// "引导前往" and the hero's name; a hero whom the town has no marker for is not announced yet.
 class 主城引导 : public Component {
  public:
   Handle<Object> 引导前往战斗;
-  /// A hero whom the town has no marker for is not announced yet.
-  Handle<Object> 引导前往机械师, 引导前往战族少女, 引导前往剑十三;
 
   void 刷新引导();
 

@@ -1,10 +1,21 @@
 #include "game/run/feature_unlock.h"
 
 #include "engine/content/describe.h"
+#include "game/assets/hero_definition.h"
+#include "game/names.h"
+#include "game/run/hero_roster.h"
 #include "game/save/save_controller.h"
 #include "game/settings.h"
 
 namespace ink {
+namespace {
+
+bool has_joined(std::string_view name) {
+  const 角色定义* hero = 找角色定义(name);
+  return hero && 是否已制作(*hero) && 是否已加入(*hero);
+}
+
+}  // namespace
 
 void 功能解锁::刷新解锁() {
   const struct {
@@ -22,9 +33,9 @@ void 功能解锁::刷新解锁() {
       {千古流传解锁功能, 存储控制器::是否解锁千古流传称号},
       {神兽再现解锁功能, 存储控制器::是否解锁神兽再现称号},
       {天下英豪解锁功能, 存储控制器::是否解锁天下英豪称号},
-      {是否角色机械师, 存储控制器::是否解锁机械师},
-      {是否角色战族少女, 存储控制器::是否解锁战族少女},
-      {是否剑十三, 存储控制器::是否解锁剑十三},
+      {是否角色机械师, has_joined(英雄::机械师)},
+      {是否角色战族少女, has_joined(英雄::战族少女)},
+      {是否剑十三, has_joined(英雄::剑十三)},
   };
   for (const auto& [wanted, met] : conditions) {
     if (wanted && !met) object().set_active(false);

@@ -16,7 +16,8 @@ struct 附魔;
 struct 角色状态 {
   static inline std::string 当前角色;
   static inline Handle<Object> 当前角色中点位置;
-  /// The heroes' templates, and which of them spawn points create.
+  /// The heroes' templates, those of their definitions in order unless content names others (none for a hero not
+  /// written yet), and which of them spawn points create.
   static inline std::vector<Template> 角色列表;
   static inline int 角色生成当前序号 = 0;
   static inline bool 是否角色死亡 = false;

@@ -13,6 +13,7 @@
 #include "game/run/bonuses.h"
 #include "game/run/clock_text.h"
 #include "game/run/counts.h"
+#include "game/run/hero_roster.h"
 #include "game/run/hero_state.h"
 #include "game/run/merchant_state.h"
 #include "game/run/mount_state.h"
@@ -46,6 +47,7 @@ void run_the_clock() {
 
 void 场景控制器::on_create() {
   if (become_the_instance(场景控制器静态实例, *this)) scene_loaded().subscribe(this, &场景控制器::on_scene_loaded);
+  if (角色状态::角色列表.empty()) 角色状态::角色列表 = 全部角色模板();
 }
 
 void 场景控制器::on_scene_loaded(const std::string& scene) { 预载场景图片(scene); }

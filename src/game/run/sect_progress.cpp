@@ -14,6 +14,7 @@
 #include "game/names.h"
 #include "game/pages/page_manager.h"
 #include "game/run/counts.h"
+#include "game/run/hero_roster.h"
 #include "game/run/hero_state.h"
 #include "game/run/mount_state.h"
 #include "game/run/run_record.h"
@@ -28,23 +29,11 @@ namespace {
 
 constexpr int kFirstOfItsKindReputation = 10;
 
-void unlock_hero(bool& unlocked, bool& guide_pending) {
-  if (unlocked) return;
-  unlocked = guide_pending = true;
-  存储控制器::保存解锁角色();
-}
-
 void unlock_what_titles_grant() {
-  if (存储控制器::是否解锁普通门派称号) {
-    存储控制器::是否解锁天赋 = 存储控制器::是否解锁孵化管理员 = true;
-    unlock_hero(存储控制器::是否解锁机械师, 存储控制器::是否开启引导机械师);
-  }
-  if (存储控制器::是否解锁新兴强门称号) {
-    存储控制器::是否解锁购买神兽蛋 = 存储控制器::是否解锁龟丞相 = true;
-    unlock_hero(存储控制器::是否解锁战族少女, 存储控制器::是否开启引导战族少女);
-  }
+  if (存储控制器::是否解锁普通门派称号) 存储控制器::是否解锁天赋 = 存储控制器::是否解锁孵化管理员 = true;
+  if (存储控制器::是否解锁新兴强门称号) 存储控制器::是否解锁购买神兽蛋 = 存储控制器::是否解锁龟丞相 = true;
   if (存储控制器::是否解锁一方豪强称号) 存储控制器::是否解锁神兽合成 = true;
-  if (存储控制器::是否解锁风云再起称号) unlock_hero(存储控制器::是否解锁剑十三, 存储控制器::是否开启引导剑十三);
+  称号带来的角色加入();
   存储控制器::保存解锁功能();
 }
 

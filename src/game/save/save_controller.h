@@ -60,9 +60,9 @@ class 存储控制器 : public Component {
                      是否解锁风云再起称号 = false, 是否解锁雄霸一方称号 = false, 是否解锁顶级门派称号 = false,
                      是否解锁武林至尊称号 = false, 是否解锁千古流传称号 = false, 是否解锁神兽再现称号 = false,
                      是否解锁天下英豪称号 = false, 是否解锁天下第一称号 = false;
-  static inline bool 是否解锁机械师 = false, 是否解锁战族少女 = false, 是否解锁剑十三 = false;
-  /// The hub has yet to point that new hero out.
-  static inline bool 是否开启引导机械师 = false, 是否开启引导战族少女 = false, 是否开启引导剑十三 = false;
+  /// Of each hero who joins later, under the keys that its definition names: that it has joined, and that the hub
+  /// has yet to point it out. A key that is not here is false.
+  static inline std::map<std::string, bool, std::less<>> 角色解锁标记;
   static inline bool 是否解锁龟丞相 = false, 是否解锁购买神兽蛋 = false, 是否解锁天赋 = false, 是否解锁神兽合成 = false,
                      是否解锁孵化管理员 = false;
   static inline bool 是否不是首次进入炎龙 = false;

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/core/log.h"
@@ -140,6 +141,7 @@ class SavedField {
 class SavedFields {
  public:
   SavedFields(std::initializer_list<SavedField> fields) : fields_(fields) {}
+  explicit SavedFields(std::vector<SavedField> fields) : fields_(std::move(fields)) {}
 
   void save(std::string_view file = 存储控制器::存档所属位置) const {
     for (const SavedField& field : fields_) field.save(file);

@@ -1,6 +1,7 @@
 // The slot file's plain values: progress, silver, titles, unlocks, realms and best times.
 #include <algorithm>
 
+#include "game/assets/hero_definition.h"
 #include "game/pages/page_manager.h"
 #include "game/run/hero_state.h"
 #include "game/run/resources.h"
@@ -26,14 +27,16 @@ const SavedFields kRealms{
     {"当前难度", 局内状态::当前难度, 1, kRealm},
     {"当前解锁难度", 局内状态::当前解锁难度, 1, kRealm},
 };
-const SavedFields kHeroes{
-    {"是否解锁机械师", 存储控制器::是否解锁机械师, false},
-    {"是否开启引导机械师", 存储控制器::是否开启引导机械师, false},
-    {"是否解锁战族少女", 存储控制器::是否解锁战族少女, false},
-    {"是否开启引导战族少女", 存储控制器::是否开启引导战族少女, false},
-    {"是否解锁剑十三", 存储控制器::是否解锁剑十三, false},
-    {"是否开启引导剑十三", 存储控制器::是否开启引导剑十三, false},
-};
+/// The heroes who join later: the keys that their definitions name, each false in a slot that lacks it.
+SavedFields hero_flags() {
+  std::vector<SavedField> rows;
+  for (const 角色定义* hero : all_assets<角色定义>()) {
+    for (const std::string& key : {hero->解锁存档键, hero->引导存档键}) {
+      if (!key.empty()) rows.emplace_back(key, 存储控制器::角色解锁标记[key], false);
+    }
+  }
+  return SavedFields(std::move(rows));
+}
 const SavedFields kFeatures{
     {"是否解锁龟丞相", 存储控制器::是否解锁龟丞相, false},
     {"是否解锁购买神兽蛋", 存储控制器::是否解锁购买神兽蛋, false},
@@ -52,8 +55,8 @@ std::string best_time_key(int realm) { return fmt::format("通关时间_难度{}
 
 void 存储控制器::保存是否不是首次进入游戏() { kOpeningSeen.save(); }
 void 存储控制器::读取是否不是首次进入游戏() { kOpeningSeen.load(); }
-void 存储控制器::保存解锁角色() { kHeroes.save(); }
-void 存储控制器::读取解锁角色() { kHeroes.load(); }
+void 存储控制器::保存解锁角色() { hero_flags().save(); }
+void 存储控制器::读取解锁角色() { hero_flags().load(); }
 void 存储控制器::保存解锁功能() { kFeatures.save(); }
 void 存储控制器::读取解锁功能() { kFeatures.load(); }
 void 存储控制器::保存进入炎龙() { kDragonMet.save(); }
@@ -72,7 +75,7 @@ void 存储控制器::读取角色生成当前序号() {
   kChosenHero.load();
   // With no hero, no scene of this slot would ever begin.
   int& hero = 角色状态::角色生成当前序号;
-  if (hero < 0 || hero >= std::ssize(角色状态::角色列表)) {
+  if (hero < 0 || hero >= std::ssize(角色状态::角色列表) || !角色状态::角色列表[hero]) {
     log_warning("the saved value \"角色生成当前序号\" is {}, which no hero has, and the first hero is chosen", hero);
     hero = 0;
   }

@@ -9,7 +9,8 @@ namespace {
 
 void spawn_hero(Vec2 where) {
   const auto index = static_cast<size_t>(角色状态::角色生成当前序号);
-  if (index >= 角色状态::角色列表.size()) return log_warning("角色列表中没有序号 {}", index);
+  if (index >= 角色状态::角色列表.size() || !角色状态::角色列表[index])
+    return log_warning("角色列表中没有序号 {}", index);
 
   const Handle<Object> hero = spawn(角色状态::角色列表[index], {.position = where, .rotation = 0});
   const auto camera = find_camera_follow();

@@ -3,6 +3,7 @@
 #include "engine/input/devices.h"
 #include "game/assets/assets.h"
 #include "game/assets/bags.h"
+#include "game/assets/hero_definition.h"
 #include "game/hero/hero_controller.h"
 #include "game/hub/displays.h"
 #include "game/hub/guides.h"
@@ -215,22 +216,47 @@ TEST_F(TownTest, TheWayHomeEndsOnAClearPageThatTheKeysReach) {
   arrive_at(场景::主城);
 }
 
-TEST_F(TownTest, NewHeroesAreAnnouncedOneAtATimeAndOnlyIfTheTownHasThem) {
-  存储控制器::是否开启引导机械师 = 存储控制器::是否开启引导战族少女 = 存储控制器::是否开启引导剑十三 = true;
+// The first to join is announced first; one whose template is not written yet, never.
+TEST_F(TownTest, NewHeroesAreAnnouncedOneAtATimeAndOnlyOnceTheyAreInTheGame) {
+  for (const char* key : {"是否开启引导机械师", "是否开启引导战族少女", "是否开启引导剑十三"}) {
+    存储控制器::角色解锁标记[key] = true;
+  }
   enter_scene(场景::主城);
+  Object& guide = make("{主城引导: {}, children: {引导前往机械师: {}, 引导前往战族少女: {}, 引导前往剑十三: {}}}");
   run(1);
   EXPECT_FALSE(talking());
+  for (const Object* each : guide.children()) EXPECT_FALSE(each->active()) << each->name();
 
-  Object& guide =
-      make("{主城引导: {引导前往机械师: a, 引导前往战族少女: b, 引导前往剑十三: c}, children: {a: {}, b: {}, c: {}}}");
-  for (const auto& [marker, stage] : {std::pair{"a", 8}, {"b", 9}, {"c", 11}}) {
+  for (const char* hero : {英雄::战族少女, 英雄::机械师, 英雄::剑十三}) {
+    asset<角色定义>(hero).角色模板 = Template::named("女主");
+  }
+  for (const auto& [marker, stage] :
+       {std::pair{"引导前往机械师", 8}, {"引导前往战族少女", 9}, {"引导前往剑十三", 11}}) {
     guide.get<主城引导>()->刷新引导();
     for (Object* each : guide.children()) EXPECT_EQ(each->active(), each->name() == marker);
     ASSERT_TRUE(run_until(talking));
     EXPECT_EQ(UI界面::对话序号, stage);
     read_to_the_end();
   }
+  guide.get<主城引导>()->刷新引导();
+  run(1);
+  EXPECT_FALSE(talking());
   EXPECT_FALSE(saved<bool>("是否开启引导剑十三"));
+}
+
+TEST_F(TownTest, AHeroWhoJoinsByTitleIsPointedOutInTownOnce) {
+  asset<角色定义>(英雄::机械师).角色模板 = Template::named(英雄::女主);
+  门派状态::声望增加(门派状态::达到普通门派声望);
+  for (int visit = 0; visit < 2; ++visit) {
+    enter_scene(场景::主城);
+    EXPECT_EQ(static_cast<bool>(find_object("引导前往机械师")), visit == 0);
+    EXPECT_EQ(run_until(talking, 2), visit == 0);
+    if (visit == 0) {
+      EXPECT_EQ(UI界面::对话序号, 8);
+    }
+    read_to_the_end();
+  }
+  EXPECT_FALSE(saved<bool>("是否开启引导机械师"));
 }
 
 TEST_F(TownTest, TheDisplaysShowRenownAndLearnedTalents) {

@@ -1,4 +1,5 @@
 #include "game/assets/bags.h"
+#include "game/assets/hero_definition.h"
 #include "game/mounts/hatching.h"
 #include "game/mounts/mount_controller.h"
 #include "game/names.h"
@@ -16,7 +17,17 @@ namespace {
 
 using SectProgressTest = GameTest;
 
+bool& flag(const char* key) { return 存储控制器::角色解锁标记[key]; }
+
+/// As though the heroes who join later were in the game: their definitions borrow the Heroine's body.
+void write_the_heroes_who_join_later() {
+  for (const char* hero : {英雄::战族少女, 英雄::机械师, 英雄::剑十三}) {
+    asset<角色定义>(hero).角色模板 = Template::named(英雄::女主);
+  }
+}
+
 TEST_F(SectProgressTest, EachTitleBeginsAtItsThresholdAndUnlocksAreNeverTakenBack) {
+  write_the_heroes_who_join_later();
   门派状态::声望增加(门派状态::达到普通门派声望 - 1);
   EXPECT_EQ(门派状态::门派称号, "落魄门派");
   EXPECT_FALSE(存储控制器::是否解锁天赋);
@@ -25,7 +36,7 @@ TEST_F(SectProgressTest, EachTitleBeginsAtItsThresholdAndUnlocksAreNeverTakenBac
   EXPECT_EQ(门派状态::门派称号, "一方豪强");
   EXPECT_EQ(孵蛋系统::最大孵蛋位置数量, 8);
 
-  存储控制器::是否开启引导机械师 = false;
+  flag("是否开启引导机械师") = false;
   存储控制器::保存解锁角色();
   门派状态::声望增加(-9999);
   EXPECT_EQ(UI界面::记录提示文本, "Renown-9999");
@@ -40,12 +51,25 @@ TEST_F(SectProgressTest, EachTitleBeginsAtItsThresholdAndUnlocksAreNeverTakenBac
         "是否解锁神兽合成", "是否解锁机械师", "是否解锁战族少女", "是否开启引导战族少女"}) {
     EXPECT_TRUE(saved<bool>(key)) << key;
   }
-  EXPECT_FALSE(存储控制器::是否开启引导机械师);
-  EXPECT_FALSE(存储控制器::是否解锁剑十三);
+  EXPECT_FALSE(flag("是否开启引导机械师"));
+  EXPECT_FALSE(flag("是否解锁剑十三"));
 
+  write_the_heroes_who_join_later();
   门派状态::声望增加(门派状态::天下英豪门派声望);
   EXPECT_EQ(门派状态::门派称号, "天下第一");
-  EXPECT_TRUE(存储控制器::是否解锁剑十三);
+  EXPECT_TRUE(flag("是否解锁剑十三") && flag("是否开启引导剑十三"));
+}
+
+// Until a hero's template is written, its title brings nobody; the first refresh after brings it.
+TEST_F(SectProgressTest, AHeroJoinsAtItsTitleOnlyOnceItIsInTheGame) {
+  门派状态::声望增加(门派状态::达到普通门派声望);
+  ASSERT_TRUE(存储控制器::是否解锁普通门派称号);
+  EXPECT_FALSE(flag("是否解锁机械师") || flag("是否开启引导机械师"));
+
+  asset<角色定义>(英雄::机械师).角色模板 = Template::named(英雄::女主);
+  门派状态::刷新门派称号();
+  EXPECT_TRUE(saved<bool>("是否解锁机械师") && saved<bool>("是否开启引导机械师"));
+  EXPECT_FALSE(saved<bool>("是否解锁战族少女")) << "her title is still to come";
 }
 
 TEST_F(SectProgressTest, OnlyTheFirstHatchedMountOfAKindBringsTheBonus) {
@@ -97,6 +121,9 @@ TEST_F(SectProgressTest, HubObjectsShowOnlyWhenAllTheyWaitForIsUnlocked) {
   };
   EXPECT_FALSE(shows("普通门派解锁功能: true"));
   门派状态::声望增加(门派状态::达到普通门派声望);
+  EXPECT_FALSE(shows("普通门派解锁功能: true, 是否角色机械师: true")) << "he is not in the game";
+  write_the_heroes_who_join_later();
+  门派状态::刷新门派称号();
   EXPECT_TRUE(shows("普通门派解锁功能: true, 是否角色机械师: true"));
   EXPECT_FALSE(shows("普通门派解锁功能: true, 通关解锁功能: true"));
   EXPECT_FALSE(shows("普通门派解锁功能: true, 是否任务管理员: true"));

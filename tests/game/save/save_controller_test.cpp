@@ -97,7 +97,8 @@ TEST_F(SaveControllerTest, ASlotComesBackWholeAndGivesNothingToAnother) {
     EXPECT_EQ(资源状态::资源_银子, 0);
     EXPECT_EQ(门派状态::门派称号, "落魄门派");
     EXPECT_EQ(局内状态::当前解锁难度, 1);
-    EXPECT_FALSE(存储控制器::是否完成新手引导 || 存储控制器::是否解锁普通门派称号 || 存储控制器::是否解锁机械师);
+    EXPECT_FALSE(存储控制器::是否完成新手引导 || 存储控制器::是否解锁普通门派称号 ||
+                 存储控制器::角色解锁标记["是否解锁机械师"]);
     EXPECT_FALSE(saved<bool>("是否解锁天赋"));
     EXPECT_EQ(crane->坐骑数量 + 坐骑状态::坐骑数量 + inkstone->物品数量 + errand->任务当前进度数量, 0);
     EXPECT_TRUE(背包::坐骑背包_已解锁().empty() && 背包::坐骑背包_当前().empty() && 背包::武器背包_已解锁().empty());

@@ -13,6 +13,7 @@
 #include "game/mounts/mount_controller.h"
 #include "game/names.h"
 #include "game/pages/page_manager.h"
+#include "game/run/hero_state.h"
 #include "game/run/run_record.h"
 #include "game/skills/hero_skills.h"
 #include "playtest/bot/fighter.h"
@@ -29,9 +30,9 @@ std::string RunReport::json() const {
                           json_string(visit.scene), visit.seconds, visit.hurt);
   }
   return fmt::format(
-      R"({{"result": "{}", "rooms": {}, "seconds": {:.0f}, "scenes": [{}], "parries": {}, "summons": {}, "ridden": {:.0f}, "longest ride": {:.0f}, "driven": {:.0f}, "skill": {}}})",
+      R"({{"result": "{}", "rooms": {}, "seconds": {:.0f}, "scenes": [{}], "parries": {}, "summons": {}, "ridden": {:.0f}, "longest ride": {:.0f}, "driven": {:.0f}, "skill": {}, "hero": {}}})",
       cleared ? "clear" : "defeat", visits.size(), seconds, scenes, parries, summons, ridden, longest_ride, driven,
-      json_string(skill));
+      json_string(skill), json_string(hero));
 }
 
 std::optional<RunReport> RunLog::follow(bool is_new_scene) {
@@ -48,6 +49,7 @@ std::optional<RunReport> RunLog::follow(bool is_new_scene) {
     run_.visits.push_back({scene_name()});
   }
   if (run_.visits.empty()) return std::nullopt;
+  if (!角色状态::当前角色.empty()) run_.hero = 角色状态::当前角色;
   count_parries();
   count_rides();
   if (const 技能* first = 背包::技包_当前携带().物品列表.empty() ? nullptr : 背包::技包_当前携带().物品列表.front())

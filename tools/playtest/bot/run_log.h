@@ -25,6 +25,8 @@ struct RunReport {
   int summons = 0;
   /// The skill in her first slot at the end, or none.
   std::string skill;
+  /// The name of the hero who played it (`角色_通用操作.角色名称`).
+  std::string hero;
   float ridden = 0, longest_ride = 0;
   /// The seconds that she rode a skill's vehicle.
   float driven = 0;

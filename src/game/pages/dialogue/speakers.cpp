@@ -5,12 +5,14 @@
 #include "engine/content/describe.h"
 #include "engine/core/random.h"
 #include "engine/scene/scene.h"
+#include "game/assets/hero_definition.h"
 #include "game/hero/hero_stats.h"
 #include "game/hub/guides.h"
 #include "game/mounts/hatching.h"
 #include "game/names.h"
 #include "game/pages/dialogue/dialogue_page.h"
 #include "game/pages/page_manager.h"
+#include "game/run/hero_roster.h"
 #include "game/run/merchant_state.h"
 #include "game/run/resources.h"
 #include "game/run/rewards.h"
@@ -183,12 +185,6 @@ void lend_a_beast(对话页面&) {
   if (const auto guide = find_touched_guide()) guide->引导神兽祝福();
 }
 
-template <bool& pending>
-void hero_introduced(对话页面&) {
-  pending = false;
-  存储控制器::保存解锁角色();
-}
-
 struct Stage {
   std::string_view speaker;
   int stage;
@@ -236,10 +232,7 @@ constexpr Stage kStages[] = {
     {kGuideSpeaker, 5, "新手引导_黄老六5", give_first_egg},
     {kGuideSpeaker, kLendingStage, "新手引导_黄老六6", lend_a_beast},
     {kGuideSpeaker, 7, "新手引导_黄老六7", guide_vanishes},
-    {kGuideSpeaker, 8, "新手引导_黄老六8", hero_introduced<存储控制器::是否开启引导机械师>},
-    {kGuideSpeaker, 9, "新手引导_黄老六9", hero_introduced<存储控制器::是否开启引导战族少女>},
     {kGuideSpeaker, 10, "新手引导_黄老六10", guide_vanishes},
-    {kGuideSpeaker, 11, "新手引导_黄老六_引导剑十三", hero_introduced<存储控制器::是否开启引导剑十三>},
 
     {"商人", 商人_0次赊账, "商人_0次赊账", offer_credit_terms},
     {"商人", 商人_1次赊账, "商人_1次赊账", offer_repayment},
@@ -270,21 +263,31 @@ const Stage* find_stage(std::string_view speaker, int stage) {
   return found == std::end(kStages) ? nullptr : found;
 }
 
+/// The guide's words that point out a hero who has joined, as that hero's definition names them.
+const 角色定义* introduced_hero(std::string_view speaker, int stage) {
+  return speaker == kGuideSpeaker ? 引导对话的角色(stage) : nullptr;
+}
+
 }  // namespace
 
 const 对话文档* 查找对话文档(std::string_view 对话人物, int 对话序号) {
+  if (const 角色定义* hero = introduced_hero(对话人物, 对话序号)) return &asset<对话文档>(hero->引导对话);
   if (const Stage* row = find_stage(对话人物, 对话序号)) return &asset<对话文档>(row->script);
   log_warning("missing reference: \"{}\" has nothing to say at stage {}", 对话人物, 对话序号);
   return nullptr;
 }
 
 void 执行对话结局(对话页面& 页, std::string_view 对话人物, int 对话序号) {
+  if (const 角色定义* hero = introduced_hero(对话人物, 对话序号)) return 角色引导完成(*hero);
   if (const Stage* row = find_stage(对话人物, 对话序号); row && row->at_end) row->at_end(页);
 }
 
 std::vector<std::pair<std::string_view, int>> 全部对话() {
   std::vector<std::pair<std::string_view, int>> pairs;
   for (const Stage& row : kStages) pairs.emplace_back(row.speaker, row.stage);
+  for (const 角色定义* hero : all_assets<角色定义>()) {
+    if (!hero->引导对话.empty()) pairs.emplace_back(kGuideSpeaker, hero->引导对话序号);
+  }
   return pairs;
 }
 

@@ -1,0 +1,48 @@
+// playtest's hero command, on the game's own content.
+#include <sstream>
+
+#include "engine/content/asset.h"
+#include "game/assets/hero_definition.h"
+#include "game/run/hero_state.h"
+#include "playtest/driver.h"
+#include "support/game_test.h"
+
+namespace ink {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+class HeroCommand : public GameTest {
+ protected:
+  void play(std::string_view script) { Driver(*engine, output).run_script(script); }
+
+  std::ostringstream output;
+};
+
+TEST_F(HeroCommand, TheHeroineIsChosenAgainInASlotThatPlayedAnother) {
+  角色状态::角色列表.push_back(Template::named("女主"));
+  角色状态::角色生成当前序号 = 4;
+  存储控制器::保存角色生成当前序号();
+  play("hero 女主");
+  EXPECT_EQ(角色状态::角色生成当前序号, 0);
+  EXPECT_EQ(saved<int>("角色生成当前序号"), 0);
+}
+
+// Only once his template is written is a hero who joins later there to choose; then he has joined too.
+TEST_F(HeroCommand, AHeroNotInTheGameIsRefusedAndOneWhoIsJoinsAndIsChosen) {
+  EXPECT_THAT([&] { play("hero 机械师"); },
+              ThrowsMessage<ScriptError>(HasSubstr("line 1: hero 机械师: no such hero in content")));
+  EXPECT_EQ(角色状态::角色生成当前序号, 0);
+
+  const Template body = Template::named("女主_测试记录");
+  asset<角色定义>("机械师").角色模板 = body;
+  角色状态::角色列表[2] = body;
+  play("hero 机械师");
+  EXPECT_EQ(saved<int>("角色生成当前序号"), 2);
+  EXPECT_TRUE(saved<bool>("是否解锁机械师"));
+  EXPECT_FALSE(存储控制器::角色解锁标记["是否开启引导机械师"]) << "the guide has nobody to point out";
+}
+
+}  // namespace
+}  // namespace ink
