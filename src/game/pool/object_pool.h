@@ -3,7 +3,8 @@
 //   Handle<Object> arrow = 对象池::获得(池::敌人攻击_箭, position(), {.移动角度 = 180});
 //   对象池::返回(arrow);
 //
-// A kind's copies are made from the template of the kind's name. Most come back by themselves: see timed_return.h.
+// A kind's copies are made from the template of the kind's name, which also says how a projectile ends (ending.h). Most
+// come back by themselves: see timed_return.h.
 #pragma once
 
 #include <cstdint>
@@ -25,6 +26,7 @@ enum class 池 : std::uint8_t {
 };
 std::string_view name_of(池 kind);
 const std::vector<池>& all_pool_kinds();
+/// In content, a kind that has no template fails at load.
 void read_field(const Node& node, 池& kind, const ReadContext&);
 
 /// What a copy can be given as it is taken; kinds.inc notes which kind expects what.
