@@ -175,6 +175,7 @@ std::optional<池> 对象池::种类(const Object& copy) {
 }
 
 COMPONENT(对象池);
+COMPONENT(取用对象池, 种类, 图集);
 COMPONENT(池中对象);
 
 }  // namespace ink

@@ -42,6 +42,19 @@ struct 取用参数 {
   std::optional<std::string> 传入文本 = {};
 };
 
+/// The kinds that an object's code takes from the pool, named in its template: a scene is ready to show them, with
+/// what they leave behind, only where something that takes them can be, and the kinds that no template names wherever
+/// it goes. It does nothing in play. A template that extends one with such a list keeps it under its own key:
+///
+///   敌人_巨蛇: {取用对象池: {种类: [毒液, 巨蛇毒雾]}}
+///   敌人基础: {取用对象池#每个敌人: {种类: [死亡效果, 环]}}
+class 取用对象池 : public Component {
+ public:
+  std::vector<池> 种类;
+  /// Sheets that its code or its rig's bones show and nothing else in its template names, ready likewise.
+  std::vector<std::string> 图集;
+};
+
 class 对象池 : public Component {
  public:
   static inline Handle<对象池> 对象池脚本;
