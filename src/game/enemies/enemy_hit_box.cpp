@@ -10,6 +10,7 @@
 #include "game/hero/hero_stats.h"
 #include "game/mounts/mount_controller.h"
 #include "game/names.h"
+#include "game/pool/ending.h"
 #include "game/run/scene_controller.h"
 
 namespace ink {
@@ -17,25 +18,13 @@ namespace {
 
 using Impact = 敌人攻击碰撞::Impact;
 
-/// Whether an impact is the end of a projectile of that kind. Any other flies on.
-bool is_spent_by(池 kind, Impact impact) {
-  switch (kind) {
-    case 池::气泡弹:
-    case 池::岩浆火焰:
-    case 池::火焰弹: return true;
-    case 池::敌人攻击_导弹:
-    case 池::毒液:
-    case 池::沙虫毒液:
-    case 池::蝎子岩浆:
-    case 池::岩浆: return impact.hero || impact.hero_attack;
-    case 池::掉落石头: return impact.hero || impact.hero_attack || impact.ground;
-    case 池::音符攻击: return impact.hero;
-    case 池::敌人攻击_喷出火球: return impact.ground;
-    default: return false;
-  }
+/// Whether an impact is the end of a projectile that ends so. Any other flies on. Meeting an air wall is no impact on
+/// the hero, her attack or the ground.
+bool is_spent_by(const 弹丸结局& ending, Impact impact) {
+  if (!impact.hero && !impact.hero_attack && !impact.ground) return ending.是否撞墙爆开;
+  return (impact.hero && ending.是否击中角色爆开) || (impact.hero_attack && ending.是否被攻击爆开) ||
+         (impact.ground && ending.是否触地爆开);
 }
-
-bool can_be_parried(池 kind) { return kind == 池::敌人攻击_箭 || kind == 池::敌人攻击_火箭; }
 
 }  // namespace
 
@@ -165,10 +154,11 @@ void 敌人攻击碰撞::角色受伤(Object& 角色) {
 }
 
 void 敌人攻击碰撞::击中返回对象池(Impact impact) {
-  const std::optional<池> kind = 对象池::种类(object());
-  if (!kind) return;
-  if (is_spent_by(*kind, impact)) burst(object());
-  if (impact.hero_attack && can_be_parried(*kind)) be_parried();
+  const 弹丸结局* ending = ending_of(object());
+  if (!ending) return;
+  const bool parried = impact.hero_attack && ending->是否可被弹反;
+  if (is_spent_by(*ending, impact)) burst(object());
+  if (parried) be_parried();
 }
 
 void 敌人攻击碰撞::be_parried() {

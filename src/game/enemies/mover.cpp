@@ -7,6 +7,7 @@
 #include "game/enemies/burst.h"
 #include "game/hero/hero_hit_box.h"
 #include "game/names.h"
+#include "game/pool/ending.h"
 #include "game/run/scene_controller.h"
 #include "game/sound/sound_controller.h"
 
@@ -76,7 +77,8 @@ Routine 自动移动::协程沿朝向移动() {
 
 Routine 自动移动::协程返回对象池(float 延迟) {
   co_await seconds(延迟);
-  if (ending_of(对象池::种类(object())).bursts_on_expiry) burst(object());
+  const 弹丸结局* ending = ending_of(object());
+  if (ending && ending->是否到时爆开) burst(object());
 }
 
 void 自动移动::被弹反() {
@@ -112,9 +114,9 @@ void 自动移动::land() {
     start(协程返回对象池(kStuckLifetime));
   }
   if (!object().active()) return;
-  const 弹丸结局 ending = ending_of(对象池::种类(object()));
-  if (ending.splats) 音效控制器::播放粘液(0.5f);
-  if (ending.bursts_on_landing) burst(object());
+  const 弹丸结局* ending = ending_of(object());
+  if (ending && ending->是否落地溅开) 音效控制器::播放粘液(0.5f);
+  if (ending && ending->是否落地爆开) burst(object());
 }
 
 COMPONENT(自动移动, 碰撞体, 速度, 是否自动移动, 是否会插入墙壁后不动物体, 是否会插入墙壁后还有伤害, 返回对象池时间,

@@ -5,6 +5,7 @@
 #include <deque>
 
 #include "engine/content/describe.h"
+#include "engine/content/library.h"
 #include "engine/core/random.h"
 #include "engine/render/sprite.h"
 #include "game/enemies/mover.h"
@@ -105,6 +106,8 @@ const std::vector<池>& all_pool_kinds() {
 void read_field(const Node& node, 池& kind, const ReadContext&) {
   const auto found = std::ranges::find(all_pool_kinds(), std::string_view(node.text()), name_of);
   if (found == all_pool_kinds().end()) node.fail("no pool kind is called " + node.text());
+  // Content that names a kind would take it, and the pool makes its copies from its template.
+  if (!has_entry("templates", node.text())) node.fail("the pool kind " + node.text() + " has no template");
   kind = *found;
 }
 
@@ -172,6 +175,7 @@ std::optional<池> 对象池::种类(const Object& copy) {
 }
 
 COMPONENT(对象池);
+COMPONENT(取用对象池, 种类, 图集);
 COMPONENT(池中对象);
 
 }  // namespace ink

@@ -3,7 +3,8 @@
 //   Handle<Object> arrow = 对象池::获得(池::敌人攻击_箭, position(), {.移动角度 = 180});
 //   对象池::返回(arrow);
 //
-// A kind's copies are made from the template of the kind's name. Most come back by themselves: see timed_return.h.
+// A kind's copies are made from the template of the kind's name, which also says how a projectile ends (ending.h). Most
+// come back by themselves: see timed_return.h.
 #pragma once
 
 #include <cstdint>
@@ -25,6 +26,7 @@ enum class 池 : std::uint8_t {
 };
 std::string_view name_of(池 kind);
 const std::vector<池>& all_pool_kinds();
+/// In content, a kind that has no template fails at load.
 void read_field(const Node& node, 池& kind, const ReadContext&);
 
 /// What a copy can be given as it is taken; kinds.inc notes which kind expects what.
@@ -38,6 +40,19 @@ struct 取用参数 {
   Handle<Object> 传入目标位置 = {};
   /// What a 伤害文本 shows.
   std::optional<std::string> 传入文本 = {};
+};
+
+/// The kinds that an object's code takes from the pool, named in its template: a scene is ready to show them, with
+/// what they leave behind, only where something that takes them can be, and the kinds that no template names wherever
+/// it goes. It does nothing in play. A template that extends one with such a list keeps it under its own key:
+///
+///   敌人_巨蛇: {取用对象池: {种类: [毒液, 巨蛇毒雾]}}
+///   敌人基础: {取用对象池#每个敌人: {种类: [死亡效果, 环]}}
+class 取用对象池 : public Component {
+ public:
+  std::vector<池> 种类;
+  /// Sheets that its code or its rig's bones show and nothing else in its template names, ready likewise.
+  std::vector<std::string> 图集;
 };
 
 class 对象池 : public Component {

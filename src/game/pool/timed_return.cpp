@@ -2,44 +2,12 @@
 
 #include "engine/animation/skeleton.h"
 #include "engine/content/describe.h"
+#include "game/pool/ending.h"
 #include "game/pool/object_pool.h"
 #include "game/sound/sound_controller.h"
 
 namespace ink {
 namespace {
-
-/// What a copy leaves where its time ran out.
-void leave_remains(池 kind, Vec2 where) {
-  switch (kind) {
-    case 池::初始子弹:
-    case 池::破风铳子弹:
-    case 池::鬼火子弹:
-    case 池::散弹子弹:
-    case 池::穿透之风子弹:
-    case 池::黄金之风子弹:
-    case 池::跟随机器人子弹:
-    case 池::小飞机子弹:
-    case 池::溅射火焰:
-    case 池::流星群:
-    case 池::磁力陷阱: 对象池::获得(池::子弹爆炸, where); break;
-    case 池::追踪炮:
-    case 池::微型机器人:
-    case 池::跟随机器人:
-      对象池::获得(池::子弹爆炸, where);
-      对象池::获得(池::机器碎片效果, where);
-      break;
-    case 池::爆弹子弹: 对象池::获得(池::爆弹子弹爆炸, where); break;
-    case 池::电磁炮: 对象池::获得(池::电磁炮领域, where); break;
-    case 池::火球术:
-    case 池::大火球术:
-    case 池::鬼灵焰火球: 对象池::获得(池::红色法术球爆炸效果, where); break;
-    case 池::肿瘤怪的肿瘤:
-      音效控制器::播放肉球();
-      对象池::获得(池::毒液击中爆开, where, {.尺寸 = 2});
-      break;
-    default: break;
-  }
-}
 
 void describe_return(std::string operation, 池 kind) {
   describe_operation<对象返回对象池>(std::move(operation),
@@ -74,7 +42,8 @@ void 对象返回对象池::on_step() {
   if (!返回对象池计时器.tick()) return;
   const Vec2 where = position();
   返回对象池();
-  if (const std::optional<池> kind = 对象池::种类(object())) leave_remains(*kind, where);
+  const 弹丸结局* ending = ending_of(object());
+  if (ending && ending->是否到时留下残留) ending->留下残留(where);
 }
 
 void 对象返回对象池::on_disable() { 返回对象池计时器.stop(); }

@@ -14,8 +14,8 @@ namespace ink {
 
 class 对象返回对象池 : public Component {
  public:
-  /// From each activation; 0 is never, and below 0 the first step. Some kinds leave a burst behind when their time
-  /// runs out.
+  /// From each activation; 0 is never, and below 0 the first step. A projectile whose 弹丸结局 says so leaves its
+  /// remains when its time runs out.
   float 返回对象池时间 = 0;
   std::string 播放动画;
   std::string 返回对象池事件;

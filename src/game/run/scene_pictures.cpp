@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/content/asset.h"
+#include "engine/content/library.h"
 #include "engine/core/per_game.h"
 #include "engine/core/strings.h"
 #include "engine/physics/body.h"
@@ -56,71 +57,6 @@ constexpr std::string_view kHudSeals[] = {"羁绊显示", "本源之力显示"};
 /// The page manager's, over every scene: its key hints and the loading cover, which the next load shows at once.
 constexpr char kPageManager[] = "UI界面";
 
-/// What only enemies and bosses throw, and what bursts where it strikes.
-constexpr 池 kEnemyKinds[] = {池::雷霆,
-                              池::额外斩击,
-                              池::环,
-                              池::预警,
-                              池::熔岩飞溅,
-                              池::拳击中,
-                              池::死亡效果,
-                              池::烟雾消失,
-                              池::附魔闪电,
-                              池::提醒信号,
-                              池::原子弹发射,
-                              池::黄色毒液击中爆开,
-                              池::手榴弹爆炸,
-                              池::刑天平台碎片,
-                              池::白闪,
-                              池::吼叫,
-                              池::敌人攻击_火箭,
-                              池::敌人攻击_箭,
-                              池::敌人攻击_喷火,
-                              池::敌人攻击_喷出火球,
-                              池::敌人攻击_龙卷风,
-                              池::敌人攻击_剑气,
-                              池::敌人攻击_龙卷风平移,
-                              池::敌人攻击_导弹,
-                              池::敌人攻击_原子弹,
-                              池::原子弹爆炸,
-                              池::巨蛇毒雾,
-                              池::毒液,
-                              池::沙虫毒液,
-                              池::敌人攻击_地上的剑,
-                              池::火焰弹,
-                              池::音符攻击,
-                              池::音符爆开,
-                              池::天王魔礼海雷电,
-                              池::天王魔礼海石柱,
-                              池::肿瘤怪的肿瘤,
-                              池::感电特效,
-                              池::肿瘤激光,
-                              池::紫色毒雾,
-                              池::刑天白色地面爆发,
-                              池::肿瘤旋转激光,
-                              池::刑天状态2紫色地面爆发,
-                              池::岩浆火焰,
-                              池::气泡弹,
-                              池::气泡弹爆开,
-                              池::蝎子岩浆,
-                              池::骨头鼠爆炸,
-                              池::岩浆,
-                              池::炎龙_平台,
-                              池::熔岩柱,
-                              池::掉落石头,
-                              池::毒液击中爆开};
-
-/// Of those, what any enemy shows, a boss too: what her blows, blessings and talismans strike it with, the rings of its
-/// status, its warning, its flash and roar, and its death.
-constexpr 池 kEveryEnemysKinds[] = {池::雷霆, 池::额外斩击, 池::附魔闪电, 池::拳击中,  池::环,
-                                    池::预警, 池::白闪,     池::吼叫,     池::死亡效果};
-
-/// What each boss throws, with what it bursts into, by the boss's template. A boss missing here is taken to throw
-/// anything an enemy can.
-const std::pair<std::string_view, std::vector<池>> kBossesKinds[] = {
-    {"boss_天王_魔礼海", {池::音符攻击, 池::音符爆开, 池::天王魔礼海雷电, 池::天王魔礼海石柱}},
-};
-
 /// What only carried blessings throw and call up, among them the thunder that a blessing has any beast strike with.
 constexpr 池 kBlessingKinds[] = {池::天劫游龙雷霆, 池::神兽雷击,     池::光球,     池::剑气,         池::冰霜剑气,
                                  池::横斩,         池::流星群,       池::爆破效果, 池::龙卷风,       池::风灵护符龙卷风,
@@ -130,6 +66,10 @@ constexpr 池 kBlessingKinds[] = {池::天劫游龙雷霆, 池::神兽雷击,   
                                  池::毒爆,         池::剑痕,         池::虚幻灵兽, 池::盗吞兽};
 
 bool is_one_of(池 kind, std::span<const 池> kinds) { return std::ranges::find(kinds, kind) != kinds.end(); }
+
+/// The pool's component that names what a template takes from it, and its list; the ending of a pooled projectile,
+/// and what it leaves behind.
+constexpr std::string_view kTakes = "取用对象池", kEnding = "弹丸结局", kRemains = "残留";
 
 /// The rides that carried skills call up, by the skill's name.
 constexpr std::pair<std::string_view, std::string_view> kRideSkills[] = {
@@ -189,32 +129,60 @@ bool a_fight_bars_the_way() {
          });
 }
 
-/// What enemies can throw and burst into in the scene as loaded: what any enemy shows, with what the bosses there
-/// throw; and where the level's enemies are sent, one stands there, or a merchant can turn, all that the level's
-/// enemies throw but what only a boss of the table throws.
-std::vector<池> enemy_kinds_that_can_show() {
-  if (!an_enemy_can_fight()) return {};
-  std::vector<池> kinds(std::begin(kEveryEnemysKinds), std::end(kEveryEnemysKinds));
-  bool the_levels = sends_the_levels_enemies();
-  for (Object* root : root_objects()) {
-    const 商人战斗区域* debt_collection = root->get_in_children<商人战斗区域>();
-    if (root->get_in_children<敌人_基础属性>() || (debt_collection && debt_collection->敌人_商店商人))
-      the_levels = true;
-    for (const boss战斗触发* trigger : root->all_in_children<boss战斗触发>()) {
-      if (!trigger->boss) continue;
-      const auto boss =
-          std::ranges::find(kBossesKinds, trigger->boss.name(), [](const auto& row) { return row.first; });
-      if (boss == std::end(kBossesKinds)) return {std::begin(kEnemyKinds), std::end(kEnemyKinds)};
-      kinds.insert(kinds.end(), boss->second.begin(), boss->second.end());
+/// The pool kind that a value of content names, if any.
+std::optional<池> kind_named(const Node& node) {
+  if (!node.is_scalar()) return {};
+  const auto found =
+      std::ranges::find(all_pool_kinds(), std::string_view(node.text()), [](池 kind) { return name_of(kind); });
+  return found == all_pool_kinds().end() ? std::nullopt : std::optional(*found);
+}
+
+void add_kinds_listed(const Node& list, std::vector<池>& kinds) {
+  for (const Node& item : list.is_list() ? list.items() : std::vector<Node>{}) {
+    const std::optional<池> kind = kind_named(item);
+    if (kind && !is_one_of(*kind, kinds)) kinds.push_back(*kind);
+  }
+}
+
+/// What the templates say, anywhere in them, that they take from the pool.
+void add_kinds_taken(const Node& node, std::vector<池>& kinds) {
+  for (const Node& entry : node.is_map() ? node.entries() : std::vector<Node>{}) {
+    const std::string_view key = entry.key();
+    if (key.substr(0, key.find('#')) == kTakes && entry.is_map()) {
+      for (const Node& field : entry.entries()) add_kinds_listed(field, kinds);
+    } else {
+      add_kinds_taken(entry, kinds);
     }
   }
-  if (!the_levels) return kinds;
-  const auto a_bosses_own = [](池 kind) {
-    return std::ranges::any_of(kBossesKinds, [&](const auto& row) { return is_one_of(kind, row.second); });
-  };
-  for (const 池 kind : kEnemyKinds) {
-    if (!a_bosses_own(kind) && !is_one_of(kind, kinds)) kinds.push_back(kind);
+}
+
+/// What a template's copies leave behind them, as its ending, or that of a template that it extends, says.
+void add_remains(std::string_view name, std::vector<池>& kinds, int depth = 0) {
+  // Deeper than any chain of templates that content writes.
+  constexpr int kDeepest = 16;
+  const Node* entry = depth < kDeepest ? find_entry("templates", name) : nullptr;
+  for (const Node& field : entry && entry->is_map() ? entry->entries() : std::vector<Node>{}) {
+    if (field.key() == "extends") {
+      if (field.is_scalar()) add_remains(field.text(), kinds, depth + 1);
+      for (const Node& each : field.is_list() ? field.items() : std::vector<Node>{}) {
+        add_remains(each.text(), kinds, depth + 1);
+      }
+    } else if (field.key() == kEnding && field.is_map()) {
+      for (const Node& each : field.entries()) {
+        if (each.key() == kRemains) add_kinds_listed(each, kinds);
+      }
+    }
   }
+}
+
+/// The kinds that some template takes, with what they leave behind: each shows only where one that takes it can be,
+/// and the template that does names it, so that its pictures come with that template's.
+std::vector<池> kinds_that_templates_take() {
+  std::vector<池> kinds;
+  for (const std::string& name : entry_names("templates")) {
+    if (const Node* entry = find_entry("templates", name)) add_kinds_taken(*entry, kinds);
+  }
+  for (size_t i = 0; i < kinds.size(); ++i) add_remains(name_of(kinds[i]), kinds);
   return kinds;
 }
 
@@ -235,14 +203,14 @@ bool sells_blessings() {
 }
 
 /// Pooled copies are made from the template of their kind's name, wherever they are taken. A beast's blows are kept
-/// ready only for the beasts that can fight.
-void add_pool_kinds(std::vector<std::string>& templates, std::span<const std::string> beasts,
-                    std::span<const 池> enemy_kinds, bool blessings) {
+/// ready only for the beasts that can fight, and what a template takes only where it is: its own pictures bring them.
+void add_pool_kinds(std::vector<std::string>& templates, std::span<const std::string> beasts, bool blessings) {
   std::vector<池> thrown;
   for (const std::string& beast : beasts) std::ranges::copy(坐骑投掷物(beast), std::back_inserter(thrown));
+  const std::vector<池> taken = kinds_that_templates_take();
   for (const 池 kind : all_pool_kinds()) {
     if (is_one_of(kind, 全部坐骑投掷物()) && !is_one_of(kind, thrown)) continue;
-    if (is_one_of(kind, kEnemyKinds) && !is_one_of(kind, enemy_kinds)) continue;
+    if (is_one_of(kind, taken)) continue;
     if (!blessings && is_one_of(kind, kBlessingKinds)) continue;
     templates.emplace_back(name_of(kind));
   }
@@ -373,12 +341,11 @@ struct ScenesPictures {
   std::vector<PlacedTexture> placed;
 };
 
-/// Of what the enemies' templates name, with what they throw and burst into, that which nothing else in the scene can
-/// show. A boss's arena names the boss and the figure that stands in for him as he falls, which do not count as the
-/// scene's own.
+/// Of what the enemies' templates name, with what they take from the pool and what that bursts into, that which nothing
+/// else in the scene can show. A boss's arena names the boss and the figure that stands in for him as he falls, which
+/// do not count as the scene's own.
 std::vector<const Texture*> only_the_enemies_show(std::string_view scene, std::span<const std::string> templates,
-                                                  std::vector<std::string> enemies, std::span<const 池> enemy_kinds) {
-  for (const 池 kind : enemy_kinds) enemies.emplace_back(name_of(kind));
+                                                  std::vector<std::string> enemies) {
   std::vector<std::string> bosses_own{"boss战斗触发"};
   for (Object* root : root_objects()) {
     for (const boss战斗触发* trigger : root->all_in_children<boss战斗触发>()) {
@@ -419,13 +386,17 @@ void 预载场景图片(std::string_view 场景) {
   if (sends_the_levels_enemies()) {
     for (const Template& enemy : 场景_敌人::关卡全部敌人(局内状态::关卡_当前)) templates.push_back(enemy.name());
   }
+  // A merchant who can turn to fight for his debt turns into the enemy that he was given.
+  for (Object* root : root_objects()) {
+    const 商人战斗区域* debt_collection = root->get_in_children<商人战斗区域>();
+    if (debt_collection && debt_collection->敌人_商店商人) templates.push_back(debt_collection->敌人_商店商人.name());
+  }
   const std::vector<std::string> enemies = templates;
   const 技能* charm = 存储控制器::已携带召唤符();
   // The charm's beast is drawn from its own template.
   if (charm) templates.push_back("坐骑_" + replaced(charm->技能名称, "召唤符-", ""));
   for (const std::string& ride : rides_carried()) templates.push_back("坐骑_" + ride);
-  const std::vector<池> enemy_kinds = enemy_kinds_that_can_show();
-  add_pool_kinds(templates, beasts_that_can_fight(charm), enemy_kinds, a_blessing_can_act());
+  add_pool_kinds(templates, beasts_that_can_fight(charm), a_blessing_can_act());
   // A shop's blessing page and the bond it may make, but for the blessings' own icons, which the stands draw later.
   const bool sells = sells_blessings();
   if (sells) templates.insert(templates.end(), {kBlessingPage, kBondPage});
@@ -433,9 +404,11 @@ void 预载场景图片(std::string_view 场景) {
   templates.emplace_back(场景 == 场景::首页 ? std::string(name_of(页面::首页)) : std::string(kHud));
   templates.emplace_back(kPageManager);
   const std::string scene(场景);
-  // The seals of carried blessings show on the HUD only where a blessing can act.
-  const std::span<const std::string_view> passing_over =
-      a_blessing_can_act() ? std::span<const std::string_view>() : kHudSeals;
+  // The seals of carried blessings show on the HUD only where a blessing can act, and what templates take from the pool
+  // only where an enemy can fight: the home scene's managers name every enemy in their tables.
+  std::vector<std::string_view> passing_over;
+  if (!a_blessing_can_act()) passing_over.assign(std::begin(kHudSeals), std::end(kHudSeals));
+  if (!an_enemy_can_fight()) passing_over.push_back(kTakes);
   std::vector<const Texture*> expected = textures_named_by(std::span(&scene, 1), templates, passing_over);
   // The blessings' tags, which the page's cards pick by name.
   for (const Texture* tags : sells ? sheet_textures(kBlessingTags) : std::vector<const Texture*>()) {
@@ -444,9 +417,8 @@ void 预载场景图片(std::string_view 场景) {
   std::vector<PlacedTexture> placed = placed_sheets(expected, 场景, templates);
   add_skills_drawn(expected, placed);
   add_beast_lent(expected, placed);
-  per_game<EnemiesPictures>().textures = an_enemy_can_fight()
-                                             ? only_the_enemies_show(场景, templates, enemies, enemy_kinds)
-                                             : std::vector<const Texture*>();
+  per_game<EnemiesPictures>().textures =
+      an_enemy_can_fight() ? only_the_enemies_show(场景, templates, enemies) : std::vector<const Texture*>();
   per_game<ScenesPictures>() = {expected, placed};
   expect_textures(std::move(expected), std::move(placed));
   forget_pages_to_come();

@@ -13,7 +13,8 @@ class EnemyAttackTest : public SparringTest {
  protected:
   EnemyAttackTest() { hero->属性_当前护甲 = 0; }
 
-  /// Queues a plain projectile as that kind, so that the pool hands it out next, whatever the kind's template is.
+  /// Queues a plain projectile as that kind, so that the pool hands it out next, whatever the kind's template is. It
+  /// ends as `changes` say.
   Object& stock(池 kind, std::string_view changes = "") {
     Object& copy = make(fmt::format("{{extends: 敌人弹丸, {}}}", changes), &对象池::物体());
     对象池::返回(kind, &copy);
@@ -47,7 +48,7 @@ TEST_F(EnemyAttackTest, TheMeleeBoxCarriesItsOwnersAttackAndStatusEffect) {
 }
 
 TEST_F(EnemyAttackTest, AReusedProjectileHitsForWhoeverFiresItNow) {
-  Object& shot = stock(池::火焰弹);
+  Object& shot = stock(池::火焰弹, "弹丸结局: {是否击中角色爆开: true}");
   float expected = 0;
   for (const int attack : {30, 7}) {
     敌人_基础属性& enemy = enemy_at(0, fmt::format("基础攻击力: {}", attack));
@@ -80,7 +81,7 @@ TEST_F(EnemyAttackTest, ADelayedBoxHurtsOnlyInItsWindow) {
   EXPECT_FALSE(box.get<Collider>()->enabled());
 }
 
-TEST_F(EnemyAttackTest, EachKindIsSpentByItsOwnImpacts) {
+TEST_F(EnemyAttackTest, EachKindIsSpentByItsOwnImpactsAsItsTemplateSays) {
   const char* ground = "tag: 地面, layer: 地面";
   const char* air_wall = "tag: 空气墙, layer: 空气墙";
   const struct {
@@ -90,36 +91,34 @@ TEST_F(EnemyAttackTest, EachKindIsSpentByItsOwnImpacts) {
   } cases[] = {
       {池::气泡弹, air_wall, 池::气泡弹爆开},
       {池::火焰弹, kSword, 池::红色法术球爆炸效果},
-      {池::敌人攻击_导弹, kSword, 池::红色法术球爆炸效果},
-      {池::敌人攻击_导弹, ground, {}},
       {池::敌人攻击_喷出火球, ground, 池::红色法术球爆炸效果},
       {池::敌人攻击_喷出火球, kSword, {}},
       {池::毒液, ground, 池::毒液击中爆开},
       {池::沙虫毒液, kSword, 池::黄色毒液击中爆开},
+      {池::蝎子岩浆, air_wall, {}},
+      {池::岩浆, kSword, 池::黄色毒液击中爆开},
       {池::肿瘤怪的肿瘤, kSword, 池::毒液击中爆开},
       {池::音符攻击, air_wall, {}},
-      {池::掉落石头, "tag: 坐骑, layer: 坐骑", 池::石头碎片效果},
   };
   for (const auto& each : cases) {
     SCOPED_TRACE(fmt::format("{} meets {}", name_of(each.kind), each.meets));
-    Object& shot = make("{extends: 敌人弹丸, at: [-1, 5]}");
-    对象池::返回(each.kind, &shot);
-    while (对象池::获得(each.kind, {-1, 5}, {.移动角度 = 0}) != &shot) 对象池::全部返回();
+    const Handle<Object> shot = 对象池::获得(each.kind, {0, 5});
+    ASSERT_TRUE(shot);
+    if (const auto mover = shot->get<自动移动>()) mover->设置移动角度(0);
     Object& target = obstacle(each.meets);
-    play(0.2f);
-    EXPECT_EQ(shot.active(), !each.leaves);
+    play(0.1f);
+    EXPECT_EQ(shot->active(), !each.leaves);
     if (each.leaves) {
       EXPECT_EQ(out(*each.leaves), 1);
     }
     target.destroy();
-    shot.destroy();
     对象池::全部返回();
     run_frames(1);
   }
 }
 
 TEST_F(EnemyAttackTest, AParriedArrowDropsHarmlessly) {
-  Object& arrow = stock(池::敌人攻击_箭, "Body: {gravity_scale: 0.1}");
+  Object& arrow = stock(池::敌人攻击_箭, "Body: {gravity_scale: 0.1}, 弹丸结局: {是否可被弹反: true}");
   obstacle(kSword);
   对象池::获得(池::敌人攻击_箭, {2, 5}, {.移动角度 = 180});
   EXPECT_EQ(arrow.local_scale(), Vec2(1, -1));
@@ -131,7 +130,9 @@ TEST_F(EnemyAttackTest, AParriedArrowDropsHarmlessly) {
 }
 
 TEST_F(EnemyAttackTest, AnArrowSticksOnlyOnItsWayDownAndIsWholeAgainWhenReused) {
-  Object& arrow = stock(池::敌人攻击_箭, "Body: {gravity_scale: 1}, 自动移动: {是否会插入墙壁后不动物体: true}");
+  Object& arrow =
+      stock(池::敌人攻击_箭,
+            "Body: {gravity_scale: 1}, 自动移动: {是否会插入墙壁后不动物体: true}, 弹丸结局: {是否到时爆开: true}");
   block({0, 2}, {4, 0.2f}, "可跳穿平台");
   对象池::获得(池::敌人攻击_箭, {0, 1}, {.移动角度 = 90});
   ASSERT_TRUE(run_until([&] { return !arrow.get<Collider>()->enabled(); }, 3));

@@ -116,7 +116,8 @@ TEST_F(ObjectPoolTest, CopiesOutlastScenesAndAreTakenBackAtASwitch) {
 }
 
 TEST_F(ObjectPoolTest, TheTimedReturnCountsGameTimeAfreshAtEachTakeAndLeavesRemains) {
-  define(池::追踪炮, "{对象返回对象池: {返回对象池时间: 1}}");
+  define(池::追踪炮,
+         "{对象返回对象池: {返回对象池时间: 1}, 弹丸结局: {残留: [子弹爆炸, 机器碎片效果], 是否到时留下残留: true}}");
   define(池::子弹爆炸);
   define(池::机器碎片效果);
   const auto early = take(池::追踪炮);
@@ -135,7 +136,7 @@ TEST_F(ObjectPoolTest, TheTimedReturnCountsGameTimeAfreshAtEachTakeAndLeavesRema
 }
 
 TEST_F(ObjectPoolTest, ATimeBelowZeroReturnsTheCopyAtTheFirstStepAndZeroNever) {
-  define(池::散弹子弹, "{对象返回对象池: {返回对象池时间: -1}}");
+  define(池::散弹子弹, "{对象返回对象池: {返回对象池时间: -1}, 弹丸结局: {残留: [子弹爆炸], 是否到时留下残留: true}}");
   define(池::初始子弹, "{对象返回对象池: {返回对象池时间: 0}}");
   define(池::子弹爆炸);
   take(池::散弹子弹);

@@ -182,9 +182,9 @@ TEST_F(ScenePictures, OnlyASceneThatSendsTheLevelsEnemiesExpectsThemAndTheirStri
   enter_scene("新手引导_1");
   EXPECT_TRUE(expects("enemies/attacks"));
   EXPECT_TRUE(expects("enemies/desert_soldier"));
-  // A merchant who can turn to fight for his debt brings the strikes into his shop.
+  // A merchant who can turn to fight for his debt brings what that enemy spits into his shop.
   enter_scene("战斗_商店");
-  find_object("商人战斗区域")->get<商人战斗区域>()->敌人_商店商人 = 场景_敌人::关卡全部敌人(1).front();
+  find_object("商人战斗区域")->get<商人战斗区域>()->敌人_商店商人 = Template::find("敌人_巨蛇");
   预载场景图片("战斗_商店");
   EXPECT_TRUE(expects("enemies/attacks"));
 }
@@ -989,7 +989,8 @@ TEST_F(PagesToCome, ATalismanAppearsWithoutAFrameWaitingForItsSeal) {
 // splashes where it lands, and shows once the enemies' effects are decoded again behind the scenes, no frame waiting.
 TEST_F(PagesToCome, WhatAnEnemyThrewBurstsAfterItsFightWithoutWaitingForTheEnemiesEffects) {
   carry_nothing();
-  enter_scene("战斗_1_烽火峡");
+  // Not the gorge, whose lava spouts go on splashing after its fights.
+  enter_scene("战斗_1_竹溪");
   take_screenshot();
   end_the_fights();
   come_up(60);
