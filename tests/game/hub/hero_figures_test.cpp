@@ -18,7 +18,9 @@ constexpr Color kDark{0, 0, 0, 1};
 
 class HeroFigures : public TalkTest {
  protected:
-  static Object& figure(std::string_view name) { return *find_object("角色选择列表")->child(name); }
+  static Object& figure(std::string_view hero) {
+    return *find_object("角色选择列表")->child(fmt::format("人像_{}", hero));
+  }
   static bool lit(std::string_view name) {
     const Object& each = figure(name);
     return each.get<Skeleton>()->color == kWhite && each.get<Collider>()->enabled();
