@@ -22,6 +22,7 @@
 #include "game/pages/page_router.h"
 #include "game/pages/shop/shop_stands.h"
 #include "game/pool/object_pool.h"
+#include "game/run/counts.h"
 #include "game/run/hero_state.h"
 #include "game/run/merchant_state.h"
 #include "game/run/resources.h"
@@ -108,6 +109,11 @@ void 角色_选择::拾取武器() {
   const auto pickup = 触碰的<武器>();
   if (!pickup || !pickup->当前武器) return;
   枪* weapon = pickup->当前武器;
+  // The slot keeps no more copies of one weapon than this, so one more would be lost at the next load: it stays lying.
+  if (std::ranges::count(背包::武器背包_当前(), weapon) >= kMostCopiesOfOneWeapon) {
+    UI界面::UI提示(translate("UI提示_武器已满"));
+    return;
+  }
   背包::武器背包_当前().add(weapon);
   pickup->object().destroy();
   celebrate_find(角色基础属性->position());

@@ -10,6 +10,7 @@
 #include "game/hub/quest_manager.h"
 #include "game/mounts/mount_controller.h"
 #include "game/pages/page_router.h"
+#include "game/run/counts.h"
 #include "game/run/merchant_state.h"
 #include "game/run/resources.h"
 #include "game/run/run_state.h"
@@ -81,6 +82,23 @@ TEST_F(InteractionTest, TheInteractKeyPutsAWeaponInTheBagForGood) {
   new_hero();
   EXPECT_TRUE(背包::武器背包_当前().find(weapon_name));
   EXPECT_TRUE(背包::武器背包_已解锁().find(weapon_name));
+}
+
+TEST_F(InteractionTest, AWeaponCarriedAsOftenAsTheSlotKeepsStaysLying) {
+  const Handle<Object> pickup = spawn(Template::named("武器"), Vec2{0, 0.5f});
+  run(1);
+  枪* weapon = pickup->get<武器>()->当前武器;
+  const std::string name = weapon->枪名称;
+  for (int i = 0; i < kMostCopiesOfOneWeapon; ++i) 背包::武器背包_当前().add(weapon);
+  存储控制器::保存当前武器背包数据();
+  tap("R");
+  EXPECT_TRUE(pickup);
+  EXPECT_EQ(UI界面::记录提示文本, translate("UI提示_武器已满"));
+
+  relaunch();
+  new_hero();
+  EXPECT_EQ(std::ranges::count(背包::武器背包_当前(), name, &枪::枪名称), kMostCopiesOfOneWeapon);
+  EXPECT_EQ(complaints().warning_count, 0);
 }
 
 TEST_F(InteractionTest, ShardsBuyOnlyWholeMissingPotions) {
