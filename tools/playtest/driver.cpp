@@ -183,7 +183,13 @@ const std::vector<Driver::Command>& Driver::commands() {
 std::string Driver::help() {
   std::string text = "Commands:";
   for (const Command& command : commands()) {
-    text += fmt::format("\n  {:28}{}", fmt::format("{} {}", command.name, command.arguments), command.purpose);
+    // A usage too long for its column has its line to itself.
+    const std::string usage = fmt::format("{} {}", command.name, command.arguments);
+    if (usage.size() < 28) {
+      text += fmt::format("\n  {:28}{}", usage, command.purpose);
+    } else {
+      text += fmt::format("\n  {}\n  {:28}{}", usage, "", command.purpose);
+    }
   }
   return text;
 }
