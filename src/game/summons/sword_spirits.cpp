@@ -55,6 +55,22 @@ Handle<Object> show_sword(Object& holder, const 角色_基础属性* stats) {
 
 }  // namespace
 
+bool 飞回角色(Object& sword, Vec2 home, float speed) {
+  const float left = distance(sword.position(), home);
+  const float step = speed * frame_time();
+  // His body's layer never meets the sword's, and a step longer than what is left would carry it past him, to swing
+  // about him for ever: it is back as soon as a step reaches him.
+  if (left <= step) {
+    sword.set_position(home);
+    return true;
+  }
+  const float heading = sword.rotation();
+  const float share = std::min(kHoming / left, 1.0f);
+  sword.set_rotation(heading + angle_between(heading, angle_of(home - sword.position())) * share);
+  sword.set_position(sword.position() + sword.right() * step);
+  return distance(sword.position(), home) < kArrival;
+}
+
 const 剑灵武器* 找剑灵武器(std::string_view 名称) {
   const auto found = std::ranges::find(kSwords, 名称, &剑灵武器::名称);
   return found == std::end(kSwords) ? nullptr : found;
@@ -150,21 +166,7 @@ void 剑灵攻击::on_frame() {
     turn_back();
   }
   if (!是否返回 || !角色位置) return;
-  const Vec2 home = 角色位置->position();
-  const float left = distance(position(), home);
-  const float step = 返回速度 * frame_time();
-  // His body's layer never meets the sword's, and a step longer than what is left would carry it past him, to swing
-  // about him for ever: it is back as soon as a step reaches him.
-  if (left <= step) {
-    object().set_position(home);
-    返回对象池();
-    return;
-  }
-  const float heading = object().rotation();
-  const float share = std::min(kHoming / left, 1.0f);
-  object().set_rotation(heading + angle_between(heading, angle_of(home - position())) * share);
-  object().set_position(position() + object().right() * step);
-  if (distance(position(), home) < kArrival) 返回对象池();
+  if (飞回角色(object(), 角色位置->position(), 返回速度)) 返回对象池();
 }
 
 void 剑灵攻击::停止移动后返回角色() {

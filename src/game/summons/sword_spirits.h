@@ -96,6 +96,10 @@ class 剑灵攻击 : public Component {
   Countdown 返回对象池计时器, 与墙壁接触后返回计时器, 默认返回计时器;
 };
 
+/// One frame of a sword's flight back to the hero at that speed, along its right axis, turning the more sharply the
+/// nearer it is. True once it is back.
+bool 飞回角色(Object& sword, Vec2 home, float speed);
+
 /// What a sword of his does, by its name: how fast it flies out and back, how long, and whether it sticks in the
 /// ground.
 struct 剑灵武器 {
