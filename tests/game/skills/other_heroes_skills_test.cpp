@@ -117,7 +117,6 @@ TEST_F(OtherHeroesSkills, TheMechanicsEnergyShieldGathersAttackFromHitsUntilItDr
 }
 
 TEST_F(OtherHeroesSkills, PhantomSwordsStandInAnEvenRingPointingOutward) {
-  add_entries("templates", "幻影剑: {}");
   skills->技能(asset<技能>("八剑幻影"));
   const Vec2 middle = hero->中点();
   std::vector<int> angles;

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/animation/skeleton.h"
 #include "engine/content/asset.h"
 #include "engine/content/library.h"
@@ -165,16 +167,26 @@ TEST_F(Skills, TheGhostStepStopsAtItsTargetOrAfterASecondAndLetsGo) {
 }
 
 TEST_F(Skills, RainingSwordsFallOneByOneInTheirNumber) {
-  add_entries("templates", "巨剑: {}");
   carry({skill("七剑凌霄"), skill("六剑天垂"), skill("七剑凌霄")});
   for (const auto& [slot, count] : {std::pair{0, 7}, {1, 6}}) {
     hero->技能序号 = slot;
-    const int before = out(池::巨剑);
+    run(3);
+    // Each lands and goes within a second or so, so those that have fallen are counted as they come.
+    std::set<const Object*> fallen;
+    const auto count_fallen = [&] {
+      for (const Object* copy : 对象池::物体().children()) {
+        if (copy->active() && 对象池::种类(*copy) == 池::巨剑) fallen.insert(copy);
+      }
+    };
     skills->施放技能();
     run_frames(2);
-    EXPECT_LT(out(池::巨剑) - before, count);
-    run(2);
-    EXPECT_EQ(out(池::巨剑) - before, count);
+    count_fallen();
+    EXPECT_LT(static_cast<int>(fallen.size()), count);
+    for (int frame = 0; frame < 120; ++frame) {
+      run_frames(1);
+      count_fallen();
+    }
+    EXPECT_EQ(static_cast<int>(fallen.size()), count);
     hero->属性_当前能量 = 4;
   }
 }
