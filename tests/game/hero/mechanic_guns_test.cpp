@@ -4,6 +4,7 @@
 
 #include "engine/animation/skeleton.h"
 #include "engine/content/library.h"
+#include "game/assets/bags.h"
 #include "game/assets/weapon.h"
 #include "game/blessings/blessing_fixture.h"
 #include "game/hero/hero_anchors.h"
@@ -15,12 +16,11 @@
 namespace ink {
 namespace {
 
+using HeroTemplatesOfTheMechanic = BlessingTest;
+
 class MechanicGuns : public BlessingTest {
  protected:
   MechanicGuns() {
-    add_entries("templates", R"(初始子弹: {Body: {type: kinematic}, 自动移动: {}}
-散弹子弹: {Body: {type: kinematic}, 自动移动: {}}
-追踪枪子弹: {Body: {type: kinematic}, 追踪枪子弹: {}})");
     guns = &hero->object().add<操作_机械师>();
     guns->敌人 = controller->敌人;
     run_frames(1);
@@ -112,17 +112,19 @@ TEST_F(MechanicGuns, TheGatlingFiresAtItsRateButNeverFasterThanTenTimesASecond) 
     hold(false);
     EXPECT_NEAR(guns->机关枪发射子弹计时器.left(), c.interval, 0.001f);
   }
-  // The last of those shots leaves a frame after it is fired.
-  run_frames(1);
-  对象池::全部返回();
   gun.枪攻速 = 1;
   blessings->攻速加成百分比 = 0;
   guns->机关枪发射子弹计时器.stop();
   hold(true);
-  run(0.95f);
+  int fired = 0;
+  float last = 0;
+  for (float t = 0; t < 0.95f; t += frame_time()) {
+    run_frames(1);
+    if (guns->机关枪发射子弹计时器.left() > last) ++fired;
+    last = guns->机关枪发射子弹计时器.left();
+  }
   hold(false);
-  run_frames(2);
-  EXPECT_EQ(out(池::初始子弹), 4) << "at 0, 0.3, 0.6 and 0.9 s";
+  EXPECT_EQ(fired, 4) << "at 0, 0.3, 0.6 and 0.9 s";
 }
 
 // Changing gun while a stream is out takes the stream away, so that it does not burn on for the rest of the room.
@@ -160,6 +162,37 @@ TEST_F(MechanicGuns, TheHomingGunSendsTwoDartsAtWhatItSawAhead) {
   const std::vector<Object*> darts = copies_of(池::追踪枪子弹);
   ASSERT_EQ(darts.size(), 2u);
   for (Object* dart : darts) EXPECT_TRUE(dart->get<追踪枪子弹>()->是否追踪);
+}
+
+// His own template, with his guns as content has them: each gun fires its own bullets, and a new gun comes loaded.
+TEST_F(HeroTemplatesOfTheMechanic, EachOfHisGunsFiresWhatItShould) {
+  Object& body = *spawn(Template::named("机械师"), Vec2{});
+  run(1.5f);
+  角色_基础属性& stats = *body.get<角色_基础属性>();
+  操作_机械师& mechanic = *body.get<操作_机械师>();
+  EXPECT_EQ(stats.角色名字, "疾走兔爷");
+  EXPECT_EQ(stats.当前武器名称, "初始枪");
+  const std::pair<const char*, 池> shots[] = {{"初始枪", 池::初始子弹},       {"江湖手铳", 池::初始子弹},
+                                              {"破风铳", 池::破风铳子弹},     {"鬼火", 池::鬼火子弹},
+                                              {"散弹", 池::散弹子弹},         {"爆弹", 池::爆弹子弹},
+                                              {"追踪枪", 池::追踪枪子弹},     {"穿透之风", 池::穿透之风子弹},
+                                              {"黄金之风", 池::黄金之风子弹}, {"超能激光", 池::超能激光子弹}};
+  for (const auto& [name, kind] : shots) {
+    SCOPED_TRACE(name);
+    枪* gun = 背包::武器背包_全部().find(name);
+    ASSERT_NE(gun, nullptr);
+    stats.切换武器(*gun);
+    EXPECT_EQ(mechanic.当前子弹数量, gun->枪弹夹数量);
+    const int before = static_cast<int>(copies_of(kind).size());
+    body.get<Skeleton>()->events.emit(std::string("子弹"));
+    run_frames(2);
+    EXPECT_GT(static_cast<int>(copies_of(kind).size()), before);
+    EXPECT_EQ(mechanic.当前子弹数量, gun->枪弹夹数量 - 1);
+    对象池::全部返回();
+  }
+  for (const char* held : {"千机轮转", "喷火枪", "低温喷射枪"})
+    EXPECT_TRUE(背包::武器背包_全部().find(held)->是否长按攻击);
+  stats.切换武器(*背包::武器背包_全部().find("初始枪"));
 }
 
 }  // namespace
