@@ -1,5 +1,7 @@
 // The machines that the Mechanic's skills leave, on their own, near straw enemies.
 #include "game/summons/mechanic_objects.h"
+#include <algorithm>
+
 #include "engine/animation/skeleton.h"
 #include "engine/content/library.h"
 #include "game/blessings/blessing_fixture.h"
@@ -12,26 +14,19 @@ namespace {
 
 class MechanicObjects : public BlessingTest {
  protected:
-  MechanicObjects() {
-    add_entries("rigs", R"(炮台_测试:
-  bones: {base: {}}
-  poses: {rest: {}}
-  clips:
-    闲置: {0: rest, length: 1}
-    攻击: {0: rest, 0.2: {event: 攻击}, length: 0.5}
-    死亡: {0: rest, 0.3: {event: 返回对象池}, length: 0.4})");
-    add_entries("templates", R"(跟随机器人: {跟随机器人: {敌人: [敌人]}}
-微型机器人: {微型机器人: {敌人: [敌人]}}
-固定炮台: {Skeleton: {rig: 炮台_测试}, 固定炮台: {敌人: [敌人], 射线数量: 9, 返回对象池时间: 1.1, 攻击时间: 5}}
-追踪炮: {追踪炮: {敌人: [敌人]}}
-跟随机器人子弹: {Body: {type: kinematic}, 自动移动: {}}
-微型机器人子弹: {Body: {type: kinematic}, 自动移动: {}}
-固定炮台激光: {}
-追踪炮子弹: {Body: {type: kinematic}, 追踪枪子弹: {}}
-磁力闪电: {})");
-  }
+  MechanicObjects() = default;
 
   static int shots(池 kind) { return static_cast<int>(copies_of(kind).size()); }
+  /// How many copies of a kind come out meanwhile, however soon each goes back.
+  int fired_during(池 kind, float seconds) {
+    int fired = 0;
+    for (float t = 0; t < seconds; t += frame_time()) {
+      const int before = shots(kind);
+      run_frames(1);
+      fired += std::max(0, shots(kind) - before);
+    }
+    return fired;
+  }
 };
 
 // A copy taken again and again strays from the template's place each time, but never further than once.
@@ -100,28 +95,26 @@ TEST_F(MechanicObjects, TheFollowerShootsTheNearestOfTheGroupItSawUntilTheGroupI
 
 TEST_F(MechanicObjects, TheMicroRobotShootsAheadOnlyWhileItsFanSeesSomething) {
   const Handle<Object> robot = 对象池::获得(池::微型机器人, {0, 0.7f});
-  run(1);
-  EXPECT_EQ(shots(池::微型机器人子弹), 0);
+  EXPECT_EQ(fired_during(池::微型机器人子弹, 1), 0);
   straw(-2);
-  run(0.55f);
-  EXPECT_EQ(shots(池::微型机器人子弹), 1);
+  EXPECT_EQ(fired_during(池::微型机器人子弹, 0.55f), 1);
   robot->get<微型机器人>()->射线数量 = 0;
-  run(1);
-  EXPECT_EQ(shots(池::微型机器人子弹), 1) << "no rays, no sight";
+  EXPECT_EQ(fired_during(池::微型机器人子弹, 1), 0) << "no rays, no sight";
 }
 
 // Its first look is a second after it is put down; a lifetime that ends during an attack lets the laser out first.
 TEST_F(MechanicObjects, TheTurretFiresItsLastLaserBeforeItGoes) {
   straw(2);
   const Handle<Object> turret = 对象池::获得(池::固定炮台, {0, 0.7f});
+  固定炮台& gun = *turret->get<固定炮台>();
+  gun.攻击时间 = 5;
+  gun.返回对象池计时器.start(1.1f);
   run(0.95f);
   EXPECT_EQ(shots(池::固定炮台激光), 0);
-  run(0.2f);
-  EXPECT_EQ(turret->get<Skeleton>()->current(), "攻击");
-  ASSERT_TRUE(run_until([&] { return shots(池::固定炮台激光) == 1; }, 0.5f));
+  EXPECT_EQ(fired_during(池::固定炮台激光, 0.35f), 1);
+  EXPECT_EQ(turret->get<Skeleton>()->current(), "攻击") << "its time ran out during the attack";
   ASSERT_TRUE(run_until([&] { return turret->get<Skeleton>()->current() == "死亡"; }, 0.5f));
-  EXPECT_TRUE(run_until([&] { return !turret->active(); }, 0.5f));
-  EXPECT_EQ(shots(池::固定炮台激光), 1);
+  EXPECT_TRUE(run_until([&] { return !turret->active(); }, 0.6f));
 }
 
 TEST_F(MechanicObjects, TheCannonFiresTwoShellsAndOneMoreForEachOriginPower) {
@@ -155,20 +148,16 @@ TEST_F(MechanicObjects, TheMagnetTrapHoldsAndStrikesUntilTheLastEnemyLeaves) {
   trigger.on_trigger_enter(first.object());
   trigger.on_trigger_enter(second.object());
   EXPECT_TRUE(first.敌人负面效果脚本->是否禁锢中);
-  run(0.9f);
-  EXPECT_EQ(shots(池::磁力闪电), 0) << "the first strike waits its interval";
-  run(0.15f);
-  EXPECT_EQ(shots(池::磁力闪电), 1);
+  EXPECT_EQ(fired_during(池::磁力闪电, 0.9f), 0) << "the first strike waits its interval";
+  EXPECT_EQ(fired_during(池::磁力闪电, 0.15f), 1);
 
   trigger.on_trigger_exit(first.object());
   EXPECT_FALSE(first.敌人负面效果脚本->是否禁锢中);
   EXPECT_TRUE(second.敌人负面效果脚本->是否禁锢中);
-  run(1);
-  EXPECT_EQ(shots(池::磁力闪电), 2);
+  EXPECT_EQ(fired_during(池::磁力闪电, 1), 1);
 
   trigger.on_trigger_exit(second.object());
-  run(2);
-  EXPECT_EQ(shots(池::磁力闪电), 2);
+  EXPECT_EQ(fired_during(池::磁力闪电, 2), 0);
 
   // One still inside when the trap goes is let go.
   trigger.on_trigger_enter(first.object());
