@@ -40,7 +40,9 @@ class 角色通用 : public Component {
   Handle<Animator> 获得祝福动画;
   Handle<Sprite> 获得祝福图标;
   Handle<Object> 无限图标;
-  Handle<Object> 子弹图标列表, 子弹图标, 子弹恢复图标, 子弹恢复图标位置;
+  Handle<Object> 子弹图标列表, 子弹恢复图标, 子弹恢复图标位置;
+  /// One bullet of the row overhead, copied for each one in the magazine.
+  Template 子弹图标;
   Handle<Image> 子弹恢复倒计时显示;
 
   Handle<Object> 寒冰护盾, 曙光护盾, 神兽之盾, 能量盾;

@@ -39,8 +39,30 @@ class 操作_机械师 : public 角色专属操作 {
   float 能量盾持续时间 = 30;
   Countdown 能量盾持续计时器;
 
-  void 扣除子弹() {}      // TODO(unbuilt)
-  void 恢复全部子弹() {}  // TODO(unbuilt)
+  // The reload: a bullet at a time after a pause in shooting, or the whole magazine once it is empty.
+  Countdown 恢复子弹数量计时器, 恢复全部子弹数量计时器;
+  /// How long the row of bullets overhead stays after it changes.
+  float 隐藏子弹图标时间 = 1;
+  Countdown 隐藏子弹图标计时器;
+  /// The shotgun's pellets, and the spread they fan over in degrees.
+  int 散弹子弹数量 = 3;
+  float 散弹散射角度 = 30;
+  /// What his homing bullets aim at: a fan of rays ahead of him.
+  bool 是否前方有敌人 = false;
+  float 扇形角度 = 60, 扇形半径 = 3;
+  int 射线数量 = 20;
+  LayerMask 敌人;
+  Handle<Object> 检测敌人;
+  /// Where his last shot left the gun.
+  Vec2 子弹生成点{};
+  Countdown 机关枪发射子弹计时器;
+
+  /// Spends a bullet (none while they are unlimited) and starts the reload again.
+  void 扣除子弹();
+  void 恢复全部子弹();
+  void 显示子弹图标();
+  /// One shot of the gun in hand, a frame after the event that fires it.
+  void 协程生成子弹();
   void 刷新角色子弹数量();
 
  private:
@@ -49,6 +71,11 @@ class 操作_机械师 : public 角色专属操作 {
   void on_create() override;
   void HandleAnimationEvent(const std::string& 事件);
   void 能量盾计时();
+  // mechanic_guns.cpp: the magazine and what each gun fires.
+  void 装弹计时();
+  void 扇形检测敌人();
+  void 长按攻击武器();
+  void fire(const std::string& gun);
   void 扇形检测近距离前方可破坏物();
   bool has_bullet() const { return 当前子弹数量 > 0; }
   bool can_shoot() const;

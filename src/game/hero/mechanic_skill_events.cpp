@@ -59,7 +59,10 @@ void 操作_机械师::HandleAnimationEvent(const std::string& 事件) {
     return row;
   };
 
-  if (事件 == "技能_手榴弹") {
+  if (事件 == "子弹") {
+    扣除子弹();
+    协程生成子弹();
+  } else if (事件 == "技能_手榴弹") {
     音效控制器::播放女生_攻击喊叫();
     for (int i = 0; i <= extra; ++i) {
       const float angle = (right ? kThrowAngle : kHalfTurn - kThrowAngle) + scatter();

@@ -228,6 +228,18 @@ TEST_F(HeroAttacks, HoldFireSlowsTheWalkUntilTheLastBullet) {
   stats->当前武器 = stats->默认武器;
 }
 
+// On his own body and rig, a press shoots: the clip's event spends a bullet and the bullet leaves the muzzle.
+TEST_F(HeroAttacks, TheMechanicsOwnRigShootsAndSpendsABullet) {
+  enter("{extends: 机械师, at: [20, 1]}");
+  操作_机械师& guns = *hero->get<操作_机械师>();
+  const int full = guns.子弹最大数量;
+  ASSERT_GT(full, 0);
+  EXPECT_EQ(strike(), "attack/attack_远程_0度");
+  EXPECT_EQ(guns.当前子弹数量, full - 1);
+  EXPECT_TRUE(
+      std::ranges::any_of(对象池::物体().children(), [](Object* copy) { return 对象池::种类(*copy) == 池::初始子弹; }));
+}
+
 TEST_F(HeroAttacks, WarClanGirlDivesToTheGroundAndChargesUpToAnEnemy) {
   enter_as("战族少女");
   press("Space");

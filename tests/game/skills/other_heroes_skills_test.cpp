@@ -134,13 +134,7 @@ TEST_F(OtherHeroesSkills, PhantomSwordsStandInAnEvenRingPointingOutward) {
 class MechanicMachines : public BlessingTest {
  protected:
   MechanicMachines() {
-    add_entries("templates", R"(手榴弹: {Body: {type: kinematic}, 自动移动: {}}
-跟随机器人: {}
-微型机器人: {}
-固定炮台: {}
-追踪炮: {}
-磁力陷阱: {}
-电磁炮: {Body: {type: kinematic}, 自动移动: {}})");
+    add_entries("templates", "手榴弹: {Body: {type: kinematic}, 自动移动: {}}");
     hero->object().add<操作_机械师>();
     run_frames(1);
   }
