@@ -279,6 +279,14 @@ void Skeleton::set_attachment(std::string_view slot, std::string_view name) {
   placed_stale_ = true;
 }
 
+void Skeleton::clear_attachment(std::string_view slot) {
+  const int number = rig.data().find_bone(slot);
+  if (number < 0) return log_error("Slot not found: {}", slot);
+  fit_to_rig();
+  attachments_[number] = Picture();
+  placed_stale_ = true;
+}
+
 Picture Skeleton::attachment(std::string_view slot) {
   fit_to_rig();
   const int number = rig.data().find_bone(slot);

@@ -89,6 +89,8 @@ class Skeleton : public Renderer {
   /// Every bone is a slot. From now on this one shows the picture `name` of the rig's sheets in place of its own.
   /// Logs the error "Slot not found: " or "Attachment not found: " and changes nothing when either is missing.
   void set_attachment(std::string_view slot, std::string_view name);
+  /// From now on the slot shows nothing where no clip says otherwise.
+  void clear_attachment(std::string_view slot);
   /// What the slot shows where no clip says otherwise.
   Picture attachment(std::string_view slot);
 

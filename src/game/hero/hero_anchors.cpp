@@ -12,7 +12,8 @@
 namespace ink {
 
 namespace {
-constexpr Color kEnragedColor{1, 0, 0, 1};
+/// Cinnabar, once rage is past half and gives critical rate.
+constexpr Color kEnragedColor{0.784f, 0.216f, 0.176f, 1};
 
 void show_stream(Object* stream, Vec2 position, float angle, bool flipped) {
   if (!stream) return;

@@ -1,5 +1,6 @@
 #include "game/hero/war_clan_girl.h"
 
+#include "engine/animation/skeleton.h"
 #include "engine/content/describe.h"
 #include "engine/physics/body.h"
 #include "game/hero/hero_anchors.h"
@@ -28,6 +29,7 @@ constexpr float kRagePerCriticalHit = 10;
 constexpr float kRageLostPerStep = 2;
 /// Each point of rage above this is one of critical rate.
 constexpr float kCalmRage = 50;
+constexpr std::string_view kRageSlot = "怒气";
 }  // namespace
 
 COMPONENT(操作_战族少女, 攻击下冲速度, 攻击斜下冲速度, 蓄力冲刺中时间, 属性_最大怒气值, 怒气值开始减少时间,
@@ -166,6 +168,18 @@ void 操作_战族少女::更新怒气值() {
 void 操作_战族少女::刷新怒气值暴击率() {
   怒气值增加暴击率 = 属性_当前怒气值 > 属性_最大怒气值 / 2 ? std::trunc(属性_当前怒气值 - kCalmRage) : 0;
   角色基础属性->角色暴击率赋值();
+  刷新怒气火焰();
+}
+
+void 操作_战族少女::刷新怒气火焰() {
+  const float share = 属性_当前怒气值 / 属性_最大怒气值;
+  const int level = share >= 1 ? 3 : share >= 0.5f ? 2 : share >= 1 / 3.0f ? 1 : 0;
+  const auto skeleton = get<Skeleton>();
+  // A body drawn without the slot shows her rage on the bar alone.
+  if (level == 怒气火焰等级 || !skeleton || !skeleton->find_bone(kRageSlot)) return;
+  怒气火焰等级 = level;
+  if (level == 0) return skeleton->clear_attachment(kRageSlot);
+  skeleton->set_attachment(kRageSlot, fmt::format("怒气_{}", level));
 }
 
 }  // namespace ink

@@ -64,9 +64,12 @@ class 操作_战族少女 : public 角色专属操作 {
   void set_charge_guard(bool on);
   void 更新怒气值();
   void 刷新怒气值暴击率();
+  /// The flames about her on the slot 怒气: none while she is calm, 怒气_1 from a third, 怒气_2 from half, 怒气_3 full.
+  void 刷新怒气火焰();
 
   Countdown 蓄力冲刺中计时器;
   Countdown 怒气值开始减少计时器, 怒气值减少计时器;
+  int 怒气火焰等级 = 0;
 };
 
 }  // namespace ink

@@ -266,6 +266,11 @@ TEST_F(SkeletonTest, AnAttachmentOutlastsClipsAndWrongNames) {
   hero.set_attachment("pocket", "weapon");
   EXPECT_EQ(hero.attachment("weapon").name(), "swordswoman/jade_sword");
   EXPECT_THAT(take_errors(), ElementsAre("Attachment not found: ladle", "Slot not found: pocket"));
+
+  hero.clear_attachment("weapon");
+  hero.clear_attachment("pocket");
+  EXPECT_FALSE(hero.attachment("weapon"));
+  EXPECT_THAT(take_errors(), ElementsAre("Slot not found: pocket"));
 }
 
 TEST_F(SkeletonTest, APoseLeavesAloneALookThatOnlyKeysSet) {

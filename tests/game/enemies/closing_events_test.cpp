@@ -35,13 +35,14 @@ const std::vector<Duty> kHeroDuties = {
 };
 
 /// Every clip that is named as an attack ends one, but for these, which lead on to another clip, and the Mechanic's
-/// held fire, which loops until attack is let go.
+/// held fire, which loops until attack is let go. The War-Clan Girl's dive and her charge's dash loop until she lands
+/// or the dash runs out, and what ends them plays the next clip.
 bool ends_an_attack(std::string_view clip) {
   if (!clip.starts_with("attack") && !clip.starts_with("攻击")) return false;
   if (clip.starts_with("attack/attack_长按_")) return false;
-  return !is_one_of(
-      clip, {"attack_ready", "attack/蓄力", "attack/攻击上冲_循环", "攻击5_起跳", "攻击5_起跳后空中", "攻击5_落地",
-             "攻击5_攻击中", "攻击5_开始掉落", "攻击5_掉落", "攻击5_攻击结束起跳", "攻击5_攻击结束空中"});
+  return !is_one_of(clip, {"attack_ready", "attack/蓄力", "attack/攻击上冲_循环", "attack/attack_sky_xiachong",
+                           "attack/蓄力冲刺中", "攻击5_起跳", "攻击5_起跳后空中", "攻击5_落地", "攻击5_攻击中",
+                           "攻击5_开始掉落", "攻击5_掉落", "攻击5_攻击结束起跳", "攻击5_攻击结束空中"});
 }
 
 void expect_duties(const Rig& rig, const std::vector<Duty>& duties) {

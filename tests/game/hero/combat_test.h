@@ -1,7 +1,9 @@
 // The fixture for tests of what the hero deals, takes and touches.
 #pragma once
 
+#include "engine/content/asset.h"
 #include "engine/core/strings.h"
+#include "game/assets/assets.h"
 #include "game/blessings/hero_blessings.h"
 #include "game/hero/hero_controller.h"
 #include "game/hero/hero_stats.h"
@@ -27,6 +29,15 @@ class CombatTest : public GameTest {
     run(1.5f);
     controller = hero->角色通用操作;
     blessings = hero->角色祝福;
+  }
+
+  /// Another hero's skill as the Heroine can cast it, on the shared gesture, since her rig lacks that hero's own clips;
+  /// a stand-in while the game has no such skill yet.
+  static 技能& on_shared_clip(std::string_view name) {
+    if (!find_asset<技能>(name)) add_assets(fmt::format("技能:\n  {0}: {{技能名称: {0}}}", name));
+    技能& skill = asset<技能>(name);
+    skill.技能在动画中名称 = "通用";
+    return skill;
   }
 
   /// How many copies of a kind are out of the pool.

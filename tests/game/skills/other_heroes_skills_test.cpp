@@ -18,10 +18,7 @@ namespace {
 class OtherHeroesSkills : public CombatTest {
  protected:
   OtherHeroesSkills() {
-    add_assets(R"(技能:
-  岚脚: {技能名称: 岚脚, 技能在动画中名称: 通用}
-  冲拳: {技能名称: 冲拳, 技能在动画中名称: 通用}
-  八剑幻影: {技能名称: 八剑幻影, 技能在动画中名称: 通用})");
+    for (const char* name : {"岚脚", "冲拳", "八剑幻影"}) on_shared_clip(name);
     skills = hero->角色技能;
   }
 

@@ -33,8 +33,7 @@ TEST_F(SkillStates, AStateShowsItsEffectUntilItsCountdownEndsIt) {
     SCOPED_TRACE(c.skill);
     Object& effect = make("{active: false}");
     (*skills->角色通用脚本).*c.effect = effect;
-    add_assets(fmt::format("技能:\n  {0}: {{技能名称: {0}, 技能在动画中名称: 通用}}", c.skill));
-    skills->技能(asset<技能>(c.skill));
+    skills->技能(on_shared_clip(c.skill));
     EXPECT_TRUE(skills->是否状态中(c.skill));
     EXPECT_TRUE(effect.active());
     run(c.seconds - 0.2f);
@@ -49,8 +48,7 @@ TEST_F(SkillStates, AStateShowsItsEffectUntilItsCountdownEndsIt) {
 // Meditation has no countdown: the cut lasts while its clip plays.
 TEST_F(SkillStates, AStateWithoutACountdownEndsWithItsClip) {
   const Handle<角色_技能> skills = hero->角色技能;
-  add_assets("技能:\n  冥想: {技能名称: 冥想, 技能在动画中名称: 通用}");
-  skills->技能(asset<技能>("冥想"));
+  skills->技能(on_shared_clip("冥想"));
   run(10);
   EXPECT_TRUE(skills->是否状态中("冥想"));
   skills->skeletonAnimation->events.emit("技能_结束");
