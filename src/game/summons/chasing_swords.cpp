@@ -16,6 +16,7 @@
 #include "game/run/scene_controller.h"
 #include "game/sound/sound_controller.h"
 #include "game/summons/fan_detection.h"
+#include "game/summons/sword_ring_layout.h"
 #include "game/summons/sword_thirteen_objects.h"
 
 namespace ink {
@@ -60,29 +61,15 @@ Handle<Object> 十一剑逐影生成点::找到最近的敌人() {
 }
 
 Routine 十一剑逐影生成点::依次发射剑() {
-  std::vector<Object*> children = object().children();
-  for (auto child = children.rbegin(); child != children.rend(); ++child) {
-    if (对象池::种类(**child)) 对象池::返回(池::十一剑逐影, *child);
-  }
+  收回环上的剑(object(), 池::十一剑逐影);
   剑列表.clear();
   co_await next_frame();
 
   const int count = 剑数量 + (角色祝福 ? 角色祝福->造物本源之力数量() : 0);
-  const Vec2 middle = position();
-  for (int i = 0; i < count; ++i) {
-    const Vec2 way = direction_of(360.0f / static_cast<float>(count) * static_cast<float>(i));
-    const Handle<Object> sword = 对象池::获得(池::十一剑逐影, middle + way * 半径);
-    if (!sword) continue;
-    sword->set_parent(&object());
-    if (const auto box = sword->get_in_children<角色攻击碰撞>()) {
-      box->手动传入技能序号 = 技能序号;
-      box->传入攻击力 = i + 1;
-    }
-    // Its hit box switches the blow on as the copy is taken: it rides harmless until it is loosed.
-    if (const auto collider = sword->get<Collider>()) collider->set_enabled(false);
-    if (length(way) > kNoDistance) sword->set_right(way);
-    剑列表.push_back(sword);
-  }
+  // Each sword hits for its place in the ring.
+  剑列表 = 排成剑环(object(), 池::十一剑逐影, count, 半径, 技能序号, [](Object& sword, int place) {
+    if (const auto box = sword.get_in_children<角色攻击碰撞>()) box->传入攻击力 = place + 1;
+  });
   co_await seconds(kGather);
 
   for (const Handle<Object>& copy : 剑列表) {

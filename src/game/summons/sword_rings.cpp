@@ -7,6 +7,7 @@
 #include "game/blessings/hero_blessings.h"
 #include "game/hero/hero_hit_box.h"
 #include "game/pool/object_pool.h"
+#include "game/summons/sword_ring_layout.h"
 #include "game/summons/sword_thirteen_objects.h"
 
 namespace ink {
@@ -26,29 +27,14 @@ void 剑环::arm(bool on) {
 
 Routine 剑环::生成剑() {
   object().set_local_scale({1, 1});
-  // The last use's swords hang under it still, asleep with it.
-  std::vector<Object*> children = object().children();
-  for (auto child = children.rbegin(); child != children.rend(); ++child) {
-    if (!对象池::种类(**child)) continue;
-    (*child)->set_parent(&对象池::物体());
-    对象池::返回(剑种类(), *child);
-  }
+  收回环上的剑(object(), 剑种类());
   剑列表.clear();
   co_await next_frame();
 
   const int count = 剑数量 + (角色祝福 ? 角色祝福->造物本源之力数量() : 0);
-  const Vec2 middle = position();
-  for (int i = 0; i < count; ++i) {
-    const Vec2 way = direction_of(360.0f / static_cast<float>(count) * static_cast<float>(i));
-    const Handle<Object> sword = 对象池::获得(剑种类(), middle + way * 半径);
-    if (!sword) continue;
-    sword->set_parent(&object());
-    sword->set_local_scale({1, 1});
-    if (const auto box = sword->get_in_children<角色攻击碰撞>()) box->手动传入技能序号 = 技能序号;
-    if (const auto collider = sword->get<Collider>()) collider->set_enabled(false);
-    sword->set_right(way);
-    剑列表.push_back(sword);
-  }
+  剑列表 = 排成剑环(object(), 剑种类(), count, 半径, 技能序号, [](Object& sword, int) {
+    sword.set_local_scale({1, 1});
+  });
 
   for (float t = 0; t < 激活缩放动画时长;) {
     t += frame_time();
