@@ -187,7 +187,7 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark(("scene_load/" + scene).c_str(), ink::scene_load, scene)->Iterations(1);
   }
   for (const std::string& scene : scenes) {
-    if (!scene.starts_with("战斗_1_") && !scene.starts_with("boss_")) continue;
+    if (ink::场景::战斗地图关卡(scene) == 0 && !scene.starts_with("boss_")) continue;
     benchmark::RegisterBenchmark(("fight_frame/" + scene).c_str(), ink::fight_frame, scene, ink::Drawn::listed)
         ->Iterations(ink::kFightFrames)
         ->UseManualTime();

@@ -1,6 +1,8 @@
 // Names that code and content share.
 #pragma once
 
+#include <string_view>
+
 namespace ink {
 
 /// Object tags.
@@ -109,6 +111,23 @@ inline constexpr char boss_炎龙[] = "boss_炎龙";
 inline constexpr char 宝藏猎人[] = "特殊房间_宝藏猎人";
 inline constexpr char 驯兽场[] = "特殊房间_驯兽场";
 inline constexpr char 归途[] = "归途场景";
+
+/// The level whose battle map this is, named "战斗_" and the level's number; 0 for any other scene, the run's first
+/// room "战斗_0_…" included.
+constexpr int 战斗地图关卡(std::string_view scene) {
+  constexpr std::string_view kPrefix = "战斗_";
+  if (!scene.starts_with(kPrefix)) return 0;
+  scene.remove_prefix(kPrefix.size());
+  int level = 0;
+  std::size_t digits = 0;
+  for (; digits < scene.size() && scene[digits] >= '0' && scene[digits] <= '9'; ++digits) {
+    level = level * 10 + (scene[digits] - '0');
+  }
+  if (digits == 0 || digits > 2 || digits >= scene.size() || scene[digits] != '_') return 0;
+  return level;
+}
+static_assert(战斗地图关卡("战斗_1_竹溪") == 1 && 战斗地图关卡("战斗_4_熔岩") == 4);
+static_assert(战斗地图关卡("战斗_0_初始房间") == 0 && 战斗地图关卡("战斗_商店") == 0 && 战斗地图关卡("boss_亡灵") == 0);
 }  // namespace 场景
 
 }  // namespace ink

@@ -96,7 +96,7 @@ void ScenePictures::fight_mo_lihai_to_his_fall(bot::Bot& player, size_t& most, i
 
 void ScenePictures::fight_every_enemy_in_each_room() {
   for (const std::string& scene : entry_names("scenes")) {
-    if (!scene.starts_with("战斗_1_") && !scene.starts_with("boss_")) continue;
+    if (场景::战斗地图关卡(scene) == 0 && !scene.starts_with("boss_")) continue;
     SCOPED_TRACE(scene);
     局内状态::关卡_当前 = 1;
     enter_scene(scene);
@@ -139,9 +139,9 @@ bool expects(std::string_view sheet) {
 }
 
 TEST_F(ScenePictures, AnOrdinaryRoomExpectsNeitherTheBossArenaNorWhatItsLegendOffersButItsRowsDoNotPlace) {
-  局内状态::关卡_当前 = 1;
   for (const std::string& scene : entry_names("scenes")) {
-    if (!scene.starts_with("战斗_1_")) continue;
+    局内状态::关卡_当前 = 场景::战斗地图关卡(scene);
+    if (局内状态::关卡_当前 == 0) continue;
     SCOPED_TRACE(scene);
     enter_scene(scene);
     EXPECT_FALSE(expects("bosses/mo_lihai_arena"));
