@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "engine/content/library.h"
+#include "engine/core/platform.h"
 #include "support/engine_test.h"
 
 namespace ink {
@@ -43,11 +44,18 @@ TEST_F(Playtest, SetsUpClicksAndReports) {
 }
 
 TEST_F(Playtest, AFailedCommandNamesItsLine) {
-  for (const char* command : {"dance", "wait", "wait soon", "tap Nokey", "click nothing", "scene nowhere",
-                              "spawn x 0 0", "get Probe.count", "until scene elsewhere"}) {
+  for (const char* command :
+       {"dance", "wait", "wait soon", "tap Nokey", "click nothing", "scene nowhere", "spawn x 0 0", "get Probe.count",
+        "until scene elsewhere", "clock 1.5", "clock soon", "clock 9999999999", "clock"}) {
     EXPECT_THAT([&] { driver.run_script(fmt::format("wait 0\n{}", command)); },
                 ThrowsMessage<ScriptError>(HasSubstr(fmt::format("line 2: {}: ", command))));
   }
+}
+
+TEST_F(Playtest, MovesTheWallClockEitherWay) {
+  const std::int64_t before = wall_clock();
+  driver.run_script("clock 86400\nclock -3600");
+  EXPECT_EQ(wall_clock() - before, 86400 - 3600);
 }
 
 // Read before any window opens, so that a typing mistake costs no run.

@@ -1,6 +1,7 @@
 #include "playtest/driver.h"
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <ctime>
 #include <filesystem>
@@ -138,6 +139,9 @@ struct Driver::Command {
 const std::vector<Driver::Command>& Driver::commands() {
   static const std::vector<Command> table{
       {"wait", "SECONDS", "runs frames", &Driver::wait},
+      {"clock", "SECONDS",
+       "moves the wall clock on by that many whole seconds, or back when negative, as time away from the game does",
+       &Driver::clock},
       {"tap", "KEY", "presses and releases a key or pad button: Space, J, Button South", &Driver::tap},
       {"hold", "KEY", "presses it", &Driver::hold},
       {"release", "KEY", "lets it go", &Driver::release},
@@ -235,6 +239,16 @@ void Driver::run_until(const std::function<bool()>& done) {
 }
 
 void Driver::wait(std::string_view seconds) { run_frames(frames_of(seconds)); }
+
+void Driver::clock(std::string_view seconds) {
+  // A hundred years either way.
+  constexpr std::int64_t kFurthest = std::int64_t{100} * 365 * 24 * 3600;
+  std::int64_t moved = 0;
+  const auto [end, failed] = std::from_chars(seconds.data(), seconds.data() + seconds.size(), moved);
+  if (failed != std::errc{} || end != seconds.data() + seconds.size() || moved < -kFurthest || moved > kFurthest)
+    throw ScriptError(fmt::format("{} is not a whole number of seconds within a hundred years", seconds));
+  set_wall_clock(wall_clock() + moved);
+}
 
 void Driver::tap(std::string_view key) {
   hold(key);

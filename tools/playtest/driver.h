@@ -40,6 +40,7 @@ class Driver {
   void run_until(const std::function<bool()>& done);
 
   void wait(std::string_view seconds);
+  void clock(std::string_view seconds);
   void tap(std::string_view key);
   void hold(std::string_view key);
   void release(std::string_view key);

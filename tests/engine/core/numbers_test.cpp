@@ -1,6 +1,7 @@
 #include <limits>
 #include <set>
 
+#include "engine/core/due_moment.h"
 #include "engine/core/random.h"
 #include "engine/core/strings.h"
 #include "support/engine_test.h"
@@ -46,6 +47,43 @@ TEST_F(Dice, RepeatForASeedWhateverIsDrawnForLooks) {
   const std::vector<int> rolls = roll(false);
   EXPECT_EQ(rolls, roll(true));
   EXPECT_THAT(std::set(rolls.begin(), rolls.end()), testing::ElementsAre(-1, 0, 1));
+}
+
+using RealTime = EngineTest;
+
+TEST_F(RealTime, ADueMomentCountsTheClockAwayAndHoldsWhereverTheClockIsSet) {
+  const std::int64_t start = wall_clock();
+  DueMoment hatch;
+  EXPECT_TRUE(hatch.idle());
+  EXPECT_FALSE(hatch.due());
+  hatch.start(100);
+  // Kept and read back, as a save and a later start do.
+  hatch = DueMoment::kept(hatch.due_moment(), hatch.length());
+  const std::pair<std::int64_t, std::int64_t> clock_and_left[] = {
+      {start + 40, 60}, {start - 1'000'000, 100}, {start + 99, 1}, {start + 100, 0}, {start + 4'000'000'000, 0}};
+  for (const auto& [clock, left] : clock_and_left) {
+    set_wall_clock(clock);
+    EXPECT_EQ(hatch.left(), left) << clock - start;
+    EXPECT_EQ(hatch.due(), left == 0);
+  }
+  set_wall_clock(start);
+  hatch.hasten(30);
+  EXPECT_EQ(hatch.left(), 70);
+  hatch.hasten(1'000);
+  EXPECT_TRUE(hatch.due()) << "brought to now, and no further";
+  hatch.stop();
+  EXPECT_TRUE(hatch.idle());
+}
+
+TEST_F(RealTime, ADueMomentKeptWithValuesNoGameWritesIsCutToWhatCanBeMeant) {
+  constexpr auto kMost = std::numeric_limits<std::int64_t>::max(), kLeast = std::numeric_limits<std::int64_t>::min();
+  EXPECT_TRUE(DueMoment::kept(wall_clock() + 10, -5).idle());
+  EXPECT_TRUE(DueMoment::kept(wall_clock() + 10, 0).idle());
+  EXPECT_EQ(DueMoment::kept(kMost, kMost).left(), DueMoment::kLongest);
+  EXPECT_TRUE(DueMoment::kept(kLeast, 50).due());
+  DueMoment longest;
+  longest.start(kMost);
+  EXPECT_EQ(longest.left(), DueMoment::kLongest);
 }
 
 }  // namespace
