@@ -129,8 +129,6 @@ void 存储控制器::删除当前存档(std::string 文件名) {
 }
 
 void 存储控制器::切场保存数据() {
-  孵蛋系统::保存孵蛋数据();
-  孵蛋系统::保存观赏收入();
   保存任务数据();
   保存发布栏状态();
   保存当前退出时间();
@@ -140,6 +138,9 @@ void 存储控制器::切场保存数据() {
 
 void 存储控制器::保存当前退出时间() {
   if (存档所属位置.empty()) return log_warning("存档所属位置为空，未执行保存退出时间操作");
+  // What the eggs and the displays have come to goes with the moment, so that none of it is lost with a quit.
+  孵蛋系统::保存孵蛋数据();
+  孵蛋系统::保存观赏收入();
   save_in_slot(kQuitTimeKey, local_time_text(wall_clock()));
 }
 

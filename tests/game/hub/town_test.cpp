@@ -8,6 +8,7 @@
 #include "game/hub/displays.h"
 #include "game/hub/guides.h"
 #include "game/hub/talk_test.h"
+#include "game/mounts/hatching.h"
 #include "game/run/hero_state.h"
 #include "game/run/scene_controller.h"
 #include "game/run/sect_state.h"
@@ -154,6 +155,8 @@ TEST_F(TownTest, TheKeepersTalkByTheSectsTitleAndSellNothingThatTheGameLacks) {
   enter_scene(场景::主城);
   for (const bool renowned : {false, true}) {
     存储控制器::是否解锁孵化管理员 = 存储控制器::是否解锁购买神兽蛋 = 存储控制器::是否解锁新兴强门称号 = renowned;
+    // The slots that the title allows, more than the three a slot starts with.
+    孵蛋系统::最大孵蛋位置数量 = renowned ? 6 : 3;
     for (const char* keeper : {"龟丞相", "孵化管理员"}) {
       use(keeper);
       EXPECT_EQ(UI界面::对话人物, keeper);

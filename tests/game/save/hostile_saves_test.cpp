@@ -336,9 +336,46 @@ const HostileSave kValues[] = {
        EXPECT_LE(存储控制器::紫金葫保存灵性, static_cast<float>(kMostOfAnAmount));
      },
      "神兽共鸣时长字典"},
+    {"HatchSlotsBeyondAnyTitle", [](Test&) { Test::in_slot("增加孵蛋位置的数量", 9'999); },
+     [](Test&) { EXPECT_EQ(孵蛋系统::当前孵蛋位置数量, 孵蛋系统::默认最大孵蛋位置数量); }, "增加孵蛋位置的数量"},
+    {"EggsWhoseTimesCannotBeMeant",
+     [](Test&) {
+       Test::in_slot("孵蛋数据", Dictionary<std::string>{{"位置0", "初级神兽蛋:soon:5"},
+                                                         {"位置1", "初级神兽蛋:-9:99999999999999"},
+                                                         {"位置2", "初级神兽蛋:1"}});
+     },
+     [](Test&) {
+       // Kept, and hatching again from their own time.
+       for (int slot = 0; slot < 3; ++slot) {
+         ASSERT_NE(孵蛋系统::孵蛋列表[slot], nullptr) << slot;
+         EXPECT_TRUE(孵蛋系统::孵蛋时间列表[slot].running()) << slot;
+       }
+     },
+     "孵蛋数据"},
+    {"DisplayIncomeAndPurchasesBeyondWhatTheKeepersSell",
+     [](Test&) {
+       Test::in_slot("当前观赏收入", INT_MAX);
+       Test::in_slot("增加观赏收入", INT_MAX);
+       Test::in_slot("增加普通展区位置", 999);
+     },
+     [](Test&) {
+       EXPECT_EQ(孵蛋系统::最大观赏收入, 1'200);
+       EXPECT_EQ(孵蛋系统::当前观赏收入, 1'200);
+       EXPECT_EQ(孵蛋系统::当前普通展区位置, 孵蛋系统::最大普通展区位置);
+     },
+     "增加观赏收入"},
 };
 
 const HostileSave kNames[] = {
+    {"HatchingWhatIsNoEgg",
+     [](Test&) {
+       Test::in_slot("孵蛋数据", Dictionary<std::string>{{"位置0", "兽皮:1800000000:60"}, {"位置1", "不存在的蛋:1:1"}});
+     },
+     [](Test&) {
+       EXPECT_EQ(孵蛋系统::孵蛋列表[0], nullptr);
+       EXPECT_EQ(孵蛋系统::孵蛋列表[1], nullptr);
+     },
+     "孵蛋数据"},
     {"AHeldWeaponThatDoesNotExist", [](Test&) { Test::in_slot("女主当前武器名称", std::string("不存在的剑")); },
      [](Test& test) {
        角色_基础属性& hero = test.hero();
