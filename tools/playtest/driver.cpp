@@ -43,6 +43,8 @@ constexpr float kPatience = 60;
 /// Longer waits are typing mistakes: a day of play would take minutes even here.
 constexpr float kLongestWait = 24 * 60 * 60;
 constexpr int kMostRuns = 10'000;
+/// The levels that end with a boss of their own.
+constexpr int kLevels = 4;
 
 int frames_in(float seconds) { return round_to_int(seconds / kFrameLength); }
 
@@ -164,6 +166,10 @@ const std::vector<Driver::Command>& Driver::commands() {
        "from "
        "the next scene on, as the hub's figure does",
        &Driver::hero},
+      {"level", "N",
+       "makes every run from the next on start at that level (1 to 4), with its floors and maps as a run that has "
+       "reached it has them",
+       &Driver::level},
       {"offer", "SKILL SKILL SKILL...",
        "makes the Heroine's first room of every run offer only these skills, three or more", &Driver::offer},
       {"state", "", "prints one line of JSON", &Driver::state},
@@ -228,13 +234,26 @@ void Driver::run_line(std::string_view line) {
 }
 
 void Driver::run_frames(int count) {
-  for (int i = 0; i < count; ++i) engine_.run_frame();
+  for (int i = 0; i < count; ++i) run_frame();
+}
+
+void Driver::run_frame() {
+  engine_.run_frame();
+  start_at_level();
+}
+
+void Driver::start_at_level() {
+  // A run has just begun in its first room, at level 1 as every run does.
+  if (start_level_ == 1 || !局内状态::是否进入战斗准备房间 || 局内状态::关卡_当前 != 1 || 局内状态::关卡层数_当前 != 0)
+    return;
+  局内状态::关卡_当前 = start_level_;
+  场景控制器::刷新当前地图列表(start_level_, 0);
 }
 
 void Driver::run_until(const std::function<bool()>& done) {
   for (int left = frames_in(kPatience); !done(); --left) {
     if (left == 0) throw ScriptError(fmt::format("not after {} s: {}", kPatience, describe_state()));
-    engine_.run_frame();
+    run_frame();
   }
 }
 
@@ -374,11 +393,17 @@ void Driver::offer(std::string_view names) {
   背包::技包_女主初始().物品列表 = std::move(skills);
 }
 
+void Driver::level(std::string_view number) {
+  const int chosen = count_of(number);
+  if (chosen > kLevels) throw ScriptError(fmt::format("the levels are 1 to {}", kLevels));
+  start_level_ = chosen;
+}
+
 void Driver::monkey(std::string_view seconds) {
   Monkey monkey(dice_);
   for (int left = frames_of(seconds); left > 0; --left) {
     monkey.act();
-    engine_.run_frame();
+    run_frame();
   }
 }
 
@@ -399,7 +424,7 @@ void Driver::autoplay(std::string_view arguments) {
   bot::Bot player(dice_, sturdy ? bot::Health::sturdy : bot::Health::mortal,
                   novice ? bot::Skill::novice : bot::Skill::fair,
                   rider ? bot::Riding::often : bot::Riding::now_and_then);
-  for (int left = count_of(arguments); left > 0; engine_.run_frame()) {
+  for (int left = count_of(arguments); left > 0; run_frame()) {
     if (const auto report = player.step()) {
       output_ << report->json() << std::endl;
       --left;
@@ -514,6 +539,7 @@ void Driver::window(std::string_view arguments) {
                  .seconds = kWarmUpSeconds + number(seconds),
                  .before_frame =
                      [&] {
+                       start_at_level();
                        if (!player) return;
                        if (play.manner == WindowPlay::Manner::fight) {
                          // There is no fight on the home page, and the bot would press Start and leave it.

@@ -37,6 +37,9 @@ class Driver {
 
   void run_line(std::string_view line);
   void run_frames(int count);
+  /// One frame of the game, after which a run that has just begun is moved to the level asked for.
+  void run_frame();
+  void start_at_level();
   void run_until(const std::function<bool()>& done);
 
   void wait(std::string_view seconds);
@@ -55,6 +58,7 @@ class Driver {
   void language(std::string_view code);
   void carry(std::string_view beast);
   void hero(std::string_view name);
+  void level(std::string_view number);
   void offer(std::string_view skills);
   void state(std::string_view);
   void monkey(std::string_view seconds);
@@ -64,6 +68,7 @@ class Driver {
   Engine& engine_;
   std::ostream& output_;
   Random dice_;
+  int start_level_ = 1;
 };
 
 }  // namespace ink
