@@ -59,7 +59,9 @@ void 恢复当前接取任务列表() {
     宗门任务* quest = 背包::任务背包().find(name);
     if (!quest || std::ranges::count(accepted, quest) > 0) continue;
     accepted.push_back(quest);
-    if (name.find("送信") != std::string::npos) 宗门任务管理器::是否有送信任务 = true;
+    // Only a letter still to be delivered waits at the merchant; none carries over from another slot.
+    if (quest->任务名称 == "送信" && quest->任务当前进度数量 < quest->任务目标数量)
+      宗门任务管理器::是否有送信任务 = true;
   }
 }
 
@@ -87,7 +89,8 @@ void 存储控制器::保存发布栏状态() {
 std::vector<std::string> 存储控制器::读取发布栏任务名称列表() {
   std::vector<std::string> names = load_names(kBoard);
   if (!slot_has(kBoard)) {
-    log_warning("发布栏任务列表存档不存在，返回空列表");
+    // A slot that has never saved its board, as every new one.
+    log_info("发布栏任务列表存档不存在，返回空列表");
   } else if (names.empty()) {
     log_info("发布栏任务列表为空");
   }
@@ -95,7 +98,7 @@ std::vector<std::string> 存储控制器::读取发布栏任务名称列表() {
 }
 
 float 存储控制器::读取发布栏剩余时间() {
-  if (!slot_has(kBoardCountdown)) log_warning("发布栏剩余时间存档不存在，返回默认值");
+  if (!slot_has(kBoardCountdown)) log_info("发布栏剩余时间存档不存在，返回默认值");
   return load_from_slot(kBoardCountdown, 0.0f, kNotNegative<float>);
 }
 

@@ -45,14 +45,14 @@ class SaveControllerTest : public GameTest {
 天赋: {扎马步: {天赋名称: 扎马步, 天赋初始数值: 3}, 吐纳: {天赋名称: 灵战再生, 天赋初始数值: 10}}
 物品: {砚台: {物品名称: 砚台}}
 枪: {竹竿: {枪名称: 竹竿}}
-宗门任务: {替人送信: {任务名称: 替人送信, 任务基础目标数量: 2}}
+宗门任务: {送信: {任务名称: 送信, 任务基础目标数量: 2}}
 )");
     背包::坐骑背包().add(crane = &asset<坐骑>("纸鹤"));
     背包::天赋背包_全部().add(存储控制器::默认解锁天赋 = stance = &asset<天赋>("扎马步"));
     背包::天赋背包_全部().add(breathing = &asset<天赋>("吐纳"));
     背包::物品背包_全部().add(inkstone = &asset<物品>("砚台"));
     背包::武器背包_全部().add(pole = &asset<枪>("竹竿"));
-    背包::任务背包().add(errand = &asset<宗门任务>("替人送信"));
+    背包::任务背包().add(errand = &asset<宗门任务>("送信"));
     load_slot(0);
   }
 
@@ -122,7 +122,7 @@ TEST_F(SaveControllerTest, ASlotComesBackWholeAndGivesNothingToAnother) {
     EXPECT_EQ(breathing->天赋升级数值, 2.5f);
     EXPECT_THAT(背包::物品背包_当前().物品列表, ElementsAre(inkstone));
     EXPECT_THAT(背包::武器背包_已解锁().物品列表, ElementsAre(pole));
-    EXPECT_EQ(saved<std::string>("当前接取任务列表"), "替人送信|");
+    EXPECT_EQ(saved<std::string>("当前接取任务列表"), "送信|");
     EXPECT_THAT(宗门任务管理器::当前接取任务, ElementsAre(errand));
     EXPECT_EQ(errand->任务当前进度数量, 1);
     EXPECT_TRUE(宗门任务管理器::是否有送信任务);
@@ -132,7 +132,7 @@ TEST_F(SaveControllerTest, ASlotComesBackWholeAndGivesNothingToAnother) {
 TEST_F(SaveControllerTest, UnknownNamesAndSpoiledValuesAreSkippedAndTheRestLoads) {
   write("坐骑数据", Dictionary<int>{{"gone", 7}, {"纸鹤", 1}});
   write("武器背包_已解锁", std::vector<std::string>{"gone", "竹竿"});
-  write("当前接取任务列表", std::string("gone||替人送信|替人送信|"));
+  write("当前接取任务列表", std::string("gone||送信|送信|"));
   write("资源_银子", std::string("plenty"));
   write("记录当前退出时间", std::string("yesterday"));
   write("发布栏_剩余刷新时间", -5.0f);
@@ -251,7 +251,7 @@ TEST_F(SaveControllerTest, EachHeroKeepsTheirOwnSpareWeapons) {
 TEST_F(SaveControllerTest, LeavingTheGameSavesWhatTimeChangesAndTheTimeAwayIsCounted) {
   errand->任务当前进度数量 = 1;
   application().paused.emit(true);
-  EXPECT_EQ(saved<int>("任务_替人送信_当前进度"), 1);
+  EXPECT_EQ(saved<int>("任务_送信_当前进度"), 1);
 
   宗门任务管理器::剩余刷新时间 = 42;
   relaunch();
