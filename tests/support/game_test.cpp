@@ -1,6 +1,7 @@
 #include "support/game_test.h"
 
 #include "engine/audio/sound.h"
+#include "engine/core/platform.h"
 #include "engine/input/devices.h"
 #include "engine/input/pointer.h"
 #include "engine/physics/body.h"
@@ -105,6 +106,16 @@ void GameTest::relaunch() {
   restart();
   boot();
   leave_home();
+  load_slot(slot);
+}
+
+void GameTest::killed_and_back_after(std::int64_t seconds, const std::function<void()>& after_boot) {
+  const int slot = 存储控制器::存档序号;
+  const std::int64_t killed = wall_clock();
+  restart();
+  boot();
+  if (after_boot) after_boot();
+  set_wall_clock(killed + seconds);
   load_slot(slot);
 }
 

@@ -1,6 +1,9 @@
 // The fixture for tests of the game's own components and content.
 #pragma once
 
+#include <cstdint>
+#include <functional>
+
 #include "game/save/cross_platform_save.h"
 #include "game/save/save_controller.h"
 #include "support/engine_test.h"
@@ -41,6 +44,9 @@ class GameTest : public EngineTest {
   void load_slot(int slot);
   /// Quits, starts the game again on the same saves, and loads the same slot.
   void relaunch();
+  /// Ends the game without a word, as a kill does, starts it again on the same saves that many seconds later on the
+  /// wall clock, and loads the same slot; `after_boot` runs before the load, for a fixture's own assets.
+  void killed_and_back_after(std::int64_t seconds, const std::function<void()>& after_boot = {});
 
   /// What the loaded slot's file holds. Throws when it lacks the key.
   template <Storable T>

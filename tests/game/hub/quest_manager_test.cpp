@@ -48,12 +48,7 @@ class QuestManagerTest : public GameTest {
   /// Quits, saving the moment as the game does, and comes back that many seconds later on the wall clock.
   void back_after(std::int64_t seconds) {
     存储控制器::保存当前退出时间();
-    const std::int64_t killed = wall_clock();
-    restart();
-    boot();
-    take_in_the_test_assets();
-    set_wall_clock(killed + seconds);
-    load_slot(0);
+    killed_and_back_after(seconds, [this] { take_in_the_test_assets(); });
   }
 };
 

@@ -29,14 +29,8 @@ class HatchingTest : public GameTest {
     crane = &asset<坐骑>("纸鹤");
   }
 
-  /// Quits without a word, as a kill does, and comes back that many seconds later on the wall clock.
   void killed_and_back_after(std::int64_t seconds) {
-    const std::int64_t killed = wall_clock();
-    restart();
-    boot();
-    take_in_the_test_assets();
-    set_wall_clock(killed + seconds);
-    load_slot(0);
+    GameTest::killed_and_back_after(seconds, [this] { take_in_the_test_assets(); });
   }
 
   物品* egg;
