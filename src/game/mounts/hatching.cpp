@@ -13,6 +13,7 @@
 #include "game/hero/hero_stats.h"
 #include "game/hub/quest_manager.h"
 #include "game/manager.h"
+#include "game/mounts/display_mounts.h"
 #include "game/mounts/mount_common.h"
 #include "game/mounts/mount_controller.h"
 #include "game/names.h"
@@ -269,7 +270,7 @@ void 孵蛋系统::移除坐骑(坐骑& 神兽) {
 
 void 孵蛋系统::增加银子(int 数量, int 序号) {
   当前观赏收入 = std::min(当前观赏收入 + std::clamp(数量, 0, 最大观赏收入), 最大观赏收入);
-  const auto spawner = find_object<生成骑宠>("生成骑宠");
+  const auto spawner = find_object<生成骑宠>(生成骑宠::kName);
   if (spawner && 当前观赏收入 < 最大观赏收入) {
     if (序号 >= 0 && 序号 < std::ssize(spawner->坐骑列表)) {
       if (const Handle<Object> figure = spawner->坐骑列表[序号]) {

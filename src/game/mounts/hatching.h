@@ -116,10 +116,4 @@ class 龟丞相 : public Component {
   void 刷新文本() {}  // TODO(unbuilt)
 };
 
-/// The hub's spawner of the mounts on display, whose figures follow the order of the placed-mount list.
-class 生成骑宠 : public Component {
- public:
-  std::vector<Handle<Object>> 坐骑列表;
-};
-
 }  // namespace ink

@@ -12,6 +12,17 @@
 namespace ink {
 
 COMPONENT(生成骑宠生成点, 左边, 右边);
+
+const 生成骑宠生成点* 随机生成点(const Object& parent, std::string_view name) {
+  std::vector<const 生成骑宠生成点*> points;
+  for (const Object* child : parent.children()) {
+    if (child->name() != name) continue;
+    if (const Handle<生成骑宠生成点> point = child->get<生成骑宠生成点>(); point && point->左边 && point->右边) {
+      points.push_back(point.get());
+    }
+  }
+  return points.empty() ? nullptr : dice().pick(points);
+}
 COMPONENT(特殊房间_驯兽师控制器, 坐骑背包, 琵琶女列表);
 
 namespace {
@@ -38,17 +49,10 @@ void 特殊房间_驯兽师控制器::on_start() {
 
 void 特殊房间_驯兽师控制器::生成坐骑(坐骑& 神兽) {
   const std::string_view point_name = 神兽.坐骑生成位置类型 == kGround ? kGroundPoint : kAirPoint;
-  std::vector<生成骑宠生成点*> points;
-  for (Object* child : object().children()) {
-    if (child->name() != point_name) continue;
-    if (Handle<生成骑宠生成点> point = child->get<生成骑宠生成点>(); point && point->左边 && point->右边) {
-      points.push_back(point.get());
-    }
-  }
   if (!神兽.坐骑对应物体) return log_warning("{} 没有坐骑对应物体，驯兽场不放它", 神兽.坐骑名称);
-  if (points.empty()) return log_warning("驯兽场没有 {}，{} 无处可放", point_name, 神兽.坐骑名称);
-  const 生成骑宠生成点& point = *dice().pick(points);
-  const Vec2 left = point.左边->position(), right = point.右边->position();
+  const 生成骑宠生成点* point = 随机生成点(object(), point_name);
+  if (!point) return log_warning("驯兽场没有 {}，{} 无处可放", point_name, 神兽.坐骑名称);
+  const Vec2 left = point->左边->position(), right = point->右边->position();
   // An air beast too starts at the right end's height, low enough to be landed on.
   const Vec2 at{dice().fraction(left.x, right.x), right.y};
   placed_ = spawn(神兽.坐骑对应物体, {.parent = &object(), .position = at, .rotation = 0.0f});

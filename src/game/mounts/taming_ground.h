@@ -17,6 +17,9 @@ class 生成骑宠生成点 : public Component {
   Handle<Object> 左边, 右边;
 };
 
+/// One of the direct children of `parent` of that name that is a whole point, at random; none when there is none.
+const 生成骑宠生成点* 随机生成点(const Object& parent, std::string_view name);
+
 class 特殊房间_驯兽师控制器 : public Component {
  public:
   /// The taming game finds the room by this name.
