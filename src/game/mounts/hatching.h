@@ -7,6 +7,7 @@
 
 #include "engine/core/due_moment.h"
 #include "engine/scene/component.h"
+#include "game/mounts/hatchery.h"
 
 namespace ink {
 
@@ -84,36 +85,10 @@ class 孵蛋系统 : public Component {
   void on_frame() override;
 };
 
-/// The hatchery in the hub.
-class 神兽蛋孵化点 : public Component {
- public:
-  void 刷新孵化室槽位显示() {}      // TODO(unbuilt)
-  void 增加孵化点(int /*数量*/) {}  // TODO(unbuilt)
-  void 刷新孵蛋数量() {}            // TODO(unbuilt)
-  /// The spots, entry i showing slot i.
-  std::vector<Handle<Object>> 孵化点列表;
-};
-
-/// One of its nests.
-class 孵化点 : public Component {
- public:
-  物品* 神兽蛋 = nullptr;
-  bool 是否完成孵化 = false;
-
-  void 获得神兽() {}  // TODO(unbuilt)
-  void 完成孵化() {}  // TODO(unbuilt)
-};
-
 /// The page that puts an egg into a nest.
 class 孵蛋页面 : public Component {
  public:
   Handle<ink::孵化点> 孵化点;  // TODO(unbuilt)
-};
-
-/// The keeper of the displays, who shows their income.
-class 龟丞相 : public Component {
- public:
-  void 刷新文本() {}  // TODO(unbuilt)
 };
 
 }  // namespace ink
