@@ -372,7 +372,7 @@ TEST_F(ScenePictures, TheTownWithEveryHeroJoinedKeepsWithinTheBudgetWhoeverIsPla
     heroes.push_back(hero->name());
     if (!hero->解锁存档键.empty()) 存储控制器::角色解锁标记[hero->解锁存档键] = true;
   }
-  ASSERT_EQ(heroes.size(), 4u);
+  ASSERT_EQ(heroes.size(), all_assets<角色定义>().size()) << "every hero is in the game";
   角色状态::角色列表 = 全部角色模板();
   const Leg street[] = {{87, 131}, {131, 0}};
   for (int played = 0; played < std::ssize(heroes); ++played) {
