@@ -12,6 +12,7 @@
 #include "game/run/hero_state.h"
 #include "game/run/sect_state.h"
 #include "game/run/sect_titles.h"
+#include "game/summons/sword_spirits.h"
 #include "game/world/camera_follow.h"
 
 namespace ink {
@@ -147,6 +148,16 @@ TEST_F(HeroFigures, EachHeroJoinsAtItsTitleIsPointedOutOnceAndOnceChosenPlaysEve
     enter_scene(场景::主城);
     EXPECT_FALSE(run_until(talking, 3)) << "it is pointed out once";
   }
+  // Sword Thirteen, the last to join, takes his spirits with him as the Heroine takes his place again.
+  ASSERT_EQ(find_hero()->object().name(), 英雄::剑十三);
+  run(1);
+  ASSERT_FALSE(find_all<剑灵>().empty());
+  go_to_figure("女主");
+  tap("R");
+  run(1);
+  EXPECT_EQ(find_hero()->object().name(), "女主");
+  EXPECT_TRUE(find_all<剑灵>().empty());
+  EXPECT_TRUE(find_all<剑灵攻击>().empty());
 }
 
 // A slot saved by a build with more heroes, or a hostile one, still plays.
