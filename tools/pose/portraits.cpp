@@ -9,6 +9,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <tuple>
 
@@ -38,6 +39,19 @@ const Family kFamilies[] = {
     {"kun", {"鲲", "星辉鲲", "九天鲲鹏"}},
     {"taotie", {"饕餮"}},
 };
+
+/// The heroes whose figures stand in the hub, each on a sheet of its own, so that the hub decodes only those of the
+/// heroes who have joined.
+struct HeroFigure {
+  const char* sheet;
+  const char* hero;
+};
+const HeroFigure kHeroFigures[] = {
+    {"heroine", "女主"}, {"war_clan_girl", "战族少女"}, {"mechanic", "机械师"}, {"sword_thirteen", "剑十三"}};
+/// Apart from the ids of the hero's own sheets, which have a full-length figure of their own.
+constexpr char kHeroFigureId[] = "standing";
+/// What a hero draws of herself, her weapon and her aura; not the bars and bullets over her head.
+constexpr char kHeroSheets[] = "hero/";
 
 /// The longer side of a portrait is baked at about the size that the compendium's card shows it.
 constexpr float kBakedSize = 280;
@@ -91,16 +105,16 @@ float depth_of(const Object& object) {
   return z;
 }
 
-/// What the beast draws at rest, in the order the world draws it; only the pictures of its family's `sheet`.
-std::vector<Part> pose_beast(const std::string& beast, const std::string& sheet) {
-  const std::string name = "坐骑_" + beast;
-  if (!Template::find(name)) throw ContentError(fmt::format("the beast \"{}\" has no template \"{}\"", beast, name));
+/// What the template draws at rest, in the order the world draws it; only the pictures of sheets whose names begin
+/// with `sheets`.
+std::vector<Part> pose_at_rest(const std::string& name, const std::string& sheets) {
+  if (!Template::find(name)) throw ContentError(fmt::format("there is no template \"{}\"", name));
   Object& holder = make_object("portrait");
   holder.set_active(false);
   Object& mount = *spawn(Template::named(name), {.parent = &holder, .position = Vec2{}});
   holder.set_active(true);
   const Handle<Skeleton> head = mount.get<Skeleton>();
-  if (!head) throw ContentError(fmt::format("the beast \"{}\" has no Skeleton", beast));
+  if (!head) throw ContentError(fmt::format("\"{}\" has no Skeleton", name));
   // At rest, not entering: its entrance starts from nothing.
   head->events.clear();
   head->loop(head->clip.empty() ? "idle" : head->clip);
@@ -127,7 +141,7 @@ std::vector<Part> pose_beast(const std::string& beast, const std::string& sheet)
   });
 
   // Not its bubble, its bar or the taming arrows over it.
-  const auto ours = [&](const Picture& picture) { return picture.name().rfind(sheet + '/', 0) == 0; };
+  const auto ours = [&](const Picture& picture) { return picture.name().starts_with(sheets); };
   std::vector<Part> parts;
   for (Renderer* renderer : renderers) {
     const Affine world = renderer->object().drawn_transform();
@@ -137,7 +151,7 @@ std::vector<Part> pose_beast(const std::string& beast, const std::string& sheet)
       }
     } else if (auto* sprite = dynamic_cast<Sprite*>(renderer); sprite && sprite->picture && ours(sprite->picture)) {
       if (sprite->mode != SpriteMode::stretched)
-        throw ContentError(fmt::format("\"{}\" draws a sprite that is not stretched", beast));
+        throw ContentError(fmt::format("\"{}\" draws a sprite that is not stretched", name));
       // A size of its own stretches the picture about its pivot.
       const Vec2 scale = sprite->size ? *sprite->size / sprite->picture.size() : Vec2(1);
       const Affine fit{{scale.x, 0}, {0, scale.y}, {}};
@@ -146,7 +160,7 @@ std::vector<Part> pose_beast(const std::string& beast, const std::string& sheet)
     }
   }
   for (Object* root : roots) root->destroy();
-  if (parts.empty()) throw ContentError(fmt::format("the beast \"{}\" draws nothing of its sheets", beast));
+  if (parts.empty()) throw ContentError(fmt::format("\"{}\" draws nothing of its sheets", name));
   return parts;
 }
 
@@ -172,8 +186,8 @@ std::string serialise(xmlNode* element) {
 struct SourceSheet {
   /// The root's attributes that its pictures inherit, as written on an element.
   std::string inherited;
-  /// Its definitions, and its pictures standing on their pivots.
-  std::string definitions;
+  /// Its definitions, and its pictures standing on their pivots, by id in the sheet's order.
+  std::vector<std::pair<std::string, std::string>> definitions;
   std::set<std::string> ids;
 };
 
@@ -195,7 +209,7 @@ SourceSheet read_sheet(const std::filesystem::path& file) {
     if (tag == "defs") {
       for (xmlNode* each = xmlFirstElementChild(child); each; each = xmlNextElementSibling(each)) {
         sheet.ids.insert(attribute(each, "id"));
-        sheet.definitions += "    " + serialise(each) + "\n";
+        sheet.definitions.emplace_back(attribute(each, "id"), "    " + serialise(each) + "\n");
       }
       continue;
     }
@@ -213,7 +227,7 @@ SourceSheet read_sheet(const std::filesystem::path& file) {
       }
     }
     sheet.ids.insert(id);
-    sheet.definitions += "    " + serialise(child) + "\n";
+    sheet.definitions.emplace_back(id, "    " + serialise(child) + "\n");
   }
   return sheet;
 }
@@ -223,36 +237,45 @@ std::string hex(Color color) {
   return fmt::format("{:02x}{:02x}{:02x}", byte(color.r), byte(color.g), byte(color.b));
 }
 
-/// The SVG of one family's sheet.
-std::string family_sheet(const Family& family, const std::filesystem::path& content_art) {
+/// One picture of the sheet: a figure at rest, under its id.
+struct Posed {
+  std::string id;
+  std::vector<Part> parts;
+  /// Where in the world its pivot lies; the middle of all it draws if none.
+  std::optional<Vec2> pivot = {};
+};
+
+/// The SVG of a sheet of figures at rest, side by side; `about` says whose they are.
+std::string figures_sheet(std::string_view about, const std::vector<Posed>& figures,
+                          const std::filesystem::path& content_art) {
   std::map<std::string, SourceSheet> sources;
   std::set<std::string> tints;
   std::string portraits;
   float left = kGap, tallest = 0;
-  for (const std::string& beast : family.beasts) {
-    const std::vector<Part> parts = pose_beast(beast, fmt::format("beasts/{}", family.sheet));
+  for (const auto& [figure, parts, pivot] : figures) {
     Rect whole = parts.front().transform.bounds(parts.front().picture.extent());
     for (const Part& part : parts) {
       const Rect each = part.transform.bounds(part.picture.extent());
       whole = {glm::min(whole.min, each.min), glm::max(whole.max, each.max)};
     }
-    // SVG units, y down, with the pivot at the middle of the figure.
-    const Vec2 size = whole.size() * 100.0f, centre = whole.center();
+    // SVG units, y down.
+    const Vec2 size = whole.size() * 100.0f, centre = pivot.value_or(whole.center());
     const float scale = std::min(1.0f, std::round(kBakedSize / std::max(size.x, size.y) * 100) / 100);
-    portraits += fmt::format("  <g id=\"{}\" transform=\"translate({} {})\" data-scale=\"{}\">\n", beast,
-                             number(left + size.x / 2), number(kGap + size.y / 2), number(scale));
-    std::string inherited;
+    portraits += fmt::format("  <g id=\"{}\" transform=\"translate({} {})\" data-scale=\"{}\">\n", figure,
+                             number(left + (centre.x - whole.min.x) * 100),
+                             number(kGap + (whole.max.y - centre.y) * 100), number(scale));
+    // Each run of parts from sheets of one style is a group that wears it.
+    std::optional<std::string> inherited;
     for (const Part& part : parts) {
       const std::string& name = part.picture.name();
       const std::string sheet = name.substr(0, name.rfind('/')), id = name.substr(name.rfind('/') + 1);
       if (!sources.contains(sheet)) sources.emplace(sheet, read_sheet(content_art / (sheet + ".svg")));
       const SourceSheet& source = sources.at(sheet);
       if (!source.ids.contains(id)) throw ContentError(fmt::format("the sheet {} has no picture \"{}\"", sheet, id));
-      if (inherited.empty()) {
+      if (inherited != source.inherited) {
+        if (inherited) portraits += "    </g>\n";
         inherited = source.inherited;
-        portraits += fmt::format("    <g{}>\n", inherited);
-      } else if (inherited != source.inherited) {
-        throw ContentError(fmt::format("the beast \"{}\" draws from sheets that differ in style", beast));
+        portraits += fmt::format("    <g{}>\n", *inherited);
       }
       const Affine& t = part.transform;
       std::string extra;
@@ -270,13 +293,18 @@ std::string family_sheet(const Family& family, const std::filesystem::path& cont
     tallest = std::max(tallest, size.y);
   }
 
+  // A gradient that two sheets share is defined once; two different things of one id are a fault.
   std::string definitions;
-  std::set<std::string> defined;
+  std::map<std::string, std::string> defined;
   for (const auto& [sheet, source] : sources) {
-    for (const std::string& id : source.ids) {
-      if (!defined.insert(id).second) throw ContentError(fmt::format("the id \"{}\" is on two beasts' sheets", id));
+    definitions += fmt::format("    <!-- {} -->\n", sheet);
+    for (const auto& [id, text] : source.definitions) {
+      const auto [there, fresh] = defined.emplace(id, text);
+      if (fresh) definitions += text;
+      if (!fresh && there->second != text) {
+        throw ContentError(fmt::format("the id \"{}\" means two things on the sheets of {}", id, about));
+      }
     }
-    definitions += fmt::format("    <!-- {} -->\n{}", sheet, source.definitions);
   }
   for (const std::string& tint : tints) {
     const auto channel = [&](int at) { return number(std::stoi(tint.substr(at, 2), nullptr, 16) / 255.0f); };
@@ -288,10 +316,25 @@ std::string family_sheet(const Family& family, const std::filesystem::path& cont
   }
   return fmt::format(
       "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"{}\" height=\"{}\">\n"
-      "  <!-- The {} family's portraits, drawn from their templates at rest by the pose tool's portraits option: draw "
-      "them "
-      "again rather than edit them. -->\n  <defs>\n{}  </defs>\n{}</svg>\n",
-      number(std::ceil(left)), number(std::ceil(tallest + 2 * kGap)), family.sheet, definitions, portraits);
+      "  <!-- {}, drawn from their templates at rest by the pose tool's portraits option: draw them again rather "
+      "than edit them. -->\n  <defs>\n{}  </defs>\n{}</svg>\n",
+      number(std::ceil(left)), number(std::ceil(tallest + 2 * kGap)), about, definitions, portraits);
+}
+
+/// The SVG of one family's sheet.
+std::string family_sheet(const Family& family, const std::filesystem::path& content_art) {
+  std::vector<Posed> figures;
+  for (const std::string& beast : family.beasts) {
+    figures.push_back({beast, pose_at_rest("坐骑_" + beast, fmt::format("beasts/{}/", family.sheet))});
+  }
+  return figures_sheet(fmt::format("The {} family's portraits", family.sheet), figures, content_art);
+}
+
+/// The SVG of a hero's figure in the hub, as she stands in the world: its pivot is at her feet, where her template's
+/// is.
+std::string hero_figure_sheet(const HeroFigure& hero, const std::filesystem::path& content_art) {
+  return figures_sheet(fmt::format("The hub's figure of {}", hero.sheet),
+                       {{kHeroFigureId, pose_at_rest(hero.hero, kHeroSheets), Vec2{}}}, content_art);
 }
 
 }  // namespace
@@ -301,6 +344,14 @@ void save_beast_portraits(const std::filesystem::path& content_art, const std::f
   for (const Family& family : kFamilies) {
     const std::string text = family_sheet(family, content_art);
     std::ofstream(folder / (std::string(family.sheet) + ".svg")) << text;
+  }
+}
+
+void save_hero_figures(const std::filesystem::path& content_art, const std::filesystem::path& folder) {
+  std::filesystem::create_directories(folder);
+  for (const HeroFigure& hero : kHeroFigures) {
+    const std::string text = hero_figure_sheet(hero, content_art);
+    std::ofstream(folder / (std::string(hero.sheet) + ".svg")) << text;
   }
 }
 

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/content/asset.h"
+#include "engine/render/picture.h"
 #include "engine/scene/template.h"
 #include "game/assets/bags.h"
 
@@ -15,6 +16,9 @@ namespace ink {
 struct 角色定义 : Asset {
   /// Its body; none for a hero who has no template yet.
   Template 角色模板;
+  /// Its figure in the hub: the hero as it stands in the world, on a small sheet of its own, so that the hub decodes
+  /// no hero's rig but the one played.
+  Picture 主城人像;
   /// The blessings that only this hero is offered.
   祝福背包* 祝背 = nullptr;
   /// The skills that the pickups of a run offer it, and those of a run's first room.

@@ -1,8 +1,8 @@
 #include "game/hub/hero_figures.h"
 
-#include "engine/animation/skeleton.h"
 #include "engine/content/describe.h"
 #include "engine/physics/collider.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
 #include "game/assets/hero_definition.h"
@@ -17,24 +17,16 @@ namespace {
 constexpr Color kChosen{0, 0, 0, 1};
 constexpr Color kOffered{1, 1, 1, 1};
 
-/// The rig of the hero's own template.
-Rig rig_of(const Template& hero) {
-  Rig rig;
-  examine_template(hero.name(), [&](Object& root) {
-    if (const auto skeleton = root.get<Skeleton>()) rig = skeleton->rig;
-  });
-  return rig;
-}
-
 }  // namespace
 
 void 角色选择::on_create() {
-  skeletonAnimation = get<Skeleton>();
+  skeletonAnimation = get<Sprite>();
   碰撞体 = get<Collider>();
   const Template hero = 角色模板(角色选择序号);
   const 角色定义* definition = 模板的角色定义(hero);
   if (!hero || !definition || !是否已加入(*definition)) return object().set_active(false);
-  if (const Rig rig = rig_of(hero); rig && skeletonAnimation) skeletonAnimation->rig = rig;
+  if (!definition->主城人像) log_warning("{} has no figure for the hub", definition->name());
+  if (skeletonAnimation) skeletonAnimation->picture = definition->主城人像;
 }
 
 void 角色选择::切换角色(Vec2 位置, Object& 当前角色) {

@@ -9,15 +9,17 @@
 namespace ink {
 
 class Collider;
-class Skeleton;
+class Sprite;
 
 /// A hero's figure. Confirmed while touched (tag "角色选择"), that hero stands in its place and is the one whom every
-/// later scene creates. It looks as its hero does, and is there only while its hero is in the game and has joined.
+/// later scene creates. It shows its hero as it stands in the world, its definition's `主城人像`, and is there only
+/// while its hero is in the game and has joined.
 class 角色选择 : public Component {
  public:
   /// Its hero's place in `场景控制器.角色列表`.
   int 角色选择序号 = 0;
-  Handle<Skeleton> skeletonAnimation;
+  /// What paints the figure, whose colour tells whether its hero is the one played.
+  Handle<Sprite> skeletonAnimation;
   Handle<Collider> 碰撞体;
 
   /// The hero of this figure at `位置` in place of `当前角色`, chosen for this slot from now on.

@@ -259,6 +259,28 @@ std::vector<PlacedTexture> placed_sheets(std::vector<const Texture*>& expected, 
   return placed;
 }
 
+/// The pictures that the scene's sprites took as they were made, which its content does not name, such as a hero's
+/// figure in the hub, which shows what its hero's definition names only once its hero has joined. Those that stay put
+/// are placed over where they stand; one that moves is expected at once.
+void add_pictures_chosen_at_creation(std::vector<const Texture*>& expected, std::vector<PlacedTexture>& placed) {
+  for (Object* root : root_objects()) {
+    for (Sprite* sprite : root->all_in_children<Sprite>()) {
+      const Texture* texture = sprite->live() && sprite->picture ? sprite->picture.texture() : nullptr;
+      if (!texture || std::ranges::find(expected, texture) != expected.end()) continue;
+      const auto there = std::ranges::find(placed, texture, &PlacedTexture::texture);
+      const Rect area = sprite->bounds(sprite->object().transform());
+      if (!stays_put(*sprite)) {
+        if (there != placed.end()) placed.erase(there);
+        expected.push_back(texture);
+      } else if (there != placed.end()) {
+        there->area = joined(there->area, area);
+      } else {
+        placed.push_back({texture, area});
+      }
+    }
+  }
+}
+
 /// The hero whom the scene's spawn point is about to create. A hero's template bears her name.
 std::string hero_to_come() {
   const auto index = static_cast<size_t>(角色状态::角色生成当前序号);
@@ -415,6 +437,7 @@ void 预载场景图片(std::string_view 场景) {
     if (std::ranges::find(expected, tags) == expected.end()) expected.push_back(tags);
   }
   std::vector<PlacedTexture> placed = placed_sheets(expected, 场景, templates);
+  add_pictures_chosen_at_creation(expected, placed);
   add_skills_drawn(expected, placed);
   add_beast_lent(expected, placed);
   per_game<EnemiesPictures>().textures =

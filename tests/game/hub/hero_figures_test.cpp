@@ -1,14 +1,18 @@
 // The heroes' figures in the hub, and the switch from one hero to another.
 #include "game/hub/hero_figures.h"
 
-#include "engine/animation/skeleton.h"
 #include "engine/content/library.h"
 #include "engine/physics/collider.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
 #include "game/assets/hero_definition.h"
 #include "game/hub/talk_test.h"
 #include "game/pages/page_router.h"
+#include "game/run/hero_roster.h"
 #include "game/run/hero_state.h"
+#include "game/run/sect_state.h"
+#include "game/run/sect_titles.h"
+#include "game/summons/sword_spirits.h"
 #include "game/world/camera_follow.h"
 
 namespace ink {
@@ -23,7 +27,7 @@ class HeroFigures : public TalkTest {
   }
   static bool lit(std::string_view name) {
     const Object& each = figure(name);
-    return each.get<Skeleton>()->color == kWhite && each.get<Collider>()->enabled();
+    return each.get<Sprite>()->color == kWhite && each.get<Collider>()->enabled();
   }
   void go_to_figure(std::string_view name) {
     find_hero()->set_position(figure(name).position());
@@ -31,25 +35,27 @@ class HeroFigures : public TalkTest {
   }
   static bool dark(std::string_view name) {
     const Object& each = figure(name);
-    return each.get<Skeleton>()->color == kDark && !each.get<Collider>()->enabled();
+    return each.get<Sprite>()->color == kDark && !each.get<Collider>()->enabled();
   }
 };
 
-// What a player of today's content sees: the Heroine alone, dark, for she is the one played.
+// What a player of today's content sees: the Heroine alone, dark, for she is the one played, in her own standing
+// picture rather than her rig.
 TEST_F(HeroFigures, OnlyAHeroInTheGameWhoHasJoinedStandsAndThePlayedOneIsDark) {
   enter_scene(场景::主城);
   EXPECT_TRUE(figure("女主").active());
   EXPECT_TRUE(dark("女主"));
+  EXPECT_EQ(figure("女主").get<Sprite>()->picture.name(), "hero/figures/heroine/standing");
   for (const char* unbuilt : {"战族少女", "机械师", "剑十三"}) EXPECT_FALSE(figure(unbuilt).active()) << unbuilt;
 }
 
-// A fifth hero touches no shared code: a template and a definition give it a figure in its hero's look, once it has
+// A fifth hero touches no shared code: a template and a definition give it a figure in its own picture, once it has
 // joined; a definition whose template is not written gives none.
 TEST_F(HeroFigures, AHeroWithATemplateGetsAFigureInItsOwnLookOnceItHasJoined) {
   add_entries("templates", "第五人: {extends: 女主, Skeleton: {rig: 女主_测试}, 角色_通用操作: {角色名称: 第五人}}");
   add_assets(R"(
 角色定义:
-  第五人: {角色模板: 第五人, 解锁称号: 普通门派, 解锁存档键: 是否解锁第五人}
+  第五人: {角色模板: 第五人, 主城人像: hero/figures/mechanic/standing, 解锁称号: 普通门派, 解锁存档键: 是否解锁第五人}
   第六人: {}
 )");
   角色状态::角色列表 = {Template::named("女主"), Template::named("第五人"), Template()};
@@ -58,7 +64,7 @@ TEST_F(HeroFigures, AHeroWithATemplateGetsAFigureInItsOwnLookOnceItHasJoined) {
     enter_scene(场景::主城);
     EXPECT_EQ(figure("战族少女").active(), joined);
     if (joined) {
-      EXPECT_EQ(figure("战族少女").get<Skeleton>()->rig.name(), "女主_测试");
+      EXPECT_EQ(figure("战族少女").get<Sprite>()->picture.name(), "hero/figures/mechanic/standing");
     }
     EXPECT_TRUE(lit("战族少女") || !joined);
     EXPECT_FALSE(figure("机械师").active());
@@ -96,6 +102,62 @@ TEST_F(HeroFigures, TheChosenHeroTakesTheFiguresPlaceAndEveryLaterSceneCreatesHe
   角色状态::角色列表[0] = Template();
   enter_scene(场景::初始房间);
   EXPECT_TRUE(find_hero());
+}
+
+// Each hero who joins later does so at its title, in the order of the titles, and the first time in the town after it
+// the guide points it out, with his words for it; chosen at its figure, it is the hero of every later scene and run,
+// and the guide does not speak of it again.
+TEST_F(HeroFigures, EachHeroJoinsAtItsTitleIsPointedOutOnceAndOnceChosenPlaysEveryLaterRun) {
+  std::vector<const 角色定义*> joining;
+  for (角色定义* hero : all_assets<角色定义>()) {
+    // Their templates are written, and join the game here as `playtest hero` has them do.
+    if (!hero->角色模板) hero->角色模板 = Template::named(hero->name());
+    if (!hero->解锁称号.empty()) joining.push_back(hero);
+  }
+  角色状态::角色列表 = 全部角色模板();
+  ASSERT_FALSE(joining.empty());
+  std::ranges::sort(joining, {}, [](const 角色定义* hero) {
+    return std::ranges::find(门派称号列表(), hero->解锁称号, &SectTitle::name) - 门派称号列表().begin();
+  });
+
+  for (const 角色定义* hero : joining) {
+    SCOPED_TRACE(hero->name());
+    enter_scene(场景::主城);
+    EXPECT_FALSE(figure(hero->name()).active()) << "not before its title";
+    while (!是否已加入(*hero) && 门派状态::声望 < 100000) 门派状态::声望增加(10);
+    EXPECT_EQ(门派状态::门派称号, hero->解锁称号);
+    EXPECT_TRUE(saved<bool>(hero->解锁存档键));
+
+    enter_scene(场景::主城);
+    ASSERT_TRUE(run_until(talking, 3)) << "the guide points it out";
+    EXPECT_EQ(UI界面::对话序号, hero->引导对话序号);
+    read_to_the_end();
+    EXPECT_FALSE(saved<bool>(hero->引导存档键));
+
+    ASSERT_TRUE(figure(hero->name()).active());
+    go_to_figure(hero->name());
+    ASSERT_EQ(UI界面点击控制::角色触碰功能, "切换角色");
+    tap("R");
+    run_frames(3);
+    EXPECT_EQ(find_hero()->object().name(), hero->name());
+    EXPECT_TRUE(dark(hero->name()));
+    for (const char* scene : {场景::初始房间, 场景::主城, 场景::初始房间}) {
+      enter_scene(scene);
+      EXPECT_EQ(find_hero()->object().name(), hero->name()) << scene;
+    }
+    enter_scene(场景::主城);
+    EXPECT_FALSE(run_until(talking, 3)) << "it is pointed out once";
+  }
+  // Sword Thirteen, the last to join, takes his spirits with him as the Heroine takes his place again.
+  ASSERT_EQ(find_hero()->object().name(), 英雄::剑十三);
+  run(1);
+  ASSERT_FALSE(find_all<剑灵>().empty());
+  go_to_figure("女主");
+  tap("R");
+  run(1);
+  EXPECT_EQ(find_hero()->object().name(), "女主");
+  EXPECT_TRUE(find_all<剑灵>().empty());
+  EXPECT_TRUE(find_all<剑灵攻击>().empty());
 }
 
 // A slot saved by a build with more heroes, or a hostile one, still plays.

@@ -27,12 +27,14 @@
 #include "engine/ui/widget.h"
 #include "game/assets/assets.h"
 #include "game/assets/bags.h"
+#include "game/assets/hero_definition.h"
 #include "game/blessings/hero_blessings.h"
 #include "game/blessings/offers.h"
 #include "game/enemies/enemy.h"
 #include "game/enemies/enemy_hit.h"
 #include "game/hero/hero_stats.h"
 #include "game/hub/guides.h"
+#include "game/hub/hero_figures.h"
 #include "game/mounts/mount_controller.h"
 #include "game/names.h"
 #include "game/pages/blessings/blessing_button.h"
@@ -44,6 +46,7 @@
 #include "game/pages/page_manager.h"
 #include "game/pages/shop/shop_stands.h"
 #include "game/pool/object_pool.h"
+#include "game/run/hero_roster.h"
 #include "game/run/hero_state.h"
 #include "game/run/rewards.h"
 #include "game/run/run_state.h"
@@ -64,7 +67,12 @@ constexpr int kFightFrames = 90, kFramesPerShot = 15;
 
 class ScenePictures : public GameTest {
  protected:
+  struct Leg {
+    float from, to;
+  };
   void fight_every_enemy_in_each_room();
+  /// She walks the legs along the floor where she stands, painting every step: the most held on the way.
+  size_t walk(std::span<const Leg> legs);
   /// Paints the frames that she takes to come up to what has appeared, and the most held on the way.
   size_t come_up(int frames);
   /// The bot plays from Mo Lihai's entry into his arena to his fall, painting every few frames: the most held on the
@@ -92,6 +100,21 @@ void ScenePictures::fight_mo_lihai_to_his_fall(bot::Bot& player, size_t& most, i
   }
   ASSERT_TRUE(came);
   ASSERT_TRUE(find_all_tagged(标签::敌人).empty()) << "he did not fall";
+}
+
+size_t ScenePictures::walk(std::span<const Leg> legs) {
+  const float height = find_hero()->object().position().y + 0.1f;
+  size_t most = 0;
+  for (const auto& [from, to] : legs) {
+    const float step = from < to ? 0.5f : -0.5f;
+    for (float x = from; step > 0 ? x <= to : x >= to; x += step) {
+      find_hero()->object().set_position({x, height});
+      run_frames(2);
+      take_screenshot();
+      most = std::max(most, texture_stats().resident_bytes);
+    }
+  }
+  return most;
 }
 
 void ScenePictures::fight_every_enemy_in_each_room() {
@@ -313,9 +336,6 @@ TEST_F(ScenePictures, EveryFamilysBlowsAreDecodedBeforeItFights) {
 TEST_F(ScenePictures, WalkingALongSceneFromEndToEndWaitsForNoPictureAndKeepsWithinTheBudget) {
   // The town from the hub's door to both ends of its street and back, the tutorials from where she starts to their end,
   // and the gate room up to the apothecary, whose figure's rig bears the name of its template.
-  struct Leg {
-    float from, to;
-  };
   const std::vector<std::pair<std::string, std::vector<Leg>>> walks = {{"1主城", {{87, 131}, {131, 0}, {0, 87}}},
                                                                        {"新手引导_1", {{0, 125}}},
                                                                        {"新手引导_2", {{0, 101}}},
@@ -325,18 +345,8 @@ TEST_F(ScenePictures, WalkingALongSceneFromEndToEndWaitsForNoPictureAndKeepsWith
     局内状态::关卡_当前 = 1;
     enter_scene(scene);
     take_screenshot();
-    const float height = find_hero()->object().position().y + 0.1f;
     const TextureStats before = texture_stats();
-    size_t most = 0;
-    for (const auto& [from, to] : legs) {
-      const float step = from < to ? 0.5f : -0.5f;
-      for (float x = from; step > 0 ? x <= to : x >= to; x += step) {
-        find_hero()->object().set_position({x, height});
-        run_frames(2);
-        take_screenshot();
-        most = std::max(most, texture_stats().resident_bytes);
-      }
-    }
+    const size_t most = walk(legs);
     EXPECT_EQ(texture_stats().sheets_waited_for, before.sheets_waited_for)
         << "a skill's seal draws its skill once it is there, the town's and the tutorial's choice of two";
     EXPECT_EQ(texture_stats().sheets_decoded - before.sheets_decoded,
@@ -346,6 +356,38 @@ TEST_F(ScenePictures, WalkingALongSceneFromEndToEndWaitsForNoPictureAndKeepsWith
       EXPECT_GT(texture_stats().sheets_decoded, before.sheets_decoded)
           << "the street's ends are decoded only as she comes to them";
     }
+    EXPECT_LE(most, kTextureBudget) << expected_sheets();
+  }
+}
+
+// With every hero of the sect joined, each of them played in turn walks the town from end to end, past the figures of
+// the others by the hall: each figure is its hero's standing picture on a small sheet of its own, not its rig, so
+// that no frame waits for one and the town holds the budget whoever is played.
+TEST_F(ScenePictures, TheTownWithEveryHeroJoinedKeepsWithinTheBudgetWhoeverIsPlayed) {
+  std::vector<std::string> heroes;
+  for (角色定义* hero : all_assets<角色定义>()) {
+    // A hero whose template is written joins, as `playtest hero` has her do, whether or not her definition names it.
+    if (!hero->角色模板 && Template::find(hero->name())) hero->角色模板 = Template::named(hero->name());
+    if (!hero->角色模板) continue;
+    heroes.push_back(hero->name());
+    if (!hero->解锁存档键.empty()) 存储控制器::角色解锁标记[hero->解锁存档键] = true;
+  }
+  ASSERT_EQ(heroes.size(), all_assets<角色定义>().size()) << "every hero is in the game";
+  角色状态::角色列表 = 全部角色模板();
+  const Leg street[] = {{87, 131}, {131, 0}};
+  for (int played = 0; played < std::ssize(heroes); ++played) {
+    SCOPED_TRACE(heroes[played]);
+    角色状态::角色生成当前序号 = played;
+    enter_scene(场景::主城);
+    take_screenshot();
+    ASSERT_EQ(find_hero()->object().name(), heroes[played]);
+    for (const 角色选择* figure : find_all<角色选择>()) {
+      EXPECT_TRUE(figure->object().active());
+      EXPECT_TRUE(figure->skeletonAnimation->picture.name().starts_with("hero/figures/"));
+    }
+    const TextureStats before = texture_stats();
+    const size_t most = walk(street);
+    EXPECT_EQ(texture_stats().sheets_waited_for, before.sheets_waited_for) << texture_stats().last_waited_for;
     EXPECT_LE(most, kTextureBudget) << expected_sheets();
   }
 }
