@@ -91,7 +91,7 @@ TEST_F(SwordSpirits, AStrikeSendsTheLastSpiritAtTheNearestEnemyAndItComesBackToT
   // With every spirit out nothing flies, not even the extra swords.
   for (int i = 0; i < 3; ++i) swords->剑灵攻击();
   EXPECT_TRUE(chain_is(0));
-  hero->角色技能->状态("九剑并辉").是否触发 = true;
+  hero->角色技能->状态("是否九剑并辉状态").是否触发 = true;
   swords->剑灵攻击();
   run(0.5f);
   EXPECT_THAT(copies_of(池::剑灵攻击), SizeIs(3));
@@ -108,7 +108,7 @@ TEST_F(SwordSpirits, ExtraSwordsFlyATenthApartAndNeverGrowTheChain) {
   ASSERT_TRUE(run_until([&] { return copies_of(池::剑灵攻击).empty(); }, 2));
   EXPECT_TRUE(chain_is(length));
 
-  hero->角色技能->状态("九剑并辉").是否触发 = true;
+  hero->角色技能->状态("是否九剑并辉状态").是否触发 = true;
   swords->剑灵攻击();
   run(0.05f);
   EXPECT_THAT(copies_of(池::剑灵攻击), SizeIs(1));
@@ -116,7 +116,7 @@ TEST_F(SwordSpirits, ExtraSwordsFlyATenthApartAndNeverGrowTheChain) {
   EXPECT_THAT(copies_of(池::剑灵攻击), SizeIs(2));
   run(0.2f);
   EXPECT_THAT(copies_of(池::剑灵攻击), SizeIs(4));
-  hero->角色技能->状态("九剑并辉").是否触发 = false;
+  hero->角色技能->状态("是否九剑并辉状态").是否触发 = false;
   ASSERT_TRUE(run_until([&] { return copies_of(池::剑灵攻击).empty(); }, 3));
   EXPECT_TRUE(chain_is(length));
 }
@@ -195,6 +195,25 @@ TEST_F(SwordSpirits, SwitchingAwayReturnsEverySpiritAndEverySwordInFlight) {
   EXPECT_THAT(swords->剑灵列表, IsEmpty());
   EXPECT_THAT(copies_of(池::剑灵), IsEmpty());
   EXPECT_THAT(copies_of(池::剑灵攻击), IsEmpty());
+}
+
+// His own blessings: a cast readies one more sword for the next strike, and his swords come home faster.
+TEST_F(SwordSpirits, HisBlessingsLooseAnExtraSwordAfterACastAndBringThemHomeFaster) {
+  carry("祝福_剑随心动");
+  carry("祝福_听雪余音");
+  swords->剑灵攻击();
+  run(0.05f);
+  EXPECT_FLOAT_EQ(flying().返回速度, 50 * 1.15f);
+  ASSERT_TRUE(run_until([&] { return copies_of(池::剑灵攻击).empty(); }, 2));
+
+  blessings->施放技能生成效果();
+  swords->剑灵攻击();
+  run(0.3f);
+  EXPECT_THAT(copies_of(池::剑灵攻击), SizeIs(2));
+  ASSERT_TRUE(run_until([&] { return copies_of(池::剑灵攻击).empty(); }, 3));
+  swords->剑灵攻击();
+  run(0.3f);
+  EXPECT_THAT(copies_of(池::剑灵攻击), SizeIs(1)) << "one cast, one extra sword";
 }
 
 }  // namespace
