@@ -8,6 +8,7 @@
 #include <optional>
 #include <sstream>
 
+#include "engine/content/asset.h"
 #include "engine/content/terms.h"
 #include "engine/content/type_info.h"
 #include "engine/core/platform.h"
@@ -160,8 +161,11 @@ const std::vector<Driver::Command>& Driver::commands() {
        "from "
        "the next scene on, as the hub's figure does",
        &Driver::hero},
-      {"offer", "SKILL SKILL SKILL...",
-       "makes the Heroine's first room of every run offer only these skills, three or more", &Driver::offer},
+      {"offer", "SKILL SKILL SKILL...", "makes the first room of every run offer only these skills, three or more",
+       &Driver::offer},
+      {"skills", "SKILL SKILL SKILL",
+       "puts these skills in the hero's three carried slots, as the skill page does, until the run ends",
+       &Driver::skills},
       {"state", "", "prints one line of JSON", &Driver::state},
       {"monkey", "SECONDS", "presses and clicks at random", &Driver::monkey},
       {"autoplay", "N [MANNER]",
@@ -357,7 +361,27 @@ void Driver::offer(std::string_view names) {
     if (std::ranges::find(skills, skill) == skills.end()) skills.insert(skills.begin(), skill);
   }
   if (std::ssize(skills) < kOffered) throw ScriptError(fmt::format("a room offers {} different skills", kOffered));
-  背包::技包_女主初始().物品列表 = std::move(skills);
+  // Whichever hero plays the run.
+  for (const 角色定义* hero : all_assets<角色定义>()) {
+    if (hero->初始技包) hero->初始技包->物品列表 = skills;
+  }
+}
+
+void Driver::skills(std::string_view names) {
+  // The words come off the end first.
+  std::vector<技能*> skills;
+  for (std::string_view rest = names; !rest.empty();) {
+    const bool last = rest.find(' ') == rest.npos;
+    const std::string_view name = last ? rest : pop_word(rest);
+    if (last) rest = {};
+    技能* skill = 背包::技能背包_全部().find(name);
+    if (!skill) throw ScriptError(fmt::format("there is no skill \"{}\"", name));
+    skills.insert(skills.begin(), skill);
+  }
+  auto& carried = 背包::技包_当前携带().物品列表;
+  if (skills.size() > carried.size()) throw ScriptError(fmt::format("there are {} slots", carried.size()));
+  std::ranges::copy(skills, carried.begin());
+  if (const auto hero = find_tagged<角色_技能>(标签::角色)) hero->刷新切换技能();
 }
 
 void Driver::monkey(std::string_view seconds) {

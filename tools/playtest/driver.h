@@ -55,6 +55,7 @@ class Driver {
   void carry(std::string_view beast);
   void hero(std::string_view name);
   void offer(std::string_view skills);
+  void skills(std::string_view names);
   void state(std::string_view);
   void monkey(std::string_view seconds);
   void autoplay(std::string_view arguments);
