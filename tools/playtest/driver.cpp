@@ -348,17 +348,31 @@ void Driver::hero(std::string_view name) {
     figures->角色切换时隐藏已选择角色在场景中选择人物();
 }
 
-void Driver::offer(std::string_view names) {
-  // The most that a room lays out, each a different skill.
-  constexpr int kOffered = 3;
+namespace {
+
+/// The skills that a script names, in its order.
+std::vector<技能*> skills_named(std::string_view names) {
   std::vector<技能*> skills;
+  // The words come off the end first.
   for (std::string_view rest = names; !rest.empty();) {
     const bool last = rest.find(' ') == rest.npos;
     const std::string_view name = last ? rest : pop_word(rest);
     if (last) rest = {};
     技能* skill = 背包::技能背包_全部().find(name);
     if (!skill) throw ScriptError(fmt::format("there is no skill \"{}\"", name));
-    if (std::ranges::find(skills, skill) == skills.end()) skills.insert(skills.begin(), skill);
+    skills.insert(skills.begin(), skill);
+  }
+  return skills;
+}
+
+}  // namespace
+
+void Driver::offer(std::string_view names) {
+  // The most that a room lays out, each a different skill.
+  constexpr int kOffered = 3;
+  std::vector<技能*> skills;
+  for (技能* skill : skills_named(names)) {
+    if (std::ranges::find(skills, skill) == skills.end()) skills.push_back(skill);
   }
   if (std::ssize(skills) < kOffered) throw ScriptError(fmt::format("a room offers {} different skills", kOffered));
   // Whichever hero plays the run.
@@ -368,16 +382,7 @@ void Driver::offer(std::string_view names) {
 }
 
 void Driver::skills(std::string_view names) {
-  // The words come off the end first.
-  std::vector<技能*> skills;
-  for (std::string_view rest = names; !rest.empty();) {
-    const bool last = rest.find(' ') == rest.npos;
-    const std::string_view name = last ? rest : pop_word(rest);
-    if (last) rest = {};
-    技能* skill = 背包::技能背包_全部().find(name);
-    if (!skill) throw ScriptError(fmt::format("there is no skill \"{}\"", name));
-    skills.insert(skills.begin(), skill);
-  }
+  const std::vector<技能*> skills = skills_named(names);
   auto& carried = 背包::技包_当前携带().物品列表;
   if (skills.size() > carried.size()) throw ScriptError(fmt::format("there are {} slots", carried.size()));
   std::ranges::copy(skills, carried.begin());

@@ -66,29 +66,39 @@ class 剑阵效果 : public Component {
   std::vector<Handle<Object>> 阵内;
 };
 
-/// Flies straight ahead, freezes the first enemy it meets, and there, or on the ground or an air wall, becomes the
-/// soul-lock zone of the sword array.
-class 锁魂剑 : public Component {
+/// A sword that a skill throws: it is sent along its right axis a moment after it is taken, once the skill has turned
+/// it, and one that nothing has stopped goes back to the pool after a safety time.
+class 掷出的剑 : public Component {
  public:
   float 速度 = 50;
-  /// After this, one that has met nothing goes back to the pool, and leaves no zone.
+  /// After this, one that has met nothing goes back to the pool.
   float 默认返回时间 = 5;
+
+ protected:
+  void on_create() override;
+  void on_enable() override;
+  void on_frame() override;
+  /// How long it waits before it flies, and what it does as it sets off.
+  virtual Wait 出发前() const { return next_frame(); }
+  virtual void 出发() {}
+
+  Handle<Body> 刚体;
+  Countdown 默认返回计时器;
+
+ private:
+  Routine 协程激活();
+};
+
+/// Flies straight ahead, freezes the first enemy it meets, and there, or on the ground or an air wall, becomes the
+/// soul-lock zone of the sword array; one that meets nothing leaves no zone.
+class 锁魂剑 : public 掷出的剑 {
+ public:
   int 技能序号 = 0;
 
   /// Back to the pool, and the soul-lock zone where it was.
   void 生成剑阵();
 
   void on_trigger_enter(Object& other) override;
-
- private:
-  void on_create() override;
-  void on_enable() override;
-  void on_frame() override;
-  /// Sent along its right axis a frame after it is taken, once the skill has turned it.
-  Routine 协程激活();
-
-  Handle<Body> 刚体;
-  Countdown 默认返回计时器;
 };
 
 /// A ring of swords that grows out of its middle, stands its time and shrinks away; its swords' hit boxes deal the
@@ -218,13 +228,12 @@ class 幻影剑 : public Component {
 };
 
 /// Falls along its own axis, sticks where it lands on top of the ground, and goes a moment later.
-class 巨剑 : public Component {
+class 巨剑 : public 掷出的剑 {
  public:
-  float 速度 = 5;
+  巨剑() { 速度 = 5; }
+
   /// How long it stands where it landed.
   float 返回对象池时间 = 1;
-  /// After this, one that has landed on nothing goes back to the pool.
-  float 默认返回时间 = 5;
 
   void on_trigger_enter(Object& other) override;
 
@@ -232,12 +241,12 @@ class 巨剑 : public Component {
   void on_create() override;
   void on_enable() override;
   void on_frame() override;
-  /// Sent a hundredth of a second after it is taken, once the skill has turned it.
-  Routine 协程激活();
+  /// A hundredth of a second, and its blow is on.
+  Wait 出发前() const override;
+  void 出发() override;
 
-  Handle<Body> 刚体;
   Handle<Collider> 碰撞体;
-  Countdown 返回对象池计时器, 默认返回计时器;
+  Countdown 返回对象池计时器;
 };
 
 }  // namespace ink
