@@ -2,6 +2,7 @@
 #include "engine/physics/collider.h"
 #include "game/assets/weapon.h"
 #include "game/blessings/blessing_fixture.h"
+#include "game/enemies/status_effects.h"
 #include "game/hero/sword_thirteen.h"
 #include "game/skills/hero_skills.h"
 #include "game/skills/skill_states.h"
@@ -214,6 +215,34 @@ TEST_F(SwordSpirits, HisBlessingsLooseAnExtraSwordAfterACastAndBringThemHomeFast
   swords->剑灵攻击();
   run(0.3f);
   EXPECT_THAT(copies_of(池::剑灵攻击), SizeIs(1)) << "one cast, one extra sword";
+}
+
+// What his swords in content do to what they strike: a blow of the flying sword carries the sword's own effect, and
+// the sword says how long the chain is.
+TEST_F(SwordSpirits, EachOfHisSwordsStrikesWithItsOwnEffect) {
+  struct Case {
+    const char* weapon;
+    bool 敌人_负面效果::*effect;
+    std::size_t spirits;
+  };
+  for (const Case& c : {Case{"赤焰剑", &敌人_负面效果::是否灼烧中, 2}, Case{"霜华", &敌人_负面效果::是否冰霜减速中, 2},
+                        Case{"寒魄", &敌人_负面效果::是否冰霜冻结中, 3}, Case{"蚀魂", &敌人_负面效果::是否毒素中, 2},
+                        Case{"苍澜", &敌人_负面效果::是否感电中, 4}, Case{"殇月", &敌人_负面效果::是否重伤中, 3}}) {
+    SCOPED_TRACE(c.weapon);
+    enter_room();
+    hero->object().destroy();
+    hero = spawn(Template::named("剑十三"), Vec2{})->get<角色_基础属性>();
+    swords = hero->get<操作_剑十三>();
+    run(0.5f);
+    hero->切换武器(asset<枪>(c.weapon));
+    run(0.2f);
+    EXPECT_TRUE(chain_is(c.spirits));
+    const 敌人_基础属性& enemy = straw(3);
+    run(0.1f);
+    swords->剑灵攻击();
+    ASSERT_TRUE(run_until([&] { return damage_to(enemy) > 0; }, 1));
+    EXPECT_TRUE(enemy.get<敌人_负面效果>()->*c.effect);
+  }
 }
 
 }  // namespace
