@@ -2,8 +2,10 @@
 #include <sstream>
 
 #include "engine/content/asset.h"
+#include "game/assets/bags.h"
 #include "game/assets/hero_definition.h"
 #include "game/run/hero_state.h"
+#include "game/skills/hero_skills.h"
 #include "playtest/driver.h"
 #include "support/game_test.h"
 
@@ -42,6 +44,32 @@ TEST_F(HeroCommand, AHeroNotInTheGameIsRefusedAndOneWhoIsJoinsAndIsChosen) {
   EXPECT_EQ(saved<int>("角色生成当前序号"), 2);
   EXPECT_TRUE(saved<bool>("是否解锁机械师"));
   EXPECT_FALSE(存储控制器::角色解锁标记["是否开启引导机械师"]) << "the guide has nobody to point out";
+}
+
+// The skills command fills the carried slots in order and refuses a name that no skill has, or a fourth.
+TEST_F(HeroCommand, TheSkillsCommandFillsTheCarriedSlots) {
+  背包::技包_当前携带().物品列表.assign(3, nullptr);
+  play("skills 一剑破空 四剑剑阵");
+  const auto& carried = 背包::技包_当前携带().物品列表;
+  ASSERT_THAT(carried, testing::SizeIs(3));
+  ASSERT_TRUE(carried[0] && carried[1]);
+  EXPECT_EQ(carried[0]->技能名称, "一剑破空");
+  EXPECT_EQ(carried[1]->技能名称, "四剑剑阵");
+  EXPECT_EQ(carried[2], nullptr);
+  EXPECT_THAT([&] { play("skills 一剑破空 飞天"); }, ThrowsMessage<ScriptError>(HasSubstr("no skill \"飞天\"")));
+  EXPECT_THAT([&] { play("skills 一剑破空 二剑圆月 三剑剑鸣 四剑剑阵"); },
+              ThrowsMessage<ScriptError>(HasSubstr("there are 3 slots")));
+}
+
+// Whoever plays the run, its first room offers what the offer command names.
+TEST_F(HeroCommand, TheOfferCommandServesEveryHerosFirstRoom) {
+  play("offer 一剑破空 二剑圆月 三剑剑鸣");
+  for (const char* hero : {"女主", "剑十三"}) {
+    EXPECT_THAT(asset<角色定义>(hero).初始技包->物品列表, testing::SizeIs(3)) << hero;
+    EXPECT_TRUE(std::ranges::any_of(asset<角色定义>(hero).初始技包->物品列表, [](const 技能* skill) {
+      return skill->技能名称 == "二剑圆月";
+    })) << hero;
+  }
 }
 
 }  // namespace

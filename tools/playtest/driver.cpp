@@ -9,6 +9,7 @@
 #include <optional>
 #include <sstream>
 
+#include "engine/content/asset.h"
 #include "engine/content/terms.h"
 #include "engine/content/type_info.h"
 #include "engine/core/platform.h"
@@ -170,8 +171,11 @@ const std::vector<Driver::Command>& Driver::commands() {
        "makes every run from the next on start at that level (1 to 4), with its floors and maps as a run that has "
        "reached it has them",
        &Driver::level},
-      {"offer", "SKILL SKILL SKILL...",
-       "makes the Heroine's first room of every run offer only these skills, three or more", &Driver::offer},
+      {"offer", "SKILL SKILL SKILL...", "makes the first room of every run offer only these skills, three or more",
+       &Driver::offer},
+      {"skills", "SKILL SKILL SKILL",
+       "puts these skills in the hero's three carried slots, as the skill page does, until the run ends",
+       &Driver::skills},
       {"state", "", "prints one line of JSON", &Driver::state},
       {"monkey", "SECONDS", "presses and clicks at random", &Driver::monkey},
       {"autoplay", "N [MANNER]",
@@ -377,20 +381,45 @@ void Driver::hero(std::string_view name) {
     figures->角色切换时隐藏已选择角色在场景中选择人物();
 }
 
-void Driver::offer(std::string_view names) {
-  // The most that a room lays out, each a different skill.
-  constexpr int kOffered = 3;
+namespace {
+
+/// The skills that a script names, in its order.
+std::vector<技能*> skills_named(std::string_view names) {
   std::vector<技能*> skills;
+  // The words come off the end first.
   for (std::string_view rest = names; !rest.empty();) {
     const bool last = rest.find(' ') == rest.npos;
     const std::string_view name = last ? rest : pop_word(rest);
     if (last) rest = {};
     技能* skill = 背包::技能背包_全部().find(name);
     if (!skill) throw ScriptError(fmt::format("there is no skill \"{}\"", name));
-    if (std::ranges::find(skills, skill) == skills.end()) skills.insert(skills.begin(), skill);
+    skills.insert(skills.begin(), skill);
+  }
+  return skills;
+}
+
+}  // namespace
+
+void Driver::offer(std::string_view names) {
+  // The most that a room lays out, each a different skill.
+  constexpr int kOffered = 3;
+  std::vector<技能*> skills;
+  for (技能* skill : skills_named(names)) {
+    if (std::ranges::find(skills, skill) == skills.end()) skills.push_back(skill);
   }
   if (std::ssize(skills) < kOffered) throw ScriptError(fmt::format("a room offers {} different skills", kOffered));
-  背包::技包_女主初始().物品列表 = std::move(skills);
+  // Whichever hero plays the run.
+  for (const 角色定义* hero : all_assets<角色定义>()) {
+    if (hero->初始技包) hero->初始技包->物品列表 = skills;
+  }
+}
+
+void Driver::skills(std::string_view names) {
+  const std::vector<技能*> skills = skills_named(names);
+  auto& carried = 背包::技包_当前携带().物品列表;
+  if (skills.size() > carried.size()) throw ScriptError(fmt::format("there are {} slots", carried.size()));
+  std::ranges::copy(skills, carried.begin());
+  if (const auto hero = find_tagged<角色_技能>(标签::角色)) hero->刷新切换技能();
 }
 
 void Driver::level(std::string_view number) {

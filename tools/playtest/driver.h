@@ -60,6 +60,7 @@ class Driver {
   void hero(std::string_view name);
   void level(std::string_view number);
   void offer(std::string_view skills);
+  void skills(std::string_view names);
   void state(std::string_view);
   void monkey(std::string_view seconds);
   void autoplay(std::string_view arguments);

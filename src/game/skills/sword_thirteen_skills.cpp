@@ -132,9 +132,9 @@ SKILL_MOVE(一剑破空, {.施放 = [](角色_技能& s, const 技能&) { return
 SKILL_MOVE(二剑圆月, {.施放 = [](角色_技能& s, const 技能&) { return wave(s, 池::圆月); }});
 
 /// For a while his spirits strike together.
-SKILL_STATE(九剑并辉, {.持续时间 = 5, .效果 = &角色通用::九剑并辉效果});
+SKILL_STATE(是否九剑并辉状态, {.持续时间 = 5, .效果 = &角色通用::九剑并辉效果});
 SKILL_MOVE(九剑并辉, {.施放 = [](角色_技能& s, const 技能&) {
-             s.状态("九剑并辉").开始(s);
+             s.状态("是否九剑并辉状态").开始(s);
              return 播放动画;
            }});
 

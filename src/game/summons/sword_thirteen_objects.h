@@ -1,8 +1,7 @@
 // The objects that Sword Thirteen's skills leave: the sword array and its zones, the soul-lock sword, the rings of
 // the sword wheel and the moon wheel, the eleven chasing swords, the phantom swords and the giant swords. Each is told
 // the skill slot it counts for, so that its hits carry that slot's enchantments. What they hit with is the hit box on
-// their templates (thrown_swords.cpp).
-// TODO(unbuilt): what the sword array does once it is out; until then it is only set up.
+// their templates (thrown_swords.cpp); the sword array's zones are in sword_array.cpp.
 #pragma once
 
 #include <cstdint>
@@ -20,36 +19,86 @@ class Collider;
 class 角色_基础属性;
 class 角色_祝福;
 
-/// A formation of four swords around him; the zone that it shows is chosen as it is cast.
+/// A formation of swords on the ground that shows one of its six zones for three seconds: it grows for 0.15 s a frame
+/// after it is taken, stands, shrinks for 0.2 s and goes back to the pool.
 class 剑阵 : public Component {
  public:
-  /// "凌风阵", "回春阵", "摄魂阵", "破锋阵" or "铁壁阵".
+  /// "凌风阵", "回春阵", "摄魂阵", "破锋阵", "铁壁阵" or "锁魂阵", written by whoever took it; another name shows none.
   std::string 激活阵法;
+  Handle<Object> 凌风阵, 回春阵, 摄魂阵, 破锋阵, 铁壁阵, 锁魂阵;
+  float 激活缩放动画时长 = 0.15f;
+  float 持续时间 = 3;
+  float 回收缩放动画时长 = 0.2f;
+
+  /// Every zone hidden, and the array shrunk to nothing.
+  void ResetAll();
+
+ private:
+  void on_enable() override;
+  void on_disable() override;
+  Routine 协程激活();
+
+  RoutineHandle 激活协程;
+};
+
+/// One zone of the sword array: while the hero stands in a friendly one he gains its bonus or its healing, while an
+/// enemy stands in a hostile one it loses attack or speed. Each bonus is set, not added, and whatever is still inside
+/// when the zone is hidden leaves it then.
+class 剑阵效果 : public Component {
+ public:
+  bool 是否凌风阵 = false, 是否回春阵 = false, 是否摄魂阵 = false, 是否破锋阵 = false, 是否铁壁阵 = false,
+       是否锁魂阵 = false;
+  /// Until the next heal; 0 while idle.
+  float 回春阵回复计时器 = 0;
+  bool 是否触发回春阵效果 = false;
+  Handle<角色_基础属性> 角色基础属性;
+
+  void on_trigger_enter(Object& other) override;
+  void on_trigger_exit(Object& other) override;
+
+ private:
+  void on_disable() override;
+  void on_frame() override;
+  void hero_enters(bool entering);
+  void enemy_enters(Object& other, bool entering);
+
+  /// What stands inside, so that it leaves when the zone goes.
+  std::vector<Handle<Object>> 阵内;
+};
+
+/// A sword that a skill throws: it is sent along its right axis a moment after it is taken, once the skill has turned
+/// it, and one that nothing has stopped goes back to the pool after a safety time.
+class 掷出的剑 : public Component {
+ public:
+  float 速度 = 50;
+  /// After this, one that has met nothing goes back to the pool.
+  float 默认返回时间 = 5;
+
+ protected:
+  void on_create() override;
+  void on_enable() override;
+  void on_frame() override;
+  /// How long it waits before it flies, and what it does as it sets off.
+  virtual Wait 出发前() const { return next_frame(); }
+  virtual void 出发() {}
+
+  Handle<Body> 刚体;
+  Countdown 默认返回计时器;
+
+ private:
+  Routine 协程激活();
 };
 
 /// Flies straight ahead, freezes the first enemy it meets, and there, or on the ground or an air wall, becomes the
-/// soul-lock zone of the sword array.
-class 锁魂剑 : public Component {
+/// soul-lock zone of the sword array; one that meets nothing leaves no zone.
+class 锁魂剑 : public 掷出的剑 {
  public:
-  float 速度 = 50;
-  /// After this, one that has met nothing goes back to the pool, and leaves no zone.
-  float 默认返回时间 = 5;
   int 技能序号 = 0;
 
   /// Back to the pool, and the soul-lock zone where it was.
   void 生成剑阵();
 
   void on_trigger_enter(Object& other) override;
-
- private:
-  void on_create() override;
-  void on_enable() override;
-  void on_frame() override;
-  /// Sent along its right axis a frame after it is taken, once the skill has turned it.
-  Routine 协程激活();
-
-  Handle<Body> 刚体;
-  Countdown 默认返回计时器;
 };
 
 /// A ring of swords that grows out of its middle, stands its time and shrinks away; its swords' hit boxes deal the
@@ -179,13 +228,12 @@ class 幻影剑 : public Component {
 };
 
 /// Falls along its own axis, sticks where it lands on top of the ground, and goes a moment later.
-class 巨剑 : public Component {
+class 巨剑 : public 掷出的剑 {
  public:
-  float 速度 = 5;
+  巨剑() { 速度 = 5; }
+
   /// How long it stands where it landed.
   float 返回对象池时间 = 1;
-  /// After this, one that has landed on nothing goes back to the pool.
-  float 默认返回时间 = 5;
 
   void on_trigger_enter(Object& other) override;
 
@@ -193,12 +241,12 @@ class 巨剑 : public Component {
   void on_create() override;
   void on_enable() override;
   void on_frame() override;
-  /// Sent a hundredth of a second after it is taken, once the skill has turned it.
-  Routine 协程激活();
+  /// A hundredth of a second, and its blow is on.
+  Wait 出发前() const override;
+  void 出发() override;
 
-  Handle<Body> 刚体;
   Handle<Collider> 碰撞体;
-  Countdown 返回对象池计时器, 默认返回计时器;
+  Countdown 返回对象池计时器;
 };
 
 }  // namespace ink

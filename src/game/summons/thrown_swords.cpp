@@ -33,26 +33,42 @@ bool is_wall(const Object& other) {
 
 }  // namespace
 
-// The giant sword.
+// What every thrown sword does.
 
-void 巨剑::on_create() {
-  刚体 = get<Body>();
-  碰撞体 = get<Collider>();
-}
+void 掷出的剑::on_create() { 刚体 = get<Body>(); }
 
-void 巨剑::on_enable() {
+void 掷出的剑::on_enable() {
   刚体->velocity = {};
-  碰撞体->set_enabled(false);
-  返回对象池计时器.stop();
   默认返回计时器.start(默认返回时间);
   start(协程激活());
 }
 
-Routine 巨剑::协程激活() {
-  co_await seconds(kGiantWait);
+Routine 掷出的剑::协程激活() {
+  co_await 出发前();
   刚体->velocity = object().right() * 速度;
-  碰撞体->set_enabled(true);
+  出发();
 }
+
+void 掷出的剑::on_frame() {
+  if (默认返回计时器.tick()) 对象池::返回(&object());
+}
+
+// The giant sword.
+
+void 巨剑::on_create() {
+  掷出的剑::on_create();
+  碰撞体 = get<Collider>();
+}
+
+void 巨剑::on_enable() {
+  碰撞体->set_enabled(false);
+  返回对象池计时器.stop();
+  掷出的剑::on_enable();
+}
+
+Wait 巨剑::出发前() const { return seconds(kGiantWait); }
+
+void 巨剑::出发() { 碰撞体->set_enabled(true); }
 
 void 巨剑::on_trigger_enter(Object& other) {
   if (!other.has_tag(标签::地面) && !other.has_tag(标签::可跳穿平台)) return;
@@ -70,7 +86,11 @@ void 巨剑::on_trigger_enter(Object& other) {
 
 void 巨剑::on_frame() {
   // One that never lands, past the room's edge or through a gap, would otherwise fall for ever.
-  if (返回对象池计时器.tick() || 默认返回计时器.tick()) 对象池::返回(&object());
+  if (返回对象池计时器.tick()) {
+    对象池::返回(&object());
+    return;
+  }
+  掷出的剑::on_frame();
 }
 
 COMPONENT(巨剑, 速度, (返回对象池时间, positive), (默认返回时间, positive));
@@ -134,23 +154,6 @@ void 幻影剑::on_trigger_stay(Object& other) {
 COMPONENT(幻影剑, (速度, positive), 与墙壁接触后返回时间, (默认返回时间, positive));
 
 // The soul-lock sword.
-
-void 锁魂剑::on_create() { 刚体 = get<Body>(); }
-
-void 锁魂剑::on_enable() {
-  默认返回计时器.start(默认返回时间);
-  start(协程激活());
-}
-
-Routine 锁魂剑::协程激活() {
-  刚体->velocity = {};
-  co_await next_frame();
-  刚体->velocity = object().right() * 速度;
-}
-
-void 锁魂剑::on_frame() {
-  if (默认返回计时器.tick()) 对象池::返回(&object());
-}
 
 void 锁魂剑::生成剑阵() {
   const Vec2 at = position();

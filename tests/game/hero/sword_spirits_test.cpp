@@ -2,6 +2,7 @@
 #include "engine/physics/collider.h"
 #include "game/assets/weapon.h"
 #include "game/blessings/blessing_fixture.h"
+#include "game/enemies/status_effects.h"
 #include "game/hero/sword_thirteen.h"
 #include "game/skills/hero_skills.h"
 #include "game/skills/skill_states.h"
@@ -91,7 +92,7 @@ TEST_F(SwordSpirits, AStrikeSendsTheLastSpiritAtTheNearestEnemyAndItComesBackToT
   // With every spirit out nothing flies, not even the extra swords.
   for (int i = 0; i < 3; ++i) swords->剑灵攻击();
   EXPECT_TRUE(chain_is(0));
-  hero->角色技能->状态("九剑并辉").是否触发 = true;
+  hero->角色技能->状态("是否九剑并辉状态").是否触发 = true;
   swords->剑灵攻击();
   run(0.5f);
   EXPECT_THAT(copies_of(池::剑灵攻击), SizeIs(3));
@@ -108,7 +109,7 @@ TEST_F(SwordSpirits, ExtraSwordsFlyATenthApartAndNeverGrowTheChain) {
   ASSERT_TRUE(run_until([&] { return copies_of(池::剑灵攻击).empty(); }, 2));
   EXPECT_TRUE(chain_is(length));
 
-  hero->角色技能->状态("九剑并辉").是否触发 = true;
+  hero->角色技能->状态("是否九剑并辉状态").是否触发 = true;
   swords->剑灵攻击();
   run(0.05f);
   EXPECT_THAT(copies_of(池::剑灵攻击), SizeIs(1));
@@ -116,7 +117,7 @@ TEST_F(SwordSpirits, ExtraSwordsFlyATenthApartAndNeverGrowTheChain) {
   EXPECT_THAT(copies_of(池::剑灵攻击), SizeIs(2));
   run(0.2f);
   EXPECT_THAT(copies_of(池::剑灵攻击), SizeIs(4));
-  hero->角色技能->状态("九剑并辉").是否触发 = false;
+  hero->角色技能->状态("是否九剑并辉状态").是否触发 = false;
   ASSERT_TRUE(run_until([&] { return copies_of(池::剑灵攻击).empty(); }, 3));
   EXPECT_TRUE(chain_is(length));
 }
@@ -195,6 +196,53 @@ TEST_F(SwordSpirits, SwitchingAwayReturnsEverySpiritAndEverySwordInFlight) {
   EXPECT_THAT(swords->剑灵列表, IsEmpty());
   EXPECT_THAT(copies_of(池::剑灵), IsEmpty());
   EXPECT_THAT(copies_of(池::剑灵攻击), IsEmpty());
+}
+
+// His own blessings: a cast readies one more sword for the next strike, and his swords come home faster.
+TEST_F(SwordSpirits, HisBlessingsLooseAnExtraSwordAfterACastAndBringThemHomeFaster) {
+  carry("祝福_剑随心动");
+  carry("祝福_听雪余音");
+  swords->剑灵攻击();
+  run(0.05f);
+  EXPECT_FLOAT_EQ(flying().返回速度, 50 * 1.15f);
+  ASSERT_TRUE(run_until([&] { return copies_of(池::剑灵攻击).empty(); }, 2));
+
+  blessings->施放技能生成效果();
+  swords->剑灵攻击();
+  run(0.3f);
+  EXPECT_THAT(copies_of(池::剑灵攻击), SizeIs(2));
+  ASSERT_TRUE(run_until([&] { return copies_of(池::剑灵攻击).empty(); }, 3));
+  swords->剑灵攻击();
+  run(0.3f);
+  EXPECT_THAT(copies_of(池::剑灵攻击), SizeIs(1)) << "one cast, one extra sword";
+}
+
+// What his swords in content do to what they strike: a blow of the flying sword carries the sword's own effect, and
+// the sword says how long the chain is.
+TEST_F(SwordSpirits, EachOfHisSwordsStrikesWithItsOwnEffect) {
+  struct Case {
+    const char* weapon;
+    bool 敌人_负面效果::*effect;
+    std::size_t spirits;
+  };
+  for (const Case& c : {Case{"赤焰剑", &敌人_负面效果::是否灼烧中, 2}, Case{"霜华", &敌人_负面效果::是否冰霜减速中, 2},
+                        Case{"寒魄", &敌人_负面效果::是否冰霜冻结中, 3}, Case{"蚀魂", &敌人_负面效果::是否毒素中, 2},
+                        Case{"苍澜", &敌人_负面效果::是否感电中, 4}, Case{"殇月", &敌人_负面效果::是否重伤中, 3}}) {
+    SCOPED_TRACE(c.weapon);
+    enter_room();
+    hero->object().destroy();
+    hero = spawn(Template::named("剑十三"), Vec2{})->get<角色_基础属性>();
+    swords = hero->get<操作_剑十三>();
+    run(0.5f);
+    hero->切换武器(asset<枪>(c.weapon));
+    run(0.2f);
+    EXPECT_TRUE(chain_is(c.spirits));
+    const 敌人_基础属性& enemy = straw(3);
+    run(0.1f);
+    swords->剑灵攻击();
+    ASSERT_TRUE(run_until([&] { return damage_to(enemy) > 0; }, 1));
+    EXPECT_TRUE(enemy.get<敌人_负面效果>()->*c.effect);
+  }
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // Whatever a player can be given in a run takes from the pool only kinds that have a template: each of the Heroine's
-// skills, with each enchantment, and each divine beast and ride, summoned, ridden and fighting with the blessings of
-// beasts. (The blessings on offer are tried one by one in blessings/offered_test.cpp, and level 1's enemies and boss
-// in the whole runs of playthroughs/.)
+// skills and of Sword Thirteen's, with each enchantment, and each divine beast and ride, summoned, ridden and fighting
+// with the blessings of beasts. (The blessings on offer are tried one by one in blessings/offered_test.cpp, and level
+// 1's enemies and boss in the whole runs of playthroughs/.)
 #include <gmock/gmock.h>
 
 #include "engine/content/asset.h"
@@ -77,6 +77,23 @@ TEST_F(ReachableKinds, EachSkillOfTheHeroinesBagWithEachEnchantment) {
       attack();
       EXPECT_THAT(missing(), testing::IsEmpty());
     }
+  }
+}
+
+// His own body, whose template names what his script and skills take: every skill of his bag, and his strikes.
+TEST_F(ReachableKinds, EachOfSwordThirteensSkillsOnHisOwnBody) {
+  for (技能* skill : 背包::技包_剑十三()) {
+    SCOPED_TRACE(skill->技能名称);
+    enter_room();
+    hero->object().destroy();
+    hero = spawn(Template::named("剑十三"), Vec2{})->get<角色_基础属性>();
+    run(0.5f);
+    straw(2.5f);
+    straw(-2.5f);
+    cast(*skill);
+    attack();
+    run(0.5f);
+    EXPECT_THAT(missing(), testing::IsEmpty());
   }
 }
 
