@@ -74,7 +74,7 @@ TEST_F(MechanicGuns, EachShotRestartsTheReloadAndTheLastOneStartsTheWholeMagazin
 
 TEST_F(MechanicGuns, UnlimitedBulletsSpendNothingButStillRestartTheReload) {
   const auto void_bullets = [&] { blessings->是否触发虚空子弹 = true; };
-  const auto unlimited = [&] { hero->角色技能->状态("无限子弹").开始(*hero->角色技能); };
+  const auto unlimited = [&] { hero->角色技能->状态("是否无限子弹状态").开始(*hero->角色技能); };
   for (const auto& start : {std::function<void()>(void_bullets), std::function<void()>(unlimited)}) {
     guns->恢复全部子弹();
     start();
@@ -82,7 +82,7 @@ TEST_F(MechanicGuns, UnlimitedBulletsSpendNothingButStillRestartTheReload) {
     EXPECT_EQ(guns->当前子弹数量, 4);
     EXPECT_TRUE(guns->恢复子弹数量计时器.running());
     blessings->是否触发虚空子弹 = false;
-    hero->角色技能->状态("无限子弹").结束(*hero->角色技能);
+    hero->角色技能->状态("是否无限子弹状态").结束(*hero->角色技能);
   }
 }
 
