@@ -195,5 +195,26 @@ TEST_F(HeroTemplatesOfTheMechanic, EachOfHisGunsFiresWhatItShould) {
   stats.切换武器(*背包::武器背包_全部().find("初始枪"));
 }
 
+// A shot's recoil is a short step back, whichever gun fires it, so that shooting at the edge of a ledge does not fling
+// him off it.
+TEST_F(HeroTemplatesOfTheMechanic, EachGunsRecoilIsAShortStepBack) {
+  Object& body = *spawn(Template::named("机械师"), Vec2{});
+  run(1.5f);
+  角色_基础属性& stats = *body.get<角色_基础属性>();
+  角色_通用操作& controller = *body.get<角色_通用操作>();
+  for (枪* gun : 背包::武器背包_全部().物品列表) {
+    if (!gun->是否机械师的枪) continue;
+    SCOPED_TRACE(gun->枪名称);
+    stats.切换武器(*gun);
+    const float before = body.position().x;
+    controller.攻击通用();
+    controller.play_once("attack/attack_远程_0度");
+    run(0.6f);
+    EXPECT_LT(std::abs(body.position().x - before), 1);
+    对象池::全部返回();
+  }
+  stats.切换武器(*背包::武器背包_全部().find("初始枪"));
+}
+
 }  // namespace
 }  // namespace ink
