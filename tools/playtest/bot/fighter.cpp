@@ -163,7 +163,8 @@ std::optional<int> Fighter::aim(const Rect& target) const {
   const float range = arms_.range ? arms_.range(hero_) : 0;
   const Vec2 muzzle = hero_.position() + kUp * arms_.muzzle;
   const std::optional<int> elevation = aim_at(arms_, range, hero_.position(), hero_.是否站在地上, target);
-  if (!elevation) return std::nullopt;
+  // With an enemy close in front she clubs rather than shoots ahead.
+  if (!elevation || (*elevation == 0 && hero_.是否前方有敌人)) return std::nullopt;
   // The shot must reach it with no wall or ledge in its way.
   const Vec2 toward{target.center().x > muzzle.x ? 1.0f : -1.0f, 0};
   const Vec2 line = *elevation == 0 ? toward : *elevation == 90 ? kUp : normalized(toward + kUp);
