@@ -32,8 +32,9 @@ class 操作_机械师 : public 角色专属操作 {
   bool 松开连发() override;
   void 换上武器(const 枪& 武器) override;
   void 状态已刷新(刷新原因 /*原因*/) override { 刷新角色子弹数量(); }
+  void 击败敌人(const 击败信息& /*敌人*/) override { 弹药充盈效果(); }
   /// His blessing 弹药充盈 may fill the magazine at a kill.
-  void 击败敌人(const 击败信息& 敌人) override;
+  void 弹药充盈效果();
 
   /// His energy shield, which his skill raises.
   float 能量盾持续时间 = 30;

@@ -15,6 +15,8 @@ namespace {
 
 /// A share of each hit that the energy shield turns into attack.
 constexpr float kShieldShare = 0.2f;
+/// How long the magazine does not empty, in seconds.
+constexpr float 无限子弹持续时间 = 5;
 
 }  // namespace
 
@@ -29,7 +31,7 @@ SKILL_STATE(是否触发能量盾, {.效果 = &角色通用::能量盾,
                              }});
 
 /// For a while the magazine does not empty.
-SKILL_STATE(是否无限子弹状态, {.持续时间 = 5, .效果 = &角色通用::无限图标});
+SKILL_STATE(是否无限子弹状态, {.持续时间 = 无限子弹持续时间, .效果 = &角色通用::无限图标});
 
 SKILL_MOVE(无限子弹, {.施放 = [](角色_技能& s, const 技能&) {
              s.状态("是否无限子弹状态").开始(s);
