@@ -94,6 +94,9 @@ class 操作_机械师 : public 角色专属操作 {
   void hold_fire();
 
   bool 是否近距离前方可破坏物 = false;
+  /// While fire is held: whether its clip plays, and at which angle it was set.
+  bool 是否播放长按攻击动画 = false;
+  float 记录当前角度 = 0;
   Countdown 攻速计时器, 长按攻击扣除子弹计时器, 蓄力回复计时器;
 };
 
