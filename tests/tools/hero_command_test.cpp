@@ -33,6 +33,8 @@ TEST_F(HeroCommand, TheHeroineIsChosenAgainInASlotThatPlayedAnother) {
 
 // Only once his template is written is a hero who joins later there to choose; then he has joined too.
 TEST_F(HeroCommand, AHeroNotInTheGameIsRefusedAndOneWhoIsJoinsAndIsChosen) {
+  asset<角色定义>("机械师").角色模板 = {};
+  角色状态::角色列表[2] = {};
   EXPECT_THAT([&] { play("hero 机械师"); },
               ThrowsMessage<ScriptError>(HasSubstr("line 1: hero 机械师: no such hero in content")));
   EXPECT_EQ(角色状态::角色生成当前序号, 0);

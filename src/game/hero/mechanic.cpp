@@ -132,6 +132,7 @@ void 操作_机械师::begin_hold_fire(bool spend_at_once) {
 
 void 操作_机械师::end_hold_fire() {
   角色通用操作->是否长按攻击中 = false;
+  是否播放长按攻击动画 = false;
   长按攻击扣除子弹计时器.stop();
   角色通用操作->play_looping("idle");
 }
@@ -146,7 +147,13 @@ void 操作_机械师::hold_fire() {
   if (hero.是否长按攻击中 && hero.holds_to_fire() && has_bullet()) {
     const float elevation = elevation_for(hero.输入上下按键);
     子弹发射角度 = aimed(elevation);
-    hero.skeletonAnimation->loop(fmt::format("attack/attack_长按_{}度_移动中", to_int(elevation)));
+    // Set anew when the aim turns, or when something else took the clip over meanwhile.
+    const std::string clip = fmt::format("attack/attack_长按_{}度_移动中", to_int(elevation));
+    if (!是否播放长按攻击动画 || 子弹发射角度 != 记录当前角度 || hero.skeletonAnimation->current() != clip) {
+      hero.skeletonAnimation->loop(clip);
+      是否播放长按攻击动画 = true;
+      记录当前角度 = 子弹发射角度;
+    }
   }
   角色基础属性->移动速度减速倍数 = hero.是否长按攻击中 ? 角色基础属性->移动速度减速倍数记录 : 1;
 }
@@ -180,7 +187,7 @@ void 操作_机械师::换上武器(const 枪& 武器) {
   set_active(角色通用操作->角色通用脚本->子弹恢复图标, false);
 }
 
-void 操作_机械师::击败敌人(const 击败信息& /*敌人*/) {
+void 操作_机械师::弹药充盈效果() {
   if (角色祝福 && 角色祝福->弹药充盈触发()) 恢复全部子弹();
 }
 

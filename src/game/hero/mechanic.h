@@ -32,8 +32,9 @@ class 操作_机械师 : public 角色专属操作 {
   bool 松开连发() override;
   void 换上武器(const 枪& 武器) override;
   void 状态已刷新(刷新原因 /*原因*/) override { 刷新角色子弹数量(); }
+  void 击败敌人(const 击败信息& /*敌人*/) override { 弹药充盈效果(); }
   /// His blessing 弹药充盈 may fill the magazine at a kill.
-  void 击败敌人(const 击败信息& 敌人) override;
+  void 弹药充盈效果();
 
   /// His energy shield, which his skill raises.
   float 能量盾持续时间 = 30;
@@ -93,6 +94,9 @@ class 操作_机械师 : public 角色专属操作 {
   void hold_fire();
 
   bool 是否近距离前方可破坏物 = false;
+  /// While fire is held: whether its clip plays, and at which angle it was set.
+  bool 是否播放长按攻击动画 = false;
+  float 记录当前角度 = 0;
   Countdown 攻速计时器, 长按攻击扣除子弹计时器, 蓄力回复计时器;
 };
 

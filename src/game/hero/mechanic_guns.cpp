@@ -98,7 +98,7 @@ void 操作_机械师::装弹计时() {
 
 void 操作_机械师::扣除子弹() {
   const Handle<角色_技能> skills = get<角色_技能>();
-  const bool unlimited = 角色祝福->是否触发虚空子弹 || (skills && skills->是否状态中("无限子弹"));
+  const bool unlimited = 角色祝福->是否触发虚空子弹 || (skills && skills->是否状态中("是否无限子弹状态"));
   if (!unlimited) 当前子弹数量 = std::max(0, 当前子弹数量 - 1);
   const int quicker = 角色祝福->手速比拼装弹速度百分比加成;
   if (当前子弹数量 <= 0) {

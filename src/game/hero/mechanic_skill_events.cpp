@@ -39,7 +39,7 @@ void 操作_机械师::能量盾计时() {
   if (!能量盾持续计时器.tick()) return;
   const Handle<角色_技能> skills = get<角色_技能>();
   if (!skills) return;
-  skills->状态("能量盾").结束(*skills);
+  skills->状态("是否触发能量盾").结束(*skills);
 }
 
 void 操作_机械师::HandleAnimationEvent(const std::string& 事件) {
@@ -105,7 +105,7 @@ void 操作_机械师::HandleAnimationEvent(const std::string& 事件) {
       if (const auto magnet = trap ? trap->get<磁力陷阱>() : Handle<磁力陷阱>{}) magnet->技能序号 = slot;
     }
   } else if (事件 == "技能_能量盾") {
-    skills->状态("能量盾").开始(*skills);
+    skills->状态("是否触发能量盾").开始(*skills);
     能量盾持续计时器.start(能量盾持续时间);
   } else if (事件 == "技能_电磁炮") {
     const Vec2 muzzle = 角色通用操作->获取骨骼位置("子弹生成点");

@@ -97,6 +97,8 @@ void 主城引导::刷新引导() {
   }
   if (!announced) return;
   announcement_ = after(seconds(kAnnouncementDelay), [stage = announced->引导对话序号] {
+    // She may already be on her way out of town, and the words would follow her into the next scene.
+    if (UI界面::是否正在切换场景) return;
     if (const auto trigger = find_interaction()) trigger->对话页面显示(kGuideSpeaker, stage);
   });
 }

@@ -60,23 +60,39 @@ bool forget(std::vector<Handle<Object>>& inside, const Object& other) {
 
 }  // namespace
 
-// The follower robot.
+// Both robots.
 
-void 跟随机器人::on_create() {
+void 机械师机器人::on_create() {
   模板向后的距离 = 向后的距离;
   模板高度 = 高度;
 }
 
-void 跟随机器人::on_enable() {
+void 机械师机器人::come_out(Vec2 behind, Vec2 above, bool whole) {
   // From the template's place, so that a copy taken again and again does not wander off.
-  向后的距离 = 模板向后的距离 + static_cast<float>(dice().whole(-1, 1));
-  高度 = 模板高度 + dice().fraction(-0.5f, 0.8f);
-  检测敌人位置 = {};
+  const float stray = whole ? static_cast<float>(dice().whole(static_cast<int>(behind.x), static_cast<int>(behind.y)))
+                            : dice().fraction(behind.x, behind.y);
+  向后的距离 = 模板向后的距离 + stray;
+  高度 = 模板高度 + dice().fraction(above.x, above.y);
   攻击计时器.start(攻击时间);
 }
 
+Handle<Object> 机械师机器人::look() const {
+  return first_seen(object(), position(), 扇形角度, 扇形半径, 射线数量, 敌人);
+}
+
+void 机械师机器人::trail(float share) { ::ink::trail(object(), 获取位置.get(), 向后的距离, 高度, share); }
+
+COMPONENT(机械师机器人, 向后的距离, 高度, 扇形角度, 扇形半径, (射线数量, at_least(2)), 敌人, 攻击时间);
+
+// The follower robot.
+
+void 跟随机器人::on_enable() {
+  come_out({-1, 1}, {-0.5f, 0.8f}, true);
+  检测敌人位置 = {};
+}
+
 void 跟随机器人::扇形检测敌人() {
-  const Handle<Object> seen = first_seen(object(), position(), 扇形角度, 扇形半径, 射线数量, 敌人);
+  const Handle<Object> seen = look();
   是否前方有敌人 = seen != nullptr;
   if (seen) 检测敌人位置 = seen;
 }
@@ -114,27 +130,13 @@ void 跟随机器人::记录距离最近的敌人函数(Vec2 物体位置) {
   音效控制器::播放跟随机器人子弹();
 }
 
-void 跟随机器人::跟随() { trail(object(), 获取位置.get(), 向后的距离, 高度, 移动速度); }
-
-COMPONENT(跟随机器人, 向后的距离, 高度, 攻击生成点, 扇形角度, 扇形半径, (射线数量, at_least(2)), 敌人, 攻击时间,
-          移动速度);
+COMPONENT_OF(跟随机器人, 机械师机器人, 攻击生成点, 移动速度);
 
 // The micro robot.
 
-void 微型机器人::on_create() {
-  模板向后的距离 = 向后的距离;
-  模板高度 = 高度;
-}
+void 微型机器人::on_enable() { come_out({-0.5f, 0.5f}, {-0.3f, 0.3f}, false); }
 
-void 微型机器人::on_enable() {
-  向后的距离 = 模板向后的距离 + dice().fraction(-0.5f, 0.5f);
-  高度 = 模板高度 + dice().fraction(-0.3f, 0.3f);
-  攻击计时器.start(攻击时间);
-}
-
-void 微型机器人::扇形检测敌人() {
-  是否前方有敌人 = first_seen(object(), position(), 扇形角度, 扇形半径, 射线数量, 敌人) != nullptr;
-}
+void 微型机器人::扇形检测敌人() { 是否前方有敌人 = look() != nullptr; }
 
 void 微型机器人::on_frame() {
   if (角色状态::是否角色死亡) return;
@@ -147,9 +149,7 @@ void 微型机器人::on_frame() {
   音效控制器::播放微型机器人子弹();
 }
 
-void 微型机器人::跟随() { trail(object(), 获取位置.get(), 向后的距离, 高度, frame_time()); }
-
-COMPONENT(微型机器人, 向后的距离, 高度, 扇形角度, 扇形半径, (射线数量, at_least(2)), 敌人, 攻击时间);
+COMPONENT_OF(微型机器人, 机械师机器人);
 
 // The turret.
 

@@ -12,63 +12,65 @@ namespace ink {
 class Skeleton;
 class 角色_祝福;
 
-/// Flies behind him and shoots at the nearest of the group whose member it saw last.
-class 跟随机器人 : public Component {
+/// What both robots share: whom they trail and from where, the fan they look with and the beat of their shots.
+class 机械师机器人 : public Component {
  public:
   /// Whom it follows.
   Handle<Object> 获取位置;
   /// Behind and above whom it follows; each copy strays a little from the template's place as it comes out.
   float 向后的距离 = 3, 高度 = 2;
   int 技能序号 = 0;
-  Handle<Object> 攻击生成点;
-  Handle<Object> 记录最近的敌人;
-  /// The last collider that its fan saw, kept when a later scan sees nothing.
-  Handle<Object> 检测敌人位置;
   float 扇形角度 = 360, 扇形半径 = 5;
   int 射线数量 = 16;
   LayerMask 敌人;
   bool 是否前方有敌人 = false;
   float 攻击时间 = 0.5f;
   Countdown 攻击计时器;
-  /// The share of the way to its place that it goes in a frame.
-  float 移动速度 = 0.01f;
 
-  void 扇形检测敌人();
-  void 跟随();
-  void 记录距离最近的敌人函数(Vec2 物体位置);
+ protected:
+  /// Strays from the template's place by a whole number of units behind within `behind`, or by a fraction of one when
+  /// `whole` is off, and by a fraction of one in height, and starts the beat of its shots.
+  void come_out(Vec2 behind, Vec2 above, bool whole);
+  /// What its fan sees first from where it is.
+  Handle<Object> look() const;
+  void trail(float share);
 
  private:
   void on_create() override;
-  void on_enable() override;
-  void on_frame() override;
-  void on_late_frame() override { 跟随(); }
 
   float 模板向后的距离 = 0, 模板高度 = 0;
 };
 
-/// A small robot of a swarm that trails him and shoots straight ahead when its fan sees anything.
-class 微型机器人 : public Component {
+/// Flies behind him and shoots at the nearest of the group whose member it saw last.
+class 跟随机器人 : public 机械师机器人 {
  public:
-  Handle<Object> 获取位置;
-  float 向后的距离 = 3, 高度 = 2;
-  int 技能序号 = 0;
-  float 扇形角度 = 360, 扇形半径 = 5;
-  int 射线数量 = 16;
-  LayerMask 敌人;
-  bool 是否前方有敌人 = false;
-  float 攻击时间 = 0.5f;
-  Countdown 攻击计时器;
+  Handle<Object> 攻击生成点;
+  Handle<Object> 记录最近的敌人;
+  /// The last collider that its fan saw, kept when a later scan sees nothing.
+  Handle<Object> 检测敌人位置;
+  /// The share of the way to its place that it goes in a frame.
+  float 移动速度 = 0.01f;
 
   void 扇形检测敌人();
-  void 跟随();
+  void 跟随() { trail(移动速度); }
+  void 记录距离最近的敌人函数(Vec2 物体位置);
 
  private:
-  void on_create() override;
   void on_enable() override;
   void on_frame() override;
   void on_late_frame() override { 跟随(); }
+};
 
-  float 模板向后的距离 = 0, 模板高度 = 0;
+/// A small robot of a swarm that trails him and shoots straight ahead when its fan sees anything.
+class 微型机器人 : public 机械师机器人 {
+ public:
+  void 扇形检测敌人();
+  void 跟随() { trail(frame_time()); }
+
+ private:
+  void on_enable() override;
+  void on_frame() override;
+  void on_late_frame() override { 跟随(); }
 };
 
 /// Stands where it is put and fires a laser ahead whenever its fan sees anything, until its time is up.

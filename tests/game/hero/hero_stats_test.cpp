@@ -231,7 +231,7 @@ TEST_F(HeroStatsTest, EachStatAddsUpEveryBonusThatItsTableNames) {
       BONUS(*blessings, 疾风之心攻击力加成, 属性_当前攻击力),
       SKILL_BONUS(领悟剑意, 攻击力, 属性_当前攻击力),
       SKILL_BONUS(法天象地, 攻击力, 属性_当前攻击力),
-      SKILL_BONUS(能量盾, 攻击力, 属性_当前攻击力),
+      SKILL_BONUS(是否触发能量盾, 攻击力, 属性_当前攻击力),
       BONUS(*hero, 修罗雕像增加攻击力, 属性_当前攻击力),
       BONUS(*hero->负面效果, 削减攻击力, 属性_当前攻击力),
       BONUS(*hero->角色天赋, 天赋攻击力加成, 属性_当前攻击力),

@@ -74,7 +74,7 @@ TEST_F(MechanicGuns, EachShotRestartsTheReloadAndTheLastOneStartsTheWholeMagazin
 
 TEST_F(MechanicGuns, UnlimitedBulletsSpendNothingButStillRestartTheReload) {
   const auto void_bullets = [&] { blessings->是否触发虚空子弹 = true; };
-  const auto unlimited = [&] { hero->角色技能->状态("无限子弹").开始(*hero->角色技能); };
+  const auto unlimited = [&] { hero->角色技能->状态("是否无限子弹状态").开始(*hero->角色技能); };
   for (const auto& start : {std::function<void()>(void_bullets), std::function<void()>(unlimited)}) {
     guns->恢复全部子弹();
     start();
@@ -82,7 +82,7 @@ TEST_F(MechanicGuns, UnlimitedBulletsSpendNothingButStillRestartTheReload) {
     EXPECT_EQ(guns->当前子弹数量, 4);
     EXPECT_TRUE(guns->恢复子弹数量计时器.running());
     blessings->是否触发虚空子弹 = false;
-    hero->角色技能->状态("无限子弹").结束(*hero->角色技能);
+    hero->角色技能->状态("是否无限子弹状态").结束(*hero->角色技能);
   }
 }
 
@@ -192,6 +192,27 @@ TEST_F(HeroTemplatesOfTheMechanic, EachOfHisGunsFiresWhatItShould) {
   }
   for (const char* held : {"千机轮转", "喷火枪", "低温喷射枪"})
     EXPECT_TRUE(背包::武器背包_全部().find(held)->是否长按攻击);
+  stats.切换武器(*背包::武器背包_全部().find("初始枪"));
+}
+
+// A shot's recoil is a short step back, whichever gun fires it, so that shooting at the edge of a ledge does not fling
+// him off it.
+TEST_F(HeroTemplatesOfTheMechanic, EachGunsRecoilIsAShortStepBack) {
+  Object& body = *spawn(Template::named("机械师"), Vec2{});
+  run(1.5f);
+  角色_基础属性& stats = *body.get<角色_基础属性>();
+  角色_通用操作& controller = *body.get<角色_通用操作>();
+  for (枪* gun : 背包::武器背包_全部().物品列表) {
+    if (!gun->是否机械师的枪) continue;
+    SCOPED_TRACE(gun->枪名称);
+    stats.切换武器(*gun);
+    const float before = body.position().x;
+    controller.攻击通用();
+    controller.play_once("attack/attack_远程_0度");
+    run(0.6f);
+    EXPECT_LT(std::abs(body.position().x - before), 1);
+    对象池::全部返回();
+  }
   stats.切换武器(*背包::武器背包_全部().find("初始枪"));
 }
 

@@ -221,6 +221,7 @@ TEST_F(TownTest, TheWayHomeEndsOnAClearPageThatTheKeysReach) {
 
 // The first to join is announced first; one whose template is not written yet, never.
 TEST_F(TownTest, NewHeroesAreAnnouncedOneAtATimeAndOnlyOnceTheyAreInTheGame) {
+  for (const char* hero : {英雄::战族少女, 英雄::机械师, 英雄::剑十三}) asset<角色定义>(hero).角色模板 = {};
   for (const char* key : {"是否开启引导机械师", "是否开启引导战族少女", "是否开启引导剑十三"}) {
     存储控制器::角色解锁标记[key] = true;
   }

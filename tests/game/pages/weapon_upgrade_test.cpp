@@ -10,6 +10,7 @@
 #include "engine/ui/text.h"
 #include "game/assets/bags.h"
 #include "game/hero/hero_stats.h"
+#include "game/hero/mechanic.h"
 #include "game/pages/page_manager.h"
 #include "game/run/resources.h"
 #include "support/game_test.h"
@@ -286,6 +287,64 @@ TEST_F(GunUpgradeTest, FiveEvolutionsOfferThreeAndAGunMissingFromTheBagOffersNot
   tap("Space");
   EXPECT_EQ(UI界面::打开UI页面, "枪升级页面");
   tap("Escape");
+  EXPECT_EQ(UI界面::打开UI页面, "");
+}
+
+/// The Mechanic himself, with his guns as content has them.
+class MechanicGunUpgradeTest : public GameTest {
+ protected:
+  MechanicGunUpgradeTest() {
+    make("{at: [0, -1], layer: 地面, tag: 地面, BoxCollider: {size: [100, 2]}}");
+    spawn(Template::named("机械师"));
+    run(1);
+  }
+};
+
+// Every gun of his turns only into guns of his that cost parts, and each is his first gun's, one that may drop for him,
+// or an upgrade of one of those.
+TEST_F(MechanicGunUpgradeTest, EachOfHisGunsEvolvesIntoHisOwnForPartsAndEachCanBeHad) {
+  std::set<std::string> reached{"初始枪"}, his;
+  std::vector<const 枪*> frontier{&asset<枪>("初始枪")};
+  for (const 枪* drop : asset<枪背包>("武器背包_机械师_默认")) {
+    EXPECT_TRUE(drop->是否机械师的枪) << drop->枪名称;
+    if (reached.insert(drop->枪名称).second) frontier.push_back(drop);
+  }
+  for (const 枪* gun : 背包::武器背包_全部())
+    if (gun->是否机械师的枪) his.insert(gun->枪名称);
+  while (!frontier.empty()) {
+    const 枪* gun = frontier.back();
+    frontier.pop_back();
+    for (const 枪* next : gun->枪进化类型) {
+      SCOPED_TRACE(gun->枪名称 + " to " + next->枪名称);
+      EXPECT_TRUE(next->是否机械师的枪);
+      EXPECT_GT(next->枪升级零件数量, 0);
+      if (reached.insert(next->枪名称).second) frontier.push_back(next);
+    }
+  }
+  EXPECT_EQ(reached, his);
+}
+
+// He pays each upgrade's parts, and the new gun comes into his hand loaded, with its own magazine.
+TEST_F(MechanicGunUpgradeTest, HePaysForAnUpgradeAndTheNewGunComesLoaded) {
+  角色_基础属性& hero = *find_hero();
+  ASSERT_EQ(hero.角色名字, "疾走兔爷");
+  ASSERT_EQ(hero.当前武器名称, "初始枪");
+  资源状态::资源_零件 = 20;
+  UI界面::枪升级页面显示();
+  run(0.1f);
+  const 枪升级页面& page = *UI界面::页面物体(页面::枪升级页面)->get<枪升级页面>();
+  ASSERT_EQ(page.当前枪, &asset<枪>("初始枪"));
+  ASSERT_EQ(page.按键列表.size(), asset<枪>("初始枪").枪进化类型.size());
+  // The first step down selects the first offer.
+  const 枪& chosen = *page.按键列表.front()->get<枪升级页面_升级枪>()->当前枪;
+  EXPECT_EQ(page.按键列表.front()->get<枪升级页面_升级枪>()->枪升级零件数量->text(),
+            fmt::format("20/{}", chosen.枪升级零件数量));
+
+  tap("S");
+  tap("Space");
+  EXPECT_EQ(资源状态::资源_零件, 20 - chosen.枪升级零件数量);
+  EXPECT_EQ(hero.当前武器名称, chosen.枪名称);
+  EXPECT_EQ(hero.get<操作_机械师>()->当前子弹数量, chosen.枪弹夹数量);
   EXPECT_EQ(UI界面::打开UI页面, "");
 }
 

@@ -62,6 +62,7 @@ TEST_F(SectProgressTest, EachTitleBeginsAtItsThresholdAndUnlocksAreNeverTakenBac
 
 // Until a hero's template is written, its title brings nobody; the first refresh after brings it.
 TEST_F(SectProgressTest, AHeroJoinsAtItsTitleOnlyOnceItIsInTheGame) {
+  asset<角色定义>(英雄::机械师).角色模板 = {};
   门派状态::声望增加(门派状态::达到普通门派声望);
   ASSERT_TRUE(存储控制器::是否解锁普通门派称号);
   EXPECT_FALSE(flag("是否解锁机械师") || flag("是否开启引导机械师"));
@@ -120,6 +121,7 @@ TEST_F(SectProgressTest, HubObjectsShowOnlyWhenAllTheyWaitForIsUnlocked) {
     return object.active();
   };
   EXPECT_FALSE(shows("普通门派解锁功能: true"));
+  asset<角色定义>(英雄::机械师).角色模板 = {};
   门派状态::声望增加(门派状态::达到普通门派声望);
   EXPECT_FALSE(shows("普通门派解锁功能: true, 是否角色机械师: true")) << "he is not in the game";
   write_the_heroes_who_join_later();

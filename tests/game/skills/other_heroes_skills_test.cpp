@@ -102,12 +102,12 @@ TEST_F(OtherHeroesSkills, TheMechanicsEnergyShieldGathersAttackFromHitsUntilItDr
   run_frames(1);
   const int attack = hero->属性_当前攻击力;
   event("技能_能量盾");
-  EXPECT_TRUE(skills->是否状态中("能量盾"));
+  EXPECT_TRUE(skills->是否状态中("是否触发能量盾"));
   skills->受伤时生成效果(3);
   skills->受伤时生成效果(20);
   EXPECT_EQ(hero->属性_当前攻击力, attack + 1 + 4) << "a fifth of each hit, and at least one";
   run(mechanic.能量盾持续时间 + 0.1f);
-  EXPECT_FALSE(skills->是否状态中("能量盾"));
+  EXPECT_FALSE(skills->是否状态中("是否触发能量盾"));
   EXPECT_EQ(hero->属性_当前攻击力, attack);
   skills->受伤时生成效果(20);
   EXPECT_EQ(hero->属性_当前攻击力, attack);
@@ -131,7 +131,6 @@ TEST_F(OtherHeroesSkills, PhantomSwordsStandInAnEvenRingPointingOutward) {
 class MechanicMachines : public BlessingTest {
  protected:
   MechanicMachines() {
-    add_entries("templates", "手榴弹: {Body: {type: kinematic}, 自动移动: {}}");
     hero->object().add<操作_机械师>();
     run_frames(1);
   }

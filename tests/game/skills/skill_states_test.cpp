@@ -27,7 +27,7 @@ TEST_F(SkillStates, AStateShowsItsEffectUntilItsCountdownEndsIt) {
     float seconds;
   } cases[] = {
       {"战争怒吼", "战争怒吼", &角色通用::战争怒吼, 3},
-      {"无限子弹", "无限子弹", &角色通用::无限图标, 5},
+      {"无限子弹", "是否无限子弹状态", &角色通用::无限图标, 5},
       {"九剑并辉", "是否九剑并辉状态", &角色通用::九剑并辉效果, 5},
   };
   for (const auto& c : cases) {

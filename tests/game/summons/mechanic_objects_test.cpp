@@ -5,7 +5,9 @@
 #include "engine/animation/skeleton.h"
 #include "engine/content/library.h"
 #include "game/blessings/blessing_fixture.h"
+#include "game/enemies/mover.h"
 #include "game/enemies/status_effects.h"
+#include "game/hero/hero_hit_box.h"
 #include "game/pool/object_pool.h"
 #include "game/summons/skill_objects.h"
 
@@ -163,6 +165,29 @@ TEST_F(MechanicObjects, TheMagnetTrapHoldsAndStrikesUntilTheLastEnemyLeaves) {
   trigger.on_trigger_enter(first.object());
   trap.set_active(false);
   EXPECT_FALSE(first.敌人负面效果脚本->是否禁锢中);
+}
+
+// A grenade lies where it lands until its fuse runs out, unless an enemy touches it first; its burst hurts all about it
+// as the slot that threw it.
+TEST_F(MechanicObjects, AGrenadeLiesOnTheFloorUntilItsFuseOrAnEnemyBurstsIt) {
+  敌人_基础属性& near = straw(3);
+  const Handle<Object> grenade = 对象池::获得(池::手榴弹, {0, 1}, {.移动角度 = 70});
+  grenade->get<自动移动>()->技能序号 = 2;
+  run(0.8f);
+  ASSERT_TRUE(grenade->active());
+  EXPECT_NEAR(grenade->position().y, 0, 0.3f) << "it lies on the floor";
+  EXPECT_LT(grenade->position().x, 2.5f) << "short of the enemy";
+  ASSERT_TRUE(run_until([&] { return !grenade->active(); }, 0.6f)) << "the fuse";
+  ASSERT_EQ(shots(池::手榴弹爆炸), 1);
+  EXPECT_EQ(copies_of(池::手榴弹爆炸).front()->get<角色攻击碰撞>()->手动传入技能序号, 2);
+  run(0.2f);
+  EXPECT_GT(damage_to(near), 0);
+
+  // Thrown flat at an enemy, it bursts on it long before its fuse.
+  对象池::全部返回();
+  const Handle<Object> flat = 对象池::获得(池::手榴弹, {1, 0.6f}, {.移动角度 = 0});
+  EXPECT_TRUE(run_until([&] { return !flat->active(); }, 0.5f));
+  EXPECT_EQ(shots(池::手榴弹爆炸), 1);
 }
 
 TEST_F(MechanicObjects, TheRailgunFieldSlowsWhatIsInsideUntilItLeaves) {

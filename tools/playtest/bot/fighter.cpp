@@ -1,5 +1,7 @@
 #include "playtest/bot/fighter.h"
 
+#include <numbers>
+
 #include "engine/animation/skeleton.h"
 #include "engine/physics/body.h"
 #include "engine/physics/queries.h"
@@ -18,8 +20,6 @@
 namespace ink::bot {
 namespace {
 
-/// What a cut to either side is sure to touch, from her feet.
-constexpr Rect kReach{{-1.6f, 0.2f}, {1.6f, 1.3f}};
 constexpr float kChestHeight = 0.8f;
 /// She jumps at what is overhead from this far to the side.
 constexpr float kJumpInWidth = 2.5f;
@@ -143,8 +143,9 @@ bool Fighter::strike(const Rect& target) {
     return true;
   }
   const Vec2 feet = hero_.position();
-  const float height = target.min.y - (feet.y + kReach.max.y);
-  const bool near = std::abs(side_gap(target, feet.x)) < kJumpInWidth && target.max.y > feet.y + kReach.min.y;
+  const Rect& reach = arms_.reach;
+  const float height = target.min.y - (feet.y + reach.max.y);
+  const bool near = std::abs(side_gap(target, feet.x)) < kJumpInWidth && target.max.y > feet.y + reach.min.y;
   if (near && !walker_.is_leaping() && !walker_.is_standing() && is_in_sight(target)) {
     jump_at(target);
   } else if (const auto approach = walker_.approach(target); approach && walker_.go_to(approach->spot)) {
@@ -154,7 +155,23 @@ bool Fighter::strike(const Rect& target) {
 }
 
 bool Fighter::is_in_reach(const Rect& target) const {
-  return target.overlaps({hero_.position() + kReach.min, hero_.position() + kReach.max});
+  const Rect& reach = arms_.reach;
+  return target.overlaps({hero_.position() + reach.min, hero_.position() + reach.max}) || aim(target);
+}
+
+std::optional<int> Fighter::aim(const Rect& target) const {
+  const float range = arms_.range ? arms_.range(hero_) : 0;
+  const Vec2 muzzle = hero_.position() + kUp * arms_.muzzle;
+  const std::optional<int> elevation = aim_at(arms_, range, hero_.position(), hero_.是否站在地上, target);
+  // With an enemy close in front she clubs rather than shoots ahead.
+  if (!elevation || (*elevation == 0 && hero_.是否前方有敌人)) return std::nullopt;
+  // The shot must reach it with no wall or ledge in its way.
+  const Vec2 toward{target.center().x > muzzle.x ? 1.0f : -1.0f, 0};
+  const Vec2 line = *elevation == 0 ? toward : *elevation == 90 ? kUp : normalized(toward + kUp);
+  const float gap = std::max(0.0f, std::max(std::abs(side_gap(target, muzzle.x)), target.min.y - muzzle.y));
+  const float along = *elevation == 45 ? gap * std::numbers::sqrt2_v<float> : gap;
+  if (along > 0 && raycast(muzzle, line, along, hero_.可抓墙)) return std::nullopt;
+  return elevation;
 }
 
 bool Fighter::is_in_sight(const Rect& target) const {
@@ -165,16 +182,26 @@ bool Fighter::is_in_sight(const Rect& target) const {
 void Fighter::swing(const Rect& target) {
   const float side = target.center().x - hero_.position().x;
   const bool faces_it = (side > 0) == hero_.是否面向右();
+  const std::optional<int> elevation = aim(target);
+  // A gun that fires while attack is held keeps firing for as long as the aim holds.
+  if (elevation && hero_.holds_to_fire()) {
+    if (!faces_it && !hero_.是否长按攻击中) keys_.lean(side);
+    if (*elevation > 0) keys_.hold(Key::up);
+    keys_.hold(Key::attack);
+    return;
+  }
   if (real_time() < next_swing_) return;
-  if (!faces_it) keys_.lean(side);
+  if (!faces_it || elevation == 45) keys_.lean(side);
+  if (elevation > 0) keys_.hold(Key::up);
   keys_.tap(Key::attack);
   next_swing_ = real_time() + dice_.fraction(kShortestPause, kLongestPause);
 }
 
 void Fighter::jump_at(const Rect& target) {
   const Vec2 feet = hero_.position();
-  if (const float gap = side_gap(target, feet.x); std::abs(gap) > kReach.max.x / 2) keys_.lean(gap);
-  if (target.min.y <= feet.y + kReach.max.y || hero_.刚体->velocity.y > 1) return;
+  const Rect& reach = arms_.reach;
+  if (const float gap = side_gap(target, feet.x); std::abs(gap) > reach.max.x / 2) keys_.lean(gap);
+  if (target.min.y <= feet.y + reach.max.y || hero_.刚体->velocity.y > 1) return;
   keys_.tap(Key::jump);
   // With both jumps spent, the up-slash goes higher still.
   if (walker_.spot() && feet.y - feet_at(*walker_.spot()).y > kHighestJump) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/random.h"
+#include "playtest/bot/arms.h"
 #include "playtest/bot/skill.h"
 #include "playtest/bot/walker.h"
 
@@ -18,11 +19,11 @@ std::vector<Collider*> find_enemies();
 class Fighter {
  public:
   Fighter(const 角色_通用操作& hero, Keys& keys, Walker& walker, Random& dice, Skill skill)
-      : hero_(hero), keys_(keys), walker_(walker), dice_(dice), skill_(skill) {}
+      : hero_(hero), arms_(arms_of(hero)), keys_(keys), walker_(walker), dice_(dice), skill_(skill) {}
 
   /// Presses this frame's keys against the handiest of them.
   void fight(const std::vector<Collider*>& enemies);
-  /// The same against anything that can be hit. True while it is within the sword's reach.
+  /// The same against anything that can be hit. True while it is within her blow's reach, or her shot's.
   bool strike(const Rect& target);
 
  private:
@@ -33,11 +34,14 @@ class Fighter {
   /// Casts the selected carried skill at a target within reach, when she has the energy. True when she does.
   bool cast_skill(const Rect& target);
   bool is_in_reach(const Rect& target) const;
+  /// Where a shot would hit it from here, with a bullet ready and nothing in the way.
+  std::optional<int> aim(const Rect& target) const;
   bool is_in_sight(const Rect& target) const;
   void swing(const Rect& target);
   void jump_at(const Rect& target);
 
   const 角色_通用操作& hero_;
+  const Arms& arms_;
   Keys& keys_;
   Walker& walker_;
   Random& dice_;
