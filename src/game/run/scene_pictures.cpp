@@ -21,6 +21,7 @@
 #include "engine/scene/template.h"
 #include "game/assets/assets.h"
 #include "game/assets/bags.h"
+#include "game/assets/weapon.h"
 #include "game/bosses/fight_trigger.h"
 #include "game/enemies/enemy.h"
 #include "game/hub/guides.h"
@@ -305,6 +306,14 @@ void add_skills_drawn(std::vector<const Texture*>& expected, std::vector<PlacedT
   }
 }
 
+/// A fallen enemy may leave a sword, which shows one of those that its pickup draws from.
+void add_swords_dropped(std::vector<const Texture*>& expected) {
+  for (const 枪* sword : 背包::武器背包_默认()) {
+    const Texture* texture = sword && sword->枪图片 ? sword->枪图片.texture() : nullptr;
+    if (texture && std::ranges::find(expected, texture) == expected.end()) expected.push_back(texture);
+  }
+}
+
 /// The beast that a guide in the scene lends her appears over her as they talk, and carries her on to the room's end:
 /// its sheets, with what it throws, are placed over the way from him on, but for those that the scene expects anyway.
 void add_beast_lent(std::vector<const Texture*>& expected, std::vector<PlacedTexture>& placed) {
@@ -416,6 +425,7 @@ void 预载场景图片(std::string_view 场景) {
   }
   std::vector<PlacedTexture> placed = placed_sheets(expected, 场景, templates);
   add_skills_drawn(expected, placed);
+  if (an_enemy_can_fight()) add_swords_dropped(expected);
   add_beast_lent(expected, placed);
   per_game<EnemiesPictures>().textures =
       an_enemy_can_fight() ? only_the_enemies_show(场景, templates, enemies) : std::vector<const Texture*>();
