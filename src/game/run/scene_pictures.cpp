@@ -11,6 +11,7 @@
 
 #include "engine/content/asset.h"
 #include "engine/content/library.h"
+#include "engine/content/type_info.h"
 #include "engine/core/per_game.h"
 #include "engine/core/strings.h"
 #include "engine/physics/body.h"
@@ -223,11 +224,15 @@ Rect joined(const Rect& a, const Rect& b) {
           {std::max(a.max.x, b.max.x), std::max(a.max.y, b.max.y)}};
 }
 
-/// Whether a sprite stays where the scene put it: no body above it moves it.
+/// Whether a sprite stays where the scene put it: no body above it moves it, and no parallax carries it along with the
+/// camera, as the sky's sun and moon go.
 bool stays_put(const Sprite& sprite) {
+  static const TypeInfo* const parallax = find_type("相机移动视觉差");
+  const auto carried = [](const Component* component) { return parallax && component->type().is_a(*parallax); };
   for (Object* object = &sprite.object(); object; object = object->parent().get()) {
     const Body* body = object->get<Body>();
     if (body && body->type != BodyType::fixed) return false;
+    if (std::ranges::any_of(object->components(), carried)) return false;
   }
   return true;
 }
