@@ -11,6 +11,7 @@
 
 #include "engine/content/asset.h"
 #include "engine/content/library.h"
+#include "engine/content/type_info.h"
 #include "engine/core/per_game.h"
 #include "engine/core/strings.h"
 #include "engine/physics/body.h"
@@ -21,6 +22,7 @@
 #include "engine/scene/template.h"
 #include "game/assets/assets.h"
 #include "game/assets/bags.h"
+#include "game/assets/weapon.h"
 #include "game/bosses/fight_trigger.h"
 #include "game/enemies/enemy.h"
 #include "game/hub/guides.h"
@@ -222,11 +224,15 @@ Rect joined(const Rect& a, const Rect& b) {
           {std::max(a.max.x, b.max.x), std::max(a.max.y, b.max.y)}};
 }
 
-/// Whether a sprite stays where the scene put it: no body above it moves it.
+/// Whether a sprite stays where the scene put it: no body above it moves it, and no parallax carries it along with the
+/// camera, as the sky's sun and moon go.
 bool stays_put(const Sprite& sprite) {
+  static const TypeInfo* const parallax = find_type("相机移动视觉差");
+  const auto carried = [](const Component* component) { return parallax && component->type().is_a(*parallax); };
   for (Object* object = &sprite.object(); object; object = object->parent().get()) {
     const Body* body = object->get<Body>();
     if (body && body->type != BodyType::fixed) return false;
+    if (std::ranges::any_of(object->components(), carried)) return false;
   }
   return true;
 }
@@ -324,6 +330,14 @@ void add_skills_drawn(std::vector<const Texture*>& expected, std::vector<PlacedT
     } else {
       placed.push_back({texture, *area});
     }
+  }
+}
+
+/// A fallen enemy may leave a sword, which shows one of those that its pickup draws from.
+void add_swords_dropped(std::vector<const Texture*>& expected) {
+  for (const 枪* sword : 背包::武器背包_默认()) {
+    const Texture* texture = sword && sword->枪图片 ? sword->枪图片.texture() : nullptr;
+    if (texture && std::ranges::find(expected, texture) == expected.end()) expected.push_back(texture);
   }
 }
 
@@ -439,6 +453,7 @@ void 预载场景图片(std::string_view 场景) {
   std::vector<PlacedTexture> placed = placed_sheets(expected, 场景, templates);
   add_pictures_chosen_at_creation(expected, placed);
   add_skills_drawn(expected, placed);
+  if (an_enemy_can_fight()) add_swords_dropped(expected);
   add_beast_lent(expected, placed);
   per_game<EnemiesPictures>().textures =
       an_enemy_can_fight() ? only_the_enemies_show(场景, templates, enemies) : std::vector<const Texture*>();

@@ -42,7 +42,9 @@ bool ends_an_attack(std::string_view clip) {
   if (clip.starts_with("attack/attack_长按_")) return false;
   return !is_one_of(clip, {"attack_ready", "attack/蓄力", "attack/攻击上冲_循环", "attack/attack_sky_xiachong",
                            "attack/蓄力冲刺中", "攻击5_起跳", "攻击5_起跳后空中", "攻击5_落地", "攻击5_攻击中",
-                           "攻击5_开始掉落", "攻击5_掉落", "攻击5_攻击结束起跳", "攻击5_攻击结束空中"});
+                           "攻击5_开始掉落", "攻击5_掉落", "攻击5_攻击结束起跳", "攻击5_攻击结束空中",
+                           // The undead warlord's dash and leaps, which his code leads on to their last clip.
+                           "攻击_4准备冲刺", "攻击_4冲刺中", "攻击_5准备跳跃", "攻击_5跳跃中", "攻击_5跳跃落地未结束"});
 }
 
 void expect_duties(const Rig& rig, const std::vector<Duty>& duties) {

@@ -75,14 +75,17 @@ class ScenePictures : public GameTest {
   size_t walk(std::span<const Leg> legs);
   /// Paints the frames that she takes to come up to what has appeared, and the most held on the way.
   size_t come_up(int frames);
-  /// The bot plays from Mo Lihai's entry into his arena to his fall, painting every few frames: the most held on the
+  /// The bot plays from her entry into a boss's arena to his fall, painting every few frames: the most held on the
   /// way, and the frames that had waited once the arena's first frame was painted.
-  void fight_mo_lihai_to_his_fall(bot::Bot& player, size_t& most, int& waited_at_entry);
+  void fight_boss_to_his_fall(std::string_view arena, bot::Bot& player, size_t& most, int& waited_at_entry);
+  /// From a room of level 1, so that her beast and skills are those of a run, the whole fight in that level's arena.
+  void fight_whole(int level, std::string_view arena);
 };
 
-void ScenePictures::fight_mo_lihai_to_his_fall(bot::Bot& player, size_t& most, int& waited_at_entry) {
+void ScenePictures::fight_boss_to_his_fall(std::string_view arena, bot::Bot& player, size_t& most,
+                                           int& waited_at_entry) {
   局内状态::是否boss战斗房间 = true;
-  enter_scene(场景::boss_魔礼海);
+  enter_scene(arena);
   take_screenshot();
   waited_at_entry = texture_stats().sheets_waited_for;
   bool came = false;
@@ -440,11 +443,19 @@ void carry_a_full_hud() {
   ASSERT_GE(背包::羁绊背包_当前携带().size(), 3);
 }
 
-// The bot fights Mo Lihai from the moment he comes in until he falls, and no frame of it waits for a picture: his arena
-// expects all that he throws, and all that she and her beast do.
-TEST_F(ScenePictures, MoLihaisWholeFightWaitsForNoPictureWithinTheBudget) {
-  局内状态::关卡_当前 = 1;
-  局内状态::关卡_最高 = 2;
+// The bot fights each boss from the moment he comes in until he falls, and no frame of it waits for a picture: his
+// arena expects all that he throws and calls up, and all that she and her beast do.
+TEST_F(ScenePictures, EachBossesWholeFightWaitsForNoPictureWithinTheBudget) {
+  for (const auto& [level, arena] : {std::pair{1, 场景::boss_魔礼海}, std::pair{2, 场景::boss_亡灵}}) {
+    SCOPED_TRACE(arena);
+    relaunch();
+    fight_whole(level, arena);
+  }
+}
+
+void ScenePictures::fight_whole(int level, std::string_view arena) {
+  局内状态::关卡_当前 = level;
+  局内状态::关卡_最高 = level + 1;
   enter_scene("战斗_1_竹溪");
   背包::坐骑背包_全部().物品列表 = {&asset<技能>("召唤符-麒麟幼仔")};
   find_hero()->角色技能->当前召唤符 = &asset<技能>("召唤符-麒麟幼仔");
@@ -453,7 +464,7 @@ TEST_F(ScenePictures, MoLihaisWholeFightWaitsForNoPictureWithinTheBudget) {
   bot::Bot player(choices, bot::Health::sturdy);
   size_t most = 0;
   int waited = 0;
-  ASSERT_NO_FATAL_FAILURE(fight_mo_lihai_to_his_fall(player, most, waited));
+  ASSERT_NO_FATAL_FAILURE(fight_boss_to_his_fall(arena, player, most, waited));
   EXPECT_EQ(texture_stats().sheets_waited_for, waited);
   EXPECT_LE(most, kTextureBudget) << expected_sheets();
 }
@@ -834,7 +845,7 @@ TEST_F(PagesToCome, WhenTheBossFallsTheirFirstFramesWaitForNoPictureWithinTheBud
   };
   size_t most = 0;
   int waited_at_entry = 0;
-  ASSERT_NO_FATAL_FAILURE(fight_mo_lihai_to_his_fall(player, most, waited_at_entry));
+  ASSERT_NO_FATAL_FAILURE(fight_boss_to_his_fall(场景::boss_魔礼海, player, most, waited_at_entry));
   ASSERT_TRUE(find_object("祝福"));
   carry_the_partners_of_the_next_offer();
   const int carried = 背包::祝福背包_当前携带().size(), bonds = 背包::羁绊背包_当前携带().size();
