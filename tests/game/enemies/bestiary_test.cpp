@@ -11,6 +11,7 @@
 #include "game/enemies/status_effects.h"
 #include "game/hero/hero_stats.h"
 #include "game/run/run_state.h"
+#include "game/world/enemy_tables.h"
 #include "support/game_test.h"
 
 namespace ink {
@@ -24,6 +25,8 @@ struct Kind {
   bool flies = false;
   /// Its first attack may come from where it stands: a charge or a shot.
   bool from_afar = false;
+  /// How far from the hero it appears. One that never walks is put within her reach.
+  float distance = 6;
 };
 constexpr Kind kKinds[] = {
     {"Slime", "敌人_史莱姆"},
@@ -46,6 +49,7 @@ constexpr Kind kKinds[] = {
     {"EliteLizard", "敌人精英_巨蜥", false, true},
     {"FireArcher", "敌人_火焰弓箭手", false, true},
     {"FoxArcher", "敌人_狐狸弓箭手", false, true},
+    {"DesertGeneral", "敌人_荒漠末将", false, true, 1.5f},
 };
 
 class EveryKind : public BestiaryTest, public testing::WithParamInterface<Kind> {};
@@ -53,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(Bestiary, EveryKind, testing::ValuesIn(kKinds),
                          [](const auto& row) { return row.param.label; });
 
 TEST_P(EveryKind, ApproachesHurtsRecoversAndDies) {
-  summon(GetParam().name, {-6, GetParam().flies ? 3 : 0});
+  summon(GetParam().name, {-GetParam().distance, GetParam().flies ? 3 : 0});
   ASSERT_TRUE(attack_begins());
   if (!GetParam().from_afar) {
     EXPECT_GT(enemy->position().x, -5);
@@ -91,6 +95,19 @@ TEST_P(EveryKind, ApproachesHurtsRecoversAndDies) {
   enemy->敌人受伤({.传入攻击力 = 1000, .传入是否角色攻击 = true});
   run(3);
   EXPECT_FALSE(enemy);
+}
+
+// So that every kind a room sends has been fought above: an elite is its ordinary kind, grown.
+TEST_F(BestiaryTest, EveryKindThatALevelSendsIsOneOfThem) {
+  for (int level = 1; level <= 4; ++level) {
+    EXPECT_FALSE(场景_敌人::关卡全部敌人(level).empty()) << level;
+    for (const Template& kind : 场景_敌人::关卡全部敌人(level)) {
+      const std::string name(kind.name());
+      const std::string ordinary = name.ends_with("_精英") ? name.substr(0, name.size() - 7) : name;
+      EXPECT_TRUE(std::ranges::any_of(kKinds, [&](const Kind& row) { return ordinary == row.name; }))
+          << name << " in level " << level;
+    }
+  }
 }
 
 TEST_P(EveryKind, WindsUpLongEnoughToBeRead) {
