@@ -170,5 +170,29 @@ TEST_F(LaterKindsTest, OnlyTheFireArcherDrawsWhileItIsHurt) {
   }
 }
 
+TEST_F(LaterKindsTest, AnArcherInReachStrikesTwoTimesInFiveAndOtherwiseRollsAwayToShoot) {
+  make_hero_a_dummy();
+  summon("敌人_狐狸弓箭手", {-1, 0});
+  int strikes = 0, rolls = 0;
+  while (strikes + rolls < 30) {
+    ASSERT_TRUE(run_until(
+        [&] {
+          // Put back in her reach whenever it has rolled out of it.
+          if (clip() == "idle") enemy->object().set_position({-1, 0});
+          return clip() == "attack_ready";
+        },
+        10));
+    ASSERT_TRUE(run_until([&] { return clip() != "attack_ready"; }, 2));
+    if (clip() == "attack_2") ++strikes;
+    if (clip() == "sprint") {
+      ++rolls;
+      EXPECT_LT(enemy->刚体->velocity.x, 0) << "it rolls away from her";
+      ASSERT_TRUE(run_until([&] { return clip() != "sprint"; }, 2));
+      EXPECT_EQ(clip(), "attack_1");
+    }
+  }
+  EXPECT_NEAR(strikes / 30.0, 0.4, 0.2);
+}
+
 }  // namespace
 }  // namespace ink
