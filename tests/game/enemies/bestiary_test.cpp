@@ -50,6 +50,7 @@ constexpr Kind kKinds[] = {
     {"FireArcher", "敌人_火焰弓箭手", false, true},
     {"FoxArcher", "敌人_狐狸弓箭手", false, true},
     {"DesertGeneral", "敌人_荒漠末将", false, true, 1.5f},
+    {"BloatedVenerable", "敌人_肥溃尊者"},
 };
 
 class EveryKind : public BestiaryTest, public testing::WithParamInterface<Kind> {};
@@ -111,9 +112,9 @@ TEST_F(BestiaryTest, EveryKindThatALevelSendsIsOneOfThem) {
 }
 
 TEST_P(EveryKind, WindsUpLongEnoughToBeRead) {
-  const std::set<std::string> blows{"collider", "毒液",   "毒雾",     "肿瘤攻击", "火球",       "喷火",
-                                    "蝎子岩浆", "火焰弹", "感电特效", "气泡",     "骨头鼠爆炸", "喷出熔岩",
-                                    "弓箭",     "吐毒",   "火箭",     "yuanCheng"};
+  const std::set<std::string> blows{
+      "collider",   "毒液",     "毒雾", "肿瘤攻击", "火球", "喷火",      "蝎子岩浆", "火焰弹",   "感电特效",     "气泡",
+      "骨头鼠爆炸", "喷出熔岩", "弓箭", "吐毒",     "火箭", "yuanCheng", "紫色毒雾", "肿瘤激光", "肿瘤激光_横排"};
   summon(GetParam().name, {-20, 0});
   const Rig rig = enemy->skeletonAnimation->rig;
   for (const std::string& name : rig.clip_names()) {

@@ -194,5 +194,23 @@ TEST_F(LaterKindsTest, AnArcherInReachStrikesTwoTimesInFiveAndOtherwiseRollsAway
   EXPECT_NEAR(strikes / 30.0, 0.4, 0.2);
 }
 
+TEST_F(LaterKindsTest, TheVenerableMayRepeatAnAttackAndHisFogRollsTheWayHeFaces) {
+  make_hero_a_dummy();
+  summon("敌人_肥溃尊者", {-1.5f, 0});
+  const std::vector<std::string> clips = attacks(12);
+  EXPECT_TRUE(std::ranges::adjacent_find(clips) != clips.end());
+
+  summon("敌人_肥溃尊者", {-12, 0});
+  enemy->敌人负面效果脚本->是否禁锢中 = true;
+  enemy->face(false);
+  fire("紫色毒雾");
+  run(0.05f);
+  ASSERT_EQ(in_flight(池::紫色毒雾).size(), 1u);
+  const Object& fog = *in_flight(池::紫色毒雾)[0];
+  const float from = fog.position().x;
+  run(1);
+  EXPECT_LT(fog.position().x, from - 1);
+}
+
 }  // namespace
 }  // namespace ink
