@@ -139,6 +139,15 @@ TEST_F(LaterKindsTest, ABrutesChargeEndsWithAParry) {
   EXPECT_LT(enemy->position().x, 0) << "the parried charge ran on through the hero";
 }
 
+TEST_F(LaterKindsTest, ACrocodileThatSeesNobodySetsOffOnItsRoundsASecondAfterAppearing) {
+  summon("敌人_巨鳄", {-20, 0});
+  ASSERT_TRUE(run_until([&] { return enemy->状态() == 敌人状态::闲置; }));
+  const double appeared = game_time();
+  ASSERT_TRUE(run_until([&] { return enemy->刚体->velocity.x != 0; }, 3));
+  EXPECT_NEAR(game_time() - appeared, 1, 0.05);
+  EXPECT_EQ(clip(), "move");
+}
+
 TEST_F(LaterKindsTest, TheLizardCoatsItsBladeAtMostOnceInTwentySeconds) {
   make_hero_a_dummy();
   summon("敌人精英_巨蜥", {-6.5f, 0});
