@@ -242,6 +242,8 @@ class 敌人_基础属性 : public Component {
   void 结束攻击();
   /// The slime's wind-up.
   void 开始准备攻击();
+  /// A wind-up that no attack followed.
+  void 结束准备攻击();
   /// The hurt clip, and the pause after it. In the air it stays in the air.
   void flinch();
   /// Drops an attack or a flinch where it stands, as a stun does.

@@ -22,6 +22,7 @@
 #include "game/run/scene_controller.h"
 #include "game/sound/sound_controller.h"
 #include "game/summons/fan_detection.h"
+#include "game/summons/lock_on.h"
 
 namespace ink {
 

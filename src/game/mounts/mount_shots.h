@@ -1,5 +1,5 @@
-// What the mounts' attacks leave flying: the kun's bubble, and the mover that takes a steel wing or a light arrow out
-// in a burst and then home to a fixed point.
+// What the mounts' attacks leave flying: the kun's bubble. Their steel wings and light arrows fly with the lock-on
+// mover, in game/summons/lock_on.h.
 #pragma once
 
 #include <cstdint>
@@ -27,29 +27,6 @@ class 鲲攻击气泡 : public Component {
   void on_step() override;
   void on_trigger_enter(Object& other) override;
   void burst(池 kind);
-};
-
-/// Flies straight for a moment in a random direction, then curves onto 传入目标位置 and ends there.
-class 追踪锁定移动 : public Component {
- public:
-  /// Set by whoever takes it from the pool.
-  Vec2 传入目标位置{};
-  Vec2 前往位置{};
-  float 移动速度 = 10;
-  // What it is decides how it ends; with none of them it stays at the point.
-  bool 是否敌人攻击_导弹 = false;
-  bool 是否光球 = false;
-  bool 是否钢铁之翼 = false;
-  bool 是否鹿神光箭 = false;
-  float 计时器时间 = 0.05f;
-  Countdown 计时器;
-  /// Only flies its burst.
-  bool 是否不停止 = false;
-
- private:
-  void on_enable() override;
-  void on_frame() override;
-  void arrive();
 };
 
 }  // namespace ink

@@ -3,6 +3,7 @@
 
 #include "engine/animation/skeleton.h"
 #include "engine/physics/body.h"
+#include "game/enemies/bestiary.h"
 #include "game/enemies/enemy.h"
 #include "game/enemies/enemy_anchors.h"
 #include "game/enemies/enemy_hit.h"
@@ -10,6 +11,7 @@
 #include "game/enemies/status_effects.h"
 #include "game/hero/hero_stats.h"
 #include "game/run/run_state.h"
+#include "game/world/enemy_tables.h"
 #include "support/game_test.h"
 
 namespace ink {
@@ -17,65 +19,14 @@ namespace {
 
 using testing::ElementsAre;
 
-class BestiaryTest : public GameTest {
- protected:
-  BestiaryTest() {
-    局内状态::关卡_当前 = 1;
-    make("{tag: 地面, layer: 地面, BoxCollider: {size: [60, 2], offset: [0, -1]}}");
-    holder = &make("{}");
-    hero = spawn(Template::named("女主"), Vec2{0, 0})->get<角色_基础属性>();
-    run(0.2f);
-  }
-
-  void summon(std::string_view kind, Vec2 where) {
-    if (enemy) enemy->object().destroy();
-    enemy = spawn(Template::named(kind), {.parent = holder, .position = where})->get<敌人_基础属性>();
-  }
-
-  /// Makes the hero a target that stays put and outlasts any test.
-  void make_hero_a_dummy() {
-    hero->是否无敌状态 = true;
-    hero->无敌状态计时器.stop();
-  }
-
-  const std::string& clip() const { return enemy->skeletonAnimation->current(); }
-  bool attack_begins() {
-    return run_until([&] { return enemy->是否攻击状态(); });
-  }
-  bool attack_ends() {
-    return run_until([&] { return !enemy->是否攻击状态(); });
-  }
-  /// The clips of its next attacks.
-  std::vector<std::string> attacks(int count) {
-    std::vector<std::string> clips;
-    while (std::ssize(clips) < count && attack_begins()) {
-      clips.push_back(clip());
-      EXPECT_TRUE(attack_ends());
-    }
-    return clips;
-  }
-  /// From the end of the attack that comes next to the start of the one after.
-  double pause_between_attacks() {
-    attacks(1);
-    const double ended = game_time();
-    EXPECT_TRUE(attack_begins());
-    return game_time() - ended;
-  }
-  static std::vector<Object*> in_flight(池 kind) {
-    std::vector<Object*> copies = 对象池::物体().children();
-    std::erase_if(copies, [kind](Object* copy) { return !copy->active() || 对象池::种类(*copy) != kind; });
-    return copies;
-  }
-
-  Handle<Object> holder;
-  Handle<角色_基础属性> hero;
-  Handle<敌人_基础属性> enemy;
-};
-
 struct Kind {
   const char* label;
   const char* name;
   bool flies = false;
+  /// Its first attack may come from where it stands: a charge or a shot.
+  bool from_afar = false;
+  /// How far from the hero it appears. One that never walks is put within her reach.
+  float distance = 6;
 };
 constexpr Kind kKinds[] = {
     {"Slime", "敌人_史莱姆"},
@@ -91,6 +42,15 @@ constexpr Kind kKinds[] = {
     {"BoneKun", "敌人_骨头鲲", true},
     {"Jellyfish", "敌人_感电水母", true},
     {"BigEyedTumour", "敌人_大眼肿瘤怪", true},
+    {"BattleRat", "敌人_战斗鼠"},
+    {"BoneRat", "敌人_骨头鼠"},
+    {"FatDragon", "敌人_肥龙", false, true},
+    {"GiantCrocodile", "敌人_巨鳄", false, true},
+    {"EliteLizard", "敌人精英_巨蜥", false, true},
+    {"FireArcher", "敌人_火焰弓箭手", false, true},
+    {"FoxArcher", "敌人_狐狸弓箭手", false, true},
+    {"DesertGeneral", "敌人_荒漠末将", false, true, 1.5f},
+    {"BloatedVenerable", "敌人_肥溃尊者"},
 };
 
 class EveryKind : public BestiaryTest, public testing::WithParamInterface<Kind> {};
@@ -98,9 +58,11 @@ INSTANTIATE_TEST_SUITE_P(Bestiary, EveryKind, testing::ValuesIn(kKinds),
                          [](const auto& row) { return row.param.label; });
 
 TEST_P(EveryKind, ApproachesHurtsRecoversAndDies) {
-  summon(GetParam().name, {-6, GetParam().flies ? 3 : 0});
+  summon(GetParam().name, {-GetParam().distance, GetParam().flies ? 3 : 0});
   ASSERT_TRUE(attack_begins());
-  EXPECT_GT(enemy->position().x, -5);
+  if (!GetParam().from_afar) {
+    EXPECT_GT(enemy->position().x, -5);
+  }
   ASSERT_TRUE(run_until([&] { return hero->属性_当前生命值 < static_cast<float>(hero->属性_最大生命值); }, 12));
   make_hero_a_dummy();
 
@@ -108,7 +70,11 @@ TEST_P(EveryKind, ApproachesHurtsRecoversAndDies) {
     EXPECT_FALSE(enemy->是否弹反状态);
     EXPECT_FALSE(enemy->敌人通用脚本->敌人攻击碰撞->active());
   };
-  const auto in_mid_blow = [&] { return GetParam().flies ? enemy->是否攻击状态() : enemy->是否弹反状态; };
+  const auto in_mid_blow = [&] {
+    // One that shoots from afar swings only at a hero up close, and rolls away from her: it is kept in her reach.
+    if (GetParam().from_afar && !enemy->是否攻击状态()) enemy->object().set_position({-1.2f, 0});
+    return GetParam().flies ? enemy->是否攻击状态() : enemy->是否弹反状态;
+  };
   ASSERT_TRUE(run_until(in_mid_blow, 30));
   enemy->播放弹反动画(true, hero->position());
   run(0.2f);
@@ -132,15 +98,31 @@ TEST_P(EveryKind, ApproachesHurtsRecoversAndDies) {
   EXPECT_FALSE(enemy);
 }
 
+// So that every kind a room sends has been fought above: an elite is its ordinary kind, grown.
+TEST_F(BestiaryTest, EveryKindThatALevelSendsIsOneOfThem) {
+  for (int level = 1; level <= 4; ++level) {
+    EXPECT_FALSE(场景_敌人::关卡全部敌人(level).empty()) << level;
+    for (const Template& kind : 场景_敌人::关卡全部敌人(level)) {
+      const std::string name(kind.name());
+      const std::string ordinary = name.ends_with("_精英") ? name.substr(0, name.size() - 7) : name;
+      EXPECT_TRUE(std::ranges::any_of(kKinds, [&](const Kind& row) { return ordinary == row.name; }))
+          << name << " in level " << level;
+    }
+  }
+}
+
 TEST_P(EveryKind, WindsUpLongEnoughToBeRead) {
-  const std::set<std::string> blows{"collider", "毒液",     "毒雾",   "肿瘤攻击", "火球",
-                                    "喷火",     "蝎子岩浆", "火焰弹", "感电特效", "气泡"};
+  const std::set<std::string> blows{
+      "collider",   "毒液",     "毒雾", "肿瘤攻击", "火球", "喷火",      "蝎子岩浆", "火焰弹",   "感电特效",     "气泡",
+      "骨头鼠爆炸", "喷出熔岩", "弓箭", "吐毒",     "火箭", "yuanCheng", "紫色毒雾", "肿瘤激光", "肿瘤激光_横排"};
   summon(GetParam().name, {-20, 0});
   const Rig rig = enemy->skeletonAnimation->rig;
   for (const std::string& name : rig.clip_names()) {
+    // The archers draw before every attack; the brutes' charge follows its own wind-up.
+    const float drawn = rig.length(name == "攻击_3冲刺" ? "攻击_3准备" : "attack_ready");
     for (const ClipEvent& event : rig.events(name)) {
       if (blows.contains(event.name)) {
-        EXPECT_GE(rig.length("attack_ready") + event.time, 0.35f) << name;
+        EXPECT_GE(drawn + event.time, 0.35f) << name;
       }
     }
   }

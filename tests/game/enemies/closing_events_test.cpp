@@ -1,5 +1,7 @@
 // States are opened by code and closed by animation events, so a clip that lacks its event leaves a fighter stuck:
 // invincible, attacking for ever, or with its blade still out.
+#include <map>
+
 #include "engine/animation/skeleton.h"
 #include "engine/content/library.h"
 #include "engine/core/strings.h"
@@ -34,17 +36,33 @@ const std::vector<Duty> kHeroDuties = {
     {"fly_4", {"结束被击飞状态"}},
 };
 
+/// Clips that only an event of their own ends: a rat's block, an archer's roll.
+const std::vector<Duty> kSelfEndingClips = {
+    {"格挡", {"格挡结束"}},
+    {"sprint", {"sprint_over"}},
+};
+/// A brute's countdown is armed again only as a hurt ends.
+const std::vector<Duty> kBruteDuties = {
+    {"injured", {"受伤结束"}},
+    {"injured_tanfang", {"受伤结束"}},
+    {"fly_4", {"受伤结束"}},
+};
+/// Kinds that are invincible while they appear, and must not be for long.
+const std::map<std::string_view, float> kLongestEntrance = {{"敌人_荒漠石龙", 2.5f}, {"敌人精英_巨蜥", 3}};
+
 /// Every clip that is named as an attack ends one, but for these, which lead on to another clip, and the Mechanic's
-/// held fire, which loops until attack is let go. The War-Clan Girl's dive and her charge's dash loop until she lands
-/// or the dash runs out, and what ends them plays the next clip.
+/// held fire, which loops until attack is let go. A brute's charge winds up, and then runs until its time is up. The
+/// War-Clan Girl's dive and her charge's dash loop until she lands or the dash runs out, and what ends them plays the
+/// next clip.
 bool ends_an_attack(std::string_view clip) {
   if (!clip.starts_with("attack") && !clip.starts_with("攻击")) return false;
   if (clip.starts_with("attack/attack_长按_")) return false;
-  return !is_one_of(clip, {"attack_ready", "attack/蓄力", "attack/攻击上冲_循环", "attack/attack_sky_xiachong",
-                           "attack/蓄力冲刺中", "攻击5_起跳", "攻击5_起跳后空中", "攻击5_落地", "攻击5_攻击中",
-                           "攻击5_开始掉落", "攻击5_掉落", "攻击5_攻击结束起跳", "攻击5_攻击结束空中",
-                           // The undead warlord's dash and leaps, which his code leads on to their last clip.
-                           "攻击_4准备冲刺", "攻击_4冲刺中", "攻击_5准备跳跃", "攻击_5跳跃中", "攻击_5跳跃落地未结束"});
+  return !is_one_of(clip,
+                    {"attack_ready", "攻击_3准备", "攻击_3冲刺", "attack/蓄力", "attack/攻击上冲_循环",
+                     "attack/attack_sky_xiachong", "attack/蓄力冲刺中", "攻击5_起跳", "攻击5_起跳后空中", "攻击5_落地",
+                     "攻击5_攻击中", "攻击5_开始掉落", "攻击5_掉落", "攻击5_攻击结束起跳", "攻击5_攻击结束空中",
+                     // The undead warlord's dash and leaps, which his code leads on to their last clip.
+                     "攻击_4准备冲刺", "攻击_4冲刺中", "攻击_5准备跳跃", "攻击_5跳跃中", "攻击_5跳跃落地未结束"});
 }
 
 void expect_duties(const Rig& rig, const std::vector<Duty>& duties) {
@@ -87,6 +105,14 @@ TEST_F(ClosingEvents, EveryFightersClipsCloseWhatTheyOpen) {
       if (enemy && (enemy->是否可以被击飞 || enemy->是否可以被破掉霸体))
         expect_duties(skeleton->rig, kLaunchedEnemyDuties);
       expect_attacks_to_end(skeleton->rig);
+      if (!enemy) return;
+      for (const Duty& duty : kSelfEndingClips) {
+        if (skeleton->rig.has_clip(duty.clip)) expect_duties(skeleton->rig, {duty});
+      }
+      if (skeleton->rig.has_clip("攻击_3冲刺")) expect_duties(skeleton->rig, kBruteDuties);
+      if (const auto longest = kLongestEntrance.find(name); longest != kLongestEntrance.end()) {
+        EXPECT_LE(skeleton->rig.length("出场"), longest->second);
+      }
     });
   }
   EXPECT_GT(checked, 0);

@@ -5,6 +5,7 @@
 #include "game/mounts/mount_fixture.h"
 #include "game/mounts/mount_shots.h"
 #include "game/pool/object_pool.h"
+#include "game/summons/lock_on.h"
 
 namespace ink {
 namespace {

@@ -1,6 +1,7 @@
 // The enemy tables, trigger regions, the room spawner and the merchant's zone.
 #include <set>
 
+#include "engine/animation/skeleton.h"
 #include "engine/core/strings.h"
 #include "game/enemies/enemy.h"
 #include "game/enemies/enemy_hit.h"
@@ -143,6 +144,24 @@ TEST_F(FightTest, ARegionStillPaysAndOpensWhenTheHeroIsGone) {
   EXPECT_TRUE(run_until([&] { return !walls->active(); }));
   EXPECT_EQ(rewards(), 1u);
   EXPECT_THAT(complaints().warnings, testing::Contains("区域战斗结束时找不到角色"));
+}
+
+TEST_F(FightTest, ADesertGeneralCallsUpOneOrTwoSmallSandwormsIntoHisRegionsWave) {
+  场景_敌人::敌人列表_关卡1_难度1 = {Template::named("敌人_荒漠末将")};
+  build_region("是否生成固定波次: true, 固定波次: 1, 是否只生成地面敌人: true");
+  stand_at({10, 0});
+  run(5);
+  ASSERT_FALSE(enemies().empty());
+  Object& general = *enemies().front();
+  const size_t before = enemies().size();
+  general.get<Skeleton>()->events.emit("召唤小沙虫");
+  run(1.5f);
+  const size_t called = enemies().size() - before;
+  EXPECT_THAT(called, AllOf(Ge(1u), Le(2u)));
+  for (size_t i = before; i < enemies().size(); ++i) {
+    EXPECT_EQ(enemies()[i]->get<敌人_基础属性>()->区域触发敌人脚本, region);
+    EXPECT_LE(distance(enemies()[i]->position(), general.position()), 2);
+  }
 }
 
 TEST_F(FightTest, GroupsGrowWithTheRoomsDifficulty) {

@@ -116,7 +116,7 @@ void 地面敌人::播放移动动画() {
   if (enemy.skeletonAnimation->current() == "idle") enemy.是否播放移动动画 = false;
   if (enemy.是否播放移动动画 || enemy.是否格挡) return;
   enemy.是否播放移动动画 = true;
-  enemy.skeletonAnimation->loop("move");
+  enemy.skeletonAnimation->loop(habits_.walking_clip);
 }
 
 void 地面敌人::halt() {

@@ -30,6 +30,8 @@ class 地面敌人 : public Component {
     bool stops_while_waiting = true;
     /// The event 格挡结束 brings it to a halt.
     bool halts_after_block = true;
+    /// The clip that its walking loops.
+    const char* walking_clip = "move";
   };
   explicit 地面敌人(Habits habits) : habits_(habits) {}
 
@@ -46,8 +48,9 @@ class 地面敌人 : public Component {
 
   void choose_target();
   void 攻击倒计时();
-  /// The walking step: patrol, chase, stand and wait, or attack.
-  void 移动();
+  /// The walking step: patrol, chase, stand and wait, or attack. A kind that stands its ground in its own way
+  /// overrides it.
+  virtual void 移动();
   /// Turns at a wall or a ledge, and goes on at its speed.
   void patrol();
   /// Turns to the target, and goes after it at twice its speed.
