@@ -22,24 +22,25 @@ TEST_F(SkillStates, AStateShowsItsEffectUntilItsCountdownEndsIt) {
   const Handle<角色_技能> skills = hero->角色技能;
   const struct {
     const char* skill;
+    const char* state;
     Handle<Object> 角色通用::*effect;
     float seconds;
   } cases[] = {
-      {"战争怒吼", &角色通用::战争怒吼, 3},
-      {"无限子弹", &角色通用::无限图标, 5},
-      {"九剑并辉", &角色通用::九剑并辉效果, 5},
+      {"战争怒吼", "是否触发战争怒吼", &角色通用::战争怒吼, 3},
+      {"无限子弹", "无限子弹", &角色通用::无限图标, 5},
+      {"九剑并辉", "九剑并辉", &角色通用::九剑并辉效果, 5},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.skill);
     Object& effect = make("{active: false}");
     (*skills->角色通用脚本).*c.effect = effect;
     skills->技能(on_shared_clip(c.skill));
-    EXPECT_TRUE(skills->是否状态中(c.skill));
+    EXPECT_TRUE(skills->是否状态中(c.state));
     EXPECT_TRUE(effect.active());
     run(c.seconds - 0.2f);
-    EXPECT_TRUE(skills->是否状态中(c.skill)) << "still on";
+    EXPECT_TRUE(skills->是否状态中(c.state)) << "still on";
     run(0.3f);
-    EXPECT_FALSE(skills->是否状态中(c.skill));
+    EXPECT_FALSE(skills->是否状态中(c.state));
     EXPECT_FALSE(effect.active());
     controller->结束动画切换到闲置();
   }
@@ -50,9 +51,9 @@ TEST_F(SkillStates, AStateWithoutACountdownEndsWithItsClip) {
   const Handle<角色_技能> skills = hero->角色技能;
   skills->技能(on_shared_clip("冥想"));
   run(10);
-  EXPECT_TRUE(skills->是否状态中("冥想"));
+  EXPECT_TRUE(skills->是否状态中("是否冥想抵挡伤害"));
   skills->skeletonAnimation->events.emit("技能_结束");
-  EXPECT_FALSE(skills->是否状态中("冥想"));
+  EXPECT_FALSE(skills->是否状态中("是否冥想抵挡伤害"));
 }
 
 // A skill that any hero may carry does the same on another hero's rig: the skills component answers its events, not
