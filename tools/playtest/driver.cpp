@@ -161,7 +161,7 @@ const std::vector<Driver::Command>& Driver::commands() {
        "the next scene on, as the hub's figure does",
        &Driver::hero},
       {"offer", "SKILL SKILL SKILL...",
-       "makes the Heroine's first room of every run offer only these skills, three or more", &Driver::offer},
+       "makes every hero's first room of every run offer only these skills, three or more", &Driver::offer},
       {"state", "", "prints one line of JSON", &Driver::state},
       {"monkey", "SECONDS", "presses and clicks at random", &Driver::monkey},
       {"autoplay", "N [MANNER]",
@@ -357,7 +357,10 @@ void Driver::offer(std::string_view names) {
     if (std::ranges::find(skills, skill) == skills.end()) skills.insert(skills.begin(), skill);
   }
   if (std::ssize(skills) < kOffered) throw ScriptError(fmt::format("a room offers {} different skills", kOffered));
-  背包::技包_女主初始().物品列表 = std::move(skills);
+  // Whichever hero plays.
+  for (const 角色定义* hero : all_assets<角色定义>()) {
+    if (hero->初始技包) hero->初始技包->物品列表 = skills;
+  }
 }
 
 void Driver::monkey(std::string_view seconds) {

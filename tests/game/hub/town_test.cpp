@@ -221,6 +221,8 @@ TEST_F(TownTest, NewHeroesAreAnnouncedOneAtATimeAndOnlyOnceTheyAreInTheGame) {
   for (const char* key : {"是否开启引导机械师", "是否开启引导战族少女", "是否开启引导剑十三"}) {
     存储控制器::角色解锁标记[key] = true;
   }
+  // None of them is in the game yet.
+  for (const char* hero : {英雄::战族少女, 英雄::机械师, 英雄::剑十三}) asset<角色定义>(hero).角色模板 = Template();
   enter_scene(场景::主城);
   Object& guide = make("{主城引导: {}, children: {引导前往机械师: {}, 引导前往战族少女: {}, 引导前往剑十三: {}}}");
   run(1);
