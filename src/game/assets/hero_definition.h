@@ -27,6 +27,9 @@ struct 角色定义 : Asset {
   /// The spare weapons it owns, and those that can drop for it.
   枪背包* 武器背包 = nullptr;
   枪背包* 默认武器背包 = nullptr;
+  /// The HUD's small sheet of the seals of its own skills, held wherever the HUD stands while it plays, beside the
+  /// HUD's sheet of the seals that every hero may carry (`角色状态显示::印章图集`).
+  std::string 印章图集;
 
   // A hero who joins the sect later. One without a title is there from the start.
   /// The sect title (`门派称号列表`) at which it joins.

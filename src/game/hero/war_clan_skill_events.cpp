@@ -47,8 +47,9 @@ void 操作_战族少女::HandleAnimationEvent(const std::string& 事件) {
   };
   if (事件 == "技能_火刃掌") {
     const Vec2 at = anchors && anchors->身前位置 ? anchors->身前位置->position() : position();
+    // Its size is its height's, so that a copy given back facing left comes out as large.
     if (const Handle<Object> palm = 对象池::获得(池::火刃掌, at)) {
-      const float size = std::abs(palm->local_scale().x);
+      const float size = palm->local_scale().y;
       palm->set_local_scale({ahead * size, size});
     }
   } else if (事件 == "技能_冥想") {

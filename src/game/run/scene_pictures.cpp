@@ -22,6 +22,7 @@
 #include "engine/scene/template.h"
 #include "game/assets/assets.h"
 #include "game/assets/bags.h"
+#include "game/assets/hero_definition.h"
 #include "game/assets/weapon.h"
 #include "game/bosses/fight_trigger.h"
 #include "game/enemies/enemy.h"
@@ -446,6 +447,11 @@ void 预载场景图片(std::string_view 场景) {
   if (!a_blessing_can_act()) passing_over.assign(std::begin(kHudSeals), std::end(kHudSeals));
   if (!an_enemy_can_fight()) passing_over.push_back(kTakes);
   std::vector<const Texture*> expected = textures_named_by(std::span(&scene, 1), templates, passing_over);
+  // The HUD's seals of the hero's own skills, beside those that every hero shares, which its template names.
+  const 角色定义* hero = 场景 == 场景::首页 ? nullptr : 找角色定义(hero_to_come());
+  for (const Texture* seals : hero ? sheet_textures(hero->印章图集) : std::vector<const Texture*>()) {
+    if (std::ranges::find(expected, seals) == expected.end()) expected.push_back(seals);
+  }
   // The blessings' tags, which the page's cards pick by name.
   for (const Texture* tags : sells ? sheet_textures(kBlessingTags) : std::vector<const Texture*>()) {
     if (std::ranges::find(expected, tags) == expected.end()) expected.push_back(tags);

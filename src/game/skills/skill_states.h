@@ -3,8 +3,8 @@
 // the stat bonuses that it adds under the names the rules give them. The skill's own file declares its row, beside its
 // `SKILL_MOVE`, and every hero's skills component carries one of each:
 //
-//   SKILL_STATE(战争怒吼, {.持续时间 = 3, .效果 = &角色通用::战争怒吼});
-//   s.状态("战争怒吼").开始(s);                 // flag on, countdown started, effect shown
+//   SKILL_STATE(是否触发战争怒吼, {.持续时间 = 3, .效果 = &角色通用::战争怒吼});
+//   s.状态("是否触发战争怒吼").开始(s);                 // flag on, countdown started, effect shown
 //
 // When the countdown runs out the row ends (flag off, effect hidden, bonuses back to 0 and their stats refreshed),
 // unless it says what else its running out does (`到时`).

@@ -10,16 +10,16 @@
 namespace ink {
 
 /// Damage taken is cut further while the clip plays; "技能_结束" ends it.
-SKILL_STATE(冥想, {.随技能结束 = true});
+SKILL_STATE(是否冥想抵挡伤害, {.随技能结束 = true});
 SKILL_MOVE(冥想, {.施放 = [](角色_技能& s, const 技能&) {
-             s.状态("冥想").开始(s);
+             s.状态("是否冥想抵挡伤害").开始(s);
              return 播放动画;
            }});
 
 /// For a while, no hit is lethal.
-SKILL_STATE(战争怒吼, {.持续时间 = 3, .效果 = &角色通用::战争怒吼});
+SKILL_STATE(是否触发战争怒吼, {.持续时间 = 3, .效果 = &角色通用::战争怒吼});
 SKILL_MOVE(战争怒吼, {.施放 = [](角色_技能& s, const 技能&) {
-             s.状态("战争怒吼").开始(s);
+             s.状态("是否触发战争怒吼").开始(s);
              return 播放动画;
            }});
 

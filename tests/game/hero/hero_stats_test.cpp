@@ -59,7 +59,8 @@ TEST_F(HeroStatsTest, DefencesLessenAHitInOrder) {
        {.传入敌人攻击力 = 40, .传入是否真实伤害 = true},
        [](auto& h) { h.角色天赋->天赋受到远程伤害减少百分比 = 25; },
        30},
-      {"meditation", blow(100), [](auto& h) { h.属性_当前免伤 = 80, h.角色技能->状态("冥想").是否触发 = true; }, 6},
+      {"meditation", blow(100),
+       [](auto& h) { h.属性_当前免伤 = 80, h.角色技能->状态("是否冥想抵挡伤害").是否触发 = true; }, 6},
       {"both wards against fire", fire,
        [](auto& h) { h.负面效果->触发抗火护盾(5), h.角色神兽祝福->是否触发神兽之炎效果 = true; }, 14},
       {"thorns", blow(21), [](auto& h) { h.角色祝福->是否装备祝福_荆棘铠甲 = true, h.角色祝福->荆棘铠甲触发概率 = 1; },
@@ -164,10 +165,10 @@ TEST_F(HeroStatsTest, AHeroKilledInMidSwingRevivesAbleToFightAndSpendsTheBondFir
   controller->攻击抬手();
   ASSERT_TRUE(run_until([&] { return blade.active(); }));
   hero->HandleAnimationEvent("弹反状态");
-  hero->角色技能->是否冲刺 = hero->角色技能->状态("冥想").是否触发 = true;
+  hero->角色技能->是否冲刺 = hero->角色技能->状态("是否冥想抵挡伤害").是否触发 = true;
   hero->角色受伤(blow(500));
   EXPECT_FALSE(blade.active());
-  EXPECT_FALSE(hero->是否弹反状态 || hero->角色技能->是否冲刺 || hero->角色技能->是否状态中("冥想"));
+  EXPECT_FALSE(hero->是否弹反状态 || hero->角色技能->是否冲刺 || hero->角色技能->是否状态中("是否冥想抵挡伤害"));
   EXPECT_TRUE(UI界面::命运挽歌冷却计时器.running());
   EXPECT_TRUE(天赋祝福加成::是否拥有天赋复活);
 

@@ -162,7 +162,7 @@ TEST_F(HeroFigures, EachHeroJoinsAtItsTitleIsPointedOutOnceAndOnceChosenPlaysEve
 
 // A slot saved by a build with more heroes, or a hostile one, still plays.
 TEST_F(HeroFigures, ASlotWhoseHeroIsNotInTheGameStartsWithTheHeroine) {
-  角色状态::角色生成当前序号 = 1;
+  角色状态::角色生成当前序号 = static_cast<int>(all_assets<角色定义>().size());
   存储控制器::保存角色生成当前序号();
   relaunch();
   EXPECT_EQ(角色状态::角色生成当前序号, 0);

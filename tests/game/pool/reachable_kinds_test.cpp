@@ -11,6 +11,8 @@
 #include "game/assets/bags.h"
 #include "game/blessings/blessing_fixture.h"
 #include "game/mounts/mount_controller.h"
+#include "game/names.h"
+#include "game/run/hero_state.h"
 #include "game/skills/hero_skills.h"
 
 namespace ink {
@@ -84,7 +86,10 @@ TEST_F(ReachableKinds, EachSkillOfTheHeroinesBagWithEachEnchantment) {
 TEST_F(ReachableKinds, EachOfSwordThirteensSkillsOnHisOwnBody) {
   for (技能* skill : 背包::技包_剑十三()) {
     SCOPED_TRACE(skill->技能名称);
+    // His skills, whose seals the HUD finds on his own sheet, and the Heroine's who stands in first carries none.
+    背包::技包_当前携带().物品列表 = {nullptr, nullptr, nullptr};
     enter_room();
+    角色状态::当前角色 = 英雄::剑十三;
     hero->object().destroy();
     hero = spawn(Template::named("剑十三"), Vec2{})->get<角色_基础属性>();
     run(0.5f);

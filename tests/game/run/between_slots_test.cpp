@@ -70,7 +70,8 @@ class BetweenSlotsTest : public GameTest {
   }
 
   void play_into_a_hard_room() {
-    put(0, {"是否不是首次进入游戏", "是否完成新手引导"});
+    // Every hero has joined this slot already, so that no newcomer is announced as she leaves the hub.
+    put(0, {"是否不是首次进入游戏", "是否完成新手引导", "是否解锁机械师", "是否解锁战族少女", "是否解锁剑十三"});
     enter_slot(0);
     场景控制器::主城前往战斗场景();
     wait_for_the_hero();

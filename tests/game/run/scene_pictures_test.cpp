@@ -509,6 +509,7 @@ TEST_F(ScenePictures, OneGameSteppingThroughEverySceneKeepsWithinThePaintersBudg
     // And the sheets of a room leave room for that picture within the budget, however many the room brings.
     if (scene.starts_with("战斗_") || scene.starts_with("boss_") || scene.starts_with("1主城")) {
       const DrawList& paused = paint_offscreen();
+      fprintf(stderr, "DBG %s resident %.3f\n", scene.c_str(), texture_stats().resident_bytes / double(1 << 20));
       EXPECT_TRUE(!paused.batches().empty() && paused.batches().front().still) << expected_sheets();
     }
     UI界面::暂停页面隐藏();
@@ -635,15 +636,26 @@ TEST_F(ScenePictures, TheHudsOriginBadgesShowFromItsOwnSheetAndNoRoomWaitsForThe
   EXPECT_TRUE(expects("blessings/tags")) << "the blessing page's cards keep the large tags";
 }
 
+/// The hero whose skill bag offers the skill, who is the one to carry it; the Heroine for one that no bag offers.
+const 角色定义& hero_carrying(const 技能& skill) {
+  for (const 角色定义* hero : all_assets<角色定义>()) {
+    if (hero->技包 && std::ranges::find(hero->技包->物品列表, &skill) != hero->技包->物品列表.end()) return *hero;
+  }
+  return asset<角色定义>("女主");
+}
+
 // Every skill and charm shows on the HUD from its small sheet: a full slot with as many texels across as the game's
-// window paints of it, and every slot on whole pixels. That sheet holds far less than the skills' and charms' large
-// ones.
+// window paints of it, and every slot on whole pixels. A hero's own skills are on a sheet of the hero's, which the
+// scene expects only while that hero plays, beside the one that every hero shares. Those sheets hold far less than
+// the skills' and charms' large ones.
 TEST_F(ScenePictures, TheHudShowsEverySkillAndCharmFromItsOwnSheetAtTheSizeThatTheWindowPaintsIt) {
   局内状态::关卡_当前 = 1;
   enter_scene("战斗_1_竹溪");
   run_frames(30);
-  const Texture* sheet = sheet_texture("skills/hud");
-  ASSERT_TRUE(sheet);
+  const Texture* shared = sheet_texture("skills/hud");
+  ASSERT_TRUE(shared);
+  // The playing hero's own, where the seal is one of the hero's skills.
+  const Texture* own = nullptr;
   角色状态显示& hud = *find_status_hud();
   constexpr float kCanvasHeight = 1080;
   const float to_window = Screenshot::kHeight / kCanvasHeight;
@@ -653,24 +665,32 @@ TEST_F(ScenePictures, TheHudShowsEverySkillAndCharmFromItsOwnSheetAtTheSizeThatT
     SCOPED_TRACE(skill.技能名称);
     large.insert(skill.技能图片.texture());
     const Picture& seal = icon.picture;
-    EXPECT_EQ(seal.texture(), sheet);
+    EXPECT_TRUE(seal.texture() == shared || (own && seal.texture() == own)) << seal.name();
     EXPECT_EQ(tail(seal), tail(skill.技能图片));
     const Widget& widget = *icon.object().get<Widget>();
     if (full) {
-      EXPECT_NEAR(seal.uv().size().x * sheet->width(), widget.size().x * to_window, 0.01f);
+      EXPECT_NEAR(seal.uv().size().x * seal.texture()->width(), widget.size().x * to_window, 0.01f);
     }
     // On whole pixels, so that a full slot is drawn texel for pixel.
     const Vec2 corner = widget.world_rect().min * to_window;
     EXPECT_NEAR(corner.x, std::round(corner.x), 0.01f);
     EXPECT_NEAR(corner.y, std::round(corner.y), 0.01f);
   };
+  std::set<const Texture*> small{shared};
   for (技能* skill : 背包::技能背包_全部()) {
+    const 角色定义& hero = hero_carrying(*skill);
+    角色状态::当前角色 = hero.name();
+    own = sheet_texture(hero.印章图集);
+    ASSERT_TRUE(own) << hero.name();
+    small.insert(own);
     hud.刷新角色技能显示(skill, skill);
     hud.刷新角色切换技能显示(0, skill, skill, skill);
     run_frames(1);
     for (const Image* full : {&*hud.技能1显示, &*hud.技能2显示, &*hud.技能序号0显示}) check(*skill, *full, true);
     for (const Image* next : {&*hud.技能序号1显示, &*hud.技能序号2显示}) check(*skill, *next, false);
   }
+  // A charm, which every hero may carry, shows from the shared sheet.
+  own = nullptr;
   for (技能* charm : 背包::坐骑背包_全部()) {
     hud.刷新角色骑宠显示(charm);
     run_frames(1);
@@ -679,10 +699,28 @@ TEST_F(ScenePictures, TheHudShowsEverySkillAndCharmFromItsOwnSheetAtTheSizeThatT
   EXPECT_GE(large.size(), 5u) << "the skills' two sheets and the charms' families";
   size_t of_large = 0;
   for (const Texture* each : large) of_large += size_t(each->width()) * each->height();
-  EXPECT_LT(size_t(sheet->width()) * sheet->height(), of_large / 5);
+  size_t of_small = 0;
+  for (const Texture* each : small) of_small += size_t(each->width()) * each->height();
+  EXPECT_LT(of_small, of_large / 5);
   // Without a charm it shows the paw, which is no seal.
   hud.刷新角色骑宠显示(nullptr);
   EXPECT_EQ(hud.骑宠图标显示->picture.name(), hud.默认骑宠图标.name());
+}
+
+// A room holds the HUD's seals of the hero who is to play there, and not another hero's, beside those that every hero
+// may carry.
+TEST_F(ScenePictures, ARoomHoldsTheHudsSealsOfItsHeroAlone) {
+  局内状态::关卡_当前 = 1;
+  角色状态::角色列表 = {Template::named("女主"), Template::named("战族少女")};
+  for (const auto& [index, own, other] : {std::tuple{0, "skills/heroine_hud", "skills/war_clan_hud"},
+                                          std::tuple{1, "skills/war_clan_hud", "skills/heroine_hud"}}) {
+    SCOPED_TRACE(own);
+    角色状态::角色生成当前序号 = index;
+    enter_scene("战斗_1_竹溪");
+    EXPECT_TRUE(expects(own));
+    EXPECT_FALSE(expects(other));
+    EXPECT_TRUE(expects("skills/hud"));
+  }
 }
 
 // She comes down the road home from Mo Lihai's arena carrying skills of two sheets and a charm, as a run ends, and
@@ -706,7 +744,8 @@ TEST_F(ScenePictures, TheRoadHomeWithCarriedSkillsWaitsForNoPicture) {
   most = std::max(most, come_up(30));
   EXPECT_EQ(texture_stats().sheets_waited_for, waited) << expected_sheets();
   EXPECT_LE(most, kTextureBudget) << expected_sheets();
-  EXPECT_EQ(find_status_hud()->技能序号0显示->picture.texture(), sheet_texture("skills/hud"));
+  EXPECT_EQ(find_status_hud()->技能序号0显示->picture.texture(), sheet_texture("skills/heroine_hud"));
+  EXPECT_EQ(find_status_hud()->技能序号1显示->picture.texture(), sheet_texture("skills/hud"));
   EXPECT_EQ(find_status_hud()->骑宠图标显示->picture.texture(), sheet_texture("skills/hud"));
 }
 

@@ -1,7 +1,12 @@
 #include "game/skills/skill_offer.h"
+
+#include <set>
+#include <tuple>
+
 #include "engine/content/asset.h"
 #include "engine/content/library.h"
 #include "game/assets/bags.h"
+#include "game/assets/hero_definition.h"
 #include "game/hero/combat_test.h"
 #include "game/names.h"
 #include "game/run/hero_state.h"
@@ -169,6 +174,36 @@ TEST_F(SkillOfferPlaces, TheTutorialOffersTwoFromTheFirstRoomsBag) {
   局内状态::关卡层数_当前 = 0;
   角色状态::当前角色 = 英雄::女主;
   EXPECT_EQ(随机技能选择::获取当前角色技能背包(), &背包::技包_女主初始());
+}
+
+// Every hero in the game, with its own bags as content fills them, is offered something new in every offer of a run:
+// the gate's two, then the two, three and three of the most skill rooms that a level holds.
+TEST_F(CombatTest, EveryHeroInTheGameHasSkillsEnoughForEveryOfferOfARun) {
+  for (const 角色定义* hero : all_assets<角色定义>()) {
+    if (!hero->角色模板) continue;
+    SCOPED_TRACE(hero->name());
+    角色状态::当前角色 = hero->name();
+    背包::技包_当前携带().物品列表.assign(kSkillSlots, nullptr);
+    局内状态::关卡_当前 = 1;
+    const size_t warnings = complaints().warnings.size();
+    std::set<技能*> offered;
+    size_t places = 0;
+    for (const auto& [floor, offer, count] : {std::tuple{0, "随机技能选择", 2},
+                                              {1, "随机技能选择", 2},
+                                              {2, "随机技能选择_3", 3},
+                                              {3, "随机技能选择_3", 3}}) {
+      局内状态::关卡层数_当前 = floor;
+      Object& group = *spawn(Template::named(offer), Vec2{5, 0});
+      run_frames(2);
+      const std::vector<新技能*> pickups = group.all_in_children<新技能>();
+      EXPECT_EQ(std::ssize(pickups), count) << offer << " on floor " << floor;
+      for (const 新技能* pickup : pickups) offered.insert(pickup->技能_当前);
+      places += pickups.size();
+      group.destroy();
+    }
+    EXPECT_EQ(offered.size(), places) << "no offer repeats";
+    EXPECT_EQ(complaints().warnings.size(), warnings) << "no offer runs short";
+  }
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ TEST_F(SkillStates, AStateShowsItsEffectUntilItsCountdownEndsIt) {
     Handle<Object> 角色通用::*effect;
     float seconds;
   } cases[] = {
-      {"战争怒吼", "战争怒吼", &角色通用::战争怒吼, 3},
+      {"战争怒吼", "是否触发战争怒吼", &角色通用::战争怒吼, 3},
       {"无限子弹", "是否无限子弹状态", &角色通用::无限图标, 5},
       {"九剑并辉", "是否九剑并辉状态", &角色通用::九剑并辉效果, 5},
   };
@@ -51,9 +51,9 @@ TEST_F(SkillStates, AStateWithoutACountdownEndsWithItsClip) {
   const Handle<角色_技能> skills = hero->角色技能;
   skills->技能(on_shared_clip("冥想"));
   run(10);
-  EXPECT_TRUE(skills->是否状态中("冥想"));
+  EXPECT_TRUE(skills->是否状态中("是否冥想抵挡伤害"));
   skills->skeletonAnimation->events.emit("技能_结束");
-  EXPECT_FALSE(skills->是否状态中("冥想"));
+  EXPECT_FALSE(skills->是否状态中("是否冥想抵挡伤害"));
 }
 
 // A skill that any hero may carry does the same on another hero's rig: the skills component answers its events, not

@@ -8,7 +8,9 @@
 #include "game/hero/combat_test.h"
 #include "game/hero/hero_anchors.h"
 #include "game/mounts/mount_controller.h"
+#include "game/names.h"
 #include "game/pages/hud/floating_text.h"
+#include "game/run/hero_state.h"
 #include "game/skills/hero_skills.h"
 
 namespace ink {
@@ -166,6 +168,8 @@ TEST_F(Skills, TheGhostStepStopsAtItsTargetOrAfterASecondAndLetsGo) {
 }
 
 TEST_F(Skills, RainingSwordsFallOneByOneInTheirNumber) {
+  // His skills, whose seals the HUD finds on his own sheet.
+  角色状态::当前角色 = 英雄::剑十三;
   carry({skill("七剑凌霄"), skill("六剑天垂"), skill("七剑凌霄")});
   for (const auto& [slot, count] : {std::pair{0, 7}, {1, 6}}) {
     hero->技能序号 = slot;

@@ -4,8 +4,10 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/assets/bags.h"
+#include "game/assets/hero_definition.h"
 #include "game/names.h"
 #include "game/pages/hud/hud_seal.h"
+#include "game/run/hero_state.h"
 #include "game/settings.h"
 #include "game/skills/hero_skills.h"
 
@@ -23,10 +25,16 @@ constexpr float kShortestSummonCooldown = 1;
 
 float fraction(float part, float whole) { return whole > 0 ? part / whole : 0; }
 
-/// The skill's seal from the HUD's small sheet, or nothing without one.
+/// The HUD's small sheet of the playing hero's own seals, if its definition has one.
+std::string_view own_seals() {
+  const 角色定义* hero = 找角色定义(角色状态::当前角色);
+  return hero ? std::string_view(hero->印章图集) : std::string_view();
+}
+
+/// The skill's seal from the HUD's small sheets, or nothing without one.
 void show_icon(Image& icon, std::string_view sheet, const 技能* skill) {
   icon.color = skill ? kWhite : kHidden;
-  if (skill) icon.picture = hud_seal(sheet, skill->技能图片);
+  if (skill) icon.picture = hud_seal(own_seals(), sheet, skill->技能图片);
 }
 
 void show_first(const std::vector<Handle<Object>>& objects, int count) {

@@ -39,7 +39,8 @@ class 角色状态显示 : public Component {
   Handle<Text> 骑宠能量消耗显示;
   std::vector<Handle<Object>> 骑宠能量消耗列表;
   Picture 默认骑宠图标;
-  /// The sheet of the small seals that the skills' and the charm's icons show, each named as the skill's own.
+  /// The sheet of the small seals that the skills' and the charm's icons show, each named as the skill's own: those
+  /// that every hero may carry. A hero's own skills show from its definition's sheet.
   std::string 印章图集;
   /// Shown only while there is something in them: each fixed skill, the carried slots, and the mount's touch
   /// button (its icon shows the paw without a charm).

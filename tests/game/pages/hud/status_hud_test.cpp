@@ -1,5 +1,6 @@
 #include "game/pages/hud/status_hud.h"
 #include "game/pages/hud/hud_seal.h"
+#include "game/run/hero_state.h"
 
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -84,9 +85,11 @@ TEST_F(StatusHudTest, SkillSlotsShowOnlyWithASkillAndDotsFollowTheActiveSlot) {
   hud.刷新角色切换技能显示(0, nullptr, nullptr, nullptr);
   EXPECT_FALSE(hud.技能序号0显示->object().active());
 
+  // A hero's own skill shows from that hero's own small sheet.
+  角色状态::当前角色 = "女主";
   hud.刷新角色切换技能显示(2, &skill, nullptr, nullptr);
   EXPECT_TRUE(hud.技能序号0显示->object().active());
-  EXPECT_EQ(hud.技能序号0显示->picture, hud_seal("skills/hud", skill.技能图片));
+  EXPECT_EQ(hud.技能序号0显示->picture.name(), "skills/heroine_hud/剑影");
   EXPECT_EQ(hud.技能序号1显示->color.a, 0);
   hud.刷新附魔点(7);
   EXPECT_THAT(switched_on(hud.当前技能附魔列表), ElementsAre(false, true, false));

@@ -29,7 +29,7 @@ TEST_F(SkillChoicePageTest, ASkillGoesToAnEmptyPositionAtOnceAndReplacesAnotherO
   EXPECT_EQ(skills->技能1, skill("乙"));
   EXPECT_EQ(saved<std::string>("角色技能1"), "乙");
   const 角色状态显示& hud = *find_status_hud();
-  EXPECT_EQ(hud.技能1显示->picture, hud_seal("skills/hud", skill("乙")->技能图片));
+  EXPECT_EQ(hud.技能1显示->picture, hud_seal("skills/heroine_hud", "skills/hud", skill("乙")->技能图片));
   EXPECT_TRUE(hud.技能1显示->object().active());
 
   // An occupied position asks; backing out of the question leaves the skill where it lies.
@@ -117,7 +117,7 @@ TEST_F(EvolutionPageTest, EvolvingCostsAHundredSpiritAndIsRefusedShortOfIt) {
     if (!evolves) tap("Escape");
   }
   EXPECT_EQ(saved<std::string>("角色技能1"), "乙");
-  EXPECT_EQ(find_status_hud()->技能1显示->picture, hud_seal("skills/hud", skill("乙")->技能图片));
+  EXPECT_EQ(find_status_hud()->技能1显示->picture, hud_seal("skills/heroine_hud", "skills/hud", skill("乙")->技能图片));
 }
 
 TEST_F(EvolutionPageTest, SwitchingToAnEmptyPositionShowsTheHintAndNavigationWaits) {

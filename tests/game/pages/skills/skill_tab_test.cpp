@@ -76,7 +76,8 @@ TEST_F(SkillTabTest, ChoosingASlotTwiceMovesItWithItsEnchantmentsToTheSlotChosen
   // Her hits and the HUD follow at once.
   EXPECT_THAT(hero->附魔背包1, ElementsAre("火符", "冰符"));
   EXPECT_TRUE(hero->附魔背包0.empty());
-  EXPECT_EQ(find_status_hud()->技能序号0显示->picture, hud_seal("skills/hud", skill("乙")->技能图片));
+  EXPECT_EQ(find_status_hud()->技能序号0显示->picture,
+            hud_seal("skills/heroine_hud", "skills/hud", skill("乙")->技能图片));
   EXPECT_EQ(slot(tab, 1).当前技能, skill("甲"));
   EXPECT_EQ(slot(tab, 1).槽位序号->text(), "2");
 }
