@@ -7,6 +7,7 @@
 #include "engine/core/strings.h"
 #include "engine/input/devices.h"
 #include "engine/scene/scene.h"
+#include "game/bosses/boss_test.h"
 #include "game/bosses/fight_trigger.h"
 #include "game/bosses/mo_lihai/note.h"
 #include "game/bosses/mo_lihai/table.h"
@@ -18,7 +19,6 @@
 #include "game/run/run_state.h"
 #include "game/run/sect_state.h"
 #include "game/world/camera_follow.h"
-#include "support/game_test.h"
 
 namespace ink {
 namespace {
@@ -26,15 +26,9 @@ namespace {
 constexpr float kFloor = 2;
 
 /// His own scene, at the moment when the hero has walked in and he has begun his entrance.
-class MoLihaiTest : public GameTest {
+class MoLihaiTest : public BossTest {
  protected:
-  MoLihaiTest() {
-    局内状态::关卡_当前 = 1;
-    局内状态::当前房间类型 = 房间::boss;
-    enter_scene(场景::boss_魔礼海);
-    run(2);
-    hero = find_hero();
-    hero->属性_最大生命值 = hero->属性_当前生命值 = 100000;
+  MoLihaiTest() : BossTest(场景::boss_魔礼海, 1, kFloor) {
     table = find_object<魔礼海台面>("魔礼海台面");
     put_hero(21.5f);
     run(0.1f);
@@ -42,43 +36,20 @@ class MoLihaiTest : public GameTest {
     enemy = boss->get<敌人_基础属性>();
   }
 
-  void put_hero(float x) { hero->set_position({x, kFloor}); }
-  const std::string& clip() const { return enemy->skeletonAnimation->current(); }
   int lost() const { return enemy->属性_最大生命值 - enemy->属性_生命值; }
-  float hero_lost() const { return hero->属性_最大生命值 - hero->属性_当前生命值; }
-
-  /// The game seconds that passed until then.
-  double wait_for(const std::function<bool()>& done, float limit = 200) {
-    const double began = game_time();
-    while (!done() && game_time() < began + limit) run_frames(1);
-    EXPECT_TRUE(done()) << "still in " << clip();
-    return game_time() - began;
-  }
-  double wait_for_clip(std::string_view name, float limit = 200) {
-    return wait_for([&] { return clip() == name; }, limit);
-  }
 
   /// After his entrance he only stands there, facing the hero, and the test plays his events.
   void hold_still() {
     wait_for_clip("idle");
     boss->set_enabled(false);
   }
-  void fire(const std::string& event) { enemy->skeletonAnimation->events.emit(event); }
-
-  static std::vector<Object*> out(池 kind) {
-    std::vector<Object*> copies = 对象池::物体().children();
-    std::erase_if(copies, [&](Object* copy) { return !copy->active() || 对象池::种类(*copy) != kind; });
-    return copies;
-  }
 
   void strike_table(int times) {
     for (int i = 0; i < times; ++i) table->on_trigger_enter(*hero->object().child("攻击碰撞体"));
   }
 
-  Handle<角色_基础属性> hero;
   Handle<魔礼海台面> table;
   Handle<boss_天王_魔礼海> boss;
-  Handle<敌人_基础属性> enemy;
 };
 
 TEST_F(MoLihaiTest, HeComesOnceAndTheArenaHoldsTheHeroUntilHisDeathClearsTheRun) {

@@ -9,6 +9,7 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
+#include "game/bosses/boss_test.h"
 #include "game/bosses/fight_trigger.h"
 #include "game/bosses/xingtian/platform.h"
 #include "game/enemies/beam.h"
@@ -21,7 +22,6 @@
 #include "game/pool/object_pool.h"
 #include "game/run/run_state.h"
 #include "game/world/camera_follow.h"
-#include "support/game_test.h"
 
 namespace ink {
 namespace {
@@ -31,15 +31,9 @@ constexpr float kFightTrigger = 21.5f;
 constexpr float kDialogueTrigger = 23.5f;
 
 /// His own scene, the hero walked in past both triggers, and his first dialogue open.
-class XingtianTest : public GameTest {
+class XingtianTest : public BossTest {
  protected:
-  XingtianTest() {
-    局内状态::关卡_当前 = 3;
-    局内状态::当前房间类型 = 房间::boss;
-    enter_scene(场景::boss_痛风刑天);
-    run(2);
-    hero = find_hero();
-    hero->属性_最大生命值 = hero->属性_当前生命值 = 100000;
+  XingtianTest() : BossTest(场景::boss_痛风刑天, 3, kFloor) {
     trigger = find_object<boss战斗触发>("boss_痛风刑天_战斗触发");
   }
 
@@ -65,15 +59,6 @@ class XingtianTest : public GameTest {
     ASSERT_FALSE(UI界面::页面是否显示(页面::对话页面));
   }
 
-  void put_hero(float x) { hero->set_position({x, kFloor}); }
-  const std::string& clip() const { return enemy->skeletonAnimation->current(); }
-  float hero_lost() const { return hero->属性_最大生命值 - hero->属性_当前生命值; }
-  double wait_for(const std::function<bool()>& done, float limit = 60) {
-    const double began = game_time();
-    while (!done() && game_time() < began + limit) run_frames(1);
-    EXPECT_TRUE(done()) << "still in " << clip();
-    return game_time() - began;
-  }
   bool attacking() const { return clip().starts_with("attack_"); }
   /// After his fight has begun he only stands there, as if in an attack that never ends, and the test plays his
   /// events.
@@ -82,20 +67,12 @@ class XingtianTest : public GameTest {
     enemy->开始攻击();
     enemy->skeletonAnimation->loop("idle");
   }
-  void fire(const std::string& event) { enemy->skeletonAnimation->events.emit(event); }
-  static std::vector<Object*> out(池 kind) {
-    std::vector<Object*> copies = 对象池::物体().children();
-    std::erase_if(copies, [&](Object* copy) { return !copy->active() || 对象池::种类(*copy) != kind; });
-    return copies;
-  }
   int gone() const {
     return static_cast<int>(std::ranges::count_if(boss->战斗平台, [](const auto& each) { return each->已消失(); }));
   }
 
-  Handle<角色_基础属性> hero;
   Handle<boss战斗触发> trigger;
   Handle<boss_痛风刑天> boss;
-  Handle<敌人_基础属性> enemy;
 };
 
 TEST_F(XingtianTest, HeWaitsInvincibleThroughHisDialogueAndFightsAtItsEnd) {
