@@ -100,7 +100,7 @@ void Boss::HandleAnimationEvent(const std::string& event) {
   } else if (event == "attack_over") {
     end_attack();
   } else if (event == "出场结束") {
-    攻击计时器.start(kFirstAttackDelay);
+    if (!等对话开战()) 攻击计时器.start(kFirstAttackDelay);
     出场结束();
   }
   回应事件(event);

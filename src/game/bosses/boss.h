@@ -28,7 +28,14 @@ class Boss : public Component {
   /// The trigger calls this right after spawning it. A kind takes from the arena what it uses.
   virtual void 进入战场(boss战斗触发& 触发);
   /// Its death, which the enemy component reports: the trigger opens the arena.
-  void 被击败();
+  virtual void 被击败();
+
+  /// It waits after its entrance, invincible, for a dialogue to open its fight: its trigger then spawns it without
+  /// closing the arena, which the dialogue does.
+  virtual bool 等对话开战() const { return false; }
+  /// The dialogue before its fight has ended, or the one before its next phase.
+  virtual void 对话开战() {}
+  virtual void 对话换阶段() {}
 
   int 阶段() const { return 阶段_; }
   /// Its HP has fallen to the next phase's share, and it has a next phase.

@@ -29,9 +29,22 @@ void boss战斗触发::开始战斗() {
   boss_ = spawned ? spawned->get<Boss>() : nullptr;
   if (!boss_) return log_warning("{}: 没有生成boss", name());
   boss_->进入战场(*this);
+  if (!boss_->等对话开战()) 封闭场地();
+}
+
+void boss战斗触发::封闭场地() {
   close_arena(true);
-  if (const auto music = 音效控制器::音乐的静态实例) music->播放背景音乐(战斗音乐, 战斗音乐音量);
+  const auto music = 音效控制器::音乐的静态实例;
+  if (music && 战斗音乐) music->播放背景音乐(战斗音乐, 战斗音乐音量);
   if (skeletonAnimation) skeletonAnimation->loop("attack");
+}
+
+void boss战斗触发::开始对话后战斗() {
+  if (boss_) boss_->对话开战();
+}
+
+void boss战斗触发::开始对话后下一阶段() {
+  if (boss_) boss_->对话换阶段();
 }
 
 void boss战斗触发::结束战斗() {
@@ -56,6 +69,6 @@ void boss战斗触发::close_arena(bool closed) {
 }
 
 COMPONENT(boss战斗触发, boss, boss生成位置, 战斗中空气墙, 空气墙特效, 场地, 战斗音乐, 战斗音乐音量, skeletonAnimation,
-          落败身影, 开始战斗, 结束战斗);
+          落败身影, 开始战斗, 结束战斗, 开始对话后战斗, 开始对话后下一阶段);
 
 }  // namespace ink

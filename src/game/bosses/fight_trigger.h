@@ -33,6 +33,11 @@ class boss战斗触发 : public Component {
   void 开始战斗();
   /// At the boss's death: opens the arena.
   void 结束战斗();
+  /// Closes the arena and starts the music, which spawning a boss that waits for its dialogue leaves to the dialogue.
+  void 封闭场地();
+  /// The ends of the dialogues before a fight and before its next phase, which the dialogue page reports.
+  void 开始对话后战斗();
+  void 开始对话后下一阶段();
   /// The object of `场地` of that name, or none.
   Handle<Object> 场地物体(std::string_view name) const;
 

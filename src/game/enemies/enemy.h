@@ -84,8 +84,6 @@ class 敌人_基础属性 : public Component {
   bool 是否boss = false;
   bool 是否精英怪 = false;
   bool 是否商店商人 = false;
-  /// Stays invincible after its entrance, until its fight begins.
-  bool 是否痛风刑天boss = false;
   /// Is not shaken when hit.
   bool 是否炎龙boss = false;
   bool 是否免疫火焰攻击 = false;
@@ -224,6 +222,8 @@ class 敌人_基础属性 : public Component {
   static float 获取血量难度倍率();
 
   // Facing and reactions: enemy.cpp.
+  /// A boss that stays invincible after its entrance, until its dialogue begins the fight, as Gout Xingtian does.
+  bool 是否痛风刑天boss() const;
   bool faces_right() const { return object().local_scale().x >= 0; }
   void face(bool right);
   /// Turns to the hero.

@@ -1,4 +1,5 @@
-// What the tests of each boss share: waiting on his clips, playing his events, and the pooled copies that are out.
+// What the tests of each boss share: his arena entered with a hero who does not fall, and ways to wait for his clips
+// and to play his events.
 #pragma once
 
 #include <functional>
@@ -7,16 +8,32 @@
 #include <vector>
 
 #include "engine/animation/skeleton.h"
+#include "engine/scene/scene.h"
 #include "game/bosses/boss.h"
 #include "game/enemies/enemy.h"
+#include "game/hero/hero_stats.h"
+#include "game/names.h"
 #include "game/pool/object_pool.h"
+#include "game/run/run_state.h"
 #include "support/game_test.h"
 
 namespace ink {
 
 class BossTest : public GameTest {
  protected:
+  BossTest(const char* scene, int level, float floor) : floor_(floor) {
+    局内状态::关卡_当前 = level;
+    局内状态::当前房间类型 = 房间::boss;
+    enter_scene(scene);
+    run(2);
+    hero = find_hero();
+    hero->属性_最大生命值 = hero->属性_当前生命值 = 100000;
+  }
+
+  void put_hero(float x) { hero->set_position({x, floor_}); }
   const std::string& clip() const { return enemy->skeletonAnimation->current(); }
+  float hero_lost() const { return hero->属性_最大生命值 - hero->属性_当前生命值; }
+  void fire(const std::string& event) { enemy->skeletonAnimation->events.emit(event); }
 
   /// The game seconds that passed until then.
   double wait_for(const std::function<bool()>& done, float limit = 200) {
@@ -34,7 +51,6 @@ class BossTest : public GameTest {
     wait_for_clip("idle");
     enemy->get<Boss>()->set_enabled(false);
   }
-  void fire(const std::string& event) { enemy->skeletonAnimation->events.emit(event); }
 
   static std::vector<Object*> out(池 kind) {
     std::vector<Object*> copies = 对象池::物体().children();
@@ -42,7 +58,11 @@ class BossTest : public GameTest {
     return copies;
   }
 
+  Handle<角色_基础属性> hero;
   Handle<敌人_基础属性> enemy;
+
+ private:
+  float floor_;
 };
 
 }  // namespace ink

@@ -28,13 +28,7 @@ constexpr float kFloor = 2;
 /// His own scene, at the moment when the hero has walked in and he has begun his entrance.
 class MoLihaiTest : public BossTest {
  protected:
-  MoLihaiTest() {
-    局内状态::关卡_当前 = 1;
-    局内状态::当前房间类型 = 房间::boss;
-    enter_scene(场景::boss_魔礼海);
-    run(2);
-    hero = find_hero();
-    hero->属性_最大生命值 = hero->属性_当前生命值 = 100000;
+  MoLihaiTest() : BossTest(场景::boss_魔礼海, 1, kFloor) {
     table = find_object<魔礼海台面>("魔礼海台面");
     put_hero(21.5f);
     run(0.1f);
@@ -42,15 +36,12 @@ class MoLihaiTest : public BossTest {
     enemy = boss->get<敌人_基础属性>();
   }
 
-  void put_hero(float x) { hero->set_position({x, kFloor}); }
   int lost() const { return enemy->属性_最大生命值 - enemy->属性_生命值; }
-  float hero_lost() const { return hero->属性_最大生命值 - hero->属性_当前生命值; }
 
   void strike_table(int times) {
     for (int i = 0; i < times; ++i) table->on_trigger_enter(*hero->object().child("攻击碰撞体"));
   }
 
-  Handle<角色_基础属性> hero;
   Handle<魔礼海台面> table;
   Handle<boss_天王_魔礼海> boss;
 };

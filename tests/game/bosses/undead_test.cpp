@@ -26,13 +26,7 @@ constexpr float kFloor = 2;
 /// His own scene, at the moment when the hero has walked in and he has begun his entrance.
 class UndeadTest : public BossTest {
  protected:
-  UndeadTest() {
-    局内状态::关卡_当前 = 2;
-    局内状态::当前房间类型 = 房间::boss;
-    enter_scene(场景::boss_亡灵);
-    run(2);
-    hero = find_hero();
-    hero->属性_最大生命值 = hero->属性_当前生命值 = 100000;
+  UndeadTest() : BossTest(场景::boss_亡灵, 2, kFloor) {
     put_hero(find_object("boss亡灵_战斗触发")->position().x);
     run(0.1f);
     boss = find_all<boss_亡灵>().at(0);
@@ -40,8 +34,6 @@ class UndeadTest : public BossTest {
     left = boss->左边位置->position();
     right = boss->右边位置->position();
   }
-
-  void put_hero(float x) { hero->set_position({x, kFloor}); }
 
   static std::vector<Object*> sandworms() {
     std::vector<Object*> worms;
@@ -51,7 +43,6 @@ class UndeadTest : public BossTest {
     return worms;
   }
 
-  Handle<角色_基础属性> hero;
   Handle<boss_亡灵> boss;
   Vec2 left, right;
 };

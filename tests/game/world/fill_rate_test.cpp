@@ -52,7 +52,8 @@ TEST_F(FillRateTest, NoScenePaintsOrBlendsMoreThanItsBudget) {
 // the frame paints, where painting the room beneath it too would add one and a half or more.
 TEST_F(FillRateTest, APanelOverARoomHidesWhatIsBehindIt) {
   DrawList list = window_list();
-  for (const char* scene : {"1主城", "战斗_1_竹溪", "战斗_1_幽篁洞", "boss_天王_魔礼海", "boss_亡灵"}) {
+  for (const char* scene :
+       {"1主城", "战斗_1_竹溪", "战斗_1_幽篁洞", "boss_天王_魔礼海", "boss_亡灵", "战斗_3_残营", "boss_痛风刑天"}) {
     enter_scene(scene);
     run(1);
     draw_frame(list);
@@ -74,7 +75,7 @@ TEST_F(FillRateTest, APanelOverARoomHidesWhatIsBehindIt) {
 // (The boss's hall leaves the painter no room for the picture within its budget, and is painted as it was.)
 TEST_F(FillRateTest, APageThatHoldsTheGameStillPaintsWhatIsBeneathItOnce) {
   DrawList list = window_list();
-  for (const char* scene : {"1主城", "战斗_1_竹溪", "战斗_1_幽篁洞"}) {
+  for (const char* scene : {"1主城", "战斗_1_竹溪", "战斗_1_幽篁洞", "战斗_3_铜柱台"}) {
     for (const auto& [show, hide] : {std::pair{&UI界面::暂停页面显示, &UI界面::暂停页面隐藏},
                                      std::pair{&UI界面::人物页面显示, &UI界面::人物页面隐藏}}) {
       SCOPED_TRACE(scene);
@@ -116,7 +117,7 @@ TEST_F(FillRateTest, APageOverARoomThatMovesOnShowsTheRoomAsItStood) {
       {"选择房间", &UI界面::选择房间显示, &UI界面::选择房间隐藏},
       {"失败页面", &UI界面::失败页面显示, &UI界面::失败页面隐藏},
   };
-  for (const char* scene : {"1主城", "战斗_1_竹溪", "boss_天王_魔礼海", "boss_亡灵"}) {
+  for (const char* scene : {"1主城", "战斗_1_竹溪", "boss_天王_魔礼海", "boss_亡灵", "boss_痛风刑天"}) {
     for (const auto& [page, show, hide] : pages) {
       SCOPED_TRACE(std::string(scene) + " " + page);
       relaunch();

@@ -102,8 +102,8 @@ void begin_fight(std::string_view trigger, std::string_view operation) {
 }
 
 void fight_dragon(对话页面&) { begin_fight("boss_炎龙_战斗触发", "开启炎龙战斗"); }
-void fight_xingtian(对话页面&) { begin_fight("boss_痛风刑天_战斗触发", "开始痛风刑天战斗"); }
-void fight_xingtian_again(对话页面&) { begin_fight("boss_痛风刑天_战斗触发", "开始痛风刑天状态2战斗"); }
+void fight_xingtian(对话页面&) { begin_fight("boss_痛风刑天_战斗触发", "开始对话后战斗"); }
+void fight_xingtian_again(对话页面&) { begin_fight("boss_痛风刑天_战斗触发", "开始对话后下一阶段"); }
 
 // The merchant.
 
