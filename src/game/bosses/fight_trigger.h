@@ -32,14 +32,16 @@ class boss战斗触发 : public Component {
   /// Spawns the boss, hands it the arena and closes the arena, once. The hero's first entry calls it.
   void 开始战斗();
   /// At the boss's death: opens the arena.
-  void 结束战斗();
+  virtual void 结束战斗();
   /// The object of `场地` of that name, or none.
   Handle<Object> 场地物体(std::string_view name) const;
 
   void on_trigger_enter(Object& other) override;
 
- private:
+ protected:
   void on_start() override;
+
+ private:
   void close_arena(bool closed);
 
   Handle<Boss> boss_;

@@ -86,8 +86,8 @@ class 敌人_基础属性 : public Component {
   bool 是否商店商人 = false;
   /// Stays invincible after its entrance, until its fight begins.
   bool 是否痛风刑天boss = false;
-  /// Is not shaken when hit.
-  bool 是否炎龙boss = false;
+  /// Is not shaken when hit; its boss's kind answers.
+  bool 是否炎龙boss() const;
   bool 是否免疫火焰攻击 = false;
   bool 是否不会播放受伤动画 = false;
   bool 是否死后留下毒雾 = false;
