@@ -89,13 +89,18 @@ void boss_炎龙::on_create() {
 void boss_炎龙::on_start() {
   object().set_local_scale({-记录尺寸, 记录尺寸});
   // The entrance looks at his mouth where it comes up, not at the hero.
-  if (const auto mouth = skeletonAnimation->find_bone(kMouth); mouth && 相机) {
-    Object& focus = make_object(std::string(kMouth) + "_Transform");
-    focus.set_position(*mouth);
-    相机->切换镜头到指定对象(&focus, 0);
-  }
+  if (const Handle<Object> focus = 获取骨骼Transform(kMouth); focus && 相机) 相机->切换镜头到指定对象(focus, 0);
   set_active(嘴巴攻击, false);
   切换红白皮肤(false);
+}
+
+Handle<Object> boss_炎龙::获取骨骼Transform(std::string_view bone) {
+  const auto at = skeletonAnimation->find_bone(bone);
+  if (!at) return nullptr;
+  // Where the bone is in the world, as his lava and roar take it.
+  Object& marker = make_object(std::string(bone) + "_Transform");
+  marker.set_position(*at);
+  return &marker;
 }
 
 void boss_炎龙::进入战场(boss战斗触发& 触发) {

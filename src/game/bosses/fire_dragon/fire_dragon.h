@@ -66,6 +66,8 @@ class boss_炎龙 : public Boss {
   void 切换红白皮肤(bool 白);
   void 切换皮肤(std::string_view 当前插槽, std::string_view 皮肤名字);
   void 镜头回到角色();
+  /// A new object where the bone is now, for the camera to look at; none for a bone that the rig lacks.
+  Handle<Object> 获取骨骼Transform(std::string_view bone);
   /// A whole number of [-3, 5) at least 2 away from the last; the first is compared with `from`.
   static float 错开(float& last);
 
