@@ -98,6 +98,7 @@ using Maps = GameTest;
 TEST_F(Maps, CanBeFinishedWithPlainJumpsAndHoldNoTraps) {
   std::vector<std::string> maps = 局内状态::战斗地图1列表_前3层;
   maps.insert(maps.end(), 局内状态::战斗地图1列表.begin(), 局内状态::战斗地图1列表.end());
+  maps.insert(maps.end(), 局内状态::战斗地图4列表.begin(), 局内状态::战斗地图4列表.end());
   ASSERT_FALSE(maps.empty());
   for (const std::string& map : maps) {
     SCOPED_TRACE(map);
