@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "engine/animation/animator.h"
 #include "engine/animation/skeleton.h"
 #include "engine/render/spline_shape.h"
 #include "engine/scene/scene.h"
@@ -254,6 +255,27 @@ TEST_F(FireDragonTest, PlatformsFallToTheFloorAndCrumbleWhenTheLavaGoesDownOnlyI
   EXPECT_TRUE(boss->平台列表.empty());
   run(5.1f);
   EXPECT_FALSE(platform->active());
+}
+
+TEST_F(FireDragonTest, HisBodyBreaksTheCrustWhereItRollsThroughAndTheCrustClosesAfter) {
+  begin();
+  wait_for_clip("idle", 15);
+  boss->攻击冷却时间 = 1000;
+  wait_for([&] { return enemy->是否攻击状态(); }, 5);
+  wait_for([&] { return !enemy->是否攻击状态(); }, 30);
+  boss->set_position({4, -5});
+  boss->炎龙身体->set_active(true);
+  run(1);
+  const auto broken = [] {
+    int count = 0;
+    for (int i = 0; i < 10; ++i)
+      count += find_object("熔岩地面" + std::to_string(i))->get<Animator>()->state() == "消失";
+    return count;
+  };
+  EXPECT_GE(broken(), 2);
+  boss->set_position({14.5f, -5});
+  run(2);
+  EXPECT_EQ(broken(), 0);
 }
 
 TEST_F(FireDragonTest, ABodySegmentWhoseLeaderHasNoWidthStaysPut) {

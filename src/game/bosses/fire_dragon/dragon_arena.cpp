@@ -29,6 +29,7 @@ constexpr float kRise = 2;
 constexpr float kRough = 5;
 
 constexpr const char* kSpeaker = "炎龙";
+constexpr std::string_view kDragonBody = "炎龙身体";
 /// His word on the first meeting of a slot, and on every later one.
 constexpr int kFirstMeeting = 1, kLaterMeeting = 0;
 
@@ -211,15 +212,23 @@ COMPONENT(炎龙_平台, 速度);
 
 void 熔岩地面::on_create() { 动画 = get<Animator>(); }
 
+bool 熔岩地面::是否炎龙身体(const Object& other) {
+  // The body is a chain of pieces under the object of that name.
+  for (const Object* piece = &other; piece; piece = piece->parent().get()) {
+    if (piece->name() == kDragonBody) return true;
+  }
+  return false;
+}
+
 void 熔岩地面::on_trigger_enter(Object& other) {
-  if (other.name() != "炎龙身体") return;
+  if (!是否炎龙身体(other)) return;
   if (动画) 动画->trigger("消失");
   对象池::获得(池::石头碎片效果, position() + Vec2(0, 1.6f), {.尺寸 = 1});
   音效控制器::播放击中石头();
 }
 
 void 熔岩地面::on_trigger_exit(Object& other) {
-  if (other.name() == "炎龙身体" && 动画) 动画->trigger("出现");
+  if (是否炎龙身体(other) && 动画) 动画->trigger("出现");
 }
 
 COMPONENT(熔岩地面);

@@ -103,6 +103,7 @@ class 熔岩地面 : public Component {
   void on_create() override;
   void on_trigger_enter(Object& other) override;
   void on_trigger_exit(Object& other) override;
+  static bool 是否炎龙身体(const Object& other);
 
   Handle<Animator> 动画;
 };
