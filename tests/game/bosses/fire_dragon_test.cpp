@@ -49,6 +49,14 @@ class FireDragonTest : public GameTest {
     boss = find_all<boss_炎龙>().front();
     enemy = boss->get<敌人_基础属性>();
   }
+  /// After his entrance and his first attack he attacks no more, and the test plays his parts.
+  void begin_and_rest() {
+    begin();
+    wait_for_clip("idle", 15);
+    boss->攻击冷却时间 = 1000;
+    wait_for([&] { return enemy->是否攻击状态(); }, 5);
+    wait_for([&] { return !enemy->是否攻击状态(); }, 30);
+  }
   void put_hero(float x) { hero->set_position({x, kFloor}); }
   const std::string& clip() const { return enemy->skeletonAnimation->current(); }
   void fire(const std::string& event) { enemy->skeletonAnimation->events.emit(event); }
@@ -165,12 +173,8 @@ TEST_F(FireDragonTest, BelowSixtyPercentHeFinishesHisAttackThenSinksAndComesBack
 }
 
 TEST_F(FireDragonTest, AShortDiveRaisesNoPillarsAndALongOneRaisesThemEverySecondAndOneMore) {
-  begin();
-  wait_for_clip("idle", 15);
-  // Nothing else of his raises pillars meanwhile: his first attack ends, and he waits.
-  boss->攻击冷却时间 = 1000;
-  wait_for([&] { return enemy->是否攻击状态(); }, 5);
-  wait_for([&] { return !enemy->是否攻击状态(); }, 30);
+  // Nothing else of his raises pillars meanwhile.
+  begin_and_rest();
   run(6);
   bool short_dive = false, long_dive = false;
   for (int dives = 0; dives < 12 && !(short_dive && long_dive); ++dives) {
@@ -258,11 +262,7 @@ TEST_F(FireDragonTest, PlatformsFallToTheFloorAndCrumbleWhenTheLavaGoesDownOnlyI
 }
 
 TEST_F(FireDragonTest, HisBodyBreaksTheCrustWhereItRollsThroughAndTheCrustClosesAfter) {
-  begin();
-  wait_for_clip("idle", 15);
-  boss->攻击冷却时间 = 1000;
-  wait_for([&] { return enemy->是否攻击状态(); }, 5);
-  wait_for([&] { return !enemy->是否攻击状态(); }, 30);
+  begin_and_rest();
   boss->set_position({4, -5});
   boss->炎龙身体->set_active(true);
   run(1);
