@@ -37,6 +37,9 @@ class Boss : public Component {
   virtual void 对话开战() {}
   virtual void 对话换阶段() {}
 
+  /// The fire dragon's kind answers yes: a blow does not shake him, for he is half under the lava.
+  virtual bool 是否炎龙() const { return false; }
+
   int 阶段() const { return 阶段_; }
   /// Its HP has fallen to the next phase's share, and it has a next phase.
   bool 该换阶段() const;

@@ -32,7 +32,7 @@ class boss战斗触发 : public Component {
   /// Spawns the boss, hands it the arena and closes the arena, once. The hero's first entry calls it.
   void 开始战斗();
   /// At the boss's death: opens the arena.
-  void 结束战斗();
+  virtual void 结束战斗();
   /// Closes the arena and starts the music, which spawning a boss that waits for its dialogue leaves to the dialogue.
   void 封闭场地();
   /// The ends of the dialogues before a fight and before its next phase, which the dialogue page reports.
@@ -43,8 +43,10 @@ class boss战斗触发 : public Component {
 
   void on_trigger_enter(Object& other) override;
 
- private:
+ protected:
   void on_start() override;
+
+ private:
   void close_arena(bool closed);
 
   Handle<Boss> boss_;

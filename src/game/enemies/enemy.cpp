@@ -167,6 +167,11 @@ void 敌人_基础属性::HandleAnimationEvent(const std::string& event) {
   }
 }
 
+bool 敌人_基础属性::是否炎龙boss() const {
+  const auto boss = get<Boss>();
+  return boss && boss->是否炎龙();
+}
+
 bool 敌人_基础属性::held() const {
   const 敌人_负面效果& effects = *敌人负面效果脚本;
   return effects.是否冰霜冻结中 || effects.是否眩晕中 || effects.是否禁锢中;
@@ -363,8 +368,8 @@ void 敌人_基础属性::show_boss_bar() {
   hud->战斗中资源位置向上();
 }
 
-COMPONENT(敌人_基础属性, 敌人名字, 是否boss, 是否精英怪, 是否商店商人, 是否炎龙boss, 是否免疫火焰攻击,
-          是否不会播放受伤动画, 是否死后留下毒雾, 是否死亡掉落银子, 声望, 受伤颜色, (基础生命值, between(1, 1000000)),
+COMPONENT(敌人_基础属性, 敌人名字, 是否boss, 是否精英怪, 是否商店商人, 是否免疫火焰攻击, 是否不会播放受伤动画,
+          是否死后留下毒雾, 是否死亡掉落银子, 声望, 受伤颜色, (基础生命值, between(1, 1000000)),
           (基础攻击力, at_least(0)), 基础护甲, 基础护甲穿透, (基础移动速度, between(0, 5000)), 基础韧性,
           护甲每级基础增长, 护甲每级随机增量Min, 护甲每级随机增量Max, 护甲层数每级加成, (属性_最大生命值, at_least(1)),
           属性_生命值, 属性_攻击力, 停止敌人移动时间, (冲刺中速度, between(0, 5000)), 是否有负面效果, 负面效果名称,

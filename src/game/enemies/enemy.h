@@ -84,8 +84,8 @@ class 敌人_基础属性 : public Component {
   bool 是否boss = false;
   bool 是否精英怪 = false;
   bool 是否商店商人 = false;
-  /// Is not shaken when hit.
-  bool 是否炎龙boss = false;
+  /// Is not shaken when hit; its boss's kind answers.
+  bool 是否炎龙boss() const;
   bool 是否免疫火焰攻击 = false;
   bool 是否不会播放受伤动画 = false;
   bool 是否死后留下毒雾 = false;

@@ -341,7 +341,7 @@ class EnemyDamage {
     flinch();
     enemy_.自身血量显示();
     enemy_.是否格挡 = enemy_.是否全身格挡 = false;
-    if (!enemy_.是否炎龙boss) shake(enemy_.object(), 0.1f, Vec2(0.3f, 0));
+    if (!enemy_.是否炎龙boss()) shake(enemy_.object(), 0.1f, Vec2(0.3f, 0));
   }
 
   void flinch() {

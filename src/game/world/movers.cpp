@@ -1,5 +1,7 @@
 #include "game/world/movers.h"
 
+#include <algorithm>
+
 #include "engine/content/describe.h"
 #include "engine/core/random.h"
 #include "engine/physics/body.h"
@@ -45,6 +47,23 @@ void 跟随移动::on_late_frame() {
   if (distance(position(), leader) > kTurningDistance) object().set_local_scale({facing, 1});
 }
 COMPONENT(跟随移动, 获取位置, 向后的距离, 高度);
+
+void 龙身体::on_late_frame() {
+  // The leader's facing in the world, since it may hang under a figure that is turned about.
+  if (!获取跟随位置 || 获取跟随位置->scale().x == 0) return;
+  const float facing = 获取跟随位置->scale().x > 0 ? 1 : -1;
+  const Vec2 leader = 获取跟随位置->position();
+  const float height = 获取高度跟随位置 ? 获取高度跟随位置->position().y : leader.y;
+  const Vec2 target{leader.x - facing * 向后的距离, height + 高度};
+  set_position(blend(position(), target, std::clamp(速度 * frame_time(), 0.0f, 1.0f)));
+  if (distance(position(), leader) > 向后的距离) {
+    const Handle<Object> parent = object().parent();
+    const float turned = parent && parent->scale().x < 0 ? -1 : 1;
+    object().set_local_scale({facing * turned, 1});
+  }
+  object().set_rotation(获取跟随位置->rotation());
+}
+COMPONENT(龙身体, 获取跟随位置, 获取高度跟随位置, 向后的距离, 高度, 速度);
 
 /// Drifts from one random point to the next, in the box between two markers.
 class 随机移动 : public Component {

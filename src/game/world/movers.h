@@ -43,4 +43,19 @@ class 跟随移动 : public Component {
   void on_late_frame() override;
 };
 
+/// One piece of a long body: trails the piece before it, at its own height over another, and faces the way it goes.
+class 龙身体 : public Component {
+ public:
+  Handle<Object> 获取跟随位置;
+  /// Whose height it keeps, this much above.
+  Handle<Object> 获取高度跟随位置;
+  float 向后的距离 = 3;
+  float 高度 = 2;
+  /// The share of the way that it closes in a second.
+  float 速度 = 10;
+
+ private:
+  void on_late_frame() override;
+};
+
 }  // namespace ink

@@ -62,7 +62,9 @@ bool ends_an_attack(std::string_view clip) {
                      "attack/attack_sky_xiachong", "attack/蓄力冲刺中", "攻击5_起跳", "攻击5_起跳后空中", "攻击5_落地",
                      "攻击5_攻击中", "攻击5_开始掉落", "攻击5_掉落", "攻击5_攻击结束起跳", "攻击5_攻击结束空中",
                      // The undead warlord's dash and leaps, which his code leads on to their last clip.
-                     "攻击_4准备冲刺", "攻击_4冲刺中", "攻击_5准备跳跃", "攻击_5跳跃中", "攻击_5跳跃落地未结束"});
+                     "攻击_4准备冲刺", "攻击_4冲刺中", "攻击_5准备跳跃", "攻击_5跳跃中", "攻击_5跳跃落地未结束",
+                     // The fire dragon's dives, which his timers bring up again with a clip that ends them.
+                     "攻击_3_消失", "攻击_3_消失闲置", "攻击_7_消失", "攻击_7_消失闲置", "攻击_7_出现攻击"});
 }
 
 void expect_duties(const Rig& rig, const std::vector<Duty>& duties) {
@@ -81,7 +83,10 @@ void expect_attacks_to_end(const Rig& rig) {
     for (const auto& [opens, closes] : {std::pair{"collider", "collider_over"},
                                         {"攻击碰撞体激活", "攻击碰撞体隐藏"},
                                         {"弹反状态", "弹反状态结束"},
-                                        {"冲刺位移", "冲刺位移结束"}}) {
+                                        {"冲刺位移", "冲刺位移结束"},
+                                        {"嘴巴攻击", "嘴巴攻击结束"},
+                                        {"喷出熔岩", "喷出熔岩结束"},
+                                        {"攻击6开始", "攻击6结束"}}) {
       EXPECT_TRUE(!rig.has_event(clip, opens) || rig.has_event(clip, closes)) << clip << " lacks " << closes;
     }
   }

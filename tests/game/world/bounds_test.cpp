@@ -15,7 +15,8 @@ namespace ink {
 namespace {
 
 constexpr float kFeetUnderRoof = 38.6f;
-const Rect kAnyRoom{{-3, -3}, {300, 60}};
+// The fire dragon's arena lies about the origin, where its fixed marks are.
+const Rect kAnyRoom{{-40, -15}, {300, 60}};
 
 Vec2 middle_of(Cell cell) { return Vec2(cell.x, cell.y) + Vec2(0.5f); }
 

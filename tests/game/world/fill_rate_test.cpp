@@ -52,8 +52,8 @@ TEST_F(FillRateTest, NoScenePaintsOrBlendsMoreThanItsBudget) {
 // the frame paints, where painting the room beneath it too would add one and a half or more.
 TEST_F(FillRateTest, APanelOverARoomHidesWhatIsBehindIt) {
   DrawList list = window_list();
-  for (const char* scene :
-       {"1主城", "战斗_1_竹溪", "战斗_1_幽篁洞", "boss_天王_魔礼海", "boss_亡灵", "战斗_3_残营", "boss_痛风刑天"}) {
+  for (const char* scene : {"1主城", "战斗_1_竹溪", "战斗_1_幽篁洞", "boss_天王_魔礼海", "boss_亡灵", "战斗_3_残营",
+                            "boss_痛风刑天", "boss_炎龙"}) {
     enter_scene(scene);
     run(1);
     draw_frame(list);
@@ -117,7 +117,7 @@ TEST_F(FillRateTest, APageOverARoomThatMovesOnShowsTheRoomAsItStood) {
       {"选择房间", &UI界面::选择房间显示, &UI界面::选择房间隐藏},
       {"失败页面", &UI界面::失败页面显示, &UI界面::失败页面隐藏},
   };
-  for (const char* scene : {"1主城", "战斗_1_竹溪", "boss_天王_魔礼海", "boss_亡灵", "boss_痛风刑天"}) {
+  for (const char* scene : {"1主城", "战斗_1_竹溪", "boss_天王_魔礼海", "boss_亡灵", "boss_痛风刑天", "boss_炎龙"}) {
     for (const auto& [page, show, hide] : pages) {
       SCOPED_TRACE(std::string(scene) + " " + page);
       relaunch();
