@@ -509,7 +509,6 @@ TEST_F(ScenePictures, OneGameSteppingThroughEverySceneKeepsWithinThePaintersBudg
     // And the sheets of a room leave room for that picture within the budget, however many the room brings.
     if (scene.starts_with("战斗_") || scene.starts_with("boss_") || scene.starts_with("1主城")) {
       const DrawList& paused = paint_offscreen();
-      fprintf(stderr, "DBG %s resident %.3f\n", scene.c_str(), texture_stats().resident_bytes / double(1 << 20));
       EXPECT_TRUE(!paused.batches().empty() && paused.batches().front().still) << expected_sheets();
     }
     UI界面::暂停页面隐藏();
