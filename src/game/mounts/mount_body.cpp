@@ -1,8 +1,7 @@
 // A serpent's body: a chain of segment objects laid out behind the head when it starts, each chasing the one before
-// it while the head moves, and blown apart with it. The azure and fire dragons' segments are sprites, the tiger
-// jiao's skeletons of their own.
-#include <algorithm>
-#include <cmath>
+// it while the head moves (龙身体, movers.h), and blown apart with it. The azure and fire dragons' segments are
+// sprites, the tiger jiao's skeletons of their own.
+#include <span>
 #include <string_view>
 
 #include <glm/geometric.hpp>
@@ -14,6 +13,7 @@
 #include "engine/scene/template.h"
 #include "game/mounts/mount_controller.h"
 #include "game/pool/object_pool.h"
+#include "game/world/movers.h"
 
 namespace ink {
 namespace {
@@ -92,7 +92,9 @@ void 坐骑_控制::生成新身体部件(Vec2 传入位置, int 模板序号, i
   const Handle<Object> part = spawn(source, {.position = 传入位置, .rotation = 0});
   if (!part) return;
   身体部件.push_back(part);
-  记录身体部件尺寸.push_back(glm::abs(part->local_scale()));
+  Handle<龙身体> piece = part->get<龙身体>();
+  if (!piece) piece = &part->add<龙身体>();
+  piece->方式 = 跟随方式::紧随;
 
   const auto sort = [&](Object& drawn, int order) {
     if (Renderer* renderer = 是否骨骼 ? static_cast<Renderer*>(drawn.get<Skeleton>().get())
@@ -145,21 +147,7 @@ void 坐骑_控制::龙身体移动() {
   const Vec2 velocity = 刚体->velocity;
   if (glm::dot(velocity, velocity) < kResting) return;
 
-  const float closes = std::clamp(跟随平滑度, 0.0f, 1.0f);
-  // From the tail forward, so that each segment chases where its leader stood before the leader moved.
-  for (size_t i = 身体部件.size() - 1; i >= 1; --i) {
-    const Handle<Object>& segment = 身体部件[i];
-    const Handle<Object>& leader = 身体部件[i - 1];
-    if (!segment || !leader) continue;
-    const Vec2 target = i == 1 ? 身体连接位置() : leader->position();
-    segment->set_position(segment->position() + (target - segment->position()) * closes);
-    const Vec2 gap = target - segment->position();
-    if (gap == Vec2{}) continue;
-    // Facing follows the gap; a segment keeps its own size, as its template gave it.
-    const Vec2 size = i - 1 < 记录身体部件尺寸.size() ? 记录身体部件尺寸[i - 1] : Vec2{1, 1};
-    segment->set_local_scale({gap.x < 0 ? -size.x : size.x, size.y});
-    segment->set_rotation(to_degrees(std::atan2(gap.y, gap.x)) + (gap.x < 0 ? 180.0f : 0.0f));
-  }
+  龙身体::拖动身体(身体部件, 身体连接位置(), 跟随平滑度);
 }
 
 void 坐骑_控制::销毁身体(bool 是否爆炸) {
@@ -170,7 +158,6 @@ void 坐骑_控制::销毁身体(bool 是否爆炸) {
   }
   记录身体部件对象.clear();
   身体部件.clear();
-  记录身体部件尺寸.clear();
 }
 
 }  // namespace ink

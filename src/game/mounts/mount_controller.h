@@ -306,8 +306,6 @@ class 坐骑_控制 : public Component {
   float 初始Y位置 = 0;
   int 跳跃序号 = 0;
   bool 是否播放跳跃动画 = false, 是否播放落下动画 = false, 是否播放移动动画 = false;
-  /// Each segment's size as its template made it, kept while the chase turns it about.
-  std::vector<Vec2> 记录身体部件尺寸;
 };
 
 }  // namespace ink

@@ -1,6 +1,9 @@
 #include "game/world/movers.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include <glm/common.hpp>
 
 #include "engine/content/describe.h"
 #include "engine/core/random.h"
@@ -48,20 +51,43 @@ void 跟随移动::on_late_frame() {
 }
 COMPONENT(跟随移动, 获取位置, 向后的距离, 高度);
 
+void 龙身体::on_create() { 尺寸 = glm::abs(object().local_scale()); }
+
 void 龙身体::on_late_frame() {
+  if (方式 == 跟随方式::紧随) return;
   // The leader's facing in the world, since it may hang under a figure that is turned about.
   if (!获取跟随位置 || 获取跟随位置->scale().x == 0) return;
-  const float facing = 获取跟随位置->scale().x > 0 ? 1 : -1;
+  const bool 朝左 = 获取跟随位置->scale().x < 0;
   const Vec2 leader = 获取跟随位置->position();
   const float height = 获取高度跟随位置 ? 获取高度跟随位置->position().y : leader.y;
-  const Vec2 target{leader.x - facing * 向后的距离, height + 高度};
+  const Vec2 target{leader.x + (朝左 ? 向后的距离 : -向后的距离), height + 高度};
   set_position(blend(position(), target, std::clamp(速度 * frame_time(), 0.0f, 1.0f)));
-  if (distance(position(), leader) > 向后的距离) {
-    const Handle<Object> parent = object().parent();
-    const float turned = parent && parent->scale().x < 0 ? -1 : 1;
-    object().set_local_scale({facing * turned, 1});
-  }
+  if (distance(position(), leader) > 向后的距离) 转向(朝左);
   object().set_rotation(获取跟随位置->rotation());
+}
+
+void 龙身体::拖动身体(std::span<const Handle<Object>> 身体部件, Vec2 首位, float 跟随平滑度) {
+  if (身体部件.size() < 2) return;
+  const float closes = std::clamp(跟随平滑度, 0.0f, 1.0f);
+  for (size_t i = 身体部件.size() - 1; i >= 1; --i) {
+    const Handle<Object>& segment = 身体部件[i];
+    const Handle<Object>& leader = 身体部件[i - 1];
+    if (!segment || !leader) continue;
+    const Vec2 target = i == 1 ? 首位 : leader->position();
+    segment->set_position(segment->position() + (target - segment->position()) * closes);
+    const Vec2 gap = target - segment->position();
+    // One that has reached its leader keeps the way it faced.
+    if (gap == Vec2{}) continue;
+    if (const Handle<龙身体> piece = segment->get<龙身体>()) piece->转向(gap.x < 0);
+    segment->set_rotation(to_degrees(std::atan2(gap.y, gap.x)) + (gap.x < 0 ? 180.0f : 0.0f));
+  }
+}
+
+void 龙身体::转向(bool 朝左) {
+  // Its own scale says which way it faces in the world, whichever way its parent is turned.
+  const Handle<Object> parent = object().parent();
+  const bool turned = parent && parent->scale().x < 0;
+  object().set_local_scale({朝左 != turned ? -尺寸.x : 尺寸.x, 尺寸.y});
 }
 COMPONENT(龙身体, 获取跟随位置, 获取高度跟随位置, 向后的距离, 高度, 速度);
 

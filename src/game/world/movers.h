@@ -1,6 +1,8 @@
 // The movers that code steers. Those that only content uses are in movers.cpp and platforms.cpp.
 #pragma once
 
+#include <span>
+
 #include "engine/scene/component.h"
 
 namespace ink {
@@ -43,9 +45,21 @@ class 跟随移动 : public Component {
   void on_late_frame() override;
 };
 
-/// One piece of a long body: trails the piece before it, at its own height over another, and faces the way it goes.
+/// How a piece of a long body keeps up with the one before it.
+enum class 跟随方式 {
+  /// Set behind its leader by the leader's facing, at its own height over another, and turned as the leader is; it
+  /// moves itself after every frame.
+  拖尾,
+  /// Closes a share of the gap to its leader and turns to face it. Its chain's owner drags it, step by step.
+  紧随,
+};
+
+/// One piece of a long body: the fire dragon's, which trails its leader, and a serpent beast's, whose chain chases its
+/// head. Either way the piece keeps the size its template gave it while it turns about.
 class 龙身体 : public Component {
  public:
+  /// Set once, by whoever makes the piece; a chained piece leaves the frame's updates to its owner.
+  跟随方式 方式 = 跟随方式::拖尾;
   Handle<Object> 获取跟随位置;
   /// Whose height it keeps, this much above.
   Handle<Object> 获取高度跟随位置;
@@ -54,8 +68,18 @@ class 龙身体 : public Component {
   /// The share of the way that it closes in a second.
   float 速度 = 10;
 
+  /// Drags a chained body one step: every piece after the first entry (the head) closes `跟随平滑度` of the gap to the
+  /// piece before it, the first piece to `首位`. From the tail forward, so that each chases where its leader stood
+  /// before the leader moved.
+  static void 拖动身体(std::span<const Handle<Object>> 身体部件, Vec2 首位, float 跟随平滑度);
+
  private:
+  void on_create() override;
   void on_late_frame() override;
+  /// Faces it left or right in the world, keeping its size.
+  void 转向(bool 朝左);
+
+  Vec2 尺寸{1, 1};
 };
 
 }  // namespace ink

@@ -143,6 +143,21 @@ TEST_F(FixtureTest, AFollowerSettlesBehindAndAboveItsLeader) {
   EXPECT_EQ(follower.local_scale().x, -1);
 }
 
+TEST_F(FixtureTest, ATaperedBodyPieceKeepsItsSizeAsItTurnsAbout) {
+  Object& leader = make("{at: [20, 0], scale: [-1, 1], rotation: 30}");
+  Object& turned = make("{scale: [-1, 1]}");
+  for (Object* parent : {static_cast<Object*>(nullptr), &turned}) {
+    SCOPED_TRACE(parent ? "under a figure turned about" : "on its own");
+    Object& piece = make("{at: [10, 0], scale: 0.7, 龙身体: {速度: 8}}");
+    if (parent) piece.set_parent(parent);
+    piece.get<龙身体>()->获取跟随位置 = leader;
+    run(2);
+    EXPECT_LT(distance(piece.position(), Vec2(23, 2)), 0.05f);
+    EXPECT_EQ(piece.scale(), Vec2(-0.7f, 0.7f));
+    EXPECT_NEAR(piece.rotation(), 30, 0.01f);
+  }
+}
+
 TEST_F(FixtureTest, WanderersKeepMovingAndKeepToTheirGround) {
   Object& wanderer =
       make("{随机移动: {左边: 左, 右边: 右, 停留时间: 0.2}, children: {左: {at: [-2, 0]}, 右: {at: [2, 1]}}}");
