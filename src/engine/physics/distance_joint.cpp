@@ -5,7 +5,7 @@
 
 namespace ink {
 
-COMPONENT(DistanceJoint, anchor, distance, rigid);
+COMPONENT(DistanceJoint, anchor, distance, held_at, rigid);
 
 void DistanceJoint::on_enable() { per_game<Simulation>().joints.push_back(this); }
 

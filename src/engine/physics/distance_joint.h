@@ -17,6 +17,8 @@ class DistanceJoint : public Component {
   /// In the world. The joint does nothing without one, and forgets it when it is switched off.
   std::optional<Vec2> anchor;
   float distance = 1;
+  /// Where it holds the body, from the body's position.
+  Vec2 held_at{};
   /// A rod, which also keeps the body from coming nearer, in place of a rope.
   bool rigid = false;
 

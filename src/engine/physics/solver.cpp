@@ -169,6 +169,7 @@ void Solver::update(DistanceJoint& joint) {
   b2DistanceJointDef definition;
   definition.bodyA = joint.post_;
   definition.bodyB = &holder_for(*body);
+  if (in_range(joint.held_at)) definition.localAnchorB = to_box2d(joint.held_at);
   definition.length = definition.maxLength = limited(joint.distance, kThinnestSolid, kFarthest);
   definition.minLength = joint.rigid ? definition.length : 0;
   if (body->type == BodyType::dynamic) world_.CreateJoint(&definition);

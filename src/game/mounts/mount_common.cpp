@@ -28,6 +28,9 @@ COMPONENT(坐骑通用, 坐骑控制, 指示标, 左脚位置, 右脚位置, 中
 namespace {
 /// The line fades with the distance, but never quite out while in range.
 constexpr float kFarthestFade = 0.95f;
+/// The rope is this much shorter than the leash: she runs a step ahead of it before it draws the beast after her,
+/// and that step must not read as leaving the beast behind.
+constexpr float kRopeGive = 0.3f;
 
 float round_to_even(float value) { return std::nearbyint(value); }
 }  // namespace
@@ -62,6 +65,11 @@ void 坐骑通用::on_frame() {
   连线();
 }
 
+void 坐骑通用::on_step() {
+  // She moves every step, and so does her end of the rope.
+  if (distanceJoint && distanceJoint->anchor && 传入连线物体位置) distanceJoint->anchor = 传入连线物体位置->position();
+}
+
 void 坐骑通用::刷新当前血量(float 传入当前血量, float 传入最大血量, float 传入缩放X轴) {
   set_active(血量, true);
   if (血量显示) 血量显示->fill = 传入最大血量 > 0 ? std::clamp(传入当前血量 / 传入最大血量, 0.0f, 1.0f) : 0;
@@ -88,18 +96,31 @@ void 坐骑通用::show_line(bool shown) {
   if (lineRenderer) lineRenderer->set_enabled(shown);
 }
 
+void 坐骑通用::tie_rope(Vec2 hero, Vec2 end) {
+  if (!distanceJoint) return;
+  distanceJoint->anchor = hero;
+  distanceJoint->distance = std::max(连接距离 - kRopeGive, 0.0f);
+  distanceJoint->held_at = end - position();
+}
+
+void 坐骑通用::let_go_rope() {
+  if (distanceJoint) distanceJoint->anchor.reset();
+}
+
 void 坐骑通用::连线() {
-  if (!leash_holds()) return;
+  if (!leash_holds()) return let_go_rope();
   坐骑_控制& mount = *坐骑控制;
   角色_神兽祝福& blessing = *mount.角色神兽祝福;
   传入连线物体位置 = mount.角色基础属性->角色中点位置;
   if (blessing.当前神兽 != mount.坐骑物品) blessing.当前神兽 = mount.坐骑物品;
-  if (!传入连线物体位置) return;
+  if (!传入连线物体位置) return let_go_rope();
 
   const Vec2 hero = 传入连线物体位置->position();
   const Vec2 end = 神兽祝福连接点 ? 神兽祝福连接点->position() : position();
   const float d = glm::distance(end, hero);
   if (d > 连接距离) {
+    // The rope still draws it back, so a dash away costs no time; only a beast held off by a wall starts burning.
+    tie_rope(hero, end);
     mount.自毁模式开始计时();
     blessing.取消神兽祝福效果();
     return show_line(false);
@@ -108,6 +129,8 @@ void 坐骑通用::连线() {
   mount.自毁模式停止计时();
   blessing.触发神兽祝福效果();
   if (mount.是否切换到坐骑控制) {
+    // The rider goes where she likes.
+    let_go_rope();
     存储控制器::神兽共鸣时长(mount.坐骑物品->坐骑名称, frame_time());
     blessing.神兽祝福百分比 = 1;
     return show_line(false);
@@ -120,7 +143,7 @@ void 坐骑通用::连线() {
     lineRenderer->color = kWhite.with_alpha(1 - kFarthestFade * share);
     lineRenderer->set_ends(hero, end + Vec2{连接位置x, 连接位置y});
   }
-  if (distanceJoint) distanceJoint->anchor = hero;
+  tie_rope(hero, end);
 }
 
 }  // namespace ink

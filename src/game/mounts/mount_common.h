@@ -40,6 +40,7 @@ class 坐骑通用 : public Component {
   Handle<Object> 移动火焰, 大火焰;
   Handle<Object> 蓝色喷火特效, 红色喷火特效;
   Handle<Line> lineRenderer;
+  /// Keeps a summoned beast within its leash while she walks; off while she rides it.
   Handle<DistanceJoint> distanceJoint;
   /// The hero's end of the leash.
   Handle<Object> 传入连线物体位置;
@@ -83,11 +84,15 @@ class 坐骑通用 : public Component {
  private:
   void on_create() override;
   void on_start() override;
+  void on_step() override;
   void on_frame() override;
   void 连线();
   /// False when the leash has nothing to do this frame.
   bool leash_holds() const;
   void show_line(bool shown);
+  /// A rope from the hero's centre to the leash point, all but as long as the leash: slack while she is nearer.
+  void tie_rope(Vec2 hero, Vec2 end);
+  void let_go_rope();
 
   // mount_taming.cpp
   void read_quality_limits();

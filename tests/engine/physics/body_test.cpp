@@ -185,7 +185,7 @@ TEST_F(BodyTest, ATeleportIsNotDrawnAsAMovement) {
   }
 }
 
-TEST_F(BodyTest, ARopeHoldsOnlyOnceItHasAnAnchorAndFollowsIt) {
+TEST_F(BodyTest, ARopeHoldsOnlyOnceItHasAnAnchorAndFollowsItByTheBodysPointItHolds) {
   Object& sword = make("{at: [10, 0], Body: {gravity_scale: 0, drag: 2}, DistanceJoint: {distance: 2}}");
   DistanceJoint& rope = *sword.get<DistanceJoint>();
   run(0.2f);
@@ -197,6 +197,11 @@ TEST_F(BodyTest, ARopeHoldsOnlyOnceItHasAnAnchorAndFollowsIt) {
   rope.anchor = {20, 0};
   run(8);
   EXPECT_LT(distance(sword.position(), Vec2(20, -2)), 0.05f);
+
+  // Held by a point above its middle, it hangs that much lower.
+  rope.held_at = {0, 1};
+  run(4);
+  EXPECT_LT(distance(sword.position(), Vec2(20, -3)), 0.05f);
 }
 
 }  // namespace

@@ -5,7 +5,10 @@
 #include <fmt/format.h>
 
 #include "engine/animation/skeleton.h"
+#include "game/assets/assets.h"
+#include "game/hero/beast_blessing.h"
 #include "game/hero/controller_test.h"
+#include "game/mounts/mount_common.h"
 #include "game/mounts/mount_controller.h"
 
 namespace ink {
@@ -13,7 +16,7 @@ namespace ink {
 class MountTest : public ControllerTest {
  protected:
   static constexpr const char* kMount = R"({{
-    at: [{}, {}], layer: 坐骑, tag: 坐骑, Skeleton: {{}}, Body: {{type: {}}},
+    at: [{}, {}], layer: 坐骑, tag: 坐骑, Skeleton: {{}}, Body: {{type: {}}}, DistanceJoint: {{}},
     BoxCollider: {{size: [1.6, 0.8], offset: [0, 0.4]}},
     坐骑_控制: {{坐骑名称: {}, 角色绑定位置: 鞍, 是否可以点击跳跃: {}, 地面: [地面], 属性_生命值: 4, 跳跃速度: 10,
               属性_移动速度x: 300, 属性_移动速度y: {}, 是否自动销毁: true, 是否受击销毁: true, 攻击位置: 嘴, 敌人: [敌人]}},
@@ -49,6 +52,20 @@ class MountTest : public ControllerTest {
     run_frames(2);
     mount.HandleAnimationEvent("出场结束");
     return mount;
+  }
+
+  /// Gives a mount the asset and the hero's links that a summoned beast has, so that its leash holds.
+  坐骑_控制& leashed(坐骑_控制& mount, 坐骑& asset) {
+    if (asset.坐骑名称.empty()) asset.坐骑名称 = mount.坐骑名称;
+    mount.坐骑物品 = &asset;
+    mount.角色基础属性 = stats;
+    mount.角色神兽祝福 = hero->get<角色_神兽祝福>();
+    return mount;
+  }
+
+  /// From the leash's end on the mount to the hero's centre.
+  float leash_reach(const 坐骑_控制& mount) const {
+    return distance(mount.坐骑通用脚本->神兽祝福连接点->position(), stats->中点());
   }
 
   /// Drops the hero onto its saddle, and waits until she sits.

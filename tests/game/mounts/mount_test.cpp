@@ -273,11 +273,7 @@ struct LeashCase {
 
 TEST_F(MountLeash, BlessingStrengthAndLineFadeWithDistance) {
   坐骑 asset;
-  asset.坐骑名称 = "测试飞兽";
-  坐骑_控制& mount = flyer({20, 3});
-  mount.坐骑物品 = &asset;
-  mount.角色基础属性 = stats;
-  mount.角色神兽祝福 = hero->get<角色_神兽祝福>();
+  坐骑_控制& mount = leashed(flyer({20, 3}), asset);
   const Vec2 centre = stats->中点();
   for (const LeashCase& leash : {LeashCase{0, 1, 1}, {3, 0.5f, 0.525f}, {6, 0, 0.05f}}) {
     mount.set_position(mount.position() + (centre + Vec2{leash.distance, 0} - mount.角色绑定位置->position()));
@@ -295,6 +291,64 @@ TEST_F(MountLeash, BlessingStrengthAndLineFadeWithDistance) {
   mount.set_position(mount.position() - Vec2{2, 0});
   run_frames(1);
   EXPECT_TRUE(mount.自毁模式计时器.idle());
+}
+
+TEST_F(MountLeash, TheRopeDrawsTheBeastAfterHerWithinTheLeashAndIsSlackNearer) {
+  坐骑 asset;
+  坐骑_控制& mount = leashed(walker(), asset);
+  const auto reach = [&] { return leash_reach(mount); };
+  ASSERT_LT(reach(), 4);
+  const Vec2 resting = mount.position();
+  run(0.5f);
+  EXPECT_LT(distance(mount.position(), resting), 0.01f);
+
+  // Walking away, she never runs out of the leash's reach, so the blessing never flickers off.
+  press_control("A");
+  float farthest = 0;
+  for (int frame = 0; frame < 90; ++frame) {
+    run_frames(1);
+    farthest = std::max(farthest, reach());
+  }
+  release_control("A");
+  settle();
+  EXPECT_LT(x(), resting.x - 10);
+  EXPECT_LT(mount.position().x, resting.x - 5);
+  EXPECT_LE(farthest, mount.坐骑通用脚本->连接距离);
+  EXPECT_TRUE(mount.自毁模式计时器.idle());
+}
+
+TEST_F(MountLeash, TheRopeLetsARiddenBeastGoAnywhereAndHoldsAgainOnceSheIsOff) {
+  坐骑 asset;
+  坐骑_控制& mount = leashed(walker(), asset);
+  run(0.2f);
+  ride(mount);
+  const float boarded = mount.position().x;
+  press_control("D");
+  run(3);
+  release_control("D");
+  EXPECT_GT(mount.position().x, boarded + 8);
+
+  press("I");
+  settle();
+  const float left_at = mount.position().x;
+  press_control("A");
+  run(1.5f);
+  release_control("A");
+  settle();
+  EXPECT_LT(mount.position().x, left_at - 3);
+  EXPECT_LE(leash_reach(mount), mount.坐骑通用脚本->连接距离);
+}
+
+TEST_F(MountLeash, ABeastAtItsEndIsLetGo) {
+  坐骑 asset;
+  坐骑_控制& mount = leashed(walker(), asset);
+  run(0.2f);
+  mount.死亡();
+  const Vec2 resting = mount.position();
+  press_control("A");
+  run(1.5f);
+  release_control("A");
+  EXPECT_LT(distance(mount.position(), resting), 0.01f);
 }
 
 TEST_F(MountLeash, RidingHoldsTheBlessingWholeAndGathersResonance) {
