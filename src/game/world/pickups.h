@@ -37,7 +37,7 @@ class 武器 : public Component {
   void on_enable() override;
 };
 
-/// A gun that the Mechanic can swap hers for.
+/// A gun that the Mechanic can swap his for.
 class 机械师武器 : public Component {
  public:
   枪* 当前枪 = nullptr;

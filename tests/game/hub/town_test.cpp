@@ -317,11 +317,20 @@ TEST_F(TownTest, TheBlackMarketeerNeverRepeatsHimselfAndTheEngineerWaitsForTheMa
     run(1);
     ASSERT_EQ(find_object("机械工程师") != nullptr, 角色状态::当前角色 == 英雄::机械师);
   }
-  use("机械工程师");
-  read_to_the_end();
-  click("购买零件");
-  run(0.1f);
-  EXPECT_THAT(UI界面::打开UI页面列表, ElementsAre("兑换零件页面"));
+  // He sells parts and rebuilds the gun in hand at his own workshop; the smith's page is not his.
+  for (const char* choice : {"购买零件", "枪械升级"}) {
+    SCOPED_TRACE(choice);
+    use("机械工程师");
+    read_to_the_end();
+    ASSERT_THAT(choices(), ElementsAre("结束对话", "购买零件", "枪械升级"));
+    click(choice);
+    run(0.1f);
+    EXPECT_THAT(UI界面::打开UI页面列表,
+                ElementsAre(choice == std::string_view("购买零件") ? "兑换零件页面" : "枪升级页面"));
+    tap("Escape");
+    run(0.1f);
+    EXPECT_THAT(UI界面::打开UI页面列表, IsEmpty());
+  }
   EXPECT_THAT(complaints().warnings, IsEmpty());
 }
 

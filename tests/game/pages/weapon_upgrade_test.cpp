@@ -7,11 +7,15 @@
 
 #include "engine/content/asset.h"
 #include "engine/content/terms.h"
+#include "engine/core/strings.h"
 #include "engine/ui/text.h"
 #include "game/assets/bags.h"
 #include "game/hero/hero_stats.h"
 #include "game/hero/mechanic.h"
+#include "game/names.h"
+#include "game/pages/hud/run_hud.h"
 #include "game/pages/page_manager.h"
+#include "game/run/hero_state.h"
 #include "game/run/resources.h"
 #include "support/game_test.h"
 
@@ -324,12 +328,16 @@ TEST_F(MechanicGunUpgradeTest, EachOfHisGunsEvolvesIntoHisOwnForPartsAndEachCanB
   EXPECT_EQ(reached, his);
 }
 
-// He pays each upgrade's parts, and the new gun comes into his hand loaded, with its own magazine.
+// He pays each upgrade's parts, the HUD counts what is left, and the new gun comes into his hand loaded, with its own
+// magazine.
 TEST_F(MechanicGunUpgradeTest, HePaysForAnUpgradeAndTheNewGunComesLoaded) {
   角色_基础属性& hero = *find_hero();
   ASSERT_EQ(hero.角色名字, "疾走兔爷");
   ASSERT_EQ(hero.当前武器名称, "初始枪");
   资源状态::资源_零件 = 20;
+  角色状态::当前角色 = 英雄::机械师;
+  find_hud()->战斗中资源显示();
+  ASSERT_EQ(text_of("零件/数量"), "20");
   UI界面::枪升级页面显示();
   run(0.1f);
   const 枪升级页面& page = *UI界面::页面物体(页面::枪升级页面)->get<枪升级页面>();
@@ -343,6 +351,7 @@ TEST_F(MechanicGunUpgradeTest, HePaysForAnUpgradeAndTheNewGunComesLoaded) {
   tap("S");
   tap("Space");
   EXPECT_EQ(资源状态::资源_零件, 20 - chosen.枪升级零件数量);
+  EXPECT_EQ(text_of("零件/数量"), to_text(20 - chosen.枪升级零件数量));
   EXPECT_EQ(hero.当前武器名称, chosen.枪名称);
   EXPECT_EQ(hero.get<操作_机械师>()->当前子弹数量, chosen.枪弹夹数量);
   EXPECT_EQ(UI界面::打开UI页面, "");

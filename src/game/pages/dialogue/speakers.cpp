@@ -93,7 +93,9 @@ void offer_healing(对话页面& page) {
   page.添加对话选择按键("恢复生命值", {.灵性 = 100});
 }
 
-void offer_engineering(对话页面& page) { offer(page, {kFarewell, "购买零件", "武器升级"}); }
+// He stands only for the Mechanic, so he rebuilds the gun in hand at his own workshop rather than sending him to the
+// smith, whose page is worded for swords.
+void offer_engineering(对话页面& page) { offer(page, {kFarewell, "购买零件", "枪械升级"}); }
 
 void begin_fight(std::string_view trigger, std::string_view operation) {
   Object* object = find_object(trigger);
