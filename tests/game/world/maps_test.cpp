@@ -97,7 +97,8 @@ using Maps = GameTest;
 
 TEST_F(Maps, CanBeFinishedWithPlainJumpsAndHoldNoTraps) {
   std::vector<std::string> maps = 局内状态::战斗地图1列表_前3层;
-  for (const auto* level : {&局内状态::战斗地图1列表, &局内状态::战斗地图2列表, &局内状态::战斗地图4列表})
+  for (const auto* level :
+       {&局内状态::战斗地图1列表, &局内状态::战斗地图2列表, &局内状态::战斗地图3列表, &局内状态::战斗地图4列表})
     maps.insert(maps.end(), level->begin(), level->end());
   ASSERT_FALSE(maps.empty());
   for (const std::string& map : maps) {
