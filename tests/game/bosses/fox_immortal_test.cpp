@@ -213,6 +213,25 @@ TEST_F(FoxImmortalTest, ParriedMidLungeSheStopsAndAttacksAgain) {
 
 TEST_F(FoxImmortalTest, NoBlowFrostOrParryAtAnyMomentLeavesHerStuck) { strike_at_random(4, 1, 40, 0.01f); }
 
+// Her wind-up is the warning: from the start of each clip, a hero who stands before her has time to step away.
+TEST_F(FoxImmortalTest, EachBlowHurtsAHeroWhoStandsStillOnlyAfterHerWindUp) {
+  hold_still();
+  // Her fireballs are thrown high, at no one.
+  for (const char* attack : {"attack_1", "attack_2", "attack_4", "attack_5", "attack_7", "attack_8"}) {
+    SCOPED_TRACE(attack);
+    enemy->face(true);
+    put_hero(boss->position().x + 2);
+    const float before = hero_lost();
+    enemy->开始攻击();
+    enemy->play_action(attack);
+    EXPECT_GT(wait_for([&] { return hero_lost() > before; }, 4), 0.4);
+    wait_for_clip("idle", 6);
+    对象池::全部返回();
+    boss->set_position({10, kFloor});
+    run(1);
+  }
+}
+
 // Where a room gives her a region of her own, she is its one foe, and her fall is an elite's: the region opens, and
 // the level goes on.
 class FoxImmortalArenaTest : public BossTest {

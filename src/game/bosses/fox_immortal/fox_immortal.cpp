@@ -24,6 +24,11 @@ constexpr int kClose = 0, kSeen = 3, kUnseen = 6, kEnd = 8;
 constexpr Vec2 kCutOffset{1.6f, 0.7f}, kCutSize{2.6f, 1.3f};
 constexpr Vec2 kCleaveOffset{0.8f, 1.6f}, kCleaveSize{1.66f, 2.86f};
 
+// Her breath is the fire jiao's, grown to her size and turned down from her jaws; her sword qi sweeps along the floor.
+constexpr float kBreathScale = 2, kBreathSlant = 50;
+/// The middle of the wave of sword qi over the floor, whatever its height.
+constexpr float kQiHeight = 1.2f;
+
 constexpr int kGroundSwords = 16;
 constexpr float kGroundSwordGap = 0.1f;
 constexpr float kWalkTheOtherWay = 0.4f;
@@ -101,7 +106,9 @@ void boss_狐剑仙::回应事件(const std::string& event) {
     common.刷新攻击碰撞体大小(kCleaveOffset, kCleaveSize);
   } else if (event == "attack_2") {
     if (const Handle<Object> breath = take_enemy_attack(*敌人基础属性, 池::敌人攻击_喷火, from(远程攻击生成位置))) {
-      breath->set_local_scale({朝向(), 1});
+      // From her jaws, high above a hero's head, the stream slants down to the floor before her.
+      breath->set_local_scale({朝向() * kBreathScale, kBreathScale});
+      breath->set_rotation(-朝向() * kBreathSlant);
     }
   } else if (event == "attack_3_start") {
     是否冲刺中_ = true;
@@ -117,7 +124,8 @@ void boss_狐剑仙::回应事件(const std::string& event) {
     take_enemy_attack(*敌人基础属性, 池::敌人攻击_喷出火球, from(远程火球位置), {.移动角度 = static_cast<float>(lob)});
   } else if (event == "attack_7") {
     if (const Handle<Object> qi =
-            take_enemy_attack(*敌人基础属性, 池::敌人攻击_剑气, from(远程攻击生成位置), {.移动角度 = angle})) {
+            take_enemy_attack(*敌人基础属性, 池::敌人攻击_剑气, {from(远程攻击生成位置).x, position().y + kQiHeight},
+                              {.移动角度 = angle})) {
       qi->set_local_scale({1, dice().fraction(0.4f, 1)});
     }
   } else if (event == "attack_8") {
