@@ -77,6 +77,10 @@ void 区域触发敌人::on_start() {
     是否生成精英怪 = false;
     敌人生成波次 = 固定波次;
   }
+  if (固定敌人) {
+    是否生成精英怪 = false;
+    敌人生成波次 = 0;
+  }
 }
 
 void 区域触发敌人::on_destroy() {
@@ -114,6 +118,7 @@ bool 区域触发敌人::release_single_kind_group() {
 }
 
 void 区域触发敌人::release_first_group() {
+  if (固定敌人) return release_at_markers(1, {固定敌人}, false);
   if (release_single_kind_group()) return;
   if (是否生成精英怪) return release_elite_group();
 
@@ -230,6 +235,7 @@ void 区域触发敌人::open_up() {
 
 COMPONENT_OF(区域敌人, WalledArea, 区域镜头最小位置, (区域镜头最大位置, not_below(区域镜头最小位置)), 隐藏概率);
 COMPONENT_OF(区域触发敌人, WaveSpawner, 区域敌人脚本, 区域敌人存放点, 区域奖励生成点, 是否生成固定波次,
-             (固定波次, between(0, 100)), 是否只生成地面敌人, 是否只生成空中敌人, 是否已触发敌人, 是否生成精英怪);
+             (固定波次, between(0, 100)), 是否只生成地面敌人, 是否只生成空中敌人, 是否已触发敌人, 是否生成精英怪,
+             固定敌人);
 
 }  // namespace ink

@@ -31,6 +31,9 @@ class 区域触发敌人 : public WaveSpawner {
   bool 是否已触发敌人 = false;
   /// An elite leads the first group, and no wave follows.
   bool 是否生成精英怪 = false;
+  /// The one foe of a region that its room names, such as the fox sword immortal's arena: she comes alone, and no wave
+  /// follows.
+  Template 固定敌人;
 
   // A count is drawn from `最小数量` up to, but not including, `最大数量`.
   void 生成普通敌人(int 最小数量, int 最大数量);

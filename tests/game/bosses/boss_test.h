@@ -2,15 +2,18 @@
 // and to play his events.
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/animation/skeleton.h"
+#include "engine/core/random.h"
 #include "engine/scene/scene.h"
 #include "game/bosses/boss.h"
 #include "game/enemies/enemy.h"
+#include "game/enemies/enemy_hit.h"
 #include "game/hero/hero_stats.h"
 #include "game/names.h"
 #include "game/pool/object_pool.h"
@@ -21,9 +24,9 @@ namespace ink {
 
 class BossTest : public GameTest {
  protected:
-  BossTest(const char* scene, int level, float floor) : floor_(floor) {
+  BossTest(const char* scene, int level, float floor, const char* room = 房间::boss) : floor_(floor) {
     局内状态::关卡_当前 = level;
-    局内状态::当前房间类型 = 房间::boss;
+    局内状态::当前房间类型 = room;
     enter_scene(scene);
     run(2);
     hero = find_hero();
@@ -50,6 +53,26 @@ class BossTest : public GameTest {
   void hold_still() {
     wait_for_clip("idle");
     enemy->get<Boss>()->set_enabled(false);
+  }
+
+  /// For 200 s the hero stands at random within `reach` of him, kept between `from` and `to`, and cuts at him, frosts
+  /// him now and then, and parries him by chance; he never stays in one clip for 25 s, and each step passes `check`.
+  void strike_at_random(float reach, float from, float to, float parry_chance = 0,
+                        const std::function<void()>& check = {}) {
+    enemy->属性_最大生命值 = enemy->属性_生命值 = 10000000;
+    std::string playing;
+    double changed = game_time();
+    for (int i = 0; i < 2000 && !::testing::Test::HasFailure(); ++i) {
+      if (i % 10 == 0) put_hero(std::clamp(enemy->position().x + dice().fraction(-reach, reach), from, to));
+      if (dice().chance(0.02f)) {
+        enemy->敌人受伤({.传入攻击力 = 1, .传入效果 = {.是否有冰霜冻结效果 = true, .冰霜冻结时间 = 1}});
+      }
+      if (parry_chance > 0 && dice().chance(parry_chance)) enemy->skeletonAnimation->play("injured_tanfang");
+      dice().chance(0.5f) ? tap("J") : run(0.1f);
+      if (clip() != std::exchange(playing, clip())) changed = game_time();
+      ASSERT_LT(game_time() - changed, 25) << playing;
+      if (check) check();
+    }
   }
 
   static std::vector<Object*> out(池 kind) {

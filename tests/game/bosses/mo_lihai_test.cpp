@@ -90,20 +90,7 @@ TEST_F(MoLihaiTest, HeUsesEveryAttackNeverStallsAndNeverRepeatsARangedOne) {
   }
 }
 
-TEST_F(MoLihaiTest, NoBlowFrostOrParryAtAnyMomentLeavesHimStuck) {
-  enemy->属性_最大生命值 = enemy->属性_生命值 = 10000000;
-  std::string playing;
-  double changed = game_time();
-  for (int i = 0; i < 2000; ++i) {
-    if (i % 10 == 0) put_hero(std::clamp(boss->position().x + dice().fraction(-3, 3), 17.0f, 34.0f));
-    if (dice().chance(0.02f)) {
-      enemy->敌人受伤({.传入攻击力 = 1, .传入效果 = {.是否有冰霜冻结效果 = true, .冰霜冻结时间 = 1}});
-    }
-    dice().chance(0.5f) ? tap("J") : run(0.1f);
-    if (clip() != std::exchange(playing, clip())) changed = game_time();
-    ASSERT_LT(game_time() - changed, 25) << playing;
-  }
-}
+TEST_F(MoLihaiTest, NoBlowFrostOrParryAtAnyMomentLeavesHimStuck) { strike_at_random(3, 17, 34); }
 
 TEST_F(MoLihaiTest, AParriedSwingDoesNoHarmAndHeFightsOn) {
   hold_still();
