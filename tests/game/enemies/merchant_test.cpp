@@ -9,6 +9,7 @@
 #include "engine/scene/scene.h"
 #include "game/enemies/enemy.h"
 #include "game/enemies/enemy_hit.h"
+#include "game/enemies/status_effects.h"
 #include "game/hero/hero_anchors.h"
 #include "game/hub/merchant.h"
 #include "game/hub/talk_test.h"
@@ -93,6 +94,26 @@ TEST_F(MerchantFightTest, HeDriftsAboutTheZoneFiringSalvosNeverTheSameTwiceInARo
   EXPECT_EQ(std::set<int>(salvos.begin(), salvos.end()), (std::set<int>{1, 2, 3}));
   EXPECT_GE(places.size(), 4u) << "he moves about";
   EXPECT_LT(hero->属性_当前生命值, hero->属性_最大生命值) << "and hits";
+}
+
+// Frozen, stunned or bound, his countdowns stand still; freed, he goes on where he was.
+TEST_F(MerchantFightTest, HeNeitherMovesNorFiresWhileHeIsHeld) {
+  refuse_to_pay(100000);
+  敌人_负面效果& effects = *enemy->敌人负面效果脚本;
+  for (bool 敌人_负面效果::*held :
+       {&敌人_负面效果::是否冰霜冻结中, &敌人_负面效果::是否眩晕中, &敌人_负面效果::是否禁锢中}) {
+    对象池::全部返回();
+    merchant->攻击计时器.start(0.5f);
+    effects.*held = true;
+    const Vec2 at = merchant->position();
+    run(2);
+    EXPECT_EQ(merchant->position(), at);
+    EXPECT_FLOAT_EQ(merchant->攻击计时器.left(), 0.5f);
+    EXPECT_TRUE(out(池::敌人攻击_导弹).empty() && out(池::原子弹发射).empty());
+    effects.*held = false;
+    EXPECT_TRUE(run_until([&] { return merchant->攻击计时器.idle(); }, 0.6f));
+    run(2);
+  }
 }
 
 TEST_F(MerchantFightTest, AMissileLeavesItsCannonForWhereTheHeroStoodThenAndBurstsThere) {
