@@ -33,6 +33,7 @@
 #include "game/pages/shop/shop_stands.h"
 #include "game/pool/object_pool.h"
 #include "game/run/hero_state.h"
+#include "game/run/merchant_state.h"
 #include "game/run/run_state.h"
 #include "game/save/save_controller.h"
 #include "game/skills/skill_offer.h"
@@ -73,6 +74,8 @@ bool is_one_of(池 kind, std::span<const 池> kinds) { return std::ranges::find(
 /// The pool's component that names what a template takes from it, and its list; the ending of a pooled projectile,
 /// and what it leaves behind.
 constexpr std::string_view kTakes = "取用对象池", kEnding = "弹丸结局", kRemains = "残留";
+/// The shop's fight zone, whose only template is the merchant's battle form: its pictures come with him alone.
+constexpr std::string_view kMerchantsBattleForm = "商人战斗区域";
 
 /// The rides that carried skills call up, by the skill's name.
 constexpr std::pair<std::string_view, std::string_view> kRideSkills[] = {
@@ -112,13 +115,20 @@ bool sends_the_levels_enemies() {
   });
 }
 
+/// The battle form of the merchant under this root who can turn to fight: only where the run came in owing him two
+/// purchases, for nowhere else can his dialogue start his fight.
+const Template* merchant_who_can_fight(const Object& root) {
+  const 商人战斗区域* debt_collection = root.get_in_children<商人战斗区域>();
+  return 商人往来::是否开启收账 && debt_collection && debt_collection->敌人_商店商人 ? &debt_collection->敌人_商店商人
+                                                                                     : nullptr;
+}
+
 /// Whether an enemy can fight in the scene as loaded: one is sent or stands there, a boss is brought in, or a merchant
 /// can turn into one.
 bool an_enemy_can_fight() {
   return sends_the_levels_enemies() || std::ranges::any_of(root_objects(), [](Object* root) {
-           const 商人战斗区域* debt_collection = root->get_in_children<商人战斗区域>();
            return root->get_in_children<敌人_基础属性>() || root->get_in_children<boss战斗触发>() ||
-                  (debt_collection && debt_collection->敌人_商店商人);
+                  merchant_who_can_fight(*root);
          });
 }
 
@@ -127,8 +137,7 @@ bool an_enemy_can_fight() {
 /// that merely stands there, as the tutorial's first soldier does, bars nothing.
 bool a_fight_bars_the_way() {
   return sends_the_levels_enemies() || std::ranges::any_of(root_objects(), [](Object* root) {
-           const 商人战斗区域* debt_collection = root->get_in_children<商人战斗区域>();
-           return root->get_in_children<boss战斗触发>() || (debt_collection && debt_collection->敌人_商店商人);
+           return root->get_in_children<boss战斗触发>() || merchant_who_can_fight(*root);
          });
 }
 
@@ -383,7 +392,7 @@ struct ScenesPictures {
 /// do not count as the scene's own.
 std::vector<const Texture*> only_the_enemies_show(std::string_view scene, std::span<const std::string> templates,
                                                   std::vector<std::string> enemies) {
-  std::vector<std::string> bosses_own{"boss战斗触发"};
+  std::vector<std::string> bosses_own{"boss战斗触发", std::string(kMerchantsBattleForm)};
   for (Object* root : root_objects()) {
     for (const boss战斗触发* trigger : root->all_in_children<boss战斗触发>()) {
       if (trigger->boss) enemies.push_back(trigger->boss.name());
@@ -425,8 +434,7 @@ void 预载场景图片(std::string_view 场景) {
   }
   // A merchant who can turn to fight for his debt turns into the enemy that he was given.
   for (Object* root : root_objects()) {
-    const 商人战斗区域* debt_collection = root->get_in_children<商人战斗区域>();
-    if (debt_collection && debt_collection->敌人_商店商人) templates.push_back(debt_collection->敌人_商店商人.name());
+    if (const Template* merchant = merchant_who_can_fight(*root)) templates.push_back(merchant->name());
   }
   const std::vector<std::string> enemies = templates;
   const 技能* charm = 存储控制器::已携带召唤符();
@@ -443,8 +451,8 @@ void 预载场景图片(std::string_view 场景) {
   const std::string scene(场景);
   // The seals of carried blessings show on the HUD only where a blessing can act, and what templates take from the pool
   // only where an enemy can fight: the home scene's managers name every enemy in their tables.
-  std::vector<std::string_view> passing_over;
-  if (!a_blessing_can_act()) passing_over.assign(std::begin(kHudSeals), std::end(kHudSeals));
+  std::vector<std::string_view> passing_over{kMerchantsBattleForm};
+  if (!a_blessing_can_act()) passing_over.insert(passing_over.end(), std::begin(kHudSeals), std::end(kHudSeals));
   if (!an_enemy_can_fight()) passing_over.push_back(kTakes);
   std::vector<const Texture*> expected = textures_named_by(std::span(&scene, 1), templates, passing_over);
   // The HUD's seals of the hero's own skills, beside those that every hero shares, which its template names.

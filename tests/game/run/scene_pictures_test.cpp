@@ -48,6 +48,7 @@
 #include "game/pool/object_pool.h"
 #include "game/run/hero_roster.h"
 #include "game/run/hero_state.h"
+#include "game/run/merchant_state.h"
 #include "game/run/rewards.h"
 #include "game/run/run_state.h"
 #include "game/save/save_controller.h"
@@ -208,11 +209,18 @@ TEST_F(ScenePictures, OnlyASceneThatSendsTheLevelsEnemiesExpectsThemAndTheirStri
   enter_scene("新手引导_1");
   EXPECT_TRUE(expects("enemies/attacks"));
   EXPECT_TRUE(expects("enemies/desert_soldier"));
-  // A merchant who can turn to fight for his debt brings what that enemy spits into his shop.
+  // A merchant who can turn to fight for his debt brings what that enemy spits into his shop, where the run came in
+  // owing him.
   enter_scene("战斗_商店");
+  EXPECT_FALSE(expects("enemies/merchant"));
   find_object("商人战斗区域")->get<商人战斗区域>()->敌人_商店商人 = Template::find("敌人_巨蛇");
   预载场景图片("战斗_商店");
+  EXPECT_FALSE(expects("enemies/attacks"));
+  商人往来::是否开启收账 = true;
+  预载场景图片("战斗_商店");
   EXPECT_TRUE(expects("enemies/attacks"));
+  enter_scene("战斗_商店");
+  EXPECT_TRUE(expects("enemies/merchant"));
 }
 
 // Blessings' effects wait until a blessing can act there: she carries one, or can win one after a fight or at a stand.
