@@ -50,7 +50,7 @@ constexpr Kind kKinds[] = {
     {"FireArcher", "敌人_火焰弓箭手", false, true},
     {"FoxArcher", "敌人_狐狸弓箭手", false, true},
     {"DesertGeneral", "敌人_荒漠末将", false, true, 1.5f},
-    {"BloatedVenerable", "敌人_肥溃尊者"},
+    {"BloatedVenerable", "敌人_肥溃尊者", false, true},
 };
 
 class EveryKind : public BestiaryTest, public testing::WithParamInterface<Kind> {};

@@ -1,10 +1,14 @@
 // The kinds of the later levels, each in what it alone does.
+#include <cmath>
+#include <set>
+
 #include "engine/animation/skeleton.h"
 #include "engine/physics/body.h"
 #include "game/enemies/bestiary.h"
 #include "game/enemies/enemy_anchors.h"
 #include "game/enemies/enemy_hit.h"
 #include "game/enemies/status_effects.h"
+#include "game/enemies/tumour_laser.h"
 
 namespace ink {
 namespace {
@@ -219,6 +223,64 @@ TEST_F(LaterKindsTest, TheVenerableMayRepeatAnAttackAndHisFogRollsTheWayHeFaces)
   const float from = fog.position().x;
   run(1);
   EXPECT_LT(fog.position().x, from - 1);
+}
+
+// Either row starts 5 above where he stands in the world, off-centre as the room's holder may be, runs the way he
+// faced as it began, and fires straight down.
+TEST_F(LaterKindsTest, TheVenerablesRowsOfGrowthsStartAboveHimAndRunTheWayHeFacedAsTheyBegan) {
+  make_hero_a_dummy();
+  holder->set_position({6, 3});
+  summon("敌人_肥溃尊者", {-12, 0});
+  enemy->敌人负面效果脚本->是否禁锢中 = true;
+  enemy->face(false);
+  const Vec2 start = enemy->position() + Vec2(0, 5);
+  std::set<size_t> seen;
+  for (int tries = 0; seen.size() < 2 && tries < 20; ++tries) {
+    ASSERT_TRUE(run_until([&] { return in_flight(池::肿瘤激光).empty(); }, 5));
+    fire("肿瘤激光_横排");
+    enemy->face(true);
+    run_frames(9);
+    // The row of eight is laid at once; the row of six one every 0.3 s.
+    const size_t count = in_flight(池::肿瘤激光).size() == 8 ? 8 : 6;
+    if (count == 6) {
+      EXPECT_EQ(in_flight(池::肿瘤激光).size(), 1u);
+      run(1.45f);
+    }
+    std::vector<Object*> row = in_flight(池::肿瘤激光);
+    ASSERT_EQ(row.size(), count);
+    seen.insert(count);
+    std::ranges::sort(row, std::greater{}, [](Object* growth) { return growth->position().x; });
+    const float spacing = count == 8 ? 1.5f : 2;
+    for (size_t i = 0; i < row.size(); ++i) {
+      EXPECT_NEAR(row[i]->position().x, start.x - spacing * static_cast<float>(i), 0.01f) << count;
+      EXPECT_NEAR(row[i]->position().y, start.y, 0.01f) << count;
+    }
+    run(0.9f);
+    const Handle<Object> beam = row.back()->get<肿瘤激光>()->激光;
+    ASSERT_TRUE(beam->active());
+    EXPECT_NEAR(beam->right().y, -1, 0.01f) << count;
+    enemy->face(false);
+  }
+  EXPECT_EQ(seen, (std::set<size_t>{6, 8}));
+}
+
+// The growth from his staff comes out at its head and turns its beam on the hero.
+TEST_F(LaterKindsTest, TheVenerablesStaffGrowthFiresAtTheHero) {
+  make_hero_a_dummy();
+  summon("敌人_肥溃尊者", {-12, 0});
+  enemy->敌人负面效果脚本->是否禁锢中 = true;
+  fire("肿瘤激光");
+  const std::vector<Object*> growths = in_flight(池::肿瘤激光);
+  ASSERT_EQ(growths.size(), 1u);
+  const Vec2 muzzle = enemy->敌人通用脚本->远程攻击生成位置->position();
+  EXPECT_NEAR(growths[0]->position().x, muzzle.x, 0.01f);
+  EXPECT_NEAR(growths[0]->position().y, muzzle.y, 0.01f);
+  run(0.85f);
+  const Handle<Object> beam = growths[0]->get<肿瘤激光>()->激光;
+  ASSERT_TRUE(beam->active());
+  // Somewhere between her shins and her middle.
+  const Vec2 to_hero = hero->position() + Vec2(0, 0.6f) - beam->position();
+  EXPECT_NEAR(std::atan2(beam->right().y, beam->right().x), std::atan2(to_hero.y, to_hero.x), 0.05f);
 }
 
 }  // namespace

@@ -125,7 +125,9 @@ void ScenePictures::fight_every_enemy_in_each_room() {
   for (const std::string& scene : entry_names("scenes")) {
     if (场景::战斗地图关卡(scene) == 0 && !scene.starts_with("boss_")) continue;
     SCOPED_TRACE(scene);
-    局内状态::关卡_当前 = 1;
+    // A room is fought by its own level's kinds.
+    const int level = std::max(1, 场景::战斗地图关卡(scene));
+    局内状态::关卡_当前 = level;
     enter_scene(scene);
     take_screenshot();
     const int decoded = texture_stats().sheets_decoded;
@@ -136,7 +138,7 @@ void ScenePictures::fight_every_enemy_in_each_room() {
     if (scene.starts_with("boss_")) {
       spawn(Template::find(scene), hero + Vec2(3, 1));
     } else {
-      for (const Template& enemy : 场景_敌人::关卡全部敌人(1)) spawn(enemy, hero + Vec2(3, 1));
+      for (const Template& enemy : 场景_敌人::关卡全部敌人(level)) spawn(enemy, hero + Vec2(3, 1));
     }
     for (int frame = 0; frame < kFightFrames; frame += kFramesPerShot) {
       run_frames(kFramesPerShot);

@@ -1,4 +1,6 @@
 // What each scene costs to paint: a phone runs out of fill rate first, and so does software OpenGL.
+#include <algorithm>
+
 #include "engine/content/library.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/painter.h"
@@ -187,9 +189,9 @@ TEST_F(FillRateTest, NoScenePaintsOrBlendsMoreThanItsBudgetDuringAFight) {
   DrawList list = window_list();
   for (const std::string& scene : entry_names("scenes")) {
     if (scene == 场景::首页 || scene == "加载") continue;
-    // Each in a game of its own, in the first level.
+    // Each in a game of its own, in its own level, whose kinds its rooms send.
     relaunch();
-    局内状态::关卡_当前 = 1;
+    局内状态::关卡_当前 = std::max(1, 场景::战斗地图关卡(scene));
     for (祝福* blessing : 背包::祝福背包_当前()) {
       blessing->物品等级 = 1;
       blessing->物品数值 = blessing->等级数值(1);
