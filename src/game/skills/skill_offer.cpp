@@ -1,9 +1,9 @@
 #include "game/skills/skill_offer.h"
 
 #include <algorithm>
+#include <span>
 
 #include "engine/content/describe.h"
-#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/render/sprite.h"
 #include "game/assets/bags.h"
@@ -22,6 +22,7 @@ namespace {
 /// Where the pickups of a group lie, from its middle.
 const std::vector<float> kTwoAcross{-1.1f, 1.1f};
 const std::vector<float> kThreeAcross{-2.2f, 0, 2.2f};
+const std::vector<float> kOneAlone{0};
 
 }  // namespace
 
@@ -33,6 +34,19 @@ std::vector<技能*> 未携带的技能(const Bag<技能>& 角色技能背包) {
   return pool;
 }
 
+std::vector<技能*> 错过的技能(const Bag<技能>& 角色技能背包) {
+  const std::vector<技能*>& carried = 背包::技包_当前携带().物品列表;
+  const auto slots_end = carried.begin() + std::min<std::ptrdiff_t>(kSkillSlots, std::ssize(carried));
+  std::vector<技能*> pool;
+  for (技能* skill : 角色技能背包) {
+    if (skill && std::find(slots_end, carried.end(), skill) != carried.end() &&
+        std::find(carried.begin(), slots_end, skill) == slots_end && std::ranges::find(pool, skill) == pool.end()) {
+      pool.push_back(skill);
+    }
+  }
+  return pool;
+}
+
 // The pickup.
 
 void 新技能::on_enable() { start(协程显示()); }
@@ -40,10 +54,13 @@ void 新技能::on_enable() { start(协程显示()); }
 Routine 新技能::协程显示() {
   co_await next_frame();
   if (!是否传入技能) {
-    // Drawn among those not carried nor offered yet, so that the draw ends; with none left, the pickup stays empty.
-    const Bag<技能>* bag = 抽取的技能背包(角色状态::当前角色);
-    const std::vector<技能*> pool = bag ? 未携带的技能(*bag) : std::vector<技能*>{};
-    if (!pool.empty()) 技能_当前 = dice().pick(pool);
+    // Drawn among those not carried nor offered yet, then among those offered and left lying; with none left, the
+    // pickup stays empty.
+    if (const Bag<技能>* bag = 抽取的技能背包(角色状态::当前角色)) {
+      std::vector<技能*> pool = 未携带的技能(*bag);
+      if (pool.empty()) pool = 错过的技能(*bag);
+      if (!pool.empty()) 技能_当前 = dice().pick(pool);
+    }
   }
   if (!技能_当前 || !图片) co_return;
   // Drawn as it appears, too late for its sheet to be decoded ahead: it shows on its seat once the sheet is ready, a
@@ -90,23 +107,28 @@ Routine 随机技能选择::协程生成() {
 void 随机技能选择::生成技能(const std::vector<float>& 位置) {
   const Bag<struct 技能>* bag = 获取当前角色技能背包();
   if (!bag || bag->empty()) return;
-  std::vector<struct 技能*> pool = 未携带的技能(*bag);
-  if (pool.size() < 位置.size()) {
-    log_warning("可用技能不足以生成所有技能！");
-    return;
-  }
-  for (const float x : 位置) {
+  // A long run offers more than the bag holds: once every skill has been offered, those left lying come round again,
+  // and a bag that has nothing more to give lays out what it has.
+  std::vector<struct 技能*> fresh = 未携带的技能(*bag);
+  std::vector<struct 技能*> missed = 错过的技能(*bag);
+  // Fewer than it has places for lie in the middle, as a group of that many does.
+  const size_t count = std::min(位置.size(), fresh.size() + missed.size());
+  const std::vector<float>& places = count == 位置.size() ? 位置 : count == 2 ? kTwoAcross : kOneAlone;
+  bool laid = false;
+  for (const float x : std::span(places).first(count)) {
+    std::vector<struct 技能*>& pool = fresh.empty() ? missed : fresh;
     const auto drawn = pool.begin() + dice().whole(0, static_cast<int>(pool.size()));
     struct 技能& skill = **drawn;
     pool.erase(drawn);
     const Handle<Object> pickup = spawn(技能, {.parent = &object()});
     if (!pickup) continue;
+    laid = true;
     pickup->set_local_scale({1, 1});
     pickup->set_local_position({x, 0});
     初始化技能物体(*pickup, skill);
   }
   // Once she carries a skill, taking another opens the skill page, which is made ready as the offer lies there.
-  if (背包::技包_当前携带().物品列表.front()) expect_page(页面::技能页面);
+  if (laid && 背包::技包_当前携带().物品列表.front()) expect_page(页面::技能页面);
 }
 
 void 随机技能选择::初始化技能物体(Object& 物体, struct 技能& 技能) {
@@ -115,7 +137,7 @@ void 随机技能选择::初始化技能物体(Object& 物体, struct 技能& �
     pickup->技能_当前 = &技能;
     pickup->父物体 = &object();
   }
-  背包::技包_当前携带().add(&技能);
+  背包::技包_当前携带().add_once(&技能);
 }
 
 COMPONENT(新技能, 技能_当前, 图片, 是否传入技能);

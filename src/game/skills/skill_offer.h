@@ -1,6 +1,6 @@
 // A room's reward of skills: `随机技能选择` lays out two or three pickups of different skills, and `新技能` is one of
 // them. Every skill offered in a run is appended to the carried bag behind its three slots, so no offer of the run
-// repeats it.
+// repeats it until every skill of the bag has been offered; then those left lying come round again.
 #pragma once
 
 #include <string_view>
@@ -40,7 +40,8 @@ class 新技能 : public Component {
   Routine 协程显示();
 };
 
-/// Two or three pickups side by side, each a different skill that the hero does not carry and was not offered.
+/// Two or three pickups side by side, each a different skill that the hero does not carry, and not offered before
+/// while the bag has such skills.
 class 随机技能选择 : public Component {
  public:
   /// The pickup, bearing `新技能`.
@@ -59,5 +60,7 @@ class 随机技能选择 : public Component {
 
 /// The skills of the current hero's bag that the carried bag does not hold yet.
 std::vector<技能*> 未携带的技能(const Bag<技能>& 角色技能背包);
+/// The skills of the current hero's bag that were offered in this run and left lying: in no slot, once each.
+std::vector<技能*> 错过的技能(const Bag<技能>& 角色技能背包);
 
 }  // namespace ink

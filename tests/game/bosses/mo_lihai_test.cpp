@@ -59,6 +59,8 @@ TEST_F(MoLihaiTest, HeComesOnceAndTheArenaHoldsTheHeroUntilHisDeathClearsTheRun)
   EXPECT_EQ(find_all<boss_天王_魔礼海>().size(), 1u);
   EXPECT_LT(hero->position().x, find_object("右结界")->position().x);
 
+  // In a run that ends with him; where the run climbs on, his level's end is that of every boss.
+  局内状态::关卡_最高 = 1;
   enemy->敌人受伤({.传入攻击力 = 100000});
   EXPECT_TRUE(局内状态::是否通关);
   EXPECT_EQ(门派状态::声望, 50);

@@ -253,6 +253,7 @@ TEST_F(EnemyDeathTest, ItStillDiesWithNoHeroRegionSpawnerOrFightTrigger) {
   run_frames(1);
   局内状态::当前房间类型 = "boss";
   局内状态::是否区域战斗 = true;
+  局内状态::关卡_当前 = 局内状态::关卡_最高;
   boss->敌人受伤({.传入攻击力 = kLethal, .传入是否角色攻击 = true, .传入是否可以被击飞 = true});
   run_frames(1);
   EXPECT_FALSE(boss);

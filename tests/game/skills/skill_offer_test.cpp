@@ -69,7 +69,7 @@ TEST_F(SkillOffers, AGroupLaysOutDifferentSkillsFromTheRoomsBagAndRemembersThem)
   }
 }
 
-TEST_F(SkillOffers, LaterRoomsOfferFromTheRunsBagAndNeverRepeatAnOffer) {
+TEST_F(SkillOffers, LaterRoomsOfferFromTheRunsBagAndRepeatOnlyOnceItIsAllOffered) {
   局内状态::关卡层数_当前 = 2;
   const Object& first = group(false);
   const Object& second = group(false);
@@ -77,11 +77,28 @@ TEST_F(SkillOffers, LaterRoomsOfferFromTheRunsBagAndNeverRepeatAnOffer) {
   for (const Object* offer : {&first, &second}) {
     for (const 新技能* pickup : pickups(*offer)) offered.insert(pickup->技能_当前);
   }
-  EXPECT_EQ(offered, (std::set{skill("后一"), skill("后二"), skill("后三"), skill("后四")}));
+  const std::set all{skill("后一"), skill("后二"), skill("后三"), skill("后四")};
+  EXPECT_EQ(offered, all);
 
-  // Nothing is left for a third.
-  const Object& third = group(false);
-  EXPECT_TRUE(pickups(third).empty());
+  // The bag is spent: those left lying come round again, without a complaint, and are not remembered twice.
+  const size_t warnings = complaints().warnings.size();
+  const std::vector<新技能*> again = pickups(group(true));
+  ASSERT_EQ(again.size(), 3u);
+  EXPECT_NE(again[0]->技能_当前, again[1]->技能_当前);
+  EXPECT_NE(again[1]->技能_当前, again[2]->技能_当前);
+  EXPECT_NE(again[0]->技能_当前, again[2]->技能_当前);
+  EXPECT_EQ(carried().size(), kSkillSlots + all.size());
+  EXPECT_EQ(complaints().warnings.size(), warnings);
+
+  // What she carries in a slot is never offered: one is left for three places, and it lies in the middle.
+  背包::技包_当前携带().物品列表[0] = skill("后一");
+  背包::技包_当前携带().物品列表[1] = skill("后二");
+  背包::技包_当前携带().物品列表[2] = skill("后三");
+  const std::vector<新技能*> last = pickups(group(true));
+  ASSERT_EQ(last.size(), 1u);
+  EXPECT_EQ(last[0]->技能_当前, skill("后四"));
+  EXPECT_EQ(last[0]->object().local_position().x, 0);
+  EXPECT_EQ(complaints().warnings.size(), warnings);
 }
 
 TEST_F(SkillOffers, TakingTheFirstSkillFillsEverySlotAndTakesTheGroupAway) {
@@ -94,33 +111,50 @@ TEST_F(SkillOffers, TakingTheFirstSkillFillsEverySlotAndTakesTheGroupAway) {
   EXPECT_FALSE(offer);
 }
 
-TEST_F(SkillOffers, APickupOnItsOwnDrawsOnlyWhatIsNotCarriedAndMayFindNothing) {
-  背包::技包_当前携带().物品列表 = {skill("后一"), skill("后一"), skill("后一"), skill("后二"), skill("后三")};
-  const Handle<新技能> pickup = spawn(Template::named("技能球"), Vec2{3, 0})->get<新技能>();
-  run_frames(2);
-  EXPECT_EQ(pickup->技能_当前, skill("后四"));
-
-  背包::技包_当前携带().add(skill("后四"));
+TEST_F(SkillOffers, APickupOnItsOwnDrawsWhatWasNotOfferedFirstAndMayFindNothing) {
+  struct Case {
+    const char* what;
+    std::vector<技能*> carried;
+    技能* drawn;
+  };
+  const Case cases[] = {
+      {"one not offered yet",
+       {skill("后一"), skill("后一"), skill("后一"), skill("后二"), skill("后三")},
+       skill("后四")},
+      {"one offered and left lying",
+       {skill("后一"), skill("后二"), skill("后四"), skill("后三"), skill("后二"), skill("后四")},
+       skill("后三")},
+      {"every one in a slot", {skill("后一"), skill("后二"), skill("后三"), skill("后四")}, nullptr},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.what);
+    // Four skills and three slots: the last case's bag is the first three.
+    背包::技包_女主().物品列表 = {skill("后一"), skill("后二"), skill("后三"), skill("后四")};
+    if (!each.drawn) 背包::技包_女主().物品列表.pop_back();
+    背包::技包_当前携带().物品列表 = each.carried;
+    const Handle<新技能> pickup = spawn(Template::named("技能球"), Vec2{3, 0})->get<新技能>();
+    run_frames(2);
+    EXPECT_EQ(pickup->技能_当前, each.drawn);
+  }
+  // And taking an empty one changes nothing.
   const Handle<新技能> empty = spawn(Template::named("技能球"), Vec2{3, 0})->get<新技能>();
   run_frames(2);
-  EXPECT_EQ(empty->技能_当前, nullptr);
-  // And taking it changes nothing.
   const std::vector<技能*> before = carried();
   empty->获得新技能();
   EXPECT_EQ(carried(), before);
 }
 
-TEST_F(SkillOffers, AnOfferThatCannotBeFilledLaysOutNothing) {
+TEST_F(SkillOffers, AShortBagLaysOutWhatItHasWithoutAComplaint) {
   struct Case {
     const char* what;
     std::string hero;
     std::vector<技能*> bag;
-    bool warned;
+    std::vector<float> across;
   };
   const Case cases[] = {
-      {"an empty bag", 英雄::女主, {}, false},
-      {"fewer skills than places", 英雄::女主, {skill("初一"), skill("初二")}, true},
-      {"a name that is no hero's", "路人", {skill("初一"), skill("初二"), skill("初三")}, false},
+      {"an empty bag", 英雄::女主, {}, {}},
+      {"two skills for three places", 英雄::女主, {skill("初一"), skill("初二")}, {-1.1f, 1.1f}},
+      {"a name that is no hero's", "路人", {skill("初一"), skill("初二"), skill("初三")}, {}},
   };
   for (const Case& each : cases) {
     SCOPED_TRACE(each.what);
@@ -128,9 +162,11 @@ TEST_F(SkillOffers, AnOfferThatCannotBeFilledLaysOutNothing) {
     背包::技包_女主初始().物品列表 = each.bag;
     背包::技包_当前携带().物品列表.assign(kSkillSlots, nullptr);
     const size_t warnings = complaints().warnings.size();
-    EXPECT_TRUE(pickups(group(true)).empty());
-    EXPECT_EQ(carried().size(), kSkillSlots);
-    EXPECT_EQ(complaints().warnings.size(), warnings + (each.warned ? 1 : 0));
+    std::vector<float> xs;
+    for (const 新技能* pickup : pickups(group(true))) xs.push_back(pickup->object().local_position().x);
+    EXPECT_THAT(xs, testing::ElementsAreArray(each.across));
+    EXPECT_EQ(carried().size(), kSkillSlots + each.across.size());
+    EXPECT_EQ(complaints().warnings.size(), warnings);
   }
 }
 
