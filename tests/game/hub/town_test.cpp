@@ -157,13 +157,15 @@ TEST_F(TownTest, TheKeepersTalkByTheSectsTitleAndSellNothingThatTheGameLacks) {
     存储控制器::是否解锁孵化管理员 = 存储控制器::是否解锁购买神兽蛋 = 存储控制器::是否解锁新兴强门称号 = renowned;
     // The slots that the title allows, more than the three a slot starts with.
     孵蛋系统::最大孵蛋位置数量 = renowned ? 6 : 3;
-    for (const char* keeper : {"龟丞相", "孵化管理员"}) {
+    // Of the hatch keeper's wares only the egg shop stands yet.
+    for (const auto& [keeper, wares] : {std::pair{"龟丞相", std::vector<std::string>{"结束对话"}},
+                                        std::pair{"孵化管理员", std::vector<std::string>{"结束对话", "购买神兽蛋"}}}) {
       use(keeper);
       EXPECT_EQ(UI界面::对话人物, keeper);
       EXPECT_EQ(UI界面::对话序号, renowned ? 0 : 1);
       read_to_the_end();
       if (!renowned) continue;
-      EXPECT_THAT(choices(), ElementsAre("结束对话"));
+      EXPECT_EQ(choices(), wares);
       click("结束对话");
     }
   }
