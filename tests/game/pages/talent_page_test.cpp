@@ -117,7 +117,7 @@ TEST_F(TalentPageTest, ALevelIsPaidSavedFeltAndOpensTheTalentsAboveIt) {
 
 TEST_F(TalentPageTest, AMasteredTalentShowsNoPriceAndIsRefused) {
   背包::天赋背包_已解锁().add(&talent("零元购"));
-  open(600);
+  open(static_cast<int>(talent("零元购").天赋升级基础灵性));
   click("面板/内容/树/零元购");
   click("面板/内容/详情/升级");
   EXPECT_TRUE(find_hero()->角色天赋->是否天赋解锁赊账);

@@ -33,8 +33,6 @@ void 刷新天赋价格(天赋& talent) {
   talent.天赋升级需求灵性 = talent.天赋升级基础灵性 * static_cast<float>(talent.天赋当前等级 + 1);
 }
 
-Handle<天赋页面> find_page() { return find_object<天赋页面>("天赋页面"); }
-
 }  // namespace
 
 COMPONENT(天赋按键, 当前天赋, 天赋背包_已解锁, 当前等级, 图片, 点击天赋按键, 点击升级天赋);
@@ -51,11 +49,12 @@ void 天赋按键::刷新天赋按键显示() {
   }
 }
 
+void 天赋按键::on_assembled() { 天赋页面脚本 = object().get_in_parents<天赋页面>(); }
+
 void 天赋按键::点击天赋按键() {
-  const auto page = find_page();
-  if (!page || !当前天赋) return;
-  page->记录选中天赋按键 = this;
-  page->刷新天赋详情(*当前天赋, 是否已解锁, object());
+  if (!天赋页面脚本 || !当前天赋) return;
+  天赋页面脚本->记录选中天赋按键 = this;
+  天赋页面脚本->刷新天赋详情(*当前天赋, 是否已解锁, object());
 }
 
 void 天赋按键::点击升级天赋() {
@@ -73,10 +72,11 @@ void 天赋按键::点击升级天赋() {
     if (opened) 天赋背包_已解锁->add_once(opened);
   }
   资源状态::刷新银子文本(-price);
-  if (const auto hero = find_hero()) hero->角色天赋->天赋加成();
-  if (const auto page = find_page()) {
-    page->刷新天赋按键显示();
-    page->刷新天赋详情(talent, 是否已解锁, object());
+  const auto hero = find_hero();
+  if ((角色天赋 = hero ? hero->角色天赋 : nullptr)) 角色天赋->天赋加成();
+  if (天赋页面脚本) {
+    天赋页面脚本->刷新天赋按键显示();
+    天赋页面脚本->刷新天赋详情(talent, 是否已解锁, object());
   }
   存储控制器::保存资源_银子();
   存储控制器::保存天赋数据();

@@ -11,6 +11,7 @@ namespace ink {
 class Image;
 class Text;
 class 天赋页面;
+class 角色_天赋;
 
 /// One talent of the tree. It is dimmed until the talent is unlocked.
 class 天赋按键 : public Component {
@@ -27,6 +28,13 @@ class 天赋按键 : public Component {
   /// Raises the talent a level, if it is unlocked, below its cap and paid for.
   void 点击升级天赋();
   void 刷新天赋按键显示();
+
+ private:
+  void on_assembled() override;
+
+  Handle<天赋页面> 天赋页面脚本;
+  /// The hero's, looked up at each upgrade, since the hero is made anew in every scene.
+  Handle<角色_天赋> 角色天赋;
 };
 
 class 天赋页面 : public Page {
