@@ -1,7 +1,6 @@
 #include "game/pages/sect/talent_page.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/content/describe.h"
 #include "engine/content/terms.h"
@@ -31,6 +30,12 @@ int 升级价格(const 天赋& talent) { return to_int(talent.天赋升级需求
 
 void 刷新天赋价格(天赋& talent) {
   talent.天赋升级需求灵性 = talent.天赋升级基础灵性 * static_cast<float>(talent.天赋当前等级 + 1);
+}
+
+/// The statues of the hall stand for what has been learned.
+void 刷新天赋房() {
+  if (!局内状态::是否进入主城) return;
+  if (const auto hall = find_object<天赋房>("天赋房")) hall->刷新天赋房显示();
 }
 
 }  // namespace
@@ -80,9 +85,7 @@ void 天赋按键::点击升级天赋() {
   }
   存储控制器::保存资源_银子();
   存储控制器::保存天赋数据();
-  if (局内状态::是否进入主城) {
-    if (const auto hall = find_object<天赋房>("天赋房")) hall->刷新天赋房显示();
-  }
+  刷新天赋房();
 }
 
 void 天赋页面::on_show() {
@@ -198,9 +201,7 @@ void 天赋页面::点击重置所有天赋() {
   存储控制器::保存天赋数据();
   // What the talents gave is taken back at once, not at the next load.
   if (const auto hero = find_hero()) hero->角色天赋->天赋加成();
-  if (局内状态::是否进入主城) {
-    if (const auto hall = find_object<天赋房>("天赋房")) hall->刷新天赋房显示();
-  }
+  刷新天赋房();
   log_info("重置天赋");
 }
 
