@@ -110,7 +110,8 @@ void 角色_天赋::天赋加成() {
       天赋祝福加成::天赋商店会员折扣 = 天赋祝福加成::天赋额外掉落灵性概率 = 0;
   if (!角色基础属性) return;
   for (const 天赋* talent : 背包::天赋背包_已解锁()) {
-    if (!talent) continue;
+    // Unlocked is not learned: one that switches something on must have been bought first.
+    if (!talent || talent->天赋当前等级 <= 0) continue;
     for (const TalentRow& row : kTalents) {
       if (row.name == talent->name()) row.apply(*this, *角色基础属性, talent->天赋升级数值);
     }

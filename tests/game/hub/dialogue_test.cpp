@@ -184,11 +184,9 @@ TEST_F(DialogueTest, HealingAndRestockingChargeOnlyForWhatTheyGive) {
   }
 }
 
-TEST_F(DialogueTest, CreditIsExplainedOnlyWhereItsTalentCanBeLearned) {
+TEST_F(DialogueTest, CreditIsExplainedNowThatItsTalentCanBeLearned) {
   talk("商人", 商人_0次赊账);
-  EXPECT_THAT(choices(), ElementsAre("结束对话"));
-  pretend_to_have(页面::天赋页面);
-  talk("商人", 商人_0次赊账);
+  EXPECT_THAT(choices(), ElementsAre("结束对话", "细说赊账"));
   click("细说赊账");
   EXPECT_EQ(text_of("台词"), translate("对话页面_商人_细说赊账_0"));
 }

@@ -268,7 +268,7 @@ TEST_F(TownTest, AHeroWhoJoinsByTitleIsPointedOutInTownOnce) {
 }
 
 TEST_F(TownTest, TheDisplaysShowRenownAndLearnedTalents) {
-  add_assets("天赋: {天赋_轻功: {天赋当前等级: 1}, 天赋_锻体: {}, 天赋_灵药: {天赋当前等级: 1}}");
+  asset<天赋>("天赋_轻功").天赋当前等级 = asset<天赋>("天赋_灵药").天赋当前等级 = 1;
   背包::天赋背包_已解锁().物品列表 = {&asset<天赋>("天赋_轻功"), &asset<天赋>("天赋_锻体")};
   enter_scene(场景::主城);
   门派状态::声望增加(60);

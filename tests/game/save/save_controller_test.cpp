@@ -48,6 +48,8 @@ class SaveControllerTest : public GameTest {
 宗门任务: {送信: {任务名称: 送信, 任务基础目标数量: 2}}
 )");
     背包::坐骑背包().add(crane = &asset<坐骑>("纸鹤"));
+    // The game's own talents would answer to the same names.
+    背包::天赋背包_全部().clear();
     背包::天赋背包_全部().add(存储控制器::默认解锁天赋 = stance = &asset<天赋>("扎马步"));
     背包::天赋背包_全部().add(breathing = &asset<天赋>("吐纳"));
     背包::物品背包_全部().add(inkstone = &asset<物品>("砚台"));
