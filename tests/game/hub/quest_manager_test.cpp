@@ -181,6 +181,14 @@ TEST_F(QuestManagerTest, APaidDrawSpendsExactlyItsPriceAndTheBoardCountsTheTimeA
   EXPECT_EQ(宗门任务管理器::剩余刷新时间, 0) << "drawn at the load";
   run_frames(2);
   EXPECT_GT(宗门任务管理器::剩余刷新时间, 宗门任务管理器::刷新间隔秒数() - 1);
+
+  // Saved in the frame after it ran out, it is nothing left, and no damage.
+  宗门任务管理器::剩余刷新时间 = -0.01f;
+  存储控制器::保存发布栏状态();
+  const int warnings = complaints().warning_count;
+  back_after(0);
+  EXPECT_EQ(complaints().warning_count, warnings);
+  EXPECT_EQ(宗门任务管理器::剩余刷新时间, 0);
 }
 
 }  // namespace
