@@ -51,14 +51,14 @@ void announce_done(const 宗门任务& quest) {
   UI界面::UI提示(fmt::format("[{}]{}", translate("宗门任务_" + quest.任务名称), translate("UI提示_任务已完成")));
 }
 
-std::vector<宗门任务*> 打乱列表顺序(std::vector<宗门任务*> quests) {
-  for (std::size_t i = 0; i < quests.size(); ++i) {
-    std::swap(quests[i], quests[dice().whole(static_cast<int>(i), static_cast<int>(quests.size()))]);
-  }
-  return quests;
-}
-
 }  // namespace
+
+std::vector<宗门任务*> 宗门任务管理器::打乱列表顺序(std::vector<宗门任务*> 任务列表) {
+  for (std::size_t i = 0; i < 任务列表.size(); ++i) {
+    std::swap(任务列表[i], 任务列表[dice().whole(static_cast<int>(i), static_cast<int>(任务列表.size()))]);
+  }
+  return 任务列表;
+}
 
 Signal<>& 宗门任务管理器::发布栏刷新事件() { return per_game<BoardEvents>().drawn; }
 

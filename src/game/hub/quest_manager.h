@@ -49,6 +49,11 @@ class 宗门任务管理器 : public Component {
   static void 移除物品(const 宗门任务& 任务);
   static void 从存档加载发布栏任务();
   static void 清理无效任务();
+  /// A shuffled copy.
+  static std::vector<宗门任务*> 打乱列表顺序(std::vector<宗门任务*> 任务列表);
+  /// The lists themselves, not copies.
+  static std::vector<宗门任务*>& 获取当前任务() { return 当前接取任务; }
+  static std::vector<宗门任务*>& 获取当前发布栏任务() { return 当前显示的发布栏任务; }
   static float 刷新间隔秒数() { return static_cast<float>(刷新间隔分钟) * 60; }
 
  private:

@@ -83,7 +83,8 @@ void 存储控制器::读取任务数据() {
 
 void 存储控制器::保存发布栏状态() {
   save_names(kBoard, 宗门任务管理器::当前显示的发布栏任务);
-  save_in_slot(kBoardCountdown, 宗门任务管理器::剩余刷新时间);
+  // The countdown runs a frame past zero before the board is drawn; what is left then is nothing, not a damaged value.
+  save_in_slot(kBoardCountdown, std::max(宗门任务管理器::剩余刷新时间, 0.0f));
 }
 
 std::vector<std::string> 存储控制器::读取发布栏任务名称列表() {

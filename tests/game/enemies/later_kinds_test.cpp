@@ -216,10 +216,14 @@ TEST_F(LaterKindsTest, TheVenerableMayRepeatAnAttackAndHisFogRollsTheWayHeFaces)
   summon("敌人_肥溃尊者", {-12, 0});
   enemy->敌人负面效果脚本->是否禁锢中 = true;
   enemy->face(false);
+  // The first one's fog may still be rolling.
+  const std::vector<Object*> earlier = in_flight(池::紫色毒雾);
   fire("紫色毒雾");
   run(0.05f);
-  ASSERT_EQ(in_flight(池::紫色毒雾).size(), 1u);
-  const Object& fog = *in_flight(池::紫色毒雾)[0];
+  std::vector<Object*> fogs = in_flight(池::紫色毒雾);
+  std::erase_if(fogs, [&](Object* each) { return std::ranges::count(earlier, each) > 0; });
+  ASSERT_EQ(fogs.size(), 1u);
+  const Object& fog = *fogs[0];
   const float from = fog.position().x;
   run(1);
   EXPECT_LT(fog.position().x, from - 1);

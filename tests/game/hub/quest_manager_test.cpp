@@ -23,17 +23,26 @@ class QuestManagerTest : public GameTest {
     load_slot(0);
   }
 
-  /// A new game forgets this fixture's own assets.
+  /// Four of the content's quests, with numbers of the test's own; a new game forgets them.
   void take_in_the_test_assets() {
-    add_assets(R"(
-宗门任务:
-  敌人杀手: {任务名称: 敌人杀手, 任务基础目标数量: 5, 任务目标增加系数: 5, 任务奖励物品名称: 银子, 任务奖励基础物品数量: 100}
-  我的名气: {任务名称: 我的名气, 任务基础目标数量: 20, 任务奖励物品名称: 初级神兽蛋, 任务奖励基础物品数量: 1}
-  皮革商人: {任务名称: 皮革商人, 任务基础目标数量: 3, 任务奖励物品名称: 声望, 任务奖励基础物品数量: 10}
-  送信: {任务名称: 送信, 任务基础目标数量: 1, 任务奖励物品名称: 银子, 任务奖励基础物品数量: 50, 任务完成最大次数: 1}
-)");
-    for (const char* name : {"敌人杀手", "我的名气", "皮革商人", "送信"}) {
-      背包::任务背包().add(&asset<宗门任务>(name));
+    const struct {
+      const char* name;
+      int target, growth;
+      const char* reward;
+      int amount, most;
+    } quests[] = {{"敌人杀手", 5, 5, "银子", 100, 0},
+                  {"我的名气", 20, 1, "初级神兽蛋", 1, 0},
+                  {"皮革商人", 3, 1, "声望", 10, 0},
+                  {"送信", 1, 1, "银子", 50, 1}};
+    背包::任务背包().clear();
+    for (const auto& [name, target, growth, reward, amount, most] : quests) {
+      宗门任务& quest = asset<宗门任务>(name);
+      quest.任务基础目标数量 = target;
+      quest.任务目标增加系数 = growth;
+      quest.任务奖励物品名称 = reward;
+      quest.任务奖励基础物品数量 = amount;
+      quest.任务完成最大次数 = most;
+      背包::任务背包().add(&quest);
     }
     // The letter and the hide are content's.
   }
@@ -172,6 +181,14 @@ TEST_F(QuestManagerTest, APaidDrawSpendsExactlyItsPriceAndTheBoardCountsTheTimeA
   EXPECT_EQ(宗门任务管理器::剩余刷新时间, 0) << "drawn at the load";
   run_frames(2);
   EXPECT_GT(宗门任务管理器::剩余刷新时间, 宗门任务管理器::刷新间隔秒数() - 1);
+
+  // Saved in the frame after it ran out, it is nothing left, and no damage.
+  宗门任务管理器::剩余刷新时间 = -0.01f;
+  存储控制器::保存发布栏状态();
+  const int warnings = complaints().warning_count;
+  back_after(0);
+  EXPECT_EQ(complaints().warning_count, warnings);
+  EXPECT_EQ(宗门任务管理器::剩余刷新时间, 0);
 }
 
 }  // namespace

@@ -128,6 +128,7 @@ TEST_F(SectProgressTest, HubObjectsShowOnlyWhenAllTheyWaitForIsUnlocked) {
   门派状态::刷新门派称号();
   EXPECT_TRUE(shows("普通门派解锁功能: true, 是否角色机械师: true"));
   EXPECT_FALSE(shows("普通门派解锁功能: true, 通关解锁功能: true"));
+  settings().是否加入宗门任务系统 = false;
   EXPECT_FALSE(shows("普通门派解锁功能: true, 是否任务管理员: true"));
   settings().是否加入宗门任务系统 = true;
   EXPECT_TRUE(shows("普通门派解锁功能: true, 是否任务管理员: true"));

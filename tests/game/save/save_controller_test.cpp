@@ -45,7 +45,6 @@ class SaveControllerTest : public GameTest {
 天赋: {扎马步: {天赋名称: 扎马步, 天赋初始数值: 3}, 吐纳: {天赋名称: 灵战再生, 天赋初始数值: 10}}
 物品: {砚台: {物品名称: 砚台}}
 枪: {竹竿: {枪名称: 竹竿}}
-宗门任务: {送信: {任务名称: 送信, 任务基础目标数量: 2}}
 )");
     背包::坐骑背包().add(crane = &asset<坐骑>("纸鹤"));
     // The game's own talents would answer to the same names.
@@ -54,7 +53,8 @@ class SaveControllerTest : public GameTest {
     背包::天赋背包_全部().add(breathing = &asset<天赋>("吐纳"));
     背包::物品背包_全部().add(inkstone = &asset<物品>("砚台"));
     背包::武器背包_全部().add(pole = &asset<枪>("竹竿"));
-    背包::任务背包().add(errand = &asset<宗门任务>("送信"));
+    errand = &asset<宗门任务>("送信");
+    errand->任务基础目标数量 = 2;
     load_slot(0);
   }
 

@@ -1,0 +1,174 @@
+#include "game/pages/sect/quest_pages.h"
+
+#include "engine/content/terms.h"
+#include "engine/ui/text.h"
+#include "game/assets/assets.h"
+#include "game/assets/bags.h"
+#include "game/hub/quest_manager.h"
+#include "game/pages/page_manager.h"
+#include "game/run/resources.h"
+#include "game/run/sect_state.h"
+#include "support/game_test.h"
+
+namespace ink {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class QuestPagesTest : public GameTest {
+ protected:
+  QuestPagesTest() {
+    make("{at: [0, -1], layer: 地面, tag: 地面, BoxCollider: {size: [100, 2]}}");
+    spawn(Template::named("女主"));
+    run(1);
+  }
+
+  static 宗门任务& quest(std::string_view name) { return *背包::任务背包().find(name); }
+
+  /// Posts exactly these quests, and opens the board.
+  宗门任务页面& open(std::initializer_list<const char*> posted) {
+    宗门任务管理器::当前显示的发布栏任务.clear();
+    for (const char* name : posted) 宗门任务管理器::当前显示的发布栏任务.push_back(&quest(name));
+    UI界面::宗门任务页面显示();
+    run(0.2f);
+    return page();
+  }
+  static 宗门任务页面& page() { return *UI界面::查找显示中页面(name_of(页面::宗门任务页面))->get<宗门任务页面>(); }
+  /// The names on a column's bars, and what their buttons say.
+  static std::vector<std::string> column(const std::vector<Handle<Object>>& bars) {
+    std::vector<std::string> shown;
+    for (const Handle<Object>& bar : bars) {
+      const 宗门任务栏& each = *bar->get<宗门任务栏>();
+      shown.push_back(each.当前宗门任务->任务名称 + " " + each.按钮文本->text());
+    }
+    return shown;
+  }
+  /// Takes a quest from the board and fulfils it.
+  void take_done(const char* name) {
+    ASSERT_TRUE(宗门任务管理器::接取任务(quest(name)));
+    quest(name).任务当前进度数量 = quest(name).任务目标数量;
+  }
+};
+
+TEST_F(QuestPagesTest, TakingAQuestMovesItsBarAndTheKeysStepBetweenTheColumns) {
+  open({"敌人杀手", "祝福"});
+  EXPECT_THAT(column(page().按键列表_发布栏),
+              ElementsAre("敌人杀手 " + translate("接取"), "祝福 " + translate("接取")));
+  EXPECT_EQ(text_of("面板/内容/刷新/价格/数量"), "100");
+  // Nothing is taken: the first step selects the first posted quest, and confirm takes it.
+  tap("S");
+  tap("Space");
+  EXPECT_EQ(UI界面::记录提示文本, translate("UI提示_接取任务") + ":" + translate("宗门任务_敌人杀手"));
+  EXPECT_THAT(column(page().按键列表_进行栏), ElementsAre("敌人杀手 " + translate("放弃")));
+  EXPECT_THAT(column(page().按键列表_发布栏), ElementsAre("祝福 " + translate("接取")));
+  EXPECT_EQ(page().当前选中的任务栏, nullptr) << "the bars were built anew";
+
+  // The posted column is still the current one. Right of it is nothing; left of it is the taken column, and left of
+  // that nothing again.
+  tap("S");
+  EXPECT_EQ(page().当前选中的任务栏->当前宗门任务, &quest("祝福"));
+  tap("D");
+  EXPECT_EQ(page().移动x轴序号, 宗门任务页面::kPosted);
+  tap("A", 2);
+  EXPECT_EQ(page().移动x轴序号, 宗门任务页面::kTaken);
+  EXPECT_EQ(page().当前选中的任务栏->当前宗门任务, &quest("敌人杀手"));
+
+  // A fourth quest is refused, with the page's toast.
+  for (const char* name : {"到处破坏", "到处捣乱"}) ASSERT_TRUE(宗门任务管理器::接取任务(quest(name)));
+  page().刷新任务进行栏列表();
+  page().按键列表_发布栏.front()->get<宗门任务栏>()->执行操作();
+  EXPECT_EQ(UI界面::记录提示文本, translate("UI提示_宗门任务栏已满"));
+}
+
+// The reward is the one that the bar showed, though the quest now offers more; silver is saved as it is paid.
+TEST_F(QuestPagesTest, ClaimingPaysWhatTheBarShowedAndKeepsItThroughAKill) {
+  资源状态::资源_银子 = 10;
+  asset<物品>("兽皮").物品数量 = 7;
+  背包::物品背包_当前().add(&asset<物品>("兽皮"));
+  take_done("敌人杀手");
+  take_done("皮革商人");
+  const int reward = quest("敌人杀手").任务奖励物品数量, hides = quest("皮革商人").任务目标数量;
+  open({});
+  EXPECT_THAT(column(page().按键列表_进行栏),
+              ElementsAre("敌人杀手 " + translate("领取"), "皮革商人 " + translate("领取")));
+  EXPECT_EQ(text_of("面板/内容/进行栏/列表/宗门任务栏/奖励/数量"), "×" + std::to_string(reward));
+
+  page().按键列表_进行栏.front()->get<宗门任务栏>()->执行操作();
+  EXPECT_EQ(资源状态::资源_银子, 10 + reward);
+  EXPECT_EQ(UI界面::记录提示文本, translate("UI提示_获取任务奖励") + ":" + translate("银子") + std::to_string(reward));
+  EXPECT_GT(quest("敌人杀手").任务奖励物品数量, reward) << "the next time pays more";
+  page().按键列表_进行栏.front()->get<宗门任务栏>()->执行操作();
+  EXPECT_EQ(asset<物品>("兽皮").物品数量, 7 - hides) << "the hides were handed over";
+  EXPECT_THAT(page().按键列表_进行栏, IsEmpty());
+
+  killed_and_back_after(0);
+  EXPECT_EQ(资源状态::资源_银子, 10 + reward + quest("皮革商人").任务奖励基础物品数量);
+  EXPECT_EQ(asset<物品>("兽皮").物品数量, 7 - hides);
+  EXPECT_EQ(quest("敌人杀手").任务完成当前次数, 1);
+  EXPECT_THAT(宗门任务管理器::当前接取任务, IsEmpty());
+}
+
+TEST_F(QuestPagesTest, RenownAndEggRewardsArePaidAsTheyAreNamed) {
+  门派状态::声望增加(100);
+  take_done("打领主");
+  take_done("我的名气");
+  open({});
+  const int renown = 门派状态::声望;
+  page().按键列表_进行栏.front()->get<宗门任务栏>()->执行操作();
+  EXPECT_EQ(门派状态::声望, renown + quest("打领主").任务奖励基础物品数量);
+  page().按键列表_进行栏.front()->get<宗门任务栏>()->执行操作();
+  EXPECT_TRUE(run_until([] { return asset<物品>("稀有神兽蛋").物品数量 == 1; }, 3)) << "laid at the hero's feet";
+}
+
+TEST_F(QuestPagesTest, AbandoningAsksFirstAndCostsRenownForEachQuest) {
+  门派状态::声望增加(100);
+  for (const char* name : {"敌人杀手", "祝福", "到处破坏"}) ASSERT_TRUE(宗门任务管理器::接取任务(quest(name)));
+  open({});
+  page().按键列表_进行栏.front()->get<宗门任务栏>()->执行操作();
+  EXPECT_EQ(UI界面::打开UI页面, "宗门任务提示页面");
+  tap("Escape");
+  EXPECT_EQ(UI界面::打开UI页面, "宗门任务页面");
+  EXPECT_EQ(宗门任务管理器::当前接取任务.size(), 3) << "kept";
+
+  page().按键列表_进行栏.front()->get<宗门任务栏>()->执行操作();
+  run(0.5f);
+  tap("Space");
+  EXPECT_EQ(UI界面::记录提示文本, translate("UI提示_已放弃任务") + ":" + translate("宗门任务_敌人杀手"));
+  EXPECT_EQ(门派状态::声望, 85);
+  EXPECT_THAT(column(page().按键列表_进行栏),
+              ElementsAre("祝福 " + translate("放弃"), "到处破坏 " + translate("放弃")));
+
+  tap("Q");
+  run(0.5f);
+  tap("Space");
+  EXPECT_THAT(宗门任务管理器::当前接取任务, IsEmpty());
+  EXPECT_THAT(page().按键列表_进行栏, IsEmpty());
+  EXPECT_EQ(门派状态::声望, 55);
+  EXPECT_EQ(saved<std::string>("当前接取任务列表"), "");
+  tap("Q");
+  run(0.5f);
+  tap("Space");
+  EXPECT_EQ(门派状态::声望, 55) << "nothing left to abandon";
+}
+
+TEST_F(QuestPagesTest, TheCountdownReadsAsItStandsAndCountsTheTimeAway) {
+  EXPECT_EQ(宗门任务页面::倒计时文本(59.5f), "自动刷新：00:59");
+  EXPECT_EQ(宗门任务页面::倒计时文本(3725), "自动刷新：02:05") << "the minutes within the hour";
+  宗门任务管理器::剩余刷新时间 = 120.5f;
+  open({"敌人杀手"});
+  EXPECT_EQ(text_of("面板/内容/倒计时"), "自动刷新：02:00");
+  run(1);
+  EXPECT_EQ(text_of("面板/内容/倒计时"), "自动刷新：01:59");
+
+  存储控制器::保存当前退出时间();
+  存储控制器::保存发布栏状态();
+  const float left = 宗门任务管理器::剩余刷新时间;
+  killed_and_back_after(90);
+  EXPECT_NEAR(宗门任务管理器::剩余刷新时间, left - 90, 0.01f);
+  open({"敌人杀手"});
+  EXPECT_EQ(text_of("面板/内容/倒计时"), "自动刷新：00:29");
+}
+
+}  // namespace
+}  // namespace ink
