@@ -118,7 +118,9 @@ TEST_F(QuestPagesTest, RenownAndEggRewardsArePaidAsTheyAreNamed) {
   page().按键列表_进行栏.front()->get<宗门任务栏>()->执行操作();
   EXPECT_EQ(门派状态::声望, renown + quest("打领主").任务奖励基础物品数量);
   page().按键列表_进行栏.front()->get<宗门任务栏>()->执行操作();
-  EXPECT_TRUE(run_until([] { return asset<物品>("稀有神兽蛋").物品数量 == 1; }, 3)) << "laid at the hero's feet";
+  EXPECT_EQ(asset<物品>("稀有神兽蛋").物品数量, 1) << "in the bag at once";
+  killed_and_back_after(0);
+  EXPECT_EQ(asset<物品>("稀有神兽蛋").物品数量, 1) << "and saved, so a quit at once loses no egg";
 }
 
 TEST_F(QuestPagesTest, AbandoningAsksFirstAndCostsRenownForEachQuest) {

@@ -5,19 +5,18 @@
 
 #include "engine/content/describe.h"
 #include "engine/content/terms.h"
+#include "engine/core/strings.h"
 #include "engine/scene/routine.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/assets/assets.h"
 #include "game/assets/bags.h"
-#include "game/hero/hero_stats.h"
 #include "game/hub/quest_manager.h"
 #include "game/names.h"
 #include "game/pages/page_manager.h"
 #include "game/pages/page_router.h"
 #include "game/run/resources.h"
-#include "game/run/rewards.h"
 #include "game/run/sect_state.h"
 #include "game/save/save_controller.h"
 #include "game/sound/sound_controller.h"
@@ -25,8 +24,6 @@
 namespace ink {
 namespace {
 
-/// Eggs of a reward are laid a little ahead of the hero and above her, so that they fall to her feet.
-constexpr Vec2 kEggOffset{0.5f, 1};
 /// The prompt would also take the press that opened it.
 constexpr float kPromptGuard = 0.3f;
 /// The columns take their first bar this long after the page shows.
@@ -39,12 +36,7 @@ struct Delivery {
 };
 constexpr Delivery kDeliveries[] = {{"皮革商人", "兽皮"}, {"古籍残篇", "古籍残页"}};
 
-const char* egg_quality(std::string_view reward) {
-  if (reward == "初级神兽蛋") return 品质::普通;
-  if (reward == "稀有神兽蛋") return 品质::稀有;
-  if (reward == "传说神兽蛋") return 品质::传说;
-  return nullptr;
-}
+bool is_egg(std::string_view reward) { return is_one_of(reward, {"初级神兽蛋", "稀有神兽蛋", "传说神兽蛋"}); }
 
 /// The picture of the master bag's item of that name; the last one, if there are several.
 Picture reward_picture(std::string_view reward) {
@@ -67,9 +59,11 @@ void pay(const 宗门任务& quest, int amount) {
     存储控制器::保存资源_银子();
   } else if (reward == "声望") {
     门派状态::声望增加(amount);
-  } else if (const char* quality = egg_quality(reward)) {
-    const auto hero = find_hero();
-    房间奖励::生成神兽蛋(quality, (hero ? hero->中点() : Vec2{}) + kEggOffset, amount);
+  } else if (is_egg(reward)) {
+    // Into the bag at once, saved: eggs laid at her feet would be lost to a quit before she had picked them up.
+    物品& egg = asset<物品>(reward);
+    存储控制器::刷新物品背包(egg, amount);
+    for (int i = 0; i < amount; ++i) 存储控制器::保存累计数值("累计获得神兽蛋");
   } else {
     log_warning("未知的任务奖励: {}", reward);
   }
