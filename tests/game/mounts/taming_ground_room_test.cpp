@@ -97,6 +97,7 @@ TEST_F(TamingGroundRoom, NowAndThenTheRoomChoiceOffersItAndChoosingItLeadsThere)
 
   选择房间按键& button = *find_all<选择房间按键>().at(0);
   button.刷新选择房间按键显示(房间::驯兽场);
+  run_frames(1);
   EXPECT_EQ(button.房间难度列表->child_count(), 0) << "no fighting there";
   button.点击选择房间按键();
   ASSERT_TRUE(run_until([] { return scene_name() == 场景::驯兽场; }));
