@@ -163,7 +163,12 @@ TEST_F(TownTest, TheKeepersTalkByTheSectsTitleAndSellNothingThatTheGameLacks) {
       EXPECT_EQ(UI界面::对话序号, renowned ? 0 : 1);
       read_to_the_end();
       if (!renowned) continue;
-      EXPECT_THAT(choices(), ElementsAre("结束对话"));
+      // Nests are sold up to the title's limit; the egg seller's stock has no page yet.
+      if (keeper == std::string_view("孵化管理员")) {
+        EXPECT_THAT(choices(), ElementsAre("结束对话", "增加3个孵化位 900", "增加2个孵化位 600", "增加1个孵化位 300"));
+      } else {
+        EXPECT_THAT(choices(), ElementsAre("结束对话"));
+      }
       click("结束对话");
     }
   }
