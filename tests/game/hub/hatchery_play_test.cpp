@@ -11,7 +11,9 @@
 #include "game/hub/talk_test.h"
 #include "game/mounts/hatchery.h"
 #include "game/mounts/hatching.h"
+#include "game/mounts/mount_controller.h"
 #include "game/pages/beasts/hatch_page.h"
+#include "game/run/mount_state.h"
 #include "game/run/resources.h"
 
 namespace ink {
@@ -125,6 +127,53 @@ TEST_F(HatcheryPlayTest, AnEggGoesFromTheBagIntoANestOnlyForItsFullFeeAndHatches
   EXPECT_EQ(asset<坐骑>("鸡你太美").坐骑数量, chickens + 1);
   EXPECT_EQ(孵蛋系统::孵蛋列表[0], nullptr);
   EXPECT_EQ(*saved<Dictionary<std::string>>("孵蛋数据").find("位置0"), "空位:0");
+
+  // An egg of a quality hatches a beast of that quality, or now and then a rarer one, which roams the town.
+  set_wall_clock(wall_clock() + static_cast<int>(item("初级神兽蛋").基础孵化时间));
+  run_frames(2);
+  const int beasts = 坐骑状态::坐骑数量;
+  find_hero()->set_position(nest(1).position());
+  run(0.3f);
+  find_interaction()->选择孵化点();
+  run(0.5f);
+  EXPECT_EQ(坐骑状态::坐骑数量, beasts + 1);
+  const auto hatched = find_all<坐骑_控制>();
+  ASSERT_FALSE(hatched.empty());
+  EXPECT_THAT(hatched.back()->坐骑物品->坐骑品质, testing::AnyOf("普通", "稀有"));
+  EXPECT_TRUE(hatched.back()->是否在主城自动移动);
+  EXPECT_THAT(complaints().warnings, IsEmpty());
+}
+
+// A nest is saved as "name:due:length", and an egg hatches the beast it names or one of its quality.
+TEST_F(HatcheryPlayTest, EveryEggCanBeSavedInANestTakesTimeAndHatchesABeast) {
+  int eggs = 0;
+  for (const 物品* egg : 背包::物品背包_全部()) {
+    if (!egg->是否为蛋) continue;
+    ++eggs;
+    SCOPED_TRACE(egg->物品名称);
+    EXPECT_EQ(egg->物品名称.find(':'), std::string::npos);
+    EXPECT_GT(egg->基础孵化时间, 0);
+    EXPECT_GT(egg->物品孵化需求银子, 0);
+    EXPECT_TRUE(egg->物品图片);
+    if (egg->是否指定神兽蛋) {
+      ASSERT_TRUE(egg->指定坐骑);
+      EXPECT_TRUE(egg->指定坐骑->坐骑对应物体);
+      continue;
+    }
+    const auto& hatches = egg->物品品质 == "传说"   ? 坐骑状态::传说神兽蛋生成神兽
+                          : egg->物品品质 == "稀有" ? 坐骑状态::稀有神兽蛋生成神兽
+                                                    : 坐骑状态::普通神兽蛋生成神兽;
+    ASSERT_FALSE(hatches.empty());
+    for (const Template& beast : hatches) {
+      const Handle<Object> made = spawn(beast, {0, 0});
+      EXPECT_EQ(made->get<坐骑_控制>()->坐骑物品->坐骑品质, egg->物品品质) << beast.name();
+      made->destroy();
+    }
+  }
+  EXPECT_EQ(eggs, 6);
+  EXPECT_EQ(asset<物品>("青龙蛋").指定坐骑, &asset<坐骑>("青龙幼仔"));
+  EXPECT_EQ(asset<物品>("火龙蛋").指定坐骑, &asset<坐骑>("火龙幼仔"));
+  EXPECT_EQ(asset<物品>("鸡蛋").指定坐骑, &asset<坐骑>("鸡你太美"));
 }
 
 TEST_F(HatcheryPlayTest, TheHatchTimeReadsInWholeMinutes) {
