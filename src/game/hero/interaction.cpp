@@ -16,6 +16,7 @@
 #include "game/mounts/hatching.h"
 #include "game/mounts/mount_controller.h"
 #include "game/names.h"
+#include "game/pages/beasts/hatch_page.h"
 #include "game/pages/hud/run_hud.h"
 #include "game/pages/hud/status_hud.h"
 #include "game/pages/page_manager.h"

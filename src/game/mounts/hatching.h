@@ -85,10 +85,4 @@ class 孵蛋系统 : public Component {
   void on_frame() override;
 };
 
-/// The page that puts an egg into a nest.
-class 孵蛋页面 : public Component {
- public:
-  Handle<ink::孵化点> 孵化点;  // TODO(unbuilt)
-};
-
 }  // namespace ink

@@ -33,7 +33,7 @@ class ReachTest : public GameTest {
 
 TEST_F(ReachTest, DoorsAndPortalsAnswerAcrossTheirWholeWidth) {
   enter_scene("1主城");
-  spawn(Template::named("战斗传送门"), Vec2(30, 3));
+  spawn(Template::named("战斗传送门"), Vec2(32, 3));
   // Half of each as drawn, from its middle.
   const std::pair<std::string_view, float> cases[] = {
       {"御兽阁入口", 2.4f}, {"声望塔", 1.7f}, {"战斗传送门", 1.5f}, {"前往战斗", 2.6f}};

@@ -157,9 +157,11 @@ TEST_F(TownTest, TheKeepersTalkByTheSectsTitleAndSellNothingThatTheGameLacks) {
     存储控制器::是否解锁孵化管理员 = 存储控制器::是否解锁购买神兽蛋 = 存储控制器::是否解锁新兴强门称号 = renowned;
     // The slots that the title allows, more than the three a slot starts with.
     孵蛋系统::最大孵蛋位置数量 = renowned ? 6 : 3;
-    // Of the hatch keeper's wares only the egg shop stands yet.
-    for (const auto& [keeper, wares] : {std::pair{"龟丞相", std::vector<std::string>{"结束对话"}},
-                                        std::pair{"孵化管理员", std::vector<std::string>{"结束对话", "购买神兽蛋"}}}) {
+    // Nests are sold up to the title's limit.
+    for (const auto& [keeper, wares] :
+         {std::pair{"龟丞相", std::vector<std::string>{"结束对话"}},
+          std::pair{"孵化管理员", std::vector<std::string>{"结束对话", "购买神兽蛋", "增加3个孵化位 900",
+                                                           "增加2个孵化位 600", "增加1个孵化位 300"}}}) {
       use(keeper);
       EXPECT_EQ(UI界面::对话人物, keeper);
       EXPECT_EQ(UI界面::对话序号, renowned ? 0 : 1);

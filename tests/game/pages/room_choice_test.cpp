@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 
 #include "game/pages/page_manager.h"
@@ -44,8 +45,9 @@ class RoomChoiceTest : public GameTest {
       EXPECT_THAT(std::set(kinds.begin(), kinds.end()).size(), testing::AllOf(kinds.size(), testing::AnyOf(2u, 3u)));
       seen.insert(kinds.begin(), kinds.end());
     }
-    // An adventure joins by chance; the taming ground's own test counts it.
+    // An adventure and a seal stone join by chance, and are counted below and in the taming ground's own test.
     seen.erase(房间::驯兽场);
+    seen.erase(房间::封印石);
     return seen;
   }
 };
@@ -56,6 +58,20 @@ TEST_F(RoomChoiceTest, ThePoolGrowsWithTheFloorAndLacksTheKindJustPlayed) {
   EXPECT_THAT(all_offered_on(3),
               UnorderedElementsAre("城隍庙", "技能", "灵性", "血瓶碎片", "附魔", "黑市", "休息", "城隍庙_难", "技能_难",
                                    "灵性_难", "血瓶碎片_难", "银子_难", "附魔_难"));
+  EXPECT_THAT(complaints().warnings, testing::IsEmpty());
+}
+
+// The seal stone, which holds a beast egg, joins the pool by chance: seldom on the first level, every other offer late
+// on.
+TEST_F(RoomChoiceTest, ASealStoneIsOfferedTheMoreOftenTheHigherTheLevel) {
+  const auto stones_offered_on_level = [&](int level) {
+    局内状态::关卡_当前 = level;
+    int stones = 0;
+    for (int i = 0; i < 60; ++i) stones += std::ranges::count(offer_on(1), std::string(房间::封印石));
+    return stones;
+  };
+  const int first = stones_offered_on_level(1), fourth = stones_offered_on_level(4);
+  EXPECT_GT(fourth, 2 * first);
   EXPECT_THAT(complaints().warnings, testing::IsEmpty());
 }
 

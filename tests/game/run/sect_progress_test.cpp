@@ -85,13 +85,17 @@ TEST_F(SectProgressTest, OnlyTheFirstHatchedMountOfAKindBringsTheBonus) {
   EXPECT_EQ(UI界面::记录提示文本, "Mount gained：纸鹤    Renown+12");
   坐骑状态::获得新坐骑(hatched);
   坐骑状态::获得新坐骑_指定(crane, 3, true);
-  坐骑状态::神兽蛋生成随机神兽(品质::传说, {0, 0}, true);
-
   EXPECT_EQ(门派状态::声望, 12 + 2 + 2);
-  EXPECT_EQ(坐骑状态::坐骑数量, 5);
+  // A legendary egg hatches one of the game's legendary beasts, the first of its kind.
+  坐骑状态::神兽蛋生成随机神兽(品质::传说, {0, 0}, true);
+  const 坐骑& legendary = *find_all<坐骑_控制>().back()->坐骑物品;
+  EXPECT_EQ(legendary.坐骑品质, 品质::传说);
+
+  EXPECT_EQ(门派状态::声望, 12 + 2 + 2 + legendary.坐骑声望 + 10);
+  EXPECT_EQ(坐骑状态::坐骑数量, 5 + 1);
   EXPECT_EQ(saved<Dictionary<int>>("坐骑数据")["纸鹤"], 5);
-  EXPECT_THAT(背包::坐骑背包_已解锁().物品列表, testing::ElementsAre(&crane));
-  EXPECT_EQ(存储控制器::累计获得神兽, 3);
+  EXPECT_THAT(背包::坐骑背包_已解锁().物品列表, testing::ElementsAre(&crane, &legendary));
+  EXPECT_EQ(存储控制器::累计获得神兽, 4);
 }
 
 TEST_F(SectProgressTest, AClearUnlocksTheNextRealmAndKeepsTheBestTime) {
