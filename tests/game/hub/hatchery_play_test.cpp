@@ -181,7 +181,9 @@ TEST_F(HatcheryPlayTest, TheHatchTimeReadsInWholeMinutes) {
     物品 egg;
     egg.物品名称 = "鸡蛋";
     egg.基础孵化时间 = seconds;
-    EXPECT_TRUE(孵蛋页面::描述文本(egg).starts_with(fmt::format("{}: {} ", translate("孵化时间"), minutes))) << seconds;
+    EXPECT_TRUE(
+        孵蛋页面::描述文本(egg).starts_with(fmt::format("{}:{}{}.", translate("孵化时间"), minutes, translate("分钟"))))
+        << seconds;
   }
 }
 

@@ -18,7 +18,6 @@ namespace {
 class QuestEventsTest : public GameTest {
  protected:
   QuestEventsTest() {
-    add_assets("物品: {青龙蛋: {物品名称: 青龙蛋, 是否为蛋: true}, 火龙蛋: {物品名称: 火龙蛋, 是否为蛋: true}}");
     make("{at: [0, -1], layer: 地面, tag: 地面, BoxCollider: {size: [100, 2]}}");
     ink::spawn(Template::named("女主"), Vec2{0, 1});
     run(1);

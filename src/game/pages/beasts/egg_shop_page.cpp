@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include <fmt/format.h>
-
 #include "engine/content/describe.h"
 #include "engine/content/terms.h"
 #include "engine/core/random.h"
@@ -12,22 +10,13 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/mounts/hatching.h"
+#include "game/pages/beasts/hatch_page.h"
 #include "game/pages/page_manager.h"
 #include "game/pages/shop/payment.h"
 #include "game/run/resources.h"
 #include "game/save/save_controller.h"
 
 namespace ink {
-namespace {
-
-/// How long it takes to hatch, in whole minutes, and what it is; on two lines.
-std::string description(const 物品& egg) {
-  const int minutes = static_cast<int>(egg.基础孵化时间 / 60);
-  return fmt::format("{}:{:02}{}.\n{}", translate("孵化时间"), minutes, translate("分钟"),
-                     translate("物品_" + egg.物品名称 + "描述"));
-}
-
-}  // namespace
 
 COMPONENT_OF(购买神兽蛋页面, Page, 物品背包_指定神兽蛋, 更换购买神兽蛋按键列表, 详情, 神兽蛋名称, 神兽蛋描述, 需求银子,
              银子, 按键冷却时间, 点击关闭购买神兽蛋页面);
@@ -72,7 +61,7 @@ void 购买神兽蛋页面::刷新点击显示(物品* 神兽蛋, Object& 按键
   详情->set_active(神兽蛋 != nullptr);
   if (!神兽蛋) return;
   神兽蛋名称->set_term("物品_" + 神兽蛋->物品名称);
-  神兽蛋描述->set_text(description(*神兽蛋));
+  神兽蛋描述->set_text(孵蛋页面::描述文本(*神兽蛋));
   需求银子->set_text(to_text(神兽蛋->物品购买价格));
 }
 

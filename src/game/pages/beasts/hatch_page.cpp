@@ -33,7 +33,7 @@ COMPONENT(孵蛋页面按键, 图片, 数量, 点击按键);
 
 std::string 孵蛋页面::描述文本(const 物品& 神兽蛋) {
   const int minutes = to_int(std::floor(std::max(神兽蛋.基础孵化时间, 0.0f) / kSecondsAMinute));
-  return fmt::format("{}: {:02} {}\n{}", translate("孵化时间"), minutes, translate("分钟"),
+  return fmt::format("{}:{:02}{}.\n{}", translate("孵化时间"), minutes, translate("分钟"),
                      translate("物品_" + 神兽蛋.物品名称 + "描述"));
 }
 
