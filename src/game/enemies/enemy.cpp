@@ -1,6 +1,8 @@
 // An enemy's life from frame to frame: its entrance, its reactions, its bars and the events of its clips.
 #include "game/enemies/enemy.h"
 
+#include <algorithm>
+
 #include "engine/animation/skeleton.h"
 #include "engine/content/describe.h"
 #include "engine/core/random.h"
@@ -125,6 +127,17 @@ void 敌人_基础属性::on_enable() {
   } else {
     自身血量隐藏();
   }
+}
+
+void 敌人_基础属性::on_destroy() {
+  // Only a level's boss takes the bars away as he dies; the merchant and the fox, who show one too, would leave theirs
+  // on the HUD, naming who is gone, until the next room.
+  if (!boss血量脚本) return;
+  Object& bar = boss血量脚本->object();
+  bar.destroy();
+  const Handle<Object> list = bar.parent();
+  if (!list || std::ranges::any_of(list->children(), [](const Object* other) { return !other->doomed(); })) return;
+  if (const auto hud = find_hud()) hud->战斗中资源位置归零();
 }
 
 void 敌人_基础属性::on_step() {

@@ -288,6 +288,7 @@ class 敌人_基础属性 : public Component {
   void on_enable() override;
   void on_step() override;
   void on_frame() override;
+  void on_destroy() override;
 
   void 刷新基础生命值();
   void 刷新基础攻击力();

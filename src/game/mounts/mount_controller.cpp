@@ -268,6 +268,7 @@ void 坐骑_控制::on_step() {
   扇形检测近距离前方敌人();
   show_azure_hit_box();
   if (是否在主城自动移动) wander();
+  walk_on_rope();
   count_riding_time();
   if (!steerable()) return;
   移动();

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -268,6 +269,8 @@ class 坐骑_控制 : public Component {
   void land();
   void wander();
   void tick_wander();
+  /// Unridden and drawn after the hero on its rope: walks while it is drawn, and stands when it stops.
+  void walk_on_rope();
 
   // mount_attacks.cpp
   void on_trigger_enter(Object& other) override;
@@ -306,6 +309,8 @@ class 坐骑_控制 : public Component {
   float 初始Y位置 = 0;
   int 跳跃序号 = 0;
   bool 是否播放跳跃动画 = false, 是否播放落下动画 = false, 是否播放移动动画 = false;
+  /// Where it stood at the last step, to tell how fast the rope draws it.
+  std::optional<Vec2> rope_drawn_from;
 };
 
 }  // namespace ink

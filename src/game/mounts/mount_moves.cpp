@@ -21,6 +21,8 @@ constexpr float kLandingVolume = 0.3f;
 constexpr float kBobHeight = 0.5f, kBobPace = 2;
 constexpr float kShortestWalk = 3, kLongestWalk = 15;
 constexpr float kShortestIdle = 3, kLongestIdle = 7, kDragonIdle = 0.5f;
+/// Drawn on the rope faster than this, in units a second, a beast walks; it stands again once slower than the second.
+constexpr float kDrawnWalks = 0.5f, kDrawnStands = 0.2f;
 constexpr std::string_view kAzureDragons[] = {"小青龙", "青龙幼仔", "青龙"};
 constexpr char kRobot[] = "操纵机器人";
 
@@ -80,6 +82,21 @@ void 坐骑_控制::animate_move() {
   skeletonAnimation->clear();
   play_looping(moving ? "移动" : "idle");
   是否播放移动动画 = moving;
+}
+
+void 坐骑_控制::walk_on_rope() {
+  // The rope moves it without a velocity of its own, so how fast it goes is how far it went since the last step.
+  const Vec2 at = position();
+  const Vec2 moved = rope_drawn_from ? (at - *rope_drawn_from) / kStepLength : Vec2{};
+  rope_drawn_from = at;
+  if (是否切换到坐骑控制 || 是否在主城自动移动 || 是否神兽未驯化 || 是否无法骑行 || 是否攻击状态 || 是否冲刺中) return;
+  const float speed = 是否可以点击跳跃 ? std::abs(moved.x) : glm::length(moved);
+  const bool walking = speed > (是否播放移动动画 ? kDrawnStands : kDrawnWalks);
+  // It faces the way it is drawn, and strides there rather than sliding in its idle pose.
+  if (walking && moved.x != 0) 翻转方向(moved.x > 0);
+  if (walking == 是否播放移动动画) return;
+  play_looping(walking ? "移动" : "idle");
+  是否播放移动动画 = walking;
 }
 
 void 坐骑_控制::翻转方向(bool 是否正面方向) {

@@ -2,6 +2,7 @@
 // either end of the fight.
 #include "game/enemies/merchant/merchant.h"
 
+#include <algorithm>
 #include <set>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "game/hub/merchant.h"
 #include "game/hub/talk_test.h"
 #include "game/pages/dialogue/speakers.h"
+#include "game/pages/hud/run_hud.h"
 #include "game/pool/object_pool.h"
 #include "game/run/merchant_state.h"
 #include "game/world/merchant_zone.h"
@@ -46,8 +48,15 @@ class MerchantFightTest : public TalkTest {
     ASSERT_TRUE(run_until([&] { return zone->记录当前战斗形态商人; }, 1.5f));
     merchant = zone->记录当前战斗形态商人->get<敌人_商人>();
     enemy = merchant->敌人基础属性;
+    EXPECT_EQ(bars(), 1);
     EXPECT_TRUE(out(池::敌人攻击_导弹).empty() && out(池::原子弹发射).empty()) << "nothing before his entrance ends";
     ASSERT_TRUE(run_until([&] { return merchant->攻击计时器.running(); }, 3));
+  }
+
+  /// His name and HP on the HUD, while it shows.
+  static int bars() {
+    const std::vector<Object*> shown = find_hud()->当前boss血量列表().children();
+    return static_cast<int>(std::ranges::count_if(shown, [](const Object* bar) { return !bar->doomed(); }));
   }
 
   static std::vector<Object*> out(池 kind) {
@@ -190,6 +199,7 @@ TEST_F(MerchantFightTest, LosingHalfHerHPEndsTheFightAndHeStopsAtOnce) {
   run(1.2f);
   EXPECT_FALSE(zone->记录当前战斗形态商人);
   EXPECT_TRUE(zone->商店商人->object().active());
+  EXPECT_EQ(bars(), 0) << "his bar goes with his battle form";
   EXPECT_EQ(商人往来::挑战商人失败次数, 1);
   EXPECT_EQ(商人往来::赊账灵性金额, 150) << "the debt stands";
 }
@@ -205,6 +215,7 @@ TEST_F(MerchantFightTest, HisDeathOpensTheDialogueInWhichHeWipesOutTheDebt) {
   EXPECT_FALSE(商人往来::是否商人战斗 || 商人往来::是否开启收账);
   EXPECT_EQ(商人往来::赊账次数 + 商人往来::赊账灵性金额, 0);
   EXPECT_TRUE(zone->商店商人->object().active());
+  EXPECT_EQ(bars(), 0) << "his bar goes as he falls";
 }
 
 }  // namespace

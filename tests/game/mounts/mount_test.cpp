@@ -296,21 +296,32 @@ TEST_F(MountLeash, BlessingStrengthAndLineFadeWithDistance) {
 TEST_F(MountLeash, TheRopeDrawsTheBeastAfterHerWithinTheLeashAndIsSlackNearer) {
   坐骑 asset;
   坐骑_控制& mount = leashed(walker(), asset);
+  Skeleton& figure = *mount.skeletonAnimation;
+  figure.rig = Rig::named("卡皮巴拉");
+  figure.loop("idle");
   const auto reach = [&] { return leash_reach(mount); };
   ASSERT_LT(reach(), 4);
   const Vec2 resting = mount.position();
   run(0.5f);
   EXPECT_LT(distance(mount.position(), resting), 0.01f);
+  EXPECT_EQ(figure.current(), "idle");
 
-  // Walking away, she never runs out of the leash's reach, so the blessing never flickers off.
+  // Walking away, she never runs out of the leash's reach, so the blessing never flickers off; the beast strides
+  // after her, facing her, rather than sliding in its idle pose.
   press_control("A");
   float farthest = 0;
+  int strides = 0;
   for (int frame = 0; frame < 90; ++frame) {
     run_frames(1);
     farthest = std::max(farthest, reach());
+    if (figure.current() == "移动" && mount.object().local_scale().x < 0) ++strides;
   }
+  EXPECT_EQ(figure.current(), "移动");
   release_control("A");
   settle();
+  run(0.5f);
+  EXPECT_GT(strides, 30);
+  EXPECT_EQ(figure.current(), "idle");
   EXPECT_LT(x(), resting.x - 10);
   EXPECT_LT(mount.position().x, resting.x - 5);
   EXPECT_LE(farthest, mount.坐骑通用脚本->连接距离);

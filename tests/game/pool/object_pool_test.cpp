@@ -1,6 +1,7 @@
 #include "game/pool/object_pool.h"
 
 #include "engine/content/library.h"
+#include "engine/scene/template.h"
 #include "game/pool/timed_return.h"
 #include "game/run/scene_controller.h"
 #include "support/engine_test.h"
@@ -95,6 +96,26 @@ TEST_F(ObjectPoolTest, AKindWithoutATemplateWarnsOnceAndGivesNothing) {
   EXPECT_FALSE(对象池::获得(池::剑气, {0, 0}, {.移动角度 = 0}));
   EXPECT_FALSE(take(池::剑气));
   EXPECT_THAT(complaints().warnings, testing::ElementsAre(testing::HasSubstr("剑气")));
+}
+
+// What content says it takes must be there to take: a kind named without a template fails as the template that names
+// it loads, where a misspelt kind does too, and not in the middle of a fight.
+TEST_F(ObjectPoolTest, AKindThatATemplateTakesWithoutATemplateOfItsOwnIsAnErrorAtLoad) {
+  add_entries("templates",
+              "龙甲: {取用对象池: {种类: [预警, 掉落石头]}}\n"
+              "龙乙: {取用对象池: {种类: [掉落砖头]}}\n"
+              "龙丙: {取用对象池: {种类: [掉落石头]}}\n",
+              "dragons.yaml");
+  const auto fails = [](std::string_view name, const std::string& words) {
+    EXPECT_THAT([&] { examine_template(name); }, testing::ThrowsMessage<ContentError>(testing::AllOf(
+                                                     testing::StartsWith("dragons.yaml:"), testing::HasSubstr(words))))
+        << name;
+  };
+  define(池::预警);
+  fails("龙甲", "the pool kind 掉落石头 has no template");
+  fails("龙乙", "no pool kind is called 掉落砖头");
+  define(池::掉落石头);
+  EXPECT_NO_THROW(examine_template("龙丙"));
 }
 
 TEST_F(ObjectPoolTest, CopiesOutlastScenesAndAreTakenBackAtASwitch) {
