@@ -11,6 +11,7 @@
 #include "engine/scene/shake.h"
 #include "engine/scene/world.h"
 #include "engine/storage/saves.h"
+#include "engine/store/main_thread.h"
 #include "engine/ui/interactive.h"
 
 namespace ink {
@@ -59,6 +60,7 @@ void Engine::run_frame() {
 
   route_pointers();
 
+  detail::run_main_thread_posts();
   world.run_frame();
   Scheduler::current().resume_due();
   advance_animations();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/platform.h"
+#include "engine/store/local_store.h"
 
 namespace ink {
 
@@ -24,6 +25,12 @@ struct Settings {
   std::string taptap地址;
   std::string 好游快爆地址;
   std::string Steam地址;
+
+  /// The store build's client credentials: the deployment's secrets, empty here, and never logged or shown.
+  std::string mobileClientId, mobileClientToken;
+  std::string pcClientId, pcClientToken, pcClientPublicKey;
+  /// What the store's stand-in answers on the store build.
+  LocalStoreScript 本地商店;
 };
 
 /// The first call of a game reads them, and tells the engine the platform. Throws a ContentError on a mistake.

@@ -20,6 +20,7 @@
 #include "game/run/scene_controller.h"
 #include "game/save/save_controller.h"
 #include "game/settings.h"
+#include "game/store/sdk_manager.h"
 
 namespace ink {
 namespace {
@@ -117,7 +118,7 @@ void UI界面::on_create() {
   scene_loaded().subscribe(this, &UI界面::on_scene_loaded);
   // Not in the template: the home scene's second manager would bring a second HUD.
   spawn(Template::named("常规功能"), {.parent = 常驻层});
-  // TODO(unbuilt): the store build starts GameSDKManager here.
+  if (settings().是否taptap版本) GameSDKManager::Instance();
 }
 
 void UI界面::on_start() {

@@ -3,6 +3,7 @@
 #include "engine/content/describe.h"
 #include "game/hero/interaction.h"
 #include "game/pages/hud/run_hud.h"
+#include "game/pages/login/login_page.h"
 #include "game/pages/page_manager.h"
 #include "game/pages/page_routes.h"
 #include "game/pages/startup/opening_page.h"
@@ -17,7 +18,7 @@ UI界面点击控制* the_router() {
 }
 
 /// A page that stopped time now would hold the switch up, unseen under the cover.
-bool hero_may_open_page() { return UI界面::打开UI页面.empty() && !UI界面::是否正在切换场景; }
+bool hero_may_open_page() { return UI界面::打开UI页面.empty() && !UI界面::是否正在切换场景 && !登录页面挡住游戏(); }
 
 }  // namespace
 
@@ -78,7 +79,7 @@ void UI界面点击控制::返回() {
 }
 
 void UI界面点击控制::角色选择() {
-  if (UI界面::是否打开UI界面 || UI界面::是否正在切换场景 || !accept_press()) return;
+  if (UI界面::是否打开UI界面 || UI界面::是否正在切换场景 || 登录页面挡住游戏() || !accept_press()) return;
   if (角色_选择* trigger = find_interaction()) trigger->确认(角色触碰功能);
 }
 
@@ -99,7 +100,8 @@ void UI界面点击控制::切换到GamePlay控制按键() {
 }
 
 void UI界面点击控制::键盘和手柄点击任意按键() {
-  if (UI界面::打开UI页面 != name_of(页面::开场动画) || !UI界面::页面是否显示(页面::开场动画)) return;
+  if (UI界面::打开UI页面 != name_of(页面::开场动画) || !UI界面::页面是否显示(页面::开场动画) || 登录页面挡住游戏())
+    return;
   开场动画& opening = *UI界面::页面物体(页面::开场动画)->get<开场动画>();
   if (opening.是否可以点击跳过()) opening.结束开场动画前往主城();
 }

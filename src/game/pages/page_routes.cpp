@@ -13,6 +13,7 @@
 #include "engine/scene/template.h"
 #include "engine/ui/text.h"
 #include "game/pages/key_hints.h"
+#include "game/pages/login/login_page.h"
 #include "game/pages/page.h"
 #include "game/pages/page_manager.h"
 #include "game/pages/page_router.h"
@@ -174,6 +175,8 @@ void answer_by_default(PageKey key, std::string_view name, const std::string& pa
 }  // namespace
 
 void route(PageKey key) {
+  // Nothing gets past the sign-in and the age check.
+  if (登录页面挡住游戏()) return;
   const std::string panel = UI界面点击控制::记录打开子页面;
   const std::string top = UI界面::打开UI页面;
   bool named = false;

@@ -174,6 +174,8 @@ TEST_P(EveryBuildTest, ARunIsLeftForTheHomePageAndItsSlotEnteredAgain) {
   restart();
   override_settings(Node::parse(GetParam(), "build.yaml"));
   boot();
+  // The store build lets the player past its login page once the age check has passed.
+  ASSERT_TRUE(run_until([] { return !UI界面::页面是否显示(页面::taptap登录页面); }));
   play_into_a_hard_room();
   leave_for_home();
   enter_slot(0);
