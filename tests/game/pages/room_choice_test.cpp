@@ -44,8 +44,9 @@ class RoomChoiceTest : public GameTest {
       EXPECT_THAT(std::set(kinds.begin(), kinds.end()).size(), testing::AllOf(kinds.size(), testing::AnyOf(2u, 3u)));
       seen.insert(kinds.begin(), kinds.end());
     }
-    // An adventure joins by chance; the taming ground's own test counts it.
+    // An adventure joins by chance; each room's own test counts it.
     seen.erase(房间::驯兽场);
+    seen.erase(房间::宝藏猎人);
     return seen;
   }
 };
