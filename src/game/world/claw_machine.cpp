@@ -12,6 +12,7 @@
 #include "game/hero/hero_stats.h"
 #include "game/names.h"
 #include "game/pages/page_manager.h"
+#include "game/pages/page_pictures.h"
 #include "game/pool/object_pool.h"
 #include "game/run/rewards.h"
 #include "game/run/scene_controller.h"
@@ -195,6 +196,11 @@ void 宝藏猎人机器::爪子触碰(Object& other) {
     return;
   }
   音效控制器::播放爪子勾中物体(1);
+  // While it comes home, the page that a scroll opens is made ready, as for an orb that lies in a room.
+  if (treasure->物品类型 == "祝福") {
+    expect_page(页面::祝福页面);
+    expect_page(页面::羁绊出现页面);
+  }
   是否抓到物体 = true;
   协程开始拉回();
   other.set_parent(宝藏猎人钩锁爪子.get());
