@@ -37,6 +37,7 @@
 #include "game/run/run_state.h"
 #include "game/save/save_controller.h"
 #include "game/skills/skill_offer.h"
+#include "game/world/claw_machine.h"
 #include "game/world/enemy_tables.h"
 #include "game/world/merchant_zone.h"
 #include "game/world/pickups.h"
@@ -198,11 +199,19 @@ std::vector<池> kinds_that_templates_take() {
   return kinds;
 }
 
+/// Whether a treasure of the claw machine's pit pays out a blessing, in any of its layouts: she may carry it away.
+bool claw_pays_blessings() {
+  return std::ranges::any_of(root_objects(), [](Object* root) {
+    return std::ranges::any_of(root->all_in_children<宝藏猎人物品>(),
+                               [](const 宝藏猎人物品* treasure) { return treasure->物品类型 == "祝福"; });
+  });
+}
+
 /// Whether a blessing can act in the scene as loaded: the hero carries one, or she can win one here, after a fight,
 /// from a pickup or at a stand.
 bool a_blessing_can_act() {
   const 祝福背包* carried = find_asset<祝福背包>("祝福背包_当前携带");
-  return (carried && !carried->empty()) || an_enemy_can_fight() ||
+  return (carried && !carried->empty()) || an_enemy_can_fight() || claw_pays_blessings() ||
          std::ranges::any_of(root_objects(), [](Object* root) {
            return root->get_in_children<物品_祝福>() || root->get_in_children<商店祝福生成位置>();
          });

@@ -45,8 +45,9 @@ class RoomChoiceTest : public GameTest {
       EXPECT_THAT(std::set(kinds.begin(), kinds.end()).size(), testing::AllOf(kinds.size(), testing::AnyOf(2u, 3u)));
       seen.insert(kinds.begin(), kinds.end());
     }
-    // An adventure and a seal stone join by chance, and are counted below and in the taming ground's own test.
+    // An adventure and a seal stone join by chance; each room's own test counts it.
     seen.erase(房间::驯兽场);
+    seen.erase(房间::宝藏猎人);
     seen.erase(房间::封印石);
     return seen;
   }

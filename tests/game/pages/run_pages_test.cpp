@@ -229,7 +229,8 @@ TEST_F(RunPagesTest, TheClawGameCountsInAndRunsItsMinuteDownToZero) {
   EXPECT_TRUE(hero.当前控制 == 控制对象::宝藏猎人机器);
   run(2);
   EXPECT_FALSE(hero.当前控制 == 控制对象::宝藏猎人机器);
-  EXPECT_EQ(text_of("剩余时间"), "0");
+  // Getting up breaks the machine, which closes the page.
+  EXPECT_FALSE(UI界面::页面是否显示(页面::宝藏猎人页面));
   EXPECT_EQ(beeps(), 6);
 }
 

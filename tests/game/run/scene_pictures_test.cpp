@@ -54,6 +54,7 @@
 #include "game/save/save_controller.h"
 #include "game/skills/hero_skills.h"
 #include "game/skills/skill_offer.h"
+#include "game/world/claw_machine.h"
 #include "game/world/enemy_tables.h"
 #include "game/world/merchant_zone.h"
 #include "game/world/pickups.h"
@@ -286,6 +287,29 @@ TEST_F(ScenePictures, TheTamingGroundsBeastWaitsForNoPicture) {
     EXPECT_EQ(texture_stats().sheets_waited_for, waited) << placed.front()->坐骑名称;
   }
   EXPECT_GT(beasts.size(), 1u) << "the dice chose the same beast every time";
+}
+
+// What the claw brings up at the treasure hunter's machine, and the bombs' blasts, are decoded with its room: the
+// blessing page that a scroll opens, the blessing that she takes there as the HUD shows it, an egg and the pickups.
+TEST_F(ScenePictures, WhatTheClawBringsUpWaitsForNoPicture) {
+  局内状态::是否正在战斗中 = true;
+  enter_scene(房间::宝藏猎人);
+  take_screenshot();
+  const int waited = texture_stats().sheets_waited_for;
+  宝藏猎人机器& machine = *find_object<宝藏猎人机器>(宝藏猎人机器::kName);
+  const Vec2 claw = machine.宝藏猎人钩锁爪子->position();
+  for (const char* type : {"炸弹", "银子", "神兽蛋", "祝福"}) {
+    SCOPED_TRACE(type);
+    Object& treasure = make(fmt::format("{{extends: 宝藏, at: [{}, {}], 宝藏猎人物品: {{物品类型: {}, 物品数量: 3}}}}",
+                                        claw.x, claw.y, type));
+    machine.爪子触碰(treasure);
+    come_up(90);
+    EXPECT_EQ(texture_stats().sheets_waited_for, waited);
+  }
+  ASSERT_TRUE(UI界面::页面是否显示(页面::祝福页面));
+  tap("Space");
+  come_up(30);
+  EXPECT_EQ(texture_stats().sheets_waited_for, waited);
 }
 
 TEST_F(ScenePictures, ABeastsSheetsAreExpectedOnlyWhereItCanFight) {

@@ -7,6 +7,8 @@
 #include "game/hero/hero_stats.h"
 #include "game/pages/page_manager.h"
 #include "game/run/run_state.h"
+#include "game/world/claw_machine.h"
+#include "playtest/bot/claw.h"
 #include "playtest/bot/errands.h"
 #include "playtest/bot/reflexes.h"
 #include "playtest/bot/rider.h"
@@ -40,6 +42,7 @@ class Bot::Room {
         fighter_(hero, keys, walker_, dice, skill),
         reflexes_(hero, keys, dice, skill),
         rider_(hero, keys, walker_, dice, skill, riding),
+        claw_(keys, dice, skill),
         errands_(hero, keys, walker_, fighter_) {}
 
   bool is_over() const { return !hero_; }
@@ -51,6 +54,11 @@ class Bot::Room {
     // On a beast's back, the beast has her keys.
     if (hero_->当前控制 == 控制对象::坐骑) {
       rider_.play(enemies);
+      return;
+    }
+    // Seated at the claw machine, she only fishes until its minute is up.
+    if (hero_->当前控制 == 控制对象::宝藏猎人机器) {
+      if (const auto machine = find_object<宝藏猎人机器>(宝藏猎人机器::kName)) claw_.play(*machine);
       return;
     }
     if (health == Health::mortal && reflexes_.react(enemies)) return walker_.abandon_leap();
@@ -83,6 +91,7 @@ class Bot::Room {
     if (const auto spot = walker_.spot()) progressed_ |= trodden_.insert(*spot).second;
     progressed_ |= std::exchange(errands_done_, errands_.done_count()) != errands_.done_count();
     progressed_ |= std::exchange(beast_deeds_, rider_.deeds()) != rider_.deeds();
+    progressed_ |= std::exchange(claws_dropped_, claw_.deeds()) != claw_.deeds();
     for (const Collider* enemy : enemies) {
       const int health = enemy->get<敌人_基础属性>()->属性_生命值;
       const auto [lowest, is_new] = lowest_health_.try_emplace(enemy->id(), health);
@@ -96,12 +105,14 @@ class Bot::Room {
   Fighter fighter_;
   Reflexes reflexes_;
   Rider rider_;
+  ClawPlayer claw_;
   Errands errands_;
 
   bool progressed_ = true;
   std::set<Cell> trodden_;
   int errands_done_ = 0;
   int beast_deeds_ = 0;
+  int claws_dropped_ = 0;
   std::map<std::uint64_t, int> lowest_health_;
 };
 

@@ -7,6 +7,7 @@
 #include "game/pages/shop/shop_stands.h"
 #include "game/run/resources.h"
 #include "game/run/run_state.h"
+#include "game/world/claw_machine.h"
 #include "game/world/pickups.h"
 #include "playtest/bot/reflexes.h"
 
@@ -21,6 +22,7 @@ bool lacks_potions(const Object&) { return find_hero()->属性_当前血瓶 < fi
 bool is_affordable(const Object& stand) { return stand.get<商店祝福>()->祝福当前价格 <= 资源状态::资源_灵性; }
 bool is_free(const Object& pickup) { return !pickup.get<物品_祝福>()->是否商店中祝福; }
 bool is_in_run(const Object&) { return 局内状态::是否正在战斗中; }
+bool is_playable(const Object& machine) { return !machine.get<宝藏猎人机器>()->是否已损坏; }
 /// A talisman is of use only on a carried skill.
 bool has_a_skill(const Object&) {
   return std::ranges::any_of(背包::技包_当前携带().物品列表, [](const 技能* skill) { return skill != nullptr; });
@@ -45,6 +47,7 @@ constexpr Chore kChores[] = {
     {.key = 标签::可破坏物品, .deed = Deed::strike, .duration = 1, .detour = 1, .wanted = is_in_run},
     {.key = "生命池", .duration = 20, .wanted = is_hurt},
     {.key = "兑换血瓶", .deed = Deed::interact, .duration = 0.5f, .wanted = lacks_potions},
+    {.key = 宝藏猎人机器::kName, .deed = Deed::interact, .duration = 1, .wanted = is_playable},
     {.key = "商店医师", .deed = Deed::interact, .duration = 0.3f, .wanted = needs_physician},
     {.key = "商店祝福", .deed = Deed::buy, .duration = 1, .wanted = is_affordable},
     exit_by("战斗传送门"),
