@@ -163,7 +163,12 @@ TEST_F(TownTest, TheKeepersTalkByTheSectsTitleAndSellNothingThatTheGameLacks) {
       EXPECT_EQ(UI界面::对话序号, renowned ? 0 : 1);
       read_to_the_end();
       if (!renowned) continue;
-      EXPECT_THAT(choices(), ElementsAre("结束对话"));
+      if (std::string_view(keeper) == "龟丞相") {
+        EXPECT_THAT(choices(), ElementsAre("结束对话", "增加稀有展区位置X3 500", "增加普通展区位置X3 200",
+                                           "增加展区收入上限 200", "放置神兽到展区", "收取展区收入"));
+      } else {
+        EXPECT_THAT(choices(), ElementsAre("结束对话"));
+      }
       click("结束对话");
     }
   }
