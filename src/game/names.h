@@ -97,6 +97,7 @@ inline constexpr char 加载[] = "加载";
 inline constexpr char 首页[] = "0首页";
 inline constexpr char 主城[] = "1主城";
 inline constexpr char 御兽阁[] = "1主城_御兽阁";
+inline constexpr char 神兽展区[] = "1主城_神兽展区";
 inline constexpr char 桌面骑宠[] = "桌面骑宠场景";
 inline constexpr char 新手引导_1[] = "新手引导_1";
 inline constexpr char 新手引导_2[] = "新手引导_2";

@@ -116,6 +116,17 @@ TEST_F(TownTest, EveryDoorAndBoardLeadsSomewhereAndBack) {
   use("御兽阁返回主城");
   arrive_at(场景::主城);
   EXPECT_EQ(find_hero()->position().x, door.x);
+
+  // The display garden's gate, and its keeper there.
+  const Vec2 gate = find_object("展区入口")->position();
+  use("展区入口");
+  arrive_at(场景::神兽展区);
+  use("龟丞相");
+  EXPECT_EQ(UI界面::对话人物, "龟丞相");
+  read_to_the_end();
+  use("展区返回主城");
+  arrive_at(场景::主城);
+  EXPECT_EQ(find_hero()->position().x, gate.x);
   EXPECT_THAT(complaints().warnings, IsEmpty());
 }
 
@@ -152,12 +163,13 @@ TEST_F(TownTest, ThePavilionsStandsOpenTheBeastPagesOnceThereIsSomethingToShow) 
 }
 
 TEST_F(TownTest, TheKeepersTalkByTheSectsTitleAndSellNothingThatTheGameLacks) {
-  enter_scene(场景::主城);
   for (const bool renowned : {false, true}) {
     存储控制器::是否解锁孵化管理员 = 存储控制器::是否解锁购买神兽蛋 = 存储控制器::是否解锁新兴强门称号 = renowned;
     // The slots that the title allows, more than the three a slot starts with.
     孵蛋系统::最大孵蛋位置数量 = renowned ? 6 : 3;
     for (const char* keeper : {"龟丞相", "孵化管理员"}) {
+      // The turtle minister keeps the display garden's gate.
+      enter_scene(std::string_view(keeper) == "龟丞相" ? 场景::神兽展区 : 场景::主城);
       use(keeper);
       EXPECT_EQ(UI界面::对话人物, keeper);
       EXPECT_EQ(UI界面::对话序号, renowned ? 0 : 1);

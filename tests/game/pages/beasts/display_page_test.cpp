@@ -1,4 +1,4 @@
-// Beasts on display: the placement page, the pens of the town, and what the keeper takes in.
+// Beasts on display: the placement page, the pens of the display garden, and what the keeper takes in.
 #include "game/pages/beasts/display_page.h"
 
 #include <fmt/format.h>
@@ -9,9 +9,12 @@
 #include "game/assets/bags.h"
 #include "game/hub/talk_test.h"
 #include "game/mounts/display_mounts.h"
+#include "game/mounts/full_displays.h"
 #include "game/mounts/hatchery.h"
 #include "game/mounts/hatching.h"
 #include "game/mounts/mount_controller.h"
+#include "game/names.h"
+#include "game/pages/page_router.h"
 #include "game/run/resources.h"
 #include "game/save/save_controller.h"
 
@@ -23,7 +26,7 @@ using testing::IsEmpty;
 
 class DisplayPageTest : public TalkTest {
  protected:
-  DisplayPageTest() { enter_scene("1主城"); }
+  DisplayPageTest() { enter_scene(场景::神兽展区); }
 
   static 坐骑& beast(std::string_view name) { return asset<坐骑>(name); }
   static std::string toast() { return UI界面::记录提示文本; }
@@ -56,7 +59,7 @@ class DisplayPageTest : public TalkTest {
     for (const Object* entry : page.按键列表) names.push_back(entry->get<神兽放置按键>()->当前坐骑->坐骑名称);
     return names;
   }
-  /// The placed beasts as the bag, the payouts and the town's figures each have them: always the same order.
+  /// The placed beasts as the bag, the payouts and the garden's figures each have them: always the same order.
   static std::vector<std::string> on_display() {
     std::vector<std::string> bag, payouts, figures;
     for (const 坐骑* placed : 背包::坐骑背包_放置()) bag.push_back(placed->坐骑名称);
@@ -163,35 +166,45 @@ TEST_F(DisplayPageTest, TheKeeperOpensThePageAndPaysTheIncomeIntoSavedSilver) {
   EXPECT_EQ(find_object("龟丞相")->get<龟丞相>()->数字文本->text(), "0/200");
 }
 
-// Every pen full, the serpents among them, and a god-beast: each beast keeps to its own pen as it wanders.
+// Out of the town, in the garden, she may still pet a beast on display, which keeps to its own layer there.
+TEST_F(DisplayPageTest, SheMayPetABeastOnDisplayInTheGarden) {
+  背包::坐骑背包_放置().物品列表 = {&beast("鹿神")};
+  孵蛋系统::放置坐骑(beast("鹿神"));
+  enter_scene(场景::神兽展区);
+  run(1);
+  const Handle<Object> figure = find_object<生成骑宠>(生成骑宠::kName)->坐骑列表.at(0);
+  figure->get<坐骑_控制>()->是否在主城自动移动 = false;
+  // Standing still, so that she stays beside it.
+  find_hero()->set_position(figure->position());
+  run(0.1f);
+  EXPECT_EQ(UI界面点击控制::角色触碰功能, "");
+  figure->get<坐骑_控制>()->是否在主城自动移动 = true;
+  find_hero()->set_position(figure->position());
+  run(0.1f);
+  EXPECT_EQ(UI界面点击控制::角色触碰功能, "抚摸");
+}
+
+// Every pen full, the serpents among them, and the god-beasts: each beast keeps to its own pen as it wanders.
 TEST_F(DisplayPageTest, TheWardsKeepEveryWandererInThePenOfItsQuality) {
   struct Pen {
     const char* quality;
     float west, east;
   };
-  constexpr Pen kPens[] = {
-      {"普通", 2.3f, 6.95f}, {"稀有", 6.95f, 11.95f}, {"传说", 11.95f, 16.55f}, {"神", 6.95f, 11.95f}};
-  std::vector<坐骑*> placed;
-  for (坐骑* mount : 背包::坐骑背包()) {
-    if (mount->坐骑品质 == "神") placed.push_back(mount);
-  }
-  for (const char* quality : {"普通", "稀有", "传说"}) {
-    std::vector<坐骑*> kind;
-    for (坐骑* mount : 背包::坐骑背包()) {
-      if (mount->坐骑品质 == quality) kind.push_back(mount);
-    }
-    for (int i = 0; i < 孵蛋系统::最大普通展区位置; ++i) placed.push_back(kind[i % kind.size()]);
-  }
-  背包::坐骑背包_放置().物品列表 = placed;
-  for (坐骑* mount : placed) 孵蛋系统::放置坐骑(*mount);
-  enter_scene("1主城");
+  fill_every_display();
+  enter_scene(场景::神兽展区);
+  const std::vector<float> wards = garden_wards();
+  ASSERT_EQ(wards.size(), 4u);
+  const Pen pens[] = {{"普通", wards[0], wards[1]},
+                      {"稀有", wards[1], wards[2]},
+                      {"传说", wards[2], wards[3]},
+                      {"神", wards[1], wards[2]}};
   run(1);
   on_display();
   for (int second = 0; second < 20; ++second) {
     run(1);
     for (const Object* figure : find_object<生成骑宠>(生成骑宠::kName)->坐骑列表) {
       const 坐骑_控制& mount = *figure->get<坐骑_控制>();
-      const Pen& pen = *std::ranges::find(kPens, mount.坐骑物品->坐骑品质, &Pen::quality);
+      const Pen& pen = *std::ranges::find(pens, mount.坐骑物品->坐骑品质, &Pen::quality);
       // Its body may reach a little over the ward as it turns.
       ASSERT_GT(mount.position().x, pen.west - 0.5f) << mount.坐骑名称 << " after " << second << " s";
       ASSERT_LT(mount.position().x, pen.east + 0.5f) << mount.坐骑名称 << " after " << second << " s";
