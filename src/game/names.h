@@ -45,6 +45,8 @@ inline constexpr char 可破坏层[] = "可破坏层";
 inline constexpr char 可跳穿平台[] = "可跳穿平台";
 inline constexpr char 物品[] = "物品";
 inline constexpr char 只跟角色和墙体碰撞[] = "只跟角色和墙体碰撞";
+inline constexpr char 展区坐骑[] = "展区坐骑";
+inline constexpr char 展区坐骑触发[] = "展区坐骑触发";
 }  // namespace 图层
 
 /// The heroes.
