@@ -45,6 +45,8 @@ inline constexpr char 可破坏层[] = "可破坏层";
 inline constexpr char 可跳穿平台[] = "可跳穿平台";
 inline constexpr char 物品[] = "物品";
 inline constexpr char 只跟角色和墙体碰撞[] = "只跟角色和墙体碰撞";
+inline constexpr char 展区坐骑[] = "展区坐骑";
+inline constexpr char 展区坐骑触发[] = "展区坐骑触发";
 }  // namespace 图层
 
 /// The heroes.
@@ -97,6 +99,7 @@ inline constexpr char 加载[] = "加载";
 inline constexpr char 首页[] = "0首页";
 inline constexpr char 主城[] = "1主城";
 inline constexpr char 御兽阁[] = "1主城_御兽阁";
+inline constexpr char 神兽展区[] = "1主城_神兽展区";
 inline constexpr char 桌面骑宠[] = "桌面骑宠场景";
 inline constexpr char 新手引导_1[] = "新手引导_1";
 inline constexpr char 新手引导_2[] = "新手引导_2";

@@ -47,6 +47,8 @@ class 角色_选择 : public Component {
   void 新手引导_黄老六对话();
   void 选择御兽阁入口();
   void 御兽阁返回主城();
+  void 选择展区入口();
+  void 展区返回主城();
   void 选择神兽();
   void 天赋页面显示();
   void 神兽合成页面显示();

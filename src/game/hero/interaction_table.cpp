@@ -163,12 +163,14 @@ bool touch_hatch_spot(角色_选择& self, Object& other) {
   return other.get<孵化点>()->是否完成孵化 == hatched && keep(self, other);
 }
 
-/// Mounts wander about the hub, and give way to anything else.
+/// Mounts wander about the hub and the display garden, and give way to anything else.
 bool touch_mount(角色_选择& self, Object& other) {
-  if (controller(self).当前控制 == 控制对象::坐骑 || !局内状态::是否进入主城) return false;
+  const auto mount = other.get<坐骑_控制>();
+  if (!mount || controller(self).当前控制 == 控制对象::坐骑) return false;
+  if (!局内状态::是否进入主城 && !mount->是否在主城自动移动) return false;
   if (!UI界面点击控制::角色触碰功能.empty()) return false;
   self.当前坐骑 = other;
-  return !other.get<坐骑_控制>()->是否开始驯化游戏;
+  return !mount->是否开始驯化游戏;
 }
 
 /// The pavilion's stands wait while she rides: a confirm from the saddle would open their pages under the beast. A tip
@@ -205,6 +207,8 @@ constexpr Row kRows[] = {
     {tagged(标签::封印石), "封印石", "封印石", handle<&角色_选择::选择封印石>},
     {named("功法阁"), "功法阁", "功法阁", handle<&角色_选择::天赋页面显示>},
     {named("御兽阁入口"), "御兽阁", "御兽阁", handle<&角色_选择::选择御兽阁入口>},
+    {named("展区入口"), "展区", "展区", handle<&角色_选择::选择展区入口>},
+    {named("展区返回主城"), "展区入口", "展区入口", handle<&角色_选择::展区返回主城>},
     {named("神兽图鉴"), "神兽图鉴", "神兽图鉴", stop_for<UI界面::神兽图鉴页面显示>, afoot},
     {named("声望塔"), "声望塔", "声望塔", stop_for<UI界面::声望详情显示页面显示>},
     {tagged("药剂师"), "药剂师", "药剂师", talk<"药剂师">},

@@ -9,6 +9,7 @@
 #include "game/assets/bags.h"
 #include "game/mounts/mount_controller.h"
 #include "game/mounts/taming_ground.h"
+#include "game/names.h"
 
 namespace ink {
 namespace {
@@ -41,6 +42,9 @@ void 生成骑宠::生成坐骑(坐骑& 神兽) {
   const Vec2 at{dice().fraction(left.x, right.x), air ? dice().fraction(left.y, right.y) : right.y};
   const Handle<Object> figure = spawn(神兽.坐骑对应物体, {.parent = &object(), .position = at, .rotation = 0.0f});
   if (!figure) return;
+  // Crowded in its pen, it meets the ground and the hero, and neither its neighbours nor the wards.
+  figure->set_layer(图层::展区坐骑);
+  if (const Handle<Object> seat = figure->child("坐骑触发器")) seat->set_layer(图层::展区坐骑触发);
   if (const auto mount = figure->get<坐骑_控制>()) {
     mount->是否在主城自动移动 = true;
     // A serpent's body grows under the spawner, beside its head.

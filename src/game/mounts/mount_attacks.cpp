@@ -513,6 +513,12 @@ void 坐骑_控制::生成神兽雷击(Vec2 位置) {
 }
 
 void 坐骑_控制::扇形检测近距离前方敌人() {
+  // No enemy comes to the hub.
+  if (wandering_alone()) {
+    是否发现敌人 = false;
+    检测敌人位置 = nullptr;
+    return;
+  }
   const Vec2 from = position();
   const Vec2 facing = facing_of(object());
   RayHit nearest;

@@ -253,6 +253,8 @@ class 坐骑_控制 : public Component {
   void bind_input();
   /// Ridden, and free to move: no page open, no clip holding it, no taming.
   bool steerable() const;
+  /// A beast on display with nobody on it: it looks only for where its walk turns.
+  bool wandering_alone() const { return 是否在主城自动移动 && !是否切换到坐骑控制; }
   void end_entrance();
   void play_once(std::string_view clip);
   void play_looping(std::string_view clip);

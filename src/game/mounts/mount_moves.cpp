@@ -128,12 +128,14 @@ void 坐骑_控制::animate_jump() {
 void 坐骑_控制::环境检测() {
   if (!坐骑通用脚本) return;
   const 坐骑通用& anchors = *坐骑通用脚本;
+  是否前方有墙壁 = any_ray_hits({anchors.身前位置.get()}, kRight * (是否面向右() ? 1.0f : -1.0f), 检测跟地板距离,
+                                LayerMask{坐骑移动层.bits | 地面.bits});
+  // The floor and the roof matter once she is on it.
+  if (wandering_alone()) return;
   const bool on_floor = any_ray_hits({anchors.中点位置.get(), anchors.左脚位置.get(), anchors.右脚位置.get()}, kDown,
                                      检测跟地板距离, 地面);
   是否头顶是否有墙 = any_ray_hits({anchors.头顶位置.get(), anchors.头顶位置_左边.get(), anchors.头顶位置_右边.get()},
                                   kUp, 检测头顶距离, 地面);
-  是否前方有墙壁 = any_ray_hits({anchors.身前位置.get()}, kRight * (是否面向右() ? 1.0f : -1.0f), 检测跟地板距离,
-                                LayerMask{坐骑移动层.bits | 地面.bits});
 
   if (!是否切换到坐骑控制 || !是否可以点击跳跃) return;
   if (!on_floor) {

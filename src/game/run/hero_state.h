@@ -24,7 +24,7 @@ struct 角色状态 {
   /// What the pickup that the hero touches holds.
   static inline 技能* 当前触碰技能 = nullptr;
   static inline 附魔* 当前触碰附魔 = nullptr;
-  /// Which spawn point the hub uses next: "御兽阁入口", or empty.
+  /// Which spawn point the hub uses next: "御兽阁入口", "展区入口", or empty.
   static inline std::string 前往主城角色生成位置;
   static inline bool 是否重新刷新药剂师按键 = false;
 };

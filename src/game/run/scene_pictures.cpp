@@ -27,7 +27,9 @@
 #include "game/bosses/fight_trigger.h"
 #include "game/enemies/enemy.h"
 #include "game/hub/guides.h"
+#include "game/mounts/display_mounts.h"
 #include "game/mounts/mount_controller.h"
+#include "game/mounts/taming_ground.h"
 #include "game/names.h"
 #include "game/pages/page_pictures.h"
 #include "game/pages/shop/shop_stands.h"
@@ -360,8 +362,22 @@ void add_swords_dropped(std::vector<const Texture*>& expected) {
   }
 }
 
+/// Places what those templates name over that part of the world, but for what the scene expects anyway.
+void place_over(std::vector<const Texture*>& expected, std::vector<PlacedTexture>& placed,
+                std::span<const std::string> templates, const Rect& area) {
+  for (const Texture* texture : textures_named_by({}, templates)) {
+    if (std::ranges::find(expected, texture) != expected.end()) continue;
+    const auto there = std::ranges::find(placed, texture, &PlacedTexture::texture);
+    if (there != placed.end()) {
+      there->area = joined(there->area, area);
+    } else {
+      placed.push_back({texture, area});
+    }
+  }
+}
+
 /// The beast that a guide in the scene lends her appears over her as they talk, and carries her on to the room's end:
-/// its sheets, with what it throws, are placed over the way from him on, but for those that the scene expects anyway.
+/// its sheets, with what it throws, are placed over the way from him on.
 void add_beast_lent(std::vector<const Texture*>& expected, std::vector<PlacedTexture>& placed) {
   // Around him, and on to the right as far as any room goes.
   constexpr Vec2 kBehind{8, 6}, kAhead{1000, 20};
@@ -371,15 +387,29 @@ void add_beast_lent(std::vector<const Texture*>& expected, std::vector<PlacedTex
       std::vector<std::string> names{kLentBeastTemplate};
       for (const 池 kind : 坐骑投掷物(kLentBeast)) names.emplace_back(name_of(kind));
       const Vec2 at = guide->object().position();
-      const Rect area{at - kBehind, at + kAhead};
-      for (const Texture* texture : textures_named_by({}, names)) {
-        if (std::ranges::find(expected, texture) != expected.end()) continue;
-        const auto there = std::ranges::find(placed, texture, &PlacedTexture::texture);
-        if (there != placed.end()) {
-          there->area = joined(there->area, area);
-        } else {
-          placed.push_back({texture, area});
+      place_over(expected, placed, names, {at - kBehind, at + kAhead});
+    }
+  }
+}
+
+/// The beasts on display wander the pens of their qualities: the sheets of each, with its body's, are placed over the
+/// points of its quality, and as far round them as a beast reaches.
+void add_beasts_on_display(std::vector<const Texture*>& expected, std::vector<PlacedTexture>& placed) {
+  constexpr Vec2 kReach{4, 4};
+  for (Object* root : root_objects()) {
+    for (const 生成骑宠* spawner : root->all_in_children<生成骑宠>()) {
+      for (const 坐骑* beast : 背包::坐骑背包_放置()) {
+        if (!beast || !beast->坐骑对应物体) continue;
+        std::optional<Rect> area;
+        for (const Object* child : spawner->object().children()) {
+          const auto point = child->get<生成骑宠生成点>();
+          if (!point || !point->左边 || !point->右边 || !child->name().ends_with("_" + beast->坐骑品质)) continue;
+          const Vec2 a = point->左边->position(), b = point->右边->position();
+          const Rect span{glm::min(a, b) - kReach, glm::max(a, b) + kReach};
+          area = area ? joined(*area, span) : span;
         }
+        const std::string name(beast->坐骑对应物体.name());
+        if (area) place_over(expected, placed, std::span(&name, 1), *area);
       }
     }
   }
@@ -478,6 +508,7 @@ void 预载场景图片(std::string_view 场景) {
   add_skills_drawn(expected, placed);
   if (an_enemy_can_fight()) add_swords_dropped(expected);
   add_beast_lent(expected, placed);
+  add_beasts_on_display(expected, placed);
   per_game<EnemiesPictures>().textures =
       an_enemy_can_fight() ? only_the_enemies_show(场景, templates, enemies) : std::vector<const Texture*>();
   per_game<ScenesPictures>() = {expected, placed};

@@ -133,25 +133,33 @@ void 存储控制器::读取坐骑背包放置数据() {
   背包::坐骑背包_放置().clear();
   孵蛋系统::坐骑列表.clear();
   孵蛋系统::坐骑计时器列表.clear();
-  // No display holds more than the most places that it can be given.
+  // No display holds more than the most places that it can be given. A god-beast has no area, so it takes none of
+  // them, and as many are kept as one area could hold.
   const int places = 孵蛋系统::最大普通展区位置 + 孵蛋系统::最大稀有展区位置 + 孵蛋系统::最大传说展区位置;
+  const int most_gods = std::max({孵蛋系统::最大普通展区位置, 孵蛋系统::最大稀有展区位置, 孵蛋系统::最大传说展区位置});
   const auto placed = load_from_slot<std::vector<std::string>>(kPlacedMounts);
-  if (std::ssize(placed) > places)
-    log_warning(
-        "the saved value \"{}\" places {} mounts, more than the {} places of the displays, and the rest are "
-        "ignored",
-        kPlacedMounts, placed.size(), places);
   UnknownNames unknown(kPlacedMounts);
+  int in_areas = 0, gods = 0, ignored = 0;
   for (const std::string& name : placed) {
     坐骑* mount = 背包::坐骑背包().find(name);
     if (!mount) {
       unknown.note(name);
       continue;
     }
-    if (背包::坐骑背包_放置().size() == places) break;
+    int& taken = mount->坐骑品质 == "神" ? gods : in_areas;
+    if (taken == (&taken == &gods ? most_gods : places)) {
+      ++ignored;
+      continue;
+    }
+    ++taken;
     背包::坐骑背包_放置().add(mount);
     孵蛋系统::放置坐骑(*mount);
   }
+  if (ignored > 0)
+    log_warning(
+        "the saved value \"{}\" places {} mounts, more than the {} places of the displays and {} god-beasts, and {} "
+        "are ignored",
+        kPlacedMounts, placed.size(), places, most_gods, ignored);
 }
 
 void 存储控制器::神兽共鸣时长(const std::string& 坐骑名称, float 秒数) {

@@ -237,10 +237,6 @@ TEST_F(DialogueTest, DisplaySlotsFollowTheTitlesAndRiseInPrice) {
   存储控制器::是否解锁新兴强门称号 = true;
   资源状态::资源_银子 = 599;
   talk("龟丞相", 0);
-  EXPECT_THAT(choices(), ElementsAre("结束对话")) << "the game has no page for placing beasts";
-
-  pretend_to_have(页面::神兽放置页面);
-  talk("龟丞相", 0);
   click("增加普通展区位置X3");
   EXPECT_EQ(孵蛋系统::增加普通展区位置, 3);
   EXPECT_EQ(saved<int>("资源_银子"), 399);

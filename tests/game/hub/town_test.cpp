@@ -116,6 +116,17 @@ TEST_F(TownTest, EveryDoorAndBoardLeadsSomewhereAndBack) {
   use("御兽阁返回主城");
   arrive_at(场景::主城);
   EXPECT_EQ(find_hero()->position().x, door.x);
+
+  // The display garden's gate, and its keeper there.
+  const Vec2 gate = find_object("展区入口")->position();
+  use("展区入口");
+  arrive_at(场景::神兽展区);
+  use("龟丞相");
+  EXPECT_EQ(UI界面::对话人物, "龟丞相");
+  read_to_the_end();
+  use("展区返回主城");
+  arrive_at(场景::主城);
+  EXPECT_EQ(find_hero()->position().x, gate.x);
   EXPECT_THAT(complaints().warnings, IsEmpty());
 }
 
@@ -152,16 +163,18 @@ TEST_F(TownTest, ThePavilionsStandsOpenTheBeastPagesOnceThereIsSomethingToShow) 
 }
 
 TEST_F(TownTest, TheKeepersTalkByTheSectsTitleAndSellNothingThatTheGameLacks) {
-  enter_scene(场景::主城);
   for (const bool renowned : {false, true}) {
     存储控制器::是否解锁孵化管理员 = 存储控制器::是否解锁购买神兽蛋 = 存储控制器::是否解锁新兴强门称号 = renowned;
     // The slots that the title allows, more than the three a slot starts with.
     孵蛋系统::最大孵蛋位置数量 = renowned ? 6 : 3;
-    // Nests are sold up to the title's limit.
     for (const auto& [keeper, wares] :
-         {std::pair{"龟丞相", std::vector<std::string>{"结束对话"}},
+         {std::pair{"龟丞相", std::vector<std::string>{"结束对话", "增加稀有展区位置X3 500", "增加普通展区位置X3 200",
+                                                       "增加展区收入上限 200", "放置神兽到展区", "收取展区收入"}},
+          // Nests are sold up to the title's limit.
           std::pair{"孵化管理员", std::vector<std::string>{"结束对话", "购买神兽蛋", "增加3个孵化位 900",
                                                            "增加2个孵化位 600", "增加1个孵化位 300"}}}) {
+      // The turtle minister keeps the display garden's gate.
+      enter_scene(std::string_view(keeper) == "龟丞相" ? 场景::神兽展区 : 场景::主城);
       use(keeper);
       EXPECT_EQ(UI界面::对话人物, keeper);
       EXPECT_EQ(UI界面::对话序号, renowned ? 0 : 1);

@@ -236,13 +236,13 @@ TEST_F(Taming, TheNewMountPageCarriesItsCharmOnlyOnConfirm) {
   }
 }
 
-TEST_F(Taming, TheNewMountPageToldNoDisplayIncomeHasItsGainToastClearOfItsHeader) {
+TEST_F(Taming, TheNewMountPageTellsTheDisplayIncomeAndHasItsGainToastClearOfItsHeader) {
   坐骑状态::获得新坐骑_指定(beast, 1, false);
   run_frames(2);
   ASSERT_TRUE(UI界面::页面是否显示(页面::获得新骑宠页面));
-  // Beasts cannot be put on display yet, so what one would earn there is not told.
+  // Beasts can be put on display, so what one would earn there is told.
   const auto record = 坐骑属性数据::获取坐骑属性(&beast);
-  EXPECT_EQ(text_of("面板/内容/描述"), record->描述);
+  EXPECT_EQ(text_of("面板/内容/描述"), record->描述_加银子提示);
 
   Object& page = *UI界面::页面物体(页面::获得新骑宠页面);
   int toasts = 0;

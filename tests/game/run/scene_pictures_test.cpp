@@ -35,6 +35,7 @@
 #include "game/hero/hero_stats.h"
 #include "game/hub/guides.h"
 #include "game/hub/hero_figures.h"
+#include "game/mounts/full_displays.h"
 #include "game/mounts/mount_controller.h"
 #include "game/names.h"
 #include "game/pages/blessings/blessing_button.h"
@@ -395,6 +396,25 @@ TEST_F(ScenePictures, WalkingALongSceneFromEndToEndWaitsForNoPictureAndKeepsWith
     }
     EXPECT_LE(most, kTextureBudget) << expected_sheets();
   }
+}
+
+// With every display full, she walks the garden from its gate to its east end and back: each pen's beasts are decoded
+// as she comes to it, and let go of behind her, so that no frame waits for one and the garden holds the budget.
+TEST_F(ScenePictures, TheFullDisplayGardenWaitsForNoBeastAndKeepsWithinTheBudget) {
+  fill_every_display();
+  enter_scene(场景::神兽展区);
+  run(1);
+  take_screenshot();
+  const TextureStats before = texture_stats();
+  const float east = garden_wards().back();
+  const Leg legs[] = {{4, east}, {east, 4}};
+  const size_t most = walk(legs);
+  EXPECT_EQ(texture_stats().sheets_waited_for, before.sheets_waited_for);
+  EXPECT_EQ(texture_stats().sheets_decoded - before.sheets_decoded,
+            texture_stats().sheets_decoded_ahead - before.sheets_decoded_ahead)
+      << "no frame stops to decode a beast";
+  EXPECT_GT(texture_stats().sheets_decoded, before.sheets_decoded) << "the far pens are decoded only as she comes";
+  EXPECT_LE(most, kTextureBudget) << expected_sheets();
 }
 
 // With every hero of the sect joined, each of them played in turn walks the town from end to end, past the figures of

@@ -433,6 +433,20 @@ const HostileSave kBags[] = {
                  孵蛋系统::最大普通展区位置 + 孵蛋系统::最大稀有展区位置 + 孵蛋系统::最大传说展区位置);
      },
      "坐骑放置数据"},
+    // A god-beast has no area and takes none of their places: one beside full areas stays on display.
+    {"AGodBeastBesideFullDisplays",
+     [](Test&) {
+       std::vector<std::string> placed(
+           孵蛋系统::最大普通展区位置 + 孵蛋系统::最大稀有展区位置 + 孵蛋系统::最大传说展区位置,
+           Test::mount(0).坐骑名称);
+       placed.push_back("饕餮");
+       Test::in_slot("坐骑放置数据", placed);
+     },
+     [](Test&) {
+       ASSERT_FALSE(孵蛋系统::坐骑列表.empty());
+       EXPECT_EQ(孵蛋系统::坐骑列表.back()->坐骑名称, "饕餮");
+     },
+     "坐骑放置数据", false},
     {"AnUnlockedWeaponTwice",
      [](Test&) {
        Test::in_slot("武器背包_已解锁", std::vector<std::string>{Test::weapon().枪名称, Test::weapon().枪名称});

@@ -9,9 +9,12 @@
 #include "engine/scene/scene.h"
 #include "game/assets/bags.h"
 #include "game/enemies/enemy.h"
+#include "game/hero/hero_stats.h"
+#include "game/mounts/full_displays.h"
 #include "game/names.h"
 #include "game/pages/page_manager.h"
 #include "game/run/run_state.h"
+#include "game/world/camera_follow.h"
 #include "playtest/bot/bot.h"
 #include "support/game_test.h"
 
@@ -47,6 +50,28 @@ TEST_F(FillRateTest, NoScenePaintsOrBlendsMoreThanItsBudget) {
     EXPECT_LE(list.screens_blended(), kBlendedBudget);
     EXPECT_GT(list.screens_painted(), 1) << "the whole screen is painted";
     EXPECT_LE(list.screens_painted(), kPaintedBudget);
+  }
+}
+
+// Every display full, with the god-beasts: each pen in view in turn, and the way between two, paints within the budget,
+// and shows no beast whose sheet the garden had not decoded by then.
+TEST_F(FillRateTest, TheFullDisplayGardenPaintsWithinItsBudgetInEveryPen) {
+  DrawList list = window_list();
+  fill_every_display();
+  enter_scene(场景::神兽展区);
+  run(1);
+  const auto camera = find_camera_follow();
+  const std::vector<float> wards = garden_wards();
+  ASSERT_EQ(wards.size(), 4u);
+  for (const float x :
+       {(wards[0] + wards[1]) / 2, wards[1], (wards[1] + wards[2]) / 2, wards[2], (wards[2] + wards[3]) / 2}) {
+    SCOPED_TRACE(x);
+    find_hero()->set_position({x, 3});
+    camera->对准目标();
+    run(0.5f);
+    draw_frame(list);
+    EXPECT_LE(list.screens_painted(), kPaintedBudget);
+    EXPECT_LE(list.screens_blended(), kBlendedBudget);
   }
 }
 

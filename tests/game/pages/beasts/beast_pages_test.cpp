@@ -197,8 +197,8 @@ TEST_F(BeastPagesTest, TheCompendiumListsEveryBeastAndHidesTheLockedOnes) {
   EXPECT_EQ(page.神兽立绘->color, kWhite);
   EXPECT_EQ(page.神兽数量->text(), "X0");
   EXPECT_NE(page.神兽名称->text(), "???");
-  EXPECT_EQ(page.神兽描述->text(), 坐骑属性数据::获取坐骑属性(&beast("白鹿"))->描述)
-      << "nothing of a display's income while no beast can be put on display";
+  EXPECT_EQ(page.神兽描述->text(), 坐骑属性数据::获取坐骑属性(&beast("白鹿"))->描述_加银子提示)
+      << "with what it would earn on display";
 
   tap("S");  // 金鹿: owned in the bag, but never obtained
   EXPECT_EQ(page.神兽立绘->color, (Color{0, 0, 0, 1}));
