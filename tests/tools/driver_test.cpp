@@ -19,7 +19,12 @@ class Playtest : public EngineTest {
     add_entries("scenes", R"(
 menu:
   children:
-    page: {Canvas: {}, Probe: {}, children: {more: {at: [300, 200], Widget: {size: [80, 40]}, Button: {click: [add, 3]}}}}
+    page:
+      Canvas: {}
+      Probe: {}
+      children:
+        more: {at: [300, 200], Widget: {size: [80, 40]}, Button: {click: [add, 3]}}
+        knob: {at: [-300, 0], Widget: {size: 80}, Button: {press: [add, 1], release: [add, 10], click: [add, 100]}}
 )");
   }
 
@@ -39,17 +44,23 @@ TEST_F(Playtest, SetsUpClicksAndReports) {
     wait 0.5
     get Probe.count
     state)");
-  EXPECT_THAT(output.str(), testing::StartsWith("13\n{\"scene\": \"menu\", \"objects\": 3, \"warnings\": 0"));
+  EXPECT_THAT(output.str(), testing::StartsWith("13\n{\"scene\": \"menu\", \"objects\": 4, \"warnings\": 0"));
   EXPECT_EQ(find_object("a probe")->position(), Vec2(1, -2.5f));
 }
 
 TEST_F(Playtest, AFailedCommandNamesItsLine) {
-  for (const char* command :
-       {"dance", "wait", "wait soon", "tap Nokey", "click nothing", "scene nowhere", "spawn x 0 0", "get Probe.count",
-        "until scene elsewhere", "clock 1.5", "clock soon", "clock 9999999999", "clock"}) {
+  for (const char* command : {"dance", "wait", "wait soon", "tap Nokey", "click nothing", "scene nowhere",
+                              "spawn x 0 0", "get Probe.count", "until scene elsewhere", "clock 1.5", "clock soon",
+                              "clock 9999999999", "clock", "drag nothing 0 0", "drag page/knob 5"}) {
     EXPECT_THAT([&] { driver.run_script(fmt::format("wait 0\n{}", command)); },
                 ThrowsMessage<ScriptError>(HasSubstr(fmt::format("line 2: {}: ", command))));
   }
+}
+
+// Pressed where it stands and lifted elsewhere, so that it is no click.
+TEST_F(Playtest, DragsAWidgetWithAFinger) {
+  driver.run_script("scene menu\nuntil scene menu\ndrag page/knob 400 -300\nget Probe.count");
+  EXPECT_EQ(output.str(), "11\n");
 }
 
 TEST_F(Playtest, MovesTheWallClockEitherWay) {

@@ -149,6 +149,10 @@ const std::vector<Driver::Command>& Driver::commands() {
       {"hold", "KEY", "presses it", &Driver::hold},
       {"release", "KEY", "lets it go", &Driver::release},
       {"click", "OBJECT", "clicks where that widget (a name or a path) is on screen", &Driver::click},
+      {"drag", "OBJECT X Y",
+       "puts a finger on that widget, slides it to X Y on the 1920 x 1080 screen (the origin in the middle, y up) "
+       "and lifts it",
+       &Driver::drag},
       {"until scene", "NAME", "runs until that scene is loaded; fails after 60 s", &Driver::until_scene},
       {"until page", "NAME", "runs until that page is on top; fails after 60 s", &Driver::until_page},
       {"scene", "NAME", "loads a scene; from the home page, in the first slot and past the tutorial", &Driver::scene},
@@ -290,6 +294,21 @@ void Driver::release(std::string_view key) {
 
 void Driver::click(std::string_view object) {
   click_at(place_of(object));
+  run_frames(2);
+}
+
+void Driver::drag(std::string_view arguments) {
+  constexpr int kFinger = 1, kSteps = 6;
+  const float y = number(pop_word(arguments));
+  const Vec2 end{number(pop_word(arguments)), y};
+  const Vec2 from = place_of(arguments);
+  send_pointer({PointerEvent::Kind::press, kFinger, from});
+  run_frames(1);
+  for (int step = 1; step <= kSteps; ++step) {
+    send_pointer({PointerEvent::Kind::move, kFinger, from + (end - from) * (static_cast<float>(step) / kSteps)});
+    run_frames(1);
+  }
+  send_pointer({PointerEvent::Kind::release, kFinger, end});
   run_frames(2);
 }
 

@@ -48,6 +48,7 @@ class Driver {
   void hold(std::string_view key);
   void release(std::string_view key);
   void click(std::string_view object);
+  void drag(std::string_view arguments);
   void until_scene(std::string_view name);
   void until_page(std::string_view name);
   void scene(std::string_view name);

@@ -8,11 +8,15 @@
 #include <functional>
 
 #include "engine/content/terms.h"
+#include "engine/render/screen.h"
 #include "engine/storage/saves.h"
+#include "engine/ui/joystick.h"
+#include "engine/ui/widget.h"
 #include "game/assets/bags.h"
 #include "game/assets/weapon.h"
 #include "game/hero/hero_stats.h"
 #include "game/mounts/hatching.h"
+#include "game/pages/hud/run_hud.h"
 #include "game/pages/page_manager.h"
 #include "game/run/counts.h"
 #include "game/run/hero_state.h"
@@ -73,6 +77,27 @@ class HostileSavesTest : public GameTest {
   template <Storable T>
   static void in_global(std::string_view key, const T& value) {
     CrossPlatformSave::Save(key, value, 存储控制器::存档全局位置);
+  }
+
+  /// The next start of the game is one of the mobile build, which lays its touch controls out as the slot says.
+  void start_mobile_build() {
+    options.settings_file = data.path() / "mobile.yaml";
+    std::ofstream(options.settings_file) << "是否手游: true";
+  }
+
+  /// Whether each touch control stands wholly on the screen, once they are in play.
+  static bool touch_controls_on_screen() {
+    常规功能& hud = *find_hud();
+    hud.手游按键位置归零();
+    for (Handle<Object> 常规功能::*control :
+         {&常规功能::摇杆位置, &常规功能::攻击位置, &常规功能::跳跃位置, &常规功能::冲刺位置, &常规功能::技能位置,
+          &常规功能::回复位置, &常规功能::召唤骑宠位置}) {
+      const Rect rect = Widget::of(*(hud.*control)).world_rect();
+      if (rect.min.x < kScreenRect.min.x || rect.min.y < kScreenRect.min.y || rect.max.x > kScreenRect.max.x ||
+          rect.max.y > kScreenRect.max.y)
+        return false;
+    }
+    return true;
   }
 
   /// Loads what the rows wrote, as the next start of the game would. Quitting first writes nothing over it.
@@ -364,6 +389,31 @@ const HostileSave kValues[] = {
        EXPECT_EQ(孵蛋系统::当前普通展区位置, 孵蛋系统::最大普通展区位置);
      },
      "增加观赏收入"},
+    {"ATouchLayoutOffTheScreen",
+     [](Test& test) {
+       test.start_mobile_build();
+       Test::in_slot(
+           "按键位置字典",
+           Dictionary<Vec2>{{"攻击位置", {3e38f, -3e38f}}, {"跳跃位置", {-5'000, 900}}, {"摇杆位置", {0, 0}}});
+     },
+     [](Test& test) {
+       test.run_frames(2);
+       EXPECT_TRUE(Test::touch_controls_on_screen());
+       EXPECT_EQ(find_hud()->手游按键位置(0), Vec2(0, 0));
+     },
+     "按键位置字典"},
+    {"ATouchLayoutAndAStickOfTheWrongKind",
+     [](Test& test) {
+       test.start_mobile_build();
+       Test::in_slot("按键位置字典", std::string("左下"));
+       Test::in_slot("是否跟随摇杆", 1);
+     },
+     [](Test& test) {
+       test.run_frames(2);
+       EXPECT_EQ(find_hud()->手游按键位置(1), Vec2(590, -270));
+       EXPECT_TRUE(find_hud()->摇杆_固定->live());
+     },
+     "按键位置字典"},
 };
 
 const HostileSave kNames[] = {

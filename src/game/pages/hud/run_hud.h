@@ -55,6 +55,9 @@ class 常规功能 : public Component {
 
   // The touch controls: touch_controls.cpp.
   static constexpr int kTouchControls = 7;
+  /// The slot's layout, by the names of the seven controls, and its joystick: the layout page writes them.
+  static constexpr char kLayoutKey[] = "按键位置字典";
+  static constexpr char kFollowingStickKey[] = "是否跟随摇杆";
 
   Handle<角色_通用操作> 角色通用操作;
   Handle<角色_技能> 角色技能;
@@ -87,8 +90,15 @@ class 常规功能 : public Component {
   /// A frame from now, lays the controls out as that slot has them.
   void 读取手游按键存档(const std::string& 存档);
   void 手游按键恢复默认位置();
-  /// Places on the screen, in the order of the seven fields above.
+  /// Places on the screen, in the order of the seven fields above. Each control keeps wholly on the screen.
   void 手游按键位置刷新(const std::array<Vec2, kTouchControls>& 位置);
+  /// The name of the control in that place of the order above, which is its key in a layout.
+  static std::string_view 手游按键名称(int 序号);
+  /// Where the control stands on the screen while the controls are in play, as a layout keeps it, even while they
+  /// are out of the way.
+  Vec2 手游按键位置(int 序号) const;
+  /// The nearest place to that one where the control would stand wholly on the screen.
+  Vec2 屏幕内位置(int 序号, Vec2 位置) const;
   void 刷新摇杆(bool 是否通知角色);
 
   // What the hero's keys are called, as of her creation or the last saved rebinding: key_texts.cpp.
@@ -115,7 +125,10 @@ class 常规功能 : public Component {
   void act(void (坐骑_控制::*riding)(), void (角色_通用操作::*on_foot)());
   void load_touch_layout();
   void load_default_touch_layout();
-  void 移动手游按键(const Dictionary<Vec2>& 布局, std::string_view 前缀);
+  /// Each control that the layout names goes where it says, brought back on the screen with a warning that names
+  /// the key where it lies off it.
+  void 移动手游按键(const Dictionary<Vec2>& 布局, std::string_view 前缀, std::string_view 存档键);
+  void 放置手游按键(int 序号, Vec2 位置);
 
   Vec2 记录手游按键位置{};
   /// As content has them: what a new slot starts from.

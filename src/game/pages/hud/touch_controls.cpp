@@ -1,5 +1,9 @@
 // The HUD's touch controls: what they do, and where each save slot keeps them.
+#include <algorithm>
+
+#include "engine/render/screen.h"
 #include "engine/ui/joystick.h"
+#include "engine/ui/widget.h"
 #include "game/hero/hero_controller.h"
 #include "game/mounts/mount_controller.h"
 #include "game/pages/hud/run_hud.h"
@@ -11,9 +15,7 @@
 namespace ink {
 namespace {
 
-constexpr char kLayoutKey[] = "按键位置字典";
 constexpr char kDefaultLayoutKey[] = "默认按键位置字典";
-constexpr char kFollowingStickKey[] = "是否跟随摇杆";
 /// Before each control's name in the default layout.
 constexpr char kDefaultPrefix[] = "默认";
 
@@ -24,18 +26,22 @@ struct TouchControl {
   std::string key(std::string_view prefix) const { return std::string(prefix) + name; }
 };
 
-constexpr TouchControl kControls[常规功能::kTouchControls] = {
-    {"摇杆位置", &常规功能::摇杆位置},         {"攻击位置", &常规功能::攻击位置}, {"跳跃位置", &常规功能::跳跃位置},
-    {"冲刺位置", &常规功能::冲刺位置},         {"技能位置", &常规功能::技能位置}, {"回复位置", &常规功能::回复位置},
+constexpr std::array<TouchControl, 常规功能::kTouchControls> kControls{{
+    {"摇杆位置", &常规功能::摇杆位置},
+    {"攻击位置", &常规功能::攻击位置},
+    {"跳跃位置", &常规功能::跳跃位置},
+    {"冲刺位置", &常规功能::冲刺位置},
+    {"技能位置", &常规功能::技能位置},
+    {"回复位置", &常规功能::回复位置},
     {"召唤骑宠位置", &常规功能::召唤骑宠位置},
-};
+}};
 
 }  // namespace
 
 void 常规功能::set_up_touch_controls() {
   记录手游按键位置 = 手游按键->anchored_position();
   手游按键位置归零();
-  for (const auto& control : kControls) 初始按键位置字典[control.name] = (this->*control.object)->position();
+  for (int i = 0; i < kTouchControls; ++i) 初始按键位置字典[kControls[i].name] = 手游按键位置(i);
   初始是否跟随摇杆 = 是否跟随摇杆;
   刷新摇杆(false);
   for (Object* mobile_only : 记录手游按键) set_active(mobile_only, settings().是否手游);
@@ -118,8 +124,8 @@ void 常规功能::load_touch_layout() {
   }
   是否跟随摇杆 = CrossPlatformSave::Load(kFollowingStickKey, 存档位置, 初始是否跟随摇杆);
   刷新摇杆(false);
-  移动手游按键(默认按键位置字典, kDefaultPrefix);
-  移动手游按键(CrossPlatformSave::Load(kLayoutKey, 存档位置, 初始按键位置字典), "");
+  移动手游按键(默认按键位置字典, kDefaultPrefix, kDefaultLayoutKey);
+  移动手游按键(CrossPlatformSave::Load(kLayoutKey, 存档位置, 初始按键位置字典), "", kLayoutKey);
 }
 
 // The first slot loaded after the game starts has its defaults renewed too, as none are known yet.
@@ -136,17 +142,44 @@ void 常规功能::load_default_touch_layout() {
 
 void 常规功能::手游按键恢复默认位置() {
   默认按键位置字典 = CrossPlatformSave::Load(kDefaultLayoutKey, 存档位置, 默认按键位置字典);
-  移动手游按键(默认按键位置字典, kDefaultPrefix);
+  移动手游按键(默认按键位置字典, kDefaultPrefix, kDefaultLayoutKey);
 }
 
-void 常规功能::移动手游按键(const Dictionary<Vec2>& 布局, std::string_view 前缀) {
-  for (const auto& control : kControls) {
-    if (const Vec2* place = 布局.find(control.key(前缀))) (this->*control.object)->set_position(*place);
+void 常规功能::移动手游按键(const Dictionary<Vec2>& 布局, std::string_view 前缀, std::string_view 存档键) {
+  for (int i = 0; i < kTouchControls; ++i) {
+    const std::string key = kControls[i].key(前缀);
+    const Vec2* place = 布局.find(key);
+    if (!place) continue;
+    if (屏幕内位置(i, *place) != *place) {
+      log_warning("the saved value \"{}\" puts \"{}\" at ({}, {}), off the screen, and it is brought back on", 存档键,
+                  key, place->x, place->y);
+    }
+    放置手游按键(i, *place);
   }
 }
 
 void 常规功能::手游按键位置刷新(const std::array<Vec2, kTouchControls>& 位置) {
-  for (int i = 0; i < kTouchControls; ++i) (this->*kControls[i].object)->set_position(位置[i]);
+  for (int i = 0; i < kTouchControls; ++i) 放置手游按键(i, 位置[i]);
+}
+
+std::string_view 常规功能::手游按键名称(int 序号) { return kControls.at(序号).name; }
+
+// The controls stand where a layout puts them once their group is back in play.
+Vec2 常规功能::手游按键位置(int 序号) const {
+  return (this->*kControls.at(序号).object)->position() - 手游按键->anchored_position();
+}
+
+void 常规功能::放置手游按键(int 序号, Vec2 位置) {
+  (this->*kControls.at(序号).object)->set_position(屏幕内位置(序号, 位置) + 手游按键->anchored_position());
+}
+
+Vec2 常规功能::屏幕内位置(int 序号, Vec2 位置) const {
+  Object& control = *(this->*kControls.at(序号).object);
+  const Rect rect = Widget::of(control).world_rect();
+  const Vec2 below = control.position() - rect.min, above = rect.max - control.position();
+  const auto within = [](float at, float low, float high) { return low <= high ? std::clamp(at, low, high) : 0.0f; };
+  return {within(位置.x, kScreenRect.min.x + below.x, kScreenRect.max.x - above.x),
+          within(位置.y, kScreenRect.min.y + below.y, kScreenRect.max.y - above.y)};
 }
 
 void 常规功能::刷新摇杆(bool 是否通知角色) {
