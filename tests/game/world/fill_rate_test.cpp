@@ -8,7 +8,9 @@
 #include "engine/render/window.h"
 #include "engine/scene/scene.h"
 #include "game/assets/bags.h"
+#include "game/bosses/fire_dragon/dragon_arena.h"
 #include "game/enemies/enemy.h"
+#include "game/hero/hero_stats.h"
 #include "game/names.h"
 #include "game/pages/page_manager.h"
 #include "game/run/run_state.h"
@@ -169,6 +171,34 @@ TEST_F(FillRateTest, APageThatStaysUpAsTheSceneChangesHoldsTheNewRoom) {
   ASSERT_TRUE(UI界面::查找显示中页面("失败页面"));
   EXPECT_TRUE(list.batches()[0].still);
   EXPECT_FALSE(shows_bamboo()) << "the town is held in its place";
+}
+
+// The dragon's lava, risen over the floor and swelling, is the most that his arena paints: it hides the hills and the
+// sky behind it, so that it adds much less to the frame than it paints itself, and the frame stays within the budget.
+TEST_F(FillRateTest, TheDragonsRisenLavaHidesWhatIsBehindIt) {
+  DrawList list = window_list();
+  局内状态::关卡_当前 = 4;
+  enter_scene("boss_炎龙");
+  run(1);
+  const Handle<角色_基础属性> hero = find_hero();
+  hero->属性_最大生命值 = hero->属性_当前生命值 = 100000;
+  hero->object().set_position({10, -4});
+  boss_炎龙_战斗触发* arena = find_object<boss_炎龙_战斗触发>("boss_炎龙_战斗触发");
+  arena->岩浆开始上升();
+  run(3);
+  draw_frame(list);
+  EXPECT_LE(list.screens_painted(), kPaintedBudget);
+  const float with_lava = list.screens_painted();
+  float lava = 0;
+  for (const DrawList::Batch& batch : list.batches()) {
+    if (batch.texture && batch.texture->file().filename() == "volcano_lava.png") lava += batch.area;
+  }
+  lava /= kScreenSize.x * kScreenSize.y;
+  for (const Handle<Object>& pool : arena->岩浆列表) pool->set_active(false);
+  draw_frame(list);
+  EXPECT_GT(lava, 0.2f) << "it is risen";
+  // Over what it hides, its rim and the crust in front of the floor's lava are most of what it adds.
+  EXPECT_LT(with_lava - list.screens_painted(), lava * 2 / 3);
 }
 
 /// The fight goes on: nobody dies. Whether anyone is left to fight.
