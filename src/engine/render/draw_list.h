@@ -106,8 +106,8 @@ class DrawList {
   void hold_still();
   /// As `hold_still`, over a page's dimmed backdrop, beneath which the room need not move: the room, all drawn before
   /// the frame's first mark, is kept as it was when a frame first had such a mark, and for as long as every frame
-  /// since has had one, as one picture in its place. A room that paints no more than `kWorthAPicture` is drawn as it
-  /// is, and so is one that showed a texture that has gone or changed since.
+  /// since has had one, as one picture in its place, however little it paints: the backdrop folds in with it. A room
+  /// that showed a texture that has gone or changed since is drawn as it is.
   void hold_room_still();
   /// When some of the list is still: what its picture shows, for a painter to paint into it.
   std::span<const Batch> still_world() const { return {still_.data(), still_count_}; }
@@ -182,7 +182,6 @@ class DrawList {
   struct Room {
     size_t end = 0;
     std::uint64_t key = 0;
-    bool worth = false;
     size_t still = 0;
   };
   Room room_;

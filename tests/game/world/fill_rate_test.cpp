@@ -108,7 +108,8 @@ TEST_F(FillRateTest, APageThatHoldsTheGameStillPaintsWhatIsBeneathItOnce) {
 
 // A page that leaves the game running, over a room that moves on beneath it: once it is up, the room stands as it did
 // when the page came up, as a picture, and each frame paints that and the page, within the budget. Once the page has
-// gone, the room is drawn as it is again.
+// gone, the room is drawn as it is again. A room that paints less than a screen and a half is held too (鼓车谷, the
+// beast hall): painted as it is, with the page's dimmed backdrop over it, it cost 3.1 screens.
 TEST_F(FillRateTest, APageOverARoomThatMovesOnShowsTheRoomAsItStood) {
   DrawList list = window_list();
   struct Shown {
@@ -121,7 +122,8 @@ TEST_F(FillRateTest, APageOverARoomThatMovesOnShowsTheRoomAsItStood) {
       {"选择房间", &UI界面::选择房间显示, &UI界面::选择房间隐藏},
       {"失败页面", &UI界面::失败页面显示, &UI界面::失败页面隐藏},
   };
-  for (const char* scene : {"1主城", "战斗_1_竹溪", "boss_天王_魔礼海", "boss_亡灵", "boss_痛风刑天", "boss_炎龙"}) {
+  for (const char* scene : {"1主城", "战斗_1_竹溪", "boss_天王_魔礼海", "boss_亡灵", "boss_痛风刑天", "boss_炎龙",
+                            "战斗_3_鼓车谷", "1主城_御兽阁"}) {
     for (const auto& [page, show, hide] : pages) {
       SCOPED_TRACE(std::string(scene) + " " + page);
       relaunch();
