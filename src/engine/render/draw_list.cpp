@@ -44,6 +44,8 @@ struct Cuts {
   }
 };
 
+/// In canvas pixels, far less than a pixel of any window.
+constexpr float kHair = 0.01f;
 /// A covered area smaller than this, in square canvas pixels, is not worth looking for beneath: a screen's 32nd.
 constexpr float kLeastCover = 1920.0f * 1080 / 32;
 /// A blended rectangle is cut around a cover only when this much of it is beneath: each cut costs quads.
@@ -687,6 +689,13 @@ void DrawList::leave_out_beneath(const Affine& transform, const Rect& rect) {
   if (is_empty(cover) || cover.size().x * cover.size().y < kLeastCover) return;
   const Rect tiles = whole_tiles_within(cover);
   for (Batch& batch : std::span(batches_.data(), batch_count_)) {
+    // Beneath a cover over all that it may show, it shows nothing, whatever of its shapes lies outside; but a cover
+    // over the whole screen may come out a hair short of its edge.
+    if (grown(cover, kHair).contains(batch.clip)) {
+      batch.indices.clear();
+      batch.area = 0;
+      continue;
+    }
     if (leave_out_of(batch, cover, batch.opaque ? tiles : cover, kept_scratch_)) {
       batch.indices.swap(kept_scratch_);
       batch.area = area_of(batch.clip, batch.points, batch.indices);

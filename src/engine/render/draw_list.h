@@ -91,7 +91,8 @@ class DrawList {
              const Rect& uv, Color color);
   /// Leaves out what is drawn so far beneath `rect`, in the transform's space, which what is drawn next paints fully
   /// opaquely: a page's panel hides the room behind it. A shape goes when it lies wholly beneath, and of a blended
-  /// upright rectangle that it partly covers, the part beneath. Only a large upright rectangle is worth looking for.
+  /// upright rectangle that it partly covers, the part beneath; every shape of a batch goes when the rectangle covers
+  /// its clip. Only a large upright rectangle is worth looking for.
   void leave_out_beneath(const Affine& transform, const Rect& rect);
   /// Whether what follows, in this colour, paints the opaque texels of a picture opaquely wherever it is drawn.
   bool paints_solid(Color color) const;

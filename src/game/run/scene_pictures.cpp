@@ -29,6 +29,7 @@
 #include "game/hub/guides.h"
 #include "game/mounts/mount_controller.h"
 #include "game/names.h"
+#include "game/pages/page_manager.h"
 #include "game/pages/page_pictures.h"
 #include "game/pages/shop/shop_stands.h"
 #include "game/pool/object_pool.h"
@@ -472,7 +473,7 @@ void 预载场景图片(std::string_view 场景) {
   per_game<EnemiesPictures>().textures =
       an_enemy_can_fight() ? only_the_enemies_show(场景, templates, enemies) : std::vector<const Texture*>();
   per_game<ScenesPictures>() = {expected, placed};
-  expect_textures(std::move(expected), std::move(placed));
+  expect_textures(std::move(expected), std::move(placed), UI界面::是否切场遮住());
   forget_pages_to_come();
   // Where no fight bars the way, she may walk through the room's portal at once, to the choice of the next room.
   if (find_object(kPortal) && !a_fight_bars_the_way()) expect_page(页面::选择房间);
@@ -486,7 +487,14 @@ void 预载神兽图片(std::string_view 模板) {
   for (const Texture* texture : textures_named_by({}, std::span(&name, 1))) {
     if (std::ranges::find(scene.expected, texture) == scene.expected.end()) scene.expected.push_back(texture);
   }
-  expect_textures(scene.expected, scene.placed);
+  expect_textures(scene.expected, scene.placed, UI界面::是否切场遮住());
+}
+
+bool 场景图片仍在解码() {
+  const ScenesPictures& scene = per_game<ScenesPictures>();
+  std::vector<const Texture*> textures = scene.expected;
+  for (const PlacedTexture& placed : scene.placed) textures.push_back(placed.texture);
+  return still_decoding(textures);
 }
 
 }  // namespace ink

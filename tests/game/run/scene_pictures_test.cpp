@@ -283,7 +283,7 @@ TEST_F(ScenePictures, TheTamingGroundsBeastWaitsForNoPicture) {
     const std::vector<坐骑_控制*> placed = find_all<坐骑_控制>();
     ASSERT_EQ(placed.size(), 1u);
     beasts.insert(placed.front()->坐骑名称);
-    EXPECT_EQ(texture_stats().sheets_waited_for, waited) << placed.front()->坐骑名称;
+    EXPECT_EQ(texture_stats().sheets_waited_for, waited) << placed.front()->坐骑名称 << texture_stats().last_waited_for;
   }
   EXPECT_GT(beasts.size(), 1u) << "the dice chose the same beast every time";
 }
