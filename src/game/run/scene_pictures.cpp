@@ -304,6 +304,24 @@ std::string hero_to_come() {
   return index < 角色状态::角色列表.size() ? 角色状态::角色列表[index].name() : 角色状态::当前角色;
 }
 
+/// The hero's own pictures, which her template names: her rig, the weapon in her hand, and what her script shows later
+/// from it, such as the Mechanic's bullets and magazine. Of the rides that it names, only those that her carried skills
+/// call up come.
+void add_heros_own(std::vector<const Texture*>& expected, std::span<const std::string_view> passing_over) {
+  const std::string hero = hero_to_come();
+  if (!has_entry("templates", hero)) return;
+  const std::vector<std::string> carried = rides_carried();
+  std::vector<std::string> left_behind;
+  for (const auto& [skill, ride] : kRideSkills) {
+    if (std::ranges::find(carried, ride) == carried.end()) left_behind.push_back("坐骑_" + std::string(ride));
+  }
+  const std::vector<const Texture*> rides = textures_named_by({}, left_behind);
+  for (const Texture* texture : textures_named_by({}, std::span(&hero, 1), passing_over)) {
+    if (std::ranges::find(rides, texture) != rides.end()) continue;
+    if (std::ranges::find(expected, texture) == expected.end()) expected.push_back(texture);
+  }
+}
+
 /// The pictures that a pickup lying in the scene can show once it has drawn its own skill, or a choice of skills once
 /// it lays out its pickups: those of every skill that they draw from. Where they stand still they are placed over them
 /// and their glow; a pickup that moves expects them at once.
@@ -458,6 +476,7 @@ void 预载场景图片(std::string_view 场景) {
   std::vector<const Texture*> expected = textures_named_by(std::span(&scene, 1), templates, passing_over);
   // The HUD's seals of the hero's own skills, beside those that every hero shares, which its template names.
   const 角色定义* hero = 场景 == 场景::首页 ? nullptr : 找角色定义(hero_to_come());
+  if (hero) add_heros_own(expected, passing_over);
   for (const Texture* seals : hero ? sheet_textures(hero->印章图集) : std::vector<const Texture*>()) {
     if (std::ranges::find(expected, seals) == expected.end()) expected.push_back(seals);
   }
