@@ -191,11 +191,20 @@ void add_remains(std::string_view name, std::vector<池>& kinds, int depth = 0) 
 /// The kinds that some template takes, with what they leave behind: each shows only where one that takes it can be,
 /// and the template that does names it, so that its pictures come with that template's.
 std::vector<池> kinds_that_templates_take() {
+  // Read through every template once a game: content only grows, as tests add to it.
+  struct Taken {
+    size_t templates = 0;
+    std::vector<池> kinds;
+  };
+  Taken& taken = per_game<Taken>();
+  const std::vector<std::string> names = entry_names("templates");
+  if (taken.templates == names.size() && !names.empty()) return taken.kinds;
   std::vector<池> kinds;
-  for (const std::string& name : entry_names("templates")) {
+  for (const std::string& name : names) {
     if (const Node* entry = find_entry("templates", name)) add_kinds_taken(*entry, kinds);
   }
   for (size_t i = 0; i < kinds.size(); ++i) add_remains(name_of(kinds[i]), kinds);
+  taken = {names.size(), kinds};
   return kinds;
 }
 
