@@ -560,6 +560,11 @@ class ShotTaker {
   int boss_frames_ = 0, due_ = -1, count_ = 0;
 };
 
+/// For the log: the page on top, or none.
+std::string page_on_top() {
+  return UI界面::打开UI页面列表.empty() ? std::string("no page") : std::string(trimmed(UI界面::打开UI页面));
+}
+
 }  // namespace
 
 void Driver::window(std::string_view arguments) {
@@ -580,6 +585,10 @@ void Driver::window(std::string_view arguments) {
   int last_waited = waited;
   // From the present before a frame that waited for a picture to its own.
   double longest_wait = 0;
+  // Frames that took longer than two: a player sees a hitch.
+  constexpr double kHitch = 2.0 / 60;
+  int hitches = 0;
+  double longest_frame = 0;
   std::size_t most_resident = 0;
   Clock::time_point last_present = opened;
   run_in_window(engine_,
@@ -611,13 +620,17 @@ void Driver::window(std::string_view arguments) {
                        if (texture_stats().sheets_waited_for != last_waited) {
                          last_waited = texture_stats().sheets_waited_for;
                          log_info("that frame waited {:.0f} ms, in {} with {} on top, last for {}", 1000 * since_last,
-                                  scene_name(),
-                                  UI界面::打开UI页面列表.empty() ? std::string("no page")
-                                                                 : std::string(trimmed(UI界面::打开UI页面)),
+                                  scene_name(), page_on_top(),
                                   std::filesystem::path(texture_stats().last_waited_for).filename().string());
                          if (timed_from) longest_wait = std::max(longest_wait, since_last);
                        }
+                       if (timed_from && since_last > kHitch) {
+                         ++hitches;
+                         log_info("a frame took {:.0f} ms, in {} with {} on top", 1000 * since_last, scene_name(),
+                                  page_on_top());
+                       }
                        if (timed_from) {
+                         longest_frame = std::max(longest_frame, since_last);
                          ++frames;
                        } else if (std::chrono::duration<double>(Clock::now() - opened).count() >= kWarmUpSeconds) {
                          timed_from = Clock::now();
@@ -631,9 +644,9 @@ void Driver::window(std::string_view arguments) {
   const double timed = timed_from ? std::chrono::duration<double>(Clock::now() - *timed_from).count() : 0;
   output_
       << fmt::format(
-             R"({{"frames_presented":{},"seconds":{:.2f},"fps":{:.1f},"cpu_ms_per_frame":{:.2f},"sheets_waited_for":{},"longest_wait_ms":{:.1f},"most_resident_mib":{:.1f}}})",
+             R"({{"frames_presented":{},"seconds":{:.2f},"fps":{:.1f},"cpu_ms_per_frame":{:.2f},"sheets_waited_for":{},"longest_wait_ms":{:.1f},"frames_over_33_ms":{},"longest_frame_ms":{:.1f},"most_resident_mib":{:.1f}}})",
              frames, timed, frames / std::max(timed, 1e-9), 1000 * cpu_seconds / std::max(frames, 1),
-             texture_stats().sheets_waited_for - waited, 1000 * longest_wait,
+             texture_stats().sheets_waited_for - waited, 1000 * longest_wait, hitches, 1000 * longest_frame,
              static_cast<double>(most_resident) / (1 << 20))
       << std::endl;
 }

@@ -44,6 +44,8 @@ struct Cuts {
   }
 };
 
+/// In canvas pixels, far less than a pixel of any window.
+constexpr float kHair = 0.01f;
 /// A covered area smaller than this, in square canvas pixels, is not worth looking for beneath: a screen's 32nd.
 constexpr float kLeastCover = 1920.0f * 1080 / 32;
 /// A blended rectangle is cut around a cover only when this much of it is beneath: each cut costs quads.
@@ -318,7 +320,7 @@ void DrawList::hold_still() {
   mark.runs = key == mark.key ? mark.runs + 1 : 0;
   mark.key = key;
   const bool worth = screens_painted() > kWorthAPicture;
-  if (room) room_ = {.end = batch_count_, .key = key, .worth = worth};
+  if (room) room_ = {.end = batch_count_, .key = key};
   // Nothing drawn later joins a batch from before: it lies over all of them.
   joins_from_ = batch_count_;
   if (!pictures_allowed_ || mark.runs < kStillFrames || !worth) return;
@@ -330,10 +332,10 @@ void DrawList::hold_still() {
   for (size_t i = first; i < batch_count_; ++i) std::swap(still_[still_count_++], batches_[i]);
   still_key_ = key;
   if (room) {
-    room_ = {.key = key, .worth = true, .still = still_count_};
+    room_ = {.key = key, .still = still_count_};
   } else if (room_.end != 0) {
     // Folded in with what lies over it, the room is no longer a picture of its own that a page could hold.
-    room_ = {.key = room_.key, .worth = room_.worth};
+    room_ = {.key = room_.key};
   }
   batch_count_ = joins_from_ = 1;
   top_batch_.fill(0);
@@ -348,7 +350,9 @@ void DrawList::hold_room_still() {
 void DrawList::hold_room() {
   held_.this_frame = true;
   const bool replaced_already = room_.end == 0;
-  if (!pictures_allowed_ || marks_passed_ == 0 || !room_.worth || (replaced_already && room_.still == 0)) {
+  // However little the room paints, its picture is worth keeping under the page: the page's dimmed backdrop, which
+  // lies over all of it, folds in with it, and the two then cost one screen.
+  if (!pictures_allowed_ || marks_passed_ == 0 || (replaced_already && room_.still == 0)) {
     held_.count = 0;
     return;
   }
@@ -383,7 +387,7 @@ void DrawList::hold_room() {
   make_still(batches_[0]);
   still_count_ = held_.count;
   still_key_ = held_.key;
-  room_ = {.key = held_.key, .worth = true, .still = held_.count};
+  room_ = {.key = held_.key, .still = held_.count};
 }
 
 void DrawList::make_still(Batch& batch) {
@@ -685,6 +689,13 @@ void DrawList::leave_out_beneath(const Affine& transform, const Rect& rect) {
   if (is_empty(cover) || cover.size().x * cover.size().y < kLeastCover) return;
   const Rect tiles = whole_tiles_within(cover);
   for (Batch& batch : std::span(batches_.data(), batch_count_)) {
+    // Beneath a cover over all that it may show, it shows nothing, whatever of its shapes lies outside; but a cover
+    // over the whole screen may come out a hair short of its edge.
+    if (grown(cover, kHair).contains(batch.clip)) {
+      batch.indices.clear();
+      batch.area = 0;
+      continue;
+    }
     if (leave_out_of(batch, cover, batch.opaque ? tiles : cover, kept_scratch_)) {
       batch.indices.swap(kept_scratch_);
       batch.area = area_of(batch.clip, batch.points, batch.indices);

@@ -91,7 +91,8 @@ class DrawList {
              const Rect& uv, Color color);
   /// Leaves out what is drawn so far beneath `rect`, in the transform's space, which what is drawn next paints fully
   /// opaquely: a page's panel hides the room behind it. A shape goes when it lies wholly beneath, and of a blended
-  /// upright rectangle that it partly covers, the part beneath. Only a large upright rectangle is worth looking for.
+  /// upright rectangle that it partly covers, the part beneath; every shape of a batch goes when the rectangle covers
+  /// its clip. Only a large upright rectangle is worth looking for.
   void leave_out_beneath(const Affine& transform, const Rect& rect);
   /// Whether what follows, in this colour, paints the opaque texels of a picture opaquely wherever it is drawn.
   bool paints_solid(Color color) const;
@@ -106,8 +107,8 @@ class DrawList {
   void hold_still();
   /// As `hold_still`, over a page's dimmed backdrop, beneath which the room need not move: the room, all drawn before
   /// the frame's first mark, is kept as it was when a frame first had such a mark, and for as long as every frame
-  /// since has had one, as one picture in its place. A room that paints no more than `kWorthAPicture` is drawn as it
-  /// is, and so is one that showed a texture that has gone or changed since.
+  /// since has had one, as one picture in its place, however little it paints: the backdrop folds in with it. A room
+  /// that showed a texture that has gone or changed since is drawn as it is.
   void hold_room_still();
   /// When some of the list is still: what its picture shows, for a painter to paint into it.
   std::span<const Batch> still_world() const { return {still_.data(), still_count_}; }
@@ -182,7 +183,6 @@ class DrawList {
   struct Room {
     size_t end = 0;
     std::uint64_t key = 0;
-    bool worth = false;
     size_t still = 0;
   };
   Room room_;

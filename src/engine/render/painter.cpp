@@ -6,6 +6,7 @@
 #include <future>
 #include <iterator>
 #include <list>
+#include <semaphore>
 #include <string_view>
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -36,6 +37,8 @@ constexpr size_t kRoomForWords = 1 << 20;
 /// A frame hands over this much of a sheet decoded behind the scenes: the software driver copies a MiB in under a
 /// millisecond.
 constexpr size_t kUploadBytes = 1 << 20;
+/// Behind a new scene's cover, which is all that its frames paint, this much: the scene shows once it is all in.
+constexpr size_t kUploadBytesBehindCover = 4 << 20;
 /// A placed texture is decoded once the view comes within this many views of its area, and let go of beyond the
 /// second: she runs a quarter of a view in half a second, and a sheet is decoded and handed over within a few frames.
 constexpr float kNearViews = 0.25f, kFarViews = 0.4f;
@@ -89,11 +92,41 @@ class SheetLoad {
 
 }  // namespace
 
+/// Sheets decoded behind the scenes at once, at most: a new scene's thirty sheets, each decoded by a thread of its
+/// own all at once, would leave the frames that go on meanwhile too little of the processor.
+constexpr std::ptrdiff_t kDecodedAtOnce = 3;
+
+/// A turn to decode a sheet behind the scenes, taken as one of the others ends.
+class DecodingTurn {
+ public:
+  /// Waits for it, unless `stop` comes first.
+  explicit DecodingTurn(const std::atomic<bool>& stop) {
+    while (!turns().try_acquire_for(std::chrono::milliseconds(2))) {
+      if (stop) return;
+    }
+    taken_ = true;
+  }
+  ~DecodingTurn() {
+    if (taken_) turns().release();
+  }
+  DecodingTurn(const DecodingTurn&) = delete;
+  DecodingTurn& operator=(const DecodingTurn&) = delete;
+
+ private:
+  static std::counting_semaphore<kDecodedAtOnce>& turns() {
+    static std::counting_semaphore<kDecodedAtOnce> turns(kDecodedAtOnce);
+    return turns;
+  }
+  bool taken_ = false;
+};
+
 /// A sheet decoded band by band on a thread of its own while frames go on, and then handed over a MiB a frame.
 class Painter::BackgroundLoad {
  public:
   explicit BackgroundLoad(const Texture& sheet) : sheet_(sheet), reader_(sheet) {
     done_ = std::async(std::launch::async, [this] {
+      const DecodingTurn turn(stop_);
+      if (stop_) return false;
       // Even filling in a few MiB of memory takes a frame milliseconds.
       pixels_.resize(size_t(sheet_.width()) * sheet_.height());
       const size_t band = size_t(kBandRows) * sheet_.width();
@@ -117,16 +150,17 @@ class Painter::BackgroundLoad {
     return !done_.valid() || done_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
   }
 
-  /// Puts the next rows of the decoded sheet into the texture, or all that are left, waiting for them if need be. True
-  /// once the whole sheet is there, or it has failed.
-  bool hand_over(SdlOwned<SDL_Texture>& target, bool all = false) {
+  /// Puts about that many bytes' worth of the next rows of the decoded sheet into the texture, or all that are left,
+  /// waiting for them if need be. True once the whole sheet is there, or it has failed.
+  bool hand_over(SdlOwned<SDL_Texture>& target, size_t bytes = kUploadBytes) {
     if (done_.valid() && !done_.get()) {
       report_unloadable(sheet_, reader_.fault());
       target.reset();
       return true;
     }
-    const int most = std::max(1, static_cast<int>(kUploadBytes / (sheet_.width() * sizeof(Pixel))));
-    const int rows = std::min(all ? sheet_.height() : most, sheet_.height() - handed_over_);
+    const size_t row = sheet_.width() * sizeof(Pixel);
+    const int most = static_cast<int>(std::clamp<size_t>(bytes / row, 1, static_cast<size_t>(sheet_.height())));
+    const int rows = std::min(most, sheet_.height() - handed_over_);
     const SDL_Rect band{0, handed_over_, sheet_.width(), rows};
     SDL_UpdateTexture(target.get(), &band, pixels_.data() + size_t(handed_over_) * sheet_.width(),
                       sheet_.width() * sizeof(Pixel));
@@ -451,6 +485,7 @@ std::vector<const Texture*> Painter::take_expected() {
   const detail::Expected& expected = detail::expected_textures();
   if (expected.revision == expected_revision_) return {};
   expected_revision_ = expected.revision;
+  behind_cover_ = expected.behind_cover;
   for (auto& [id, resident] : resident_) resident.expected = false;
   set_aside_.clear();
   for (const Texture* texture : expected.textures) {
@@ -572,7 +607,7 @@ void Painter::load_new(const DrawList& list, std::span<const Texture* const> exp
     if (resident.decoding) {
       // What is about to be painted cannot wait for its turn.
       if (!resident.texture) resident.texture = create(texture);
-      if (resident.texture) resident.decoding->hand_over(resident.texture, true);
+      if (resident.texture) resident.decoding->hand_over(resident.texture, resident.bytes);
       resident.decoding.reset();
       ++stats.sheets_waited_for;
       stats.last_waited_for = texture.file().string();
@@ -587,12 +622,29 @@ void Painter::load_new(const DrawList& list, std::span<const Texture* const> exp
     ++stats.sheets_waited_for;
     stats.last_waited_for = texture.file().string();
   };
-  for (const Texture* texture : expected) load(*texture);
+  // Behind a new scene's cover, only what the frame paints is decoded now, and the rest while the next frames go on.
+  std::set<const Texture*> painted;
+  if (behind_cover_) {
+    for_each_batch(list, [&](const DrawList::Batch& batch) {
+      if (batch.texture && batch.area > 0) painted.insert(batch.texture);
+    });
+  }
+  for (const Texture* texture : expected) {
+    Resident& resident = resident_.at(texture->id());
+    if (!behind_cover_ || painted.contains(texture)) {
+      load(*texture);
+    } else if (!resident.tried) {
+      start_decoding(*texture, resident);
+    }
+  }
   waits = true;
   for_each_batch(list, [&](const DrawList::Batch& batch) {
     if (!batch.texture) return;
     Resident& resident = resident_.at(batch.texture->id());
-    if (!batch.shows_when_ready || ready(resident)) {
+    if (behind_cover_ && !painted.contains(batch.texture)) {
+      // Wholly beneath the cover, it need not be there yet.
+      if (!resident.tried) start_decoding(*batch.texture, resident);
+    } else if (!batch.shows_when_ready || ready(resident)) {
       load(*batch.texture);
     } else if (!resident.tried) {
       start_decoding(*batch.texture, resident);
@@ -604,9 +656,13 @@ void Painter::load_new(const DrawList& list, std::span<const Texture* const> exp
 void Painter::decode_ahead(std::span<const Texture* const> near) {
   // Of those decoded, a MiB's worth of steps a frame: making a texture, which takes the driver milliseconds for a
   // large one, or handing over the next rows. The bands of a sheet of seals are small, and many come in a frame.
+  behind_cover_ = behind_cover_ && std::ranges::any_of(resident_, [](const auto& entry) {
+                    return entry.second.expected && entry.second.decoding != nullptr;
+                  });
+  const size_t most = behind_cover_ ? kUploadBytesBehindCover : kUploadBytes;
   size_t moved = 0;
   for (auto& [id, resident] : resident_) {
-    if (moved >= kUploadBytes) break;
+    if (moved >= most) break;
     if (!resident.decoding || !resident.decoding->decoded()) continue;
     if (!resident.texture) {
       resident.texture = create(*resident.decoding->sheet());
@@ -615,10 +671,10 @@ void Painter::decode_ahead(std::span<const Texture* const> near) {
         continue;
       }
       moved += resident.bytes;
-      if (moved >= kUploadBytes) break;
+      if (moved >= most) break;
     }
-    if (resident.decoding->hand_over(resident.texture)) resident.decoding.reset();
-    moved += std::min(resident.bytes, kUploadBytes);
+    if (resident.decoding->hand_over(resident.texture, most)) resident.decoding.reset();
+    moved += std::min(resident.bytes, most);
   }
   for (const Texture* texture : near) {
     const auto found = resident_.find(texture->id());
@@ -653,8 +709,15 @@ bool Painter::decoding(std::span<const Texture* const> textures) const {
     const Resident& resident = entry.second;
     return resident.let_go && frame_number() - resident.frame > 1 && (resident.texture || resident.decoding);
   });
+  // What a new scene expects behind its cover is yet to start until the next paint takes it.
+  const detail::Expected& wanted = detail::expected_textures();
+  const bool untaken = wanted.revision != expected_revision_ && wanted.behind_cover;
   return std::ranges::any_of(textures, [&](const Texture* texture) {
     const auto found = texture ? resident_.find(texture->id()) : resident_.end();
+    if (untaken && texture && (found == resident_.end() || !ready(found->second)) &&
+        std::ranges::find(wanted.textures, texture) != wanted.textures.end()) {
+      return true;
+    }
     return found != resident_.end() &&
            (found->second.decoding != nullptr || (room_to_come && found->second.soon && !found->second.tried));
   });

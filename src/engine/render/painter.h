@@ -98,8 +98,9 @@ class Painter {
   /// Lets go of the textures that the program has done with.
   void forget_gone();
   /// Decodes all the sheets that the list or the scene's expectations are the first to need, side by side, and
-  /// finishes those of the list that are still being decoded behind the scenes; but what shows when its sheet is ready
-  /// only starts being decoded behind the scenes, and the frame leaves it out.
+  /// finishes those of the list that are still being decoded behind the scenes; but what shows when its sheet is ready,
+  /// and what a scene behind its cover expects that the list does not paint, only starts being decoded behind the
+  /// scenes, and the frame leaves out the first.
   void load_new(const DrawList& list, std::span<const Texture* const> expected);
   /// Starts decoding the sheets that the view has come near, and those expected soon that fit within the budget, behind
   /// the scenes, and hands over the next rows of the first decoded.
@@ -132,6 +133,9 @@ class Painter {
   std::string scene_name_;
   int scene_ = 0;
   std::uint64_t expected_revision_ = 0;
+  /// What the present scene expects is being decoded behind its cover, which nothing else is painted over: a frame
+  /// hands over more of it.
+  bool behind_cover_ = false;
   std::uint64_t soon_revision_ = 0;
   std::vector<PlacedTexture> placed_;
   std::vector<const Texture*> soon_;

@@ -106,10 +106,11 @@ std::vector<const Texture*> textures_only_sprites_show(std::span<const std::stri
   return shown;
 }
 
-void expect_textures(std::vector<const Texture*> textures, std::vector<PlacedTexture> placed) {
+void expect_textures(std::vector<const Texture*> textures, std::vector<PlacedTexture> placed, bool behind_cover) {
   detail::Expected& expected = detail::expected_textures();
   expected.textures = std::move(textures);
   expected.placed = std::move(placed);
+  expected.behind_cover = behind_cover;
   ++expected.revision;
   expected.soon.clear();
   ++expected.soon_revision;

@@ -36,8 +36,12 @@ struct PlacedTexture {
 /// texture that it does not paint then. They stay until another scene asks for others. Those `placed` are decoded
 /// behind the scenes, while frames go on, once the view comes near their area, so as to be ready before it is seen,
 /// and let go of once the view is far from it, so that a long street need not hold all its houses at once. Only those
-/// that the view is already near at the scene's first paint are decoded then with the rest.
-void expect_textures(std::vector<const Texture*> textures, std::vector<PlacedTexture> placed = {});
+/// that the view is already near at the scene's first paint are decoded then with the rest. A scene loaded
+/// `behind_cover` shows only a cover over it in its first frames, which stays until its pictures are in (see
+/// `still_decoding`): what those frames do not paint is decoded behind the scenes while they go on, rather than the
+/// first of them waiting for all of it.
+void expect_textures(std::vector<const Texture*> textures, std::vector<PlacedTexture> placed = {},
+                     bool behind_cover = false);
 
 /// Textures that may soon be shown besides what the scene expects, such as those of a page that is about to open.
 /// Those not yet held are decoded behind the scenes while frames go on, as placed ones are, and they stay until a later
@@ -79,6 +83,7 @@ namespace detail {
 struct Expected {
   std::vector<const Texture*> textures;
   std::vector<PlacedTexture> placed;
+  bool behind_cover = false;
   std::uint64_t revision = 0;
   std::vector<const Texture*> soon;
   std::uint64_t soon_revision = 0;

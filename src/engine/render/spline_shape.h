@@ -26,6 +26,11 @@ class SplineShape : public Renderer {
 
   Rect bounds(const Affine& transform) override;
   void draw(DrawList& list, const DrawContext& context) override;
+  void hide(Hidden& hidden, const DrawContext& context) const override;
+
+ private:
+  /// Whether its fill paints every pixel it covers opaquely.
+  bool fills_opaquely(const DrawContext& context) const;
 };
 
 }  // namespace ink

@@ -5,6 +5,7 @@
 #include "engine/animation/animator.h"
 #include "engine/content/describe.h"
 #include "engine/content/terms.h"
+#include "engine/core/platform.h"
 #include "engine/input/devices.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/text.h"
@@ -18,6 +19,7 @@
 #include "game/pool/object_pool.h"
 #include "game/run/run_state.h"
 #include "game/run/scene_controller.h"
+#include "game/run/scene_pictures.h"
 #include "game/save/save_controller.h"
 #include "game/settings.h"
 #include "game/store/sdk_manager.h"
@@ -80,10 +82,35 @@ Vec2 stacked_place(const UI提示& toast, Object& manager) {
 
 }  // namespace
 
-/// The cover between scenes, whose animation switches it off.
+/// The cover between scenes, whose animation switches it off. It lifts once the scene's pictures are in, so that no
+/// frame of the scene waits for them; but it never stays for longer than a few seconds.
 class LoadingCover : public Component {
  public:
   void switch_off() { object().set_active(false); }
+
+  void lift_when_ready() {
+    lifting_ = true;
+    held_ = 0;
+    lift_if_ready();
+  }
+
+ private:
+  static constexpr int kLongestHold = 3 * 60;
+
+  void on_enable() override { lifting_ = false; }
+  void on_frame() override {
+    ++held_;
+    lift_if_ready();
+  }
+  void lift_if_ready() {
+    if (!lifting_ || (场景图片仍在解码() && held_ < kLongestHold)) return;
+    lifting_ = false;
+    get<Animator>()->trigger("淡入");
+  }
+
+  bool lifting_ = false;
+  /// Frames since it was asked to lift.
+  int held_ = 0;
 };
 COMPONENT(LoadingCover, switch_off);
 
@@ -218,8 +245,11 @@ void UI界面::切换场景(std::string 传入切换场景) {
 }
 
 void UI界面::切场页面淡入() {
-  if (UI界面静态实例 && UI界面静态实例->切场页面->active()) UI界面静态实例->切场页面->get<Animator>()->trigger("淡入");
+  if (UI界面静态实例 && UI界面静态实例->切场页面->active())
+    UI界面静态实例->切场页面->get<LoadingCover>()->lift_when_ready();
 }
+
+bool UI界面::是否切场遮住() { return application().has_window && UI界面静态实例 && UI界面静态实例->切场页面->active(); }
 
 void UI界面::键盘点击任意按键() {
   是否使用手柄操作 = false;

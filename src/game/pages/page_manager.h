@@ -156,8 +156,11 @@ class UI界面 : public Component {
   // From scene to scene.
   /// Covers the screen, and after 0.3 s of game time saves and loads that scene.
   static void 切换场景(std::string 传入切换场景);
-  /// Lifts the cover, if it is up. Each new hero calls it.
+  /// Lifts the cover, if it is up, once the scene's pictures are in. Each new hero calls it.
   static void 切场页面淡入();
+  /// Whether the cover is up in a window, over the scene being loaded: its pictures are decoded behind it while it
+  /// stays. Without a window, nothing is decoded behind the scenes, and the scene's first frame decodes them all.
+  static bool 是否切场遮住();
   static inline std::string 当前场景名称;
   /// From 切换场景 until the load.
   static inline bool 是否正在切换场景 = false;

@@ -31,6 +31,7 @@
 #include "game/mounts/mount_controller.h"
 #include "game/mounts/taming_ground.h"
 #include "game/names.h"
+#include "game/pages/page_manager.h"
 #include "game/pages/page_pictures.h"
 #include "game/pages/shop/shop_stands.h"
 #include "game/pool/object_pool.h"
@@ -193,11 +194,20 @@ void add_remains(std::string_view name, std::vector<池>& kinds, int depth = 0) 
 /// The kinds that some template takes, with what they leave behind: each shows only where one that takes it can be,
 /// and the template that does names it, so that its pictures come with that template's.
 std::vector<池> kinds_that_templates_take() {
+  // Read through every template once a game: content only grows, as tests add to it.
+  struct Taken {
+    size_t templates = 0;
+    std::vector<池> kinds;
+  };
+  Taken& taken = per_game<Taken>();
+  const std::vector<std::string> names = entry_names("templates");
+  if (taken.templates == names.size() && !names.empty()) return taken.kinds;
   std::vector<池> kinds;
-  for (const std::string& name : entry_names("templates")) {
+  for (const std::string& name : names) {
     if (const Node* entry = find_entry("templates", name)) add_kinds_taken(*entry, kinds);
   }
   for (size_t i = 0; i < kinds.size(); ++i) add_remains(name_of(kinds[i]), kinds);
+  taken = {names.size(), kinds};
   return kinds;
 }
 
@@ -312,6 +322,24 @@ void add_pictures_chosen_at_creation(std::vector<const Texture*>& expected, std:
 std::string hero_to_come() {
   const auto index = static_cast<size_t>(角色状态::角色生成当前序号);
   return index < 角色状态::角色列表.size() ? 角色状态::角色列表[index].name() : 角色状态::当前角色;
+}
+
+/// The hero's own pictures, which her template names: her rig, the weapon in her hand, and what her script shows later
+/// from it, such as the Mechanic's bullets and magazine. Of the rides that it names, only those that her carried skills
+/// call up come.
+void add_heros_own(std::vector<const Texture*>& expected, std::span<const std::string_view> passing_over) {
+  const std::string hero = hero_to_come();
+  if (!has_entry("templates", hero)) return;
+  const std::vector<std::string> carried = rides_carried();
+  std::vector<std::string> left_behind;
+  for (const auto& [skill, ride] : kRideSkills) {
+    if (std::ranges::find(carried, ride) == carried.end()) left_behind.push_back("坐骑_" + std::string(ride));
+  }
+  const std::vector<const Texture*> rides = textures_named_by({}, left_behind);
+  for (const Texture* texture : textures_named_by({}, std::span(&hero, 1), passing_over)) {
+    if (std::ranges::find(rides, texture) != rides.end()) continue;
+    if (std::ranges::find(expected, texture) == expected.end()) expected.push_back(texture);
+  }
 }
 
 /// The pictures that a pickup lying in the scene can show once it has drawn its own skill, or a choice of skills once
@@ -496,6 +524,7 @@ void 预载场景图片(std::string_view 场景) {
   std::vector<const Texture*> expected = textures_named_by(std::span(&scene, 1), templates, passing_over);
   // The HUD's seals of the hero's own skills, beside those that every hero shares, which its template names.
   const 角色定义* hero = 场景 == 场景::首页 ? nullptr : 找角色定义(hero_to_come());
+  if (hero) add_heros_own(expected, passing_over);
   for (const Texture* seals : hero ? sheet_textures(hero->印章图集) : std::vector<const Texture*>()) {
     if (std::ranges::find(expected, seals) == expected.end()) expected.push_back(seals);
   }
@@ -512,7 +541,7 @@ void 预载场景图片(std::string_view 场景) {
   per_game<EnemiesPictures>().textures =
       an_enemy_can_fight() ? only_the_enemies_show(场景, templates, enemies) : std::vector<const Texture*>();
   per_game<ScenesPictures>() = {expected, placed};
-  expect_textures(std::move(expected), std::move(placed));
+  expect_textures(std::move(expected), std::move(placed), UI界面::是否切场遮住());
   forget_pages_to_come();
   // Where no fight bars the way, she may walk through the room's portal at once, to the choice of the next room.
   if (find_object(kPortal) && !a_fight_bars_the_way()) expect_page(页面::选择房间);
@@ -526,7 +555,14 @@ void 预载神兽图片(std::string_view 模板) {
   for (const Texture* texture : textures_named_by({}, std::span(&name, 1))) {
     if (std::ranges::find(scene.expected, texture) == scene.expected.end()) scene.expected.push_back(texture);
   }
-  expect_textures(scene.expected, scene.placed);
+  expect_textures(scene.expected, scene.placed, UI界面::是否切场遮住());
+}
+
+bool 场景图片仍在解码() {
+  const ScenesPictures& scene = per_game<ScenesPictures>();
+  std::vector<const Texture*> textures = scene.expected;
+  for (const PlacedTexture& placed : scene.placed) textures.push_back(placed.texture);
+  return still_decoding(textures);
 }
 
 }  // namespace ink

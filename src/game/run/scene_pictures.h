@@ -7,6 +7,8 @@ namespace ink {
 
 /// Tells the painter, as a scene is loaded, to decode all of it behind the loading cover.
 void 预载场景图片(std::string_view 场景);
+/// Whether the window's painter is still decoding what the scene expects, behind the loading cover.
+bool 场景图片仍在解码();
 /// A beast that the scene puts down once it has started, as the taming ground does: its pictures are decoded with the
 /// scene's, behind the loading cover, provided that it is chosen before the scene's first frame.
 void 预载神兽图片(std::string_view 模板);

@@ -451,16 +451,18 @@ TEST(DrawList, APageThatHoldsTheRoomShowsItAsItStoodWhileItMovesOn) {
     EXPECT_TRUE(batch.texture == nullptr || batch.texture == &sheet);
   EXPECT_FLOAT_EQ(held_box_at(), 80);
 
-  // A room that costs no more than its picture is drawn as it is.
-  for (int run = 0; run < 3; ++run) {
+  // A room that paints no more than its picture would is held all the same: the backdrop folds in with the picture,
+  // and the two cost one screen, where painting them as they are would cost two.
+  for (int run = 0; run < 4; ++run) {
     list.clear();
     list.fill({}, kScreenRect, {0, 0, 1, 1});
     list.fill({}, Rect::around({run * 10.0f, 0}, {100, 100}), kWhite);
     list.hold_still();
     list.quad(&sheet, {}, kScreenRect, {}, {0, 0, 0, 0.5f});
     list.hold_room_still();
-    EXPECT_TRUE(list.still_world().empty());
+    EXPECT_FALSE(list.still_world().empty());
   }
+  EXPECT_FLOAT_EQ(list.screens_painted(), 1);
 }
 
 }  // namespace

@@ -139,6 +139,42 @@ TEST_F(Textures, WhatShowsWhenReadyIsLeftOutUntilItsSheetIsDecodedBehindTheScene
   EXPECT_EQ(paint(watched, true), kRed) << "one that is ready shows in the first frame that asks for it";
 }
 
+// A scene loaded behind its cover, whose frames paint only the cover, has its sheets decoded behind the scenes while
+// they go on, and says so from the moment it expects them; once they are in, the first frame that shows the scene
+// waits for none. Where the cover lets part of the scene show, that part is decoded at once.
+TEST_F(Textures, WhatAScenesCoverHidesIsDecodedBehindTheScenesWhileTheCoverStays) {
+  // Large enough that decoding it takes a while.
+  constexpr int kSide = 1024;
+  const Texture behind(kSide, kSide, data.path() / "behind.png"), peeking(1, 1, data.path() / "peeking.png");
+  save_png(behind.file(), std::vector(kSide * kSide, kRed), kSide);
+  save_png(peeking.file(), {kBlue}, 1);
+  const std::vector<const Texture*> scene{&behind, &peeking};
+  const TextureStats before = texture_stats();
+  expect_textures(scene, {}, true);
+  EXPECT_TRUE(painter.decoding(scene)) << "before the first paint takes them";
+
+  DrawList covered;
+  covered.quad(&peeking, {}, {kScreenRect.min, kScreenRect.min + Vec2(10, 10)}, {{0, 1}, {1, 0}}, kWhite);
+  covered.quad(&behind, {}, kScreenRect, {{0, 1}, {1, 0}}, kWhite);
+  // The cover, opaque over the whole screen, leaves out the scene beneath it but for the corner drawn after.
+  covered.leave_out_beneath({}, kScreenRect);
+  covered.quad(nullptr, {}, kScreenRect, {}, Color{0, 0, 0, 1});
+  covered.quad(&peeking, {}, {kScreenRect.min, kScreenRect.min + Vec2(10, 10)}, {{0, 1}, {1, 0}}, kWhite);
+  painter.paint(covered);
+  EXPECT_TRUE(painter.decoding(std::vector<const Texture*>{&behind}));
+  EXPECT_FALSE(painter.decoding(std::vector<const Texture*>{&peeking})) << "it was painted";
+  int frames = 1;
+  for (; painter.decoding(scene) && frames < 1000; ++frames) {
+    run_frames(1);
+    painter.paint(covered);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_LT(frames, 1000);
+  EXPECT_EQ(paint(behind), kRed);
+  EXPECT_EQ(texture_stats().sheets_waited_for, before.sheets_waited_for);
+  EXPECT_EQ(texture_stats().sheets_decoded_ahead, before.sheets_decoded_ahead + 1);
+}
+
 // A page about to open waits for what it may show while that waits for what has been let go of to make room, and not
 // once it is in, nor where waiting would make none.
 TEST_F(Textures, WhatIsExpectedSoonIsStillToComeWhileWhatWasLetGoOfMakesRoom) {

@@ -451,6 +451,39 @@ TEST_F(Drawing, LinesAndShapesGoThroughTheirPoints) {
   expect_colors({{{2, -2.1}, "#f00"}, {{0.2, -2.5}, "#000"}, {{4.1, -3.5}, "#000"}});
 }
 
+// A pool of lava in front hides what lies behind it as far up as its surface, as that is now, and not the sky just
+// over the surface where it dips; seen through or added, it hides nothing.
+TEST_F(Drawing, AnOpaquePoolHidesWhatIsBehindItUpToItsSurface) {
+  Object& sky = make("{Backdrop: {picture: swatches/white, sky: true, sorting_layer: back}}");
+  Object& lava = make("{SplineShape: {points: [[-4, -6], [-4, -2], [0, -2], [4, -2], [4, -6]], color: '#ff0000'}}");
+  SplineShape& pool = *lava.get<SplineShape>();
+  constexpr float kScreen = 10 * 10 * 16.0f / 9;
+  lava.set_active(false);
+  const float alone = painted_by(sky);
+  lava.set_active(true);
+  // From the bottom of the view, 3 units up, across 8.
+  EXPECT_NEAR(painted_by(sky), alone - 24 / kScreen, 0.4f / kScreen);
+  pool.points[2].y = -4;
+  const float dipped = painted_by(sky);
+  EXPECT_GT(dipped, alone - 24 / kScreen + 3 / kScreen);
+  EXPECT_LT(dipped, alone - 8 / kScreen);
+  expect_colors({{{0, -3.8}, "#fff"},
+                 {{0, -4.2}, "#f00"},
+                 {{-2, -3}, "#fff"},
+                 {{-2, -3.5}, "#f00"},
+                 {{3.9, -2.1}, "#f00"},
+                 {{4.1, -3}, "#fff"}});
+  for (const char* fields : {"color: '#ff000080'", "additive: true"}) {
+    SCOPED_TRACE(fields);
+    Object& other =
+        make(fmt::format("{{SplineShape: {{points: [[-4, -6], [-4, -2], [4, -2], [4, -6]], {}}}}}", fields));
+    lava.set_active(false);
+    EXPECT_NEAR(painted_by(sky), alone, 1e-4f);
+    other.set_active(false);
+    lava.set_active(true);
+  }
+}
+
 TEST_F(Drawing, ABurstStartsWhereItsObjectWasPutAndRepeatsAtEachActivation) {
   Random rules = dice();
   Object& effect = make(

@@ -285,7 +285,7 @@ TEST_F(ScenePictures, TheTamingGroundsBeastWaitsForNoPicture) {
     const std::vector<坐骑_控制*> placed = find_all<坐骑_控制>();
     ASSERT_EQ(placed.size(), 1u);
     beasts.insert(placed.front()->坐骑名称);
-    EXPECT_EQ(texture_stats().sheets_waited_for, waited) << placed.front()->坐骑名称;
+    EXPECT_EQ(texture_stats().sheets_waited_for, waited) << placed.front()->坐骑名称 << texture_stats().last_waited_for;
   }
   EXPECT_GT(beasts.size(), 1u) << "the dice chose the same beast every time";
 }
@@ -446,6 +446,34 @@ TEST_F(ScenePictures, TheTownWithEveryHeroJoinedKeepsWithinTheBudgetWhoeverIsPla
     const size_t most = walk(street);
     EXPECT_EQ(texture_stats().sheets_waited_for, before.sheets_waited_for) << texture_stats().last_waited_for;
     EXPECT_LE(most, kTextureBudget) << expected_sheets();
+  }
+}
+
+// Each hero fights a room of the first level as the bot does: what her script shows later from her template, such as
+// the Mechanic's bullets and the magazine over his head, was decoded with the room, and no frame of the fight waits.
+TEST_F(ScenePictures, EveryHeroFightsARoomWithoutWaitingForHerOwnPictures) {
+  for (角色定义* hero : all_assets<角色定义>()) {
+    if (!hero->角色模板 && Template::find(hero->name())) hero->角色模板 = Template::named(hero->name());
+    if (!hero->解锁存档键.empty()) 存储控制器::角色解锁标记[hero->解锁存档键] = true;
+  }
+  角色状态::角色列表 = 全部角色模板();
+  constexpr int kFrames = 10 * 60, kFramesPerPaint = 6;
+  for (int played = 0; played < std::ssize(角色状态::角色列表); ++played) {
+    SCOPED_TRACE(角色状态::角色列表[played].name());
+    角色状态::角色生成当前序号 = played;
+    局内状态::关卡_当前 = 1;
+    enter_scene("战斗_1_荒村");
+    take_screenshot();
+    const int waited = texture_stats().sheets_waited_for;
+    Random choices(1);
+    bot::Bot player(choices, bot::Health::sturdy);
+    for (int frame = 0; frame < kFrames; ++frame) {
+      player.step();
+      run_frames(1);
+      if (frame % kFramesPerPaint == 0) take_screenshot();
+    }
+    EXPECT_EQ(texture_stats().sheets_waited_for, waited) << texture_stats().last_waited_for;
+    EXPECT_LE(texture_stats().resident_bytes, kTextureBudget) << expected_sheets();
   }
 }
 

@@ -8,6 +8,7 @@
 #include "engine/render/window.h"
 #include "engine/scene/scene.h"
 #include "game/assets/bags.h"
+#include "game/bosses/fire_dragon/dragon_arena.h"
 #include "game/enemies/enemy.h"
 #include "game/hero/hero_stats.h"
 #include "game/mounts/full_displays.h"
@@ -131,7 +132,8 @@ TEST_F(FillRateTest, APageThatHoldsTheGameStillPaintsWhatIsBeneathItOnce) {
 
 // A page that leaves the game running, over a room that moves on beneath it: once it is up, the room stands as it did
 // when the page came up, as a picture, and each frame paints that and the page, within the budget. Once the page has
-// gone, the room is drawn as it is again.
+// gone, the room is drawn as it is again. A room that paints less than a screen and a half is held too (鼓车谷, the
+// beast hall): painted as it is, with the page's dimmed backdrop over it, it cost 3.1 screens.
 TEST_F(FillRateTest, APageOverARoomThatMovesOnShowsTheRoomAsItStood) {
   DrawList list = window_list();
   struct Shown {
@@ -144,7 +146,8 @@ TEST_F(FillRateTest, APageOverARoomThatMovesOnShowsTheRoomAsItStood) {
       {"选择房间", &UI界面::选择房间显示, &UI界面::选择房间隐藏},
       {"失败页面", &UI界面::失败页面显示, &UI界面::失败页面隐藏},
   };
-  for (const char* scene : {"1主城", "战斗_1_竹溪", "boss_天王_魔礼海", "boss_亡灵", "boss_痛风刑天", "boss_炎龙"}) {
+  for (const char* scene : {"1主城", "战斗_1_竹溪", "boss_天王_魔礼海", "boss_亡灵", "boss_痛风刑天", "boss_炎龙",
+                            "战斗_3_鼓车谷", "1主城_御兽阁"}) {
     for (const auto& [page, show, hide] : pages) {
       SCOPED_TRACE(std::string(scene) + " " + page);
       relaunch();
@@ -194,6 +197,34 @@ TEST_F(FillRateTest, APageThatStaysUpAsTheSceneChangesHoldsTheNewRoom) {
   ASSERT_TRUE(UI界面::查找显示中页面("失败页面"));
   EXPECT_TRUE(list.batches()[0].still);
   EXPECT_FALSE(shows_bamboo()) << "the town is held in its place";
+}
+
+// The dragon's lava, risen over the floor and swelling, is the most that his arena paints: it hides the hills and the
+// sky behind it, so that it adds much less to the frame than it paints itself, and the frame stays within the budget.
+TEST_F(FillRateTest, TheDragonsRisenLavaHidesWhatIsBehindIt) {
+  DrawList list = window_list();
+  局内状态::关卡_当前 = 4;
+  enter_scene("boss_炎龙");
+  run(1);
+  const Handle<角色_基础属性> hero = find_hero();
+  hero->属性_最大生命值 = hero->属性_当前生命值 = 100000;
+  hero->object().set_position({10, -4});
+  boss_炎龙_战斗触发* arena = find_object<boss_炎龙_战斗触发>("boss_炎龙_战斗触发");
+  arena->岩浆开始上升();
+  run(3);
+  draw_frame(list);
+  EXPECT_LE(list.screens_painted(), kPaintedBudget);
+  const float with_lava = list.screens_painted();
+  float lava = 0;
+  for (const DrawList::Batch& batch : list.batches()) {
+    if (batch.texture && batch.texture->file().filename() == "volcano_lava.png") lava += batch.area;
+  }
+  lava /= kScreenSize.x * kScreenSize.y;
+  for (const Handle<Object>& pool : arena->岩浆列表) pool->set_active(false);
+  draw_frame(list);
+  EXPECT_GT(lava, 0.2f) << "it is risen";
+  // Over what it hides, its rim and the crust in front of the floor's lava are most of what it adds.
+  EXPECT_LT(with_lava - list.screens_painted(), lava * 2 / 3);
 }
 
 /// The fight goes on: nobody dies. Whether anyone is left to fight.
