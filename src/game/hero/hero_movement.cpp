@@ -209,6 +209,8 @@ void 角色_通用操作::leave_dash() {
 void 角色_通用操作::刷新冲刺冷却时间() { 当前冲刺冷却时间 = 角色基础属性->缩减后冷却(冲刺冷却时间); }
 
 void 角色_通用操作::击中跳跃(float 跳跃倍数) {
+  // A rider's body is carried in the saddle without gravity, so a bounce there would lift her away for ever.
+  if (当前控制 != 控制对象::角色) return;
   if (是否攻击中受伤不会被击飞跳跃 || 是否冲刺中 || 角色基础属性->是否无敌状态) return;
   bounce({0, 跳跃倍数}, kBounceGravity);
   // A swing's end brings gravity back by the ramp. Anything else, a charge or a knock-up above all, may last, and

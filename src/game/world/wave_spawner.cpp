@@ -1,8 +1,14 @@
 #include "game/world/wave_spawner.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/content/describe.h"
 #include "engine/core/random.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/queries.h"
 #include "engine/render/renderer.h"
+#include "game/enemies/enemy.h"
 #include "game/names.h"
 
 namespace ink {
@@ -10,6 +16,23 @@ namespace {
 
 constexpr float kShortestGap = 0.05f;
 constexpr float kScatter = 0.5f;
+/// Where a ground enemy looks for a wall ahead, over its feet.
+constexpr float kWallProbeHeight = 0.1f;
+
+/// A copy scattered into a wall beside the point it was called up at is squeezed out through the floor and falls for
+/// ever, and its fight never ends: it keeps clear of the walls on either side, within its scatter.
+void keep_clear_of_walls(Object& copy, Vec2 around) {
+  const auto stats = copy.get<敌人_基础属性>();
+  const auto body = copy.get<Collider>();
+  if (!stats || !body) return;
+  const float half = body->bounds().size().x / 2;
+  const Vec2 origin = around + kUp * kWallProbeHeight;
+  float left = -std::numeric_limits<float>::infinity(), right = std::numeric_limits<float>::infinity();
+  if (const RayHit hit = raycast(origin, -kRight, kScatter + half, stats->墙壁)) left = hit.point.x + half;
+  if (const RayHit hit = raycast(origin, kRight, kScatter + half, stats->墙壁)) right = hit.point.x - half;
+  const float x = left > right ? (left + right) / 2 : std::clamp(copy.position().x, left, right);
+  copy.set_position({x, copy.position().y});
+}
 
 }  // namespace
 
@@ -48,6 +71,7 @@ Routine WaveSpawner::协程生成敌人(Release group) {
     const Vec2 place = group.around ? *group.around + kRight * dice().fraction(-kScatter, kScatter)
                                     : dice().pick(points)->draw_place();
     const Handle<Object> enemy = spawn(dice().pick(group.kinds), {.parent = &holder(), .position = place});
+    if (group.around) keep_clear_of_walls(*enemy, *group.around);
     // So that two who overlap keep their order.
     enemy->set_z(cosmetic_dice().fraction(0, 0.1f));
     on_enemy_created(*enemy);

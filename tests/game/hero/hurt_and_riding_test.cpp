@@ -187,6 +187,10 @@ TEST_F(HeroRiding, MountsByDroppingOnAndHopsOff) {
   run(0.2f);
   EXPECT_EQ(hero->position(), Vec2(25, 2));
   EXPECT_EQ(clip(), "坐骑/坐下");
+  // A hazard that bounces whoever touches it leaves her in the saddle: bounced there, she would rise for ever.
+  hero->击中跳跃(1);
+  run(1);
+  EXPECT_EQ(hero->position(), Vec2(25, 2));
 
   hero->切换角色控制({}, false);
   EXPECT_GT(settle(), 3);

@@ -3,6 +3,7 @@
 
 #include "engine/animation/skeleton.h"
 #include "engine/core/strings.h"
+#include "engine/physics/collider.h"
 #include "game/enemies/enemy.h"
 #include "game/enemies/enemy_hit.h"
 #include "game/hero/hero_controller.h"
@@ -162,6 +163,24 @@ TEST_F(FightTest, ADesertGeneralCallsUpOneOrTwoSmallSandwormsIntoHisRegionsWave)
     EXPECT_EQ(enemies()[i]->get<敌人_基础属性>()->区域触发敌人脚本, region);
     EXPECT_LE(distance(enemies()[i]->position(), general.position()), 2);
   }
+}
+
+TEST_F(FightTest, WhatIsCalledUpAgainstAWallStandsClearOfItAndOnTheFloor) {
+  // A step beside the spot, as where a desert general backs against the side of a pit.
+  make(R"(
+    children: {地面: {layer: 地面, tag: 地面, Tilemap: {}, TilemapCollider: {}}}
+    legend: {"#": {tiles: 地面}}
+    rows: |
+      ##############################..........
+      ########################################
+  )");
+  敌人生成存放对象池& spawner = *make("{extends: 敌人生成存放对象池}").get<敌人生成存放对象池>();
+  spawner.生成特定地面敌人特定位置(8, 8, Template::named("敌人_小沙虫"), {30.1f, 1});
+  run(1);
+  ASSERT_EQ(spawner.敌人数量, 8);
+  for (Object* worm : spawner.object().children()) EXPECT_GE(worm->get<Collider>()->bounds().min.x, 29.99f);
+  run(2);
+  for (Object* worm : spawner.object().children()) EXPECT_GT(worm->position().y, 0.5f);
 }
 
 TEST_F(FightTest, GroupsGrowWithTheRoomsDifficulty) {
