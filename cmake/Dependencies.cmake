@@ -20,5 +20,11 @@ set(engine_libraries
 find_file(INKBEAST_FONT LXGWWenKai-Bold.ttf PATHS /usr/share/fonts PATH_SUFFIXES truetype/lxgw-wenkai TTF REQUIRED)
 find_file(INKBEAST_FALLBACK_FONT NotoSansCJK-Bold.ttc PATHS /usr/share/fonts PATH_SUFFIXES opentype/noto noto-cjk REQUIRED)
 set(engine_definitions)
+# The desktop-pet overlay on an X server.
+if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
+  pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11 xext)
+  list(APPEND engine_libraries PkgConfig::X11)
+  list(APPEND engine_definitions INKBEAST_X11)
+endif()
 set_source_files_properties(src/engine/ui/font.cpp PROPERTIES COMPILE_DEFINITIONS
   "INKBEAST_FONT=\"${INKBEAST_FONT}\";INKBEAST_FALLBACK_FONT=\"${INKBEAST_FALLBACK_FONT}\"")

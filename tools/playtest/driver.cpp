@@ -15,6 +15,7 @@
 #include "engine/core/platform.h"
 #include "engine/input/devices.h"
 #include "engine/input/pointer.h"
+#include "engine/render/overlay.h"
 #include "engine/render/preload.h"
 #include "engine/render/window.h"
 #include "engine/scene/scene.h"
@@ -23,6 +24,7 @@
 #include "game/assets/bags.h"
 #include "game/assets/hero_definition.h"
 #include "game/enemies/enemy.h"
+#include "game/hero/hero_stats.h"
 #include "game/hub/hero_figures.h"
 #include "game/names.h"
 #include "game/pages/hud/status_hud.h"
@@ -186,13 +188,14 @@ const std::vector<Driver::Command>& Driver::commands() {
        "plays until N runs have ended; sturdy keeps the HP full, novice plays as a newcomer does, and rider "
        "calls up and rides the carried beast in every fight she can afford it in",
        &Driver::autoplay},
-      {"window", "SECONDS [fight|play [MANNER] [FOLDER]]",
+      {"window", "SECONDS [fight|play [MANNER] [FOLDER]|pet [FOLDER]]",
        "plays in a real window at 1280 x 720 for a second and then that long, and prints the frames presented and "
        "the CPU time each after the first second; "
        "with fight, the sturdy bot plays and no enemy dies, and on the home page it stays there; with play, the bot "
        "plays one run as autoplay does, the "
        "window closes once she is home from it, and each new scene and page, and a boss's fight every few seconds, "
-       "is saved from the window into FOLDER",
+       "is saved from the window into FOLDER; with pet, the hero goes from the town into the desktop pet's scene and "
+       "back by its key, and the window closes in town",
        &Driver::window},
   };
   return table;
@@ -492,7 +495,7 @@ namespace {
 
 /// How the bot plays in a window, read from the words after the seconds.
 struct WindowPlay {
-  enum class Manner { none, fight, play } manner = Manner::none;
+  enum class Manner { none, fight, play, pet } manner = Manner::none;
   bot::Health health = bot::Health::mortal;
   bot::Skill skill = bot::Skill::fair;
   std::filesystem::path shots;
@@ -507,10 +510,16 @@ WindowPlay window_play(std::string_view words) {
     play = {.manner = WindowPlay::Manner::fight, .health = bot::Health::sturdy};
   } else if (word == "play") {
     play.manner = WindowPlay::Manner::play;
+  } else if (word == "pet") {
+    play.manner = WindowPlay::Manner::pet;
   } else if (!word.empty()) {
-    throw ScriptError(fmt::format("unknown manner of play \"{}\"; there are fight and play", word));
+    throw ScriptError(fmt::format("unknown manner of play \"{}\"; there are fight, play and pet", word));
   }
   while (stream >> word) {
+    if (play.manner == WindowPlay::Manner::pet && play.shots.empty()) {
+      play.shots = word;
+      continue;
+    }
     if (play.manner != WindowPlay::Manner::play || !play.shots.empty()) throw ScriptError("too many arguments");
     if (word == "sturdy") {
       play.health = bot::Health::sturdy;
@@ -526,6 +535,64 @@ WindowPlay window_play(std::string_view words) {
 
 /// Names the frames worth a look while the bot plays: each new scene or page on top, and a boss's fight every few
 /// seconds.
+/// From the town through the market street's signpost into the desktop pet's scene, a few seconds there, the recall
+/// key, and a moment back in town; then the window closes. Says how the overlay went and what the way back cost.
+class PetStroll {
+ public:
+  /// Once a frame of the game.
+  void step() {
+    if (!release_.empty()) release_control(std::exchange(release_, {}));
+    if (UI界面::是否正在切换场景) return;
+    const std::string scene = scene_name();
+    if (scene != scene_) {
+      scene_ = scene;
+      frames_ = 0;
+    }
+    ++frames_;
+    if (scene == 场景::主城 && !visited_ && frames_ == frames_in(kLook)) {
+      find_hero()->set_position(find_object("桌面骑宠场景入口")->position());
+    } else if (scene == 场景::主城 && !visited_ && frames_ == frames_in(kLook + kSettle)) {
+      press("R");
+    } else if (scene == 场景::桌面骑宠 && frames_ == frames_in(kLook)) {
+      visited_ = true;
+      seen_ = overlay_state();
+      decoded_before_return_ = texture_stats().sheets_decoded;
+      press("F12");
+    } else if (scene == 场景::主城 && visited_ && frames_ == frames_in(kLook)) {
+      back_ = overlay_state();
+      request_quit();
+    }
+  }
+
+  std::string json() const {
+    const auto state = [](const OverlayState& it) {
+      static constexpr const char* kShortfalls[] = {
+          "none", "no_window", "unsupported_desktop", "no_shape_extension", "recall_key_taken", "cannot_keep_above"};
+      return fmt::format(R"({{"on":{},"see_through":{},"click_through":{},"kept_above":{},"shortfall":"{}"}})", it.on,
+                         it.see_through, it.click_through, it.kept_above, kShortfalls[static_cast<int>(it.shortfall)]);
+    };
+    return fmt::format(R"({{"pet_scene":{},"back_in_town":{},"overlay":{},"after":{},"sheets_decoded_on_return":{}}})",
+                       visited_, back_.has_value(), state(seen_), back_ ? state(*back_) : "null",
+                       texture_stats().sheets_decoded - decoded_before_return_);
+  }
+
+ private:
+  static constexpr float kLook = 2, kSettle = 0.3f;
+
+  void press(std::string_view key) {
+    press_control(key);
+    release_ = key;
+  }
+
+  std::string scene_;
+  int frames_ = 0;
+  bool visited_ = false;
+  std::string_view release_;
+  OverlayState seen_;
+  std::optional<OverlayState> back_;
+  int decoded_before_return_ = 0;
+};
+
 class ShotTaker {
  public:
   explicit ShotTaker(std::filesystem::path folder) : folder_(std::move(folder)) {}
@@ -575,7 +642,10 @@ void Driver::window(std::string_view arguments) {
   const std::string_view seconds = arguments.substr(0, blank);
   const WindowPlay play = window_play(blank == arguments.npos ? "" : arguments.substr(blank + 1));
   std::optional<bot::Bot> player;
-  if (play.manner != WindowPlay::Manner::none) player.emplace(dice_, play.health, play.skill);
+  if (play.manner == WindowPlay::Manner::fight || play.manner == WindowPlay::Manner::play)
+    player.emplace(dice_, play.health, play.skill);
+  std::optional<PetStroll> stroll;
+  if (play.manner == WindowPlay::Manner::pet) stroll.emplace();
   ShotTaker shots(play.shots);
   const Clock::time_point opened = Clock::now();
   std::optional<Clock::time_point> timed_from;
@@ -597,6 +667,10 @@ void Driver::window(std::string_view arguments) {
                  .before_frame =
                      [&] {
                        start_at_level();
+                       if (stroll) {
+                         shots.follow();
+                         stroll->step();
+                       }
                        if (!player) return;
                        if (play.manner == WindowPlay::Manner::fight) {
                          // There is no fight on the home page, and the bot would press Start and leave it.
@@ -640,6 +714,7 @@ void Driver::window(std::string_view arguments) {
                  .shot_file = [&] { return shots.take(); }});
   // The run's end closed the window, not the game.
   application().quit_requested = false;
+  if (stroll) output_ << stroll->json() << std::endl;
   const double cpu_seconds = timed_from ? static_cast<double>(std::clock() - cpu) / CLOCKS_PER_SEC : 0;
   const double timed = timed_from ? std::chrono::duration<double>(Clock::now() - *timed_from).count() : 0;
   output_

@@ -13,6 +13,7 @@
 #include "engine/engine.h"
 #include "engine/input/devices.h"
 #include "engine/render/frame_pacer.h"
+#include "engine/render/overlay_backend.h"
 #include "engine/render/painter.h"
 #include "engine/render/renderer.h"
 
@@ -98,8 +99,11 @@ class Window {
     SDL_StopTextInput();
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) log_warning("no gamepads: {}", SDL_GetError());
     application().has_window = true;
+    attach_overlay_window(window_.get());
   }
   ~Window() {
+    // The desktop gets its ordinary window back however the game ends.
+    detach_overlay_window();
     application().has_window = false;
     window_painter() = nullptr;
   }
@@ -112,6 +116,7 @@ class Window {
       if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) set_paused(false);
       handle_device_event(event, size());
     }
+    pump_overlay();
   }
 
   /// Whether a frame was presented. A `shot` that is not empty gets the painted frame before it is shown.
@@ -121,6 +126,7 @@ class Window {
     draw_frame(list_);
     painter_->paint(list_);
     if (!shot.empty()) save_back_buffer(shot);
+    overlay_follow_frame(painter_->renderer());
     SDL_RenderPresent(painter_->renderer());
     return true;
   }

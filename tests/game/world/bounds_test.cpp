@@ -57,7 +57,8 @@ using BoundsTest = GameTest;
 
 TEST_F(BoundsTest, NoRoomOrShutRegionHasAGapAndNoTriggerCanBePassedBy) {
   for (const std::string& scene : entry_names("scenes")) {
-    if (scene == 场景::首页 || scene == "加载") continue;
+    // The desktop pet's scene has no hero.
+    if (scene == 场景::首页 || scene == "加载" || scene == 场景::桌面骑宠) continue;
     SCOPED_TRACE(scene);
     enter_scene(scene);
     const Vec2 start = find_hero()->position();

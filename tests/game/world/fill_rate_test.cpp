@@ -49,7 +49,10 @@ TEST_F(FillRateTest, NoScenePaintsOrBlendsMoreThanItsBudget) {
     draw_frame(list);
     if (home) UI界面::首页隐藏();
     EXPECT_LE(list.screens_blended(), kBlendedBudget);
-    EXPECT_GT(list.screens_painted(), 1) << "the whole screen is painted";
+    // Where the desktop pet's scene paints nothing, the desktop shows.
+    if (scene != 场景::桌面骑宠) {
+      EXPECT_GT(list.screens_painted(), 1) << "the whole screen is painted";
+    }
     EXPECT_LE(list.screens_painted(), kPaintedBudget);
   }
 }
