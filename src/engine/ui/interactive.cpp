@@ -43,12 +43,18 @@ T* control_at(Vec2 point) {
 class PointerRouter {
  public:
   void route() {
+    bool moved = false;
     for (const PointerEvent& event : pointer_events()) {
       mouse_ = event.pointer == kMousePointer ? std::optional(event.position) : std::nullopt;
+      moved = moved || event.pointer == kMousePointer;
       guarded(typeid(Interactive), [&] { handle(event); });
     }
+    // A control that comes up under a resting mouse is not lit until the mouse moves: the player's eyes are on the
+    // keys' selection then, and a glow elsewhere would be taken for it.
+    Interactive* under = mouse_ ? control_at<Interactive>(*mouse_) : nullptr;
+    if (!moved && under != hovered_.get()) under = nullptr;
     if (hovered_) hovered_->hovered_ = false;
-    hovered_ = mouse_ ? control_at<Interactive>(*mouse_) : nullptr;
+    hovered_ = under;
     if (hovered_) hovered_->hovered_ = true;
   }
 

@@ -9,8 +9,8 @@
 namespace ink {
 
 ENUM(排列方式, 纵向, 横向, 网格, 自下而上);
-COMPONENT(Page, 按键列表, 排列, 每行数量, 选中框, 拖动栏, 显示行数, 上下移动距离, 提示位置, 是否可以返回, 移动y轴序号,
-          UI移动选择房间按键, 点击确认按键, 点击返回按键, 点击关闭页面);
+COMPONENT(Page, 按键列表, 排列, 每行数量, 选中框, 拖动栏, 显示行数, 上下移动距离, 默认按键, 提示位置, 是否可以返回,
+          移动y轴序号, UI移动选择房间按键, 点击确认按键, 点击返回按键, 点击关闭页面);
 
 void Page::on_enable() {
   显示帧 = frame_number();
@@ -71,7 +71,25 @@ void Page::提示选择() {
   // The press that opened the page was meant for the one beneath.
   if (显示帧 == frame_number()) return;
   提示选择时刻 = real_time();
-  音效控制器::播放UI移动();
+  选中默认按键();
+  if (!记录当前选中按键) 音效控制器::播放UI移动();
+}
+
+void Page::选中默认按键() {
+  if (默认按键 && 默认按键->active() &&
+      std::ranges::find(按键列表, 默认按键.get(), &Handle<Object>::get) != 按键列表.end()) {
+    选中(*默认按键);
+    滚动到选中();
+    音效控制器::播放UI移动();
+    return on_navigated(*默认按键);
+  }
+  // The first entry is the one that a step from nothing reaches: right across a row, down anywhere else. The
+  // page's own navigation takes it, so that whatever a move does there a confirm does too.
+  const int x = std::exchange(UI界面点击控制::UI输入移动x, 排列 == 排列方式::横向 ? 1 : 0);
+  const int y = std::exchange(UI界面点击控制::UI输入移动y, 排列 == 排列方式::横向 ? 0 : -1);
+  UI移动选择房间按键();
+  UI界面点击控制::UI输入移动x = x;
+  UI界面点击控制::UI输入移动y = y;
 }
 
 bool Page::有可选按键() const {

@@ -32,6 +32,9 @@ class Page : public Component {
   Handle<Widget> 拖动栏;
   int 显示行数 = 1;
   float 上下移动距离 = 0;
+  /// Optional: what a confirm selects while nothing is, where that is not the first entry (the safe answer of a
+  /// question whose first one is not).
+  Handle<Object> 默认按键;
   /// Optional: where toasts rise from while the page is on top, for one whose title the usual height would cover.
   Handle<Widget> 提示位置;
   /// False for a page that the back key must not close: one that ends a run, or asks what must be answered.
@@ -44,14 +47,15 @@ class Page : public Component {
 
   /// Takes the router's step, wrapping at the ends; scrolls; and plays the move sound.
   virtual void UI移动选择房间按键();
-  /// Clicks the selected button. With nothing selected it shows which key selects; on a page that has nothing to
-  /// select it does what the back key would.
+  /// Clicks the selected button. With nothing selected it selects the default entry, which the next confirm takes;
+  /// on a page that has nothing to select it does what the back key would.
   virtual void 点击确认按键();
   /// For a close button: does what the back key would.
   void 点击返回按键();
   /// What the back key does on a page that has no close operation of its own: hides it, unless it may not be left.
   void 点击关闭页面();
-  /// Tells the player that an entry must be selected first: the arrow hint along the foot pulses, with the move sound.
+  /// Tells the player that an entry must be selected first: the arrow hint along the foot pulses, and the default
+  /// entry (`默认按键`, else the first one that a step reaches) is selected, through the page's own navigation.
   void 提示选择();
   /// When the player was last told so, in real seconds; below zero for never.
   double 提示选择时间() const { return 提示选择时刻; }
@@ -90,6 +94,7 @@ class Page : public Component {
 
  private:
   void on_enable() final;
+  void 选中默认按键();
   /// An entry that can be selected now.
   bool 有可选按键() const;
 

@@ -60,6 +60,25 @@ TEST_F(WidgetPointerTest, AButtonClicksOnlyWhenReleasedOverItself) {
   EXPECT_EQ(heard(), "c");
 }
 
+TEST_F(WidgetPointerTest, AButtonThatComesUpUnderARestingMouseLightsOnlyOnceItMoves) {
+  show("b: {active: false, Widget: {size: 100}, Button: {}}");
+  Object& button = *canvas->child("b");
+  send(Kind::move, {0, 0});
+  button.set_active(true);
+  run_frames(3);
+  EXPECT_FALSE(button.get<Button>()->hovered());
+
+  send(Kind::move, {10, 0});
+  EXPECT_TRUE(button.get<Button>()->hovered());
+  run_frames(3);
+  EXPECT_TRUE(button.get<Button>()->hovered()) << "resting over it keeps it lit";
+  button.set_active(false);
+  run_frames(1);
+  button.set_active(true);
+  run_frames(1);
+  EXPECT_FALSE(button.get<Button>()->hovered());
+}
+
 TEST_F(WidgetPointerTest, TheTopMostBlockerTakesThePointer) {
   show(R"(raised: {Canvas: {order: 1}, children: {b: {at: [90, 0], Widget: {size: 20}, Button: {click: [hear, r]}}}},
           under: {Widget: {size: 400}, Button: {click: [hear, u]}},

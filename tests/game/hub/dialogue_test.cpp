@@ -1,6 +1,7 @@
 #include "engine/content/terms.h"
 #include "engine/core/strings.h"
 #include "engine/ui/image.h"
+#include "game/hub/guides.h"
 #include "game/hub/talk_test.h"
 #include "game/mounts/hatching.h"
 #include "game/pages/dialogue/speakers.h"
@@ -114,7 +115,8 @@ TEST_F(DialogueTest, ChoicesStackUpwardTheKeysFollowThemAndOneCanLeadToAnotherSt
   talk("测试对话按键", 0);
   EXPECT_LT(shown("结束对话").position().y, shown("测试再次对话").position().y);
   tap("Space");
-  EXPECT_TRUE(talking()) << "nothing is selected yet";
+  EXPECT_TRUE(talking()) << "the first confirm only selects the top choice";
+  EXPECT_EQ(page().记录当前选中按键->name(), "测试再次对话");
   tap("W");
   EXPECT_EQ(page().记录当前选中按键->name(), "结束对话");
   tap("W", 2);
@@ -125,6 +127,15 @@ TEST_F(DialogueTest, ChoicesStackUpwardTheKeysFollowThemAndOneCanLeadToAnotherSt
   EXPECT_EQ(text_of("台词"), translate("对话页面_测试再次对话文档_0"));
   read_to_the_end();
   EXPECT_THAT(UI界面::打开UI页面列表, IsEmpty());
+}
+
+TEST_F(DialogueTest, ASingleAnswerIsTakenOnTheFirstConfirm) {
+  存储控制器::是否已经完成过新手引导 = false;
+  talk(kGuideSpeaker, 0);
+  ASSERT_THAT(choices(), ElementsAre("弟子遵命"));
+  tap("Space");
+  run_frames(2);
+  EXPECT_FALSE(talking());
 }
 
 TEST_F(DialogueTest, ASecondShowNeitherRestartsItNorLeavesTheHeroBlocked) {

@@ -299,6 +299,20 @@ TEST_F(HomeTest, TheLanguagePanelTakesTheKeysAndItsChoiceIsKept) {
   EXPECT_EQ(text_of("开始"), "开始游戏");
 }
 
+TEST_F(HomeTest, LeftAndRightMoveTheSelectedSliderAndUpAndDownChooseIt) {
+  click("系统");
+  click("音量");
+  tap("S");
+  tap("A", 3);
+  tap("D");
+  tap("S");
+  tap("A");
+  EXPECT_NEAR(sound().全局音量, 0.8f, 1e-4);
+  EXPECT_NEAR(sound().音乐大小, 0.9f, 1e-4);
+  EXPECT_EQ(sound().音效大小, 1);
+  EXPECT_NEAR(CrossPlatformSave::Load<float>("全局音量", 存储控制器::存档全局位置), 0.8f, 1e-4);
+}
+
 TEST_F(HomeTest, VolumesStepWithinTheirEndsAndComeBackFromSilence) {
   const float full = sound().背景音乐控制器->volume();
   click("系统");

@@ -4,6 +4,8 @@
 #include "engine/audio/sound.h"
 #include "engine/content/library.h"
 #include "engine/scene/template.h"
+#include "engine/ui/button.h"
+#include "engine/ui/widget.h"
 #include "game/assets/assets.h"
 #include "game/pages/page.h"
 #include "game/pages/page_manager.h"
@@ -31,22 +33,62 @@ TEST_F(PageRoutesTest, APageThatNoCaseNamesIsClosedByBackAndByAConfirmWithNothin
   }
 }
 
-TEST_F(PageRoutesTest, AConfirmWithNothingSelectedPulsesTheArrowsAndClicksNothing) {
+// A page opens with nothing selected. The first confirm selects its top entry (the left one of a row) and frames it,
+// without taking it; the next one takes it, as a click would.
+TEST_F(PageRoutesTest, AConfirmWithNothingSelectedSelectsTheTopEntryAndTheNextOneTakesIt) {
+  struct Opened {
+    const char* name;
+    void (*show)();
+  };
+  const Opened pages[] = {
+      {"首页", &UI界面::首页显示},
+      {"系统页面", &UI界面::系统页面显示},
+      {"选择存档页面", &UI界面::选择存档页面显示},
+      {"选择房间", &UI界面::选择房间显示},
+      {"祝福页面", [] { UI界面::祝福页面显示(false, 3); }},
+      {"药剂师页面", &UI界面::药剂师页面显示},
+      {"暂停页面", &UI界面::暂停页面显示},
+  };
+  for (const auto& [name, show] : pages) {
+    SCOPED_TRACE(name);
+    relaunch();
+    enter_scene("1主城");
+    show();
+    run(0.5f);
+    ASSERT_TRUE(on_top(name));
+    Page& page = *UI界面::查找显示中页面(name)->get<Page>();
+    ASSERT_EQ(page.记录当前选中按键.get(), nullptr);
+
+    tap("Space");
+    Object* top = nullptr;
+    for (Object* entry : page.按键列表) {
+      if (!entry->active()) continue;
+      const Vec2 at = Widget::of(*entry).world_rect().center();
+      const Vec2 best = top ? Widget::of(*top).world_rect().center() : at;
+      if (!top || at.y > best.y + 1 || (std::abs(at.y - best.y) <= 1 && at.x < best.x)) top = entry;
+    }
+    EXPECT_TRUE(on_top(name));
+    ASSERT_NE(top, nullptr);
+    EXPECT_EQ(page.记录当前选中按键.get(), top) << page.记录当前选中按键->name() << " for " << top->name();
+    EXPECT_TRUE(page.选中框->object().active());
+    EXPECT_EQ(page.选中框->world_rect().center(), Widget::of(*top).world_rect().center());
+
+    int clicks = 0;
+    if (page.记录按键) page.记录按键->clicked.subscribe(&page, [&] { ++clicks; });
+    tap("Space");
+    run(0.2f);
+    EXPECT_TRUE(clicks == 1 || !on_top(name));
+  }
+}
+
+TEST_F(PageRoutesTest, AnEmptyConfirmSelectsTheDefaultEntryWhereThePageNamesOne) {
   UI界面::暂停页面显示();
   run_frames(2);
-  const long before = move_sounds();
-  const Object& arrows = shown("按键提示_选择");
+  Page& page = *UI界面::查找显示中页面("暂停页面")->get<Page>();
+  page.默认按键 = &shown("系统");
   tap("Space");
-  EXPECT_EQ(move_sounds(), before + 1);
-  EXPECT_GT(arrows.local_scale().x, 1);
+  EXPECT_EQ(page.记录当前选中按键.get(), &shown("系统"));
   EXPECT_TRUE(on_top("暂停页面"));
-  run(0.6f);
-  EXPECT_EQ(arrows.local_scale().x, 1);
-
-  // Once an entry is selected, confirm does what it says.
-  tap("S");
-  tap("Space");
-  EXPECT_TRUE(UI界面::打开UI页面列表.empty());
 }
 
 TEST_F(PageRoutesTest, ThePressThatOpensAPageIsNotTakenForAConfirmOnIt) {

@@ -51,15 +51,17 @@ TEST_F(RunPagesTest, PausingSavesAndStopsTimeUntilThePageItselfIsLeft) {
   EXPECT_THAT(stack, ElementsAre("暂停页面"));
   EXPECT_EQ(time_scale(), 0);
 
-  // "Give up" is selected when the page closes, and must not be when it opens again.
+  // "Give up" is selected when the page closes, and must not be when it opens again: a confirm then selects
+  // Continue.
   tap("S", 3);
   tap("Escape");
   EXPECT_EQ(time_scale(), 1);
   UI界面点击控制::角色退出();
   tap("Space");
   EXPECT_THAT(stack, ElementsAre("暂停页面"));
+  EXPECT_EQ(shown("选中框").position(), shown("继续").position());
 
-  tap("S", 3);
+  tap("S", 2);
   tap("Space");
   EXPECT_EQ(UI界面::当前场景名称, "1主城");
   EXPECT_EQ(time_scale(), 1);

@@ -28,7 +28,6 @@ class SectPagesTest : public GameTest {
 TEST_F(SectPagesTest, OnlyAnUnlockedRealmOtherThanThePresentOneIsSaved) {
   open_realms(2);
   tap("Space");
-  tap("S");
   tap("Space");
   EXPECT_EQ(UI界面::记录提示文本, translate("UI提示_当前难度相同"));
   tap("W");

@@ -131,4 +131,12 @@ void 对话页面::UI移动选择房间按键() {
   if (是否出现对话按键) Page::UI移动选择房间按键();
 }
 
+void 对话页面::点击确认按键() {
+  const auto shown = [](const Handle<Object>& entry) { return entry && entry->active(); };
+  if (是否出现对话按键 && !记录按键 && std::ranges::count_if(按键列表, shown) == 1) {
+    选中(**std::ranges::find_if(按键列表, shown));
+  }
+  Page::点击确认按键();
+}
+
 }  // namespace ink

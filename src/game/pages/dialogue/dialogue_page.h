@@ -51,6 +51,8 @@ class 对话页面 : public Page {
   void 销毁按键列表() { 清空按键(*对话按键列表格子); }
 
   void UI移动选择房间按键() override;
+  /// A single answer needs no choosing: the first confirm takes it.
+  void 点击确认按键() override;
 
  private:
   void on_create() override;

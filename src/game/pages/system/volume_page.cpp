@@ -1,8 +1,10 @@
-// The volume page: three sliders, moved by dragging, by their plus and minus buttons, or by the shoulder keys.
+// The volume page: three sliders, moved by dragging, by their plus and minus buttons, by left and right or by the
+// shoulder keys.
 #include "engine/content/describe.h"
 #include "engine/ui/slider.h"
 #include "game/pages/page.h"
 #include "game/pages/page_manager.h"
+#include "game/pages/page_router.h"
 #include "game/save/save_controller.h"
 #include "game/sound/sound_controller.h"
 
@@ -29,6 +31,13 @@ class 设置音量页面 : public Page {
   void 点击音效减号() { step(滑动条_音效, -kVolumeStep); }
   void 点击E键加号() { step(选中滑动条(), kVolumeStep); }
   void 点击Q键减号() { step(选中滑动条(), -kVolumeStep); }
+
+  /// Left and right move the selected slider, as the shoulder keys do; up and down choose the slider.
+  void UI移动选择房间按键() override {
+    const int x = UI界面点击控制::UI输入移动x;
+    if (x != 0 && UI界面点击控制::UI输入移动y == 0 && 选中滑动条()) return step(选中滑动条(), kVolumeStep * x);
+    Page::UI移动选择房间按键();
+  }
 
   void 点击关闭设置音量页面() {
     save();

@@ -114,13 +114,12 @@ TEST_F(SkillTabTest, BeforeTheFirstSkillItSaysWhereSkillsComeFromAndItsFootNames
   EXPECT_EQ(tab.技能详情空->text(), translate("人物技能_还没有技能"));
   EXPECT_FALSE(tab.操作说明->active());
 
-  // The slots stand in a row, so the foot's select hint is left and right, and an empty confirm makes it swell.
+  // The slots stand in a row, so the foot's select hint is left and right, and an empty confirm selects the left one.
   Object& foot = *UI界面::查找显示中页面("人物页面")->descendant("提示栏");
   const auto select_key = [&] { return foot.child("按键提示_选择")->get_in_children<PC按键提示文字>()->按键; };
   EXPECT_EQ(select_key(), 提示按键::左右移动);
   tap("Space");
-  run_frames(3);
-  EXPECT_GT(foot.child("按键提示_选择")->local_scale().x, 1);
+  EXPECT_EQ(tab.移动y轴序号, 0);
 
   // The blessings before it stand in a grid, which all four arrows move about.
   tap("Q");
