@@ -10,6 +10,10 @@
 namespace ink {
 class Page;
 class 附魔页面;
+class 孵蛋页面;
+class 天赋页面;
+class 宗门任务页面;
+class 购买神兽蛋页面;
 }
 
 namespace ink::bot {
@@ -25,6 +29,13 @@ class PageReader {
   void work(const std::string& name);
   void go_for_choice(const Page& page);
   void enchant(const 附魔页面& page);
+  /// Spends on the town's pages as a player would; false for a page that is not one of them.
+  bool tend_town_page(const std::string& name);
+  // Each is false once there is nothing more that she wants there.
+  bool hatch(const 孵蛋页面& page);
+  bool raise_talent(const 天赋页面& page);
+  bool tend_quests(const 宗门任务页面& page);
+  bool buy_egg(const 购买神兽蛋页面& page);
 
   Keys& keys_;
   Random& dice_;
