@@ -142,22 +142,16 @@ void PageReader::go_for_choice(const Page& page) {
 }
 
 bool PageReader::tend_town_page(const std::string& name) {
-  const bool done = presses_ > kMostPressesInTown;
-  if (name == name_of(页面::孵蛋页面)) {
-    const 孵蛋页面* page = shown<孵蛋页面>(页面::孵蛋页面);
-    if (!page || done || !hatch(*page)) keys_.tap(Key::back);
-  } else if (name == name_of(页面::天赋页面)) {
-    const 天赋页面* page = shown<天赋页面>(页面::天赋页面);
-    if (!page || done || !raise_talent(*page)) keys_.tap(Key::back);
-  } else if (name == name_of(页面::宗门任务页面)) {
-    const 宗门任务页面* page = shown<宗门任务页面>(页面::宗门任务页面);
-    if (!page || done || !tend_quests(*page)) keys_.tap(Key::back);
-  } else if (name == name_of(页面::购买神兽蛋页面)) {
-    const 购买神兽蛋页面* page = shown<购买神兽蛋页面>(页面::购买神兽蛋页面);
-    if (!page || done || !buy_egg(*page)) keys_.tap(Key::back);
-  } else {
-    return false;
-  }
+  return tend(页面::孵蛋页面, name, &PageReader::hatch) || tend(页面::天赋页面, name, &PageReader::raise_talent) ||
+         tend(页面::宗门任务页面, name, &PageReader::tend_quests) ||
+         tend(页面::购买神兽蛋页面, name, &PageReader::buy_egg);
+}
+
+template <class Shown>
+bool PageReader::tend(页面 page, const std::string& name, bool (PageReader::*spend)(const Shown&)) {
+  if (name != name_of(page)) return false;
+  const Shown* open = shown<Shown>(page);
+  if (!open || presses_ > kMostPressesInTown || !(this->*spend)(*open)) keys_.tap(Key::back);
   return true;
 }
 
