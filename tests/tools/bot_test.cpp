@@ -2,11 +2,17 @@
 
 #include "engine/content/asset.h"
 #include "engine/content/library.h"
+#include "engine/core/platform.h"
 #include "game/assets/assets.h"
 #include "game/assets/bags.h"
 #include "game/hero/hero_stats.h"
+#include "game/hub/quest_manager.h"
+#include "game/mounts/hatching.h"
 #include "game/pages/page_manager.h"
+#include "game/run/resources.h"
 #include "game/run/run_state.h"
+#include "game/run/sect_state.h"
+#include "game/save/save_controller.h"
 #include "game/skills/hero_skills.h"
 #include "game/world/pickups.h"
 #include "support/game_test.h"
@@ -103,6 +109,32 @@ skill_yard:
   const 技能* taken = 背包::技包_当前携带().物品列表.front();
   ASSERT_TRUE(taken);
   EXPECT_EQ(find_hero()->角色技能->当前技能名称, taken->技能名称);
+}
+
+// Before she goes down the gate she collects a hatched beast, sets her egg in the nest it leaves, takes quests and
+// raises talents, keeping some silver back, all through the pages; then she still leaves the town in good time.
+TEST_F(BotTest, SpendsInTheTownBeforeGoingDownTheGate) {
+  enter_scene(场景::主城);
+  门派状态::声望增加(门派状态::普通门派声望);
+  孵蛋系统::孵化蛋(asset<物品>("鸡蛋"), 0);
+  set_wall_clock(wall_clock() + 3600);
+  存储控制器::刷新物品背包(asset<物品>("初级神兽蛋"), 1);
+  资源状态::资源_银子 = 500;
+  const int beasts = 存储控制器::累计获得神兽;
+  enter_scene(场景::主城);
+
+  EXPECT_TRUE(run_until([this] { return (player.step(), UI界面::是否正在切换场景); }, 150));
+  EXPECT_EQ(存储控制器::累计获得神兽, beasts + 1);
+  EXPECT_EQ(孵蛋系统::孵蛋列表[0], &asset<物品>("初级神兽蛋"));
+  EXPECT_EQ(asset<物品>("初级神兽蛋").物品数量, 0);
+  EXPECT_EQ(std::ssize(宗门任务管理器::当前接取任务), 宗门任务管理器::最大接取数量);
+  int levels = 0;
+  for (const 天赋* talent : 背包::天赋背包_全部()) levels += talent->天赋当前等级;
+  EXPECT_GT(levels, 1);
+  // What she keeps back from the talents may go on the nest's fee.
+  const int fee = asset<物品>("初级神兽蛋").物品孵化需求银子;
+  EXPECT_GE(资源状态::资源_银子, kKeptBack - fee);
+  EXPECT_LT(资源状态::资源_银子, 500 - fee - 40);
 }
 
 TEST_F(BotTest, SaysWhereItIsStuck) {

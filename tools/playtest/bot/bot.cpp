@@ -129,7 +129,10 @@ std::optional<RunReport> Bot::step() {
   if (!pages_.read() && room_ && !UI界面::是否正在切换场景) room_->play(health_);
   keys_.send();
   check_progress();
-  return log_.follow(newcomer != nullptr);
+  ledger_.watch();
+  std::optional<RunReport> report = log_.follow(newcomer != nullptr);
+  if (report) report->town = ledger_.settle();
+  return report;
 }
 
 void Bot::check_progress() {

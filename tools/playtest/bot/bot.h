@@ -40,6 +40,7 @@ class Bot {
   Keys keys_;
   PageReader pages_{keys_, dice_};
   RunLog log_;
+  Ledger ledger_;
   std::unique_ptr<Room> room_;
   double progress_time_;
 };

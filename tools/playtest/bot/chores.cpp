@@ -3,6 +3,7 @@
 #include "engine/content/type_info.h"
 #include "game/assets/bags.h"
 #include "game/hero/hero_stats.h"
+#include "game/mounts/hatchery.h"
 #include "game/names.h"
 #include "game/pages/shop/shop_stands.h"
 #include "game/run/resources.h"
@@ -10,6 +11,7 @@
 #include "game/world/claw_machine.h"
 #include "game/world/pickups.h"
 #include "playtest/bot/reflexes.h"
+#include "playtest/bot/spending.h"
 
 namespace ink::bot {
 namespace {
@@ -29,6 +31,15 @@ bool has_a_skill(const Object&) {
 }
 /// Her first skill she takes at once; a later one would open the page that swaps a carried skill.
 bool has_a_free_slot(const Object&) { return !背包::技包_当前携带().物品列表.front(); }
+
+/// A hatched nest she empties; an empty one she fills when she has an egg and its fee.
+bool needs_tending(const Object& thing) {
+  const auto nest = thing.get<孵化点>();
+  return nest && (nest->是否完成孵化 || (!nest->神兽蛋 && egg_to_set()));
+}
+bool has_a_talent_to_raise(const Object&) { return talent_to_raise() != nullptr; }
+bool has_an_egg_to_buy(const Object&) { return wants_an_egg(); }
+bool has_quests(const Object&) { return has_quests_to_tend(); }
 
 constexpr Chore exit_by(std::string_view key) {
   return {.key = key, .deed = Deed::interact, .duration = INFINITY, .detour = INFINITY, .exit = true};
@@ -50,6 +61,11 @@ constexpr Chore kChores[] = {
     {.key = 宝藏猎人机器::kName, .deed = Deed::interact, .duration = 1, .wanted = is_playable},
     {.key = "商店医师", .deed = Deed::interact, .duration = 0.3f, .wanted = needs_physician},
     {.key = "商店祝福", .deed = Deed::buy, .duration = 1, .wanted = is_affordable},
+    // In the town, between runs.
+    {.key = "孵化点", .deed = Deed::interact, .duration = 1, .wanted = needs_tending},
+    {.key = "孵化管理员", .deed = Deed::interact, .duration = 1, .wanted = has_an_egg_to_buy},
+    {.key = "功法阁", .deed = Deed::interact, .duration = 1, .wanted = has_a_talent_to_raise},
+    {.key = "任务管理员", .deed = Deed::interact, .duration = 1, .wanted = has_quests},
     exit_by("战斗传送门"),
     exit_by("前往战斗"),
     exit_by("御兽阁返回主城"),

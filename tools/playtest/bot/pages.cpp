@@ -2,13 +2,24 @@
 
 #include <vector>
 
+#include "engine/input/pointer.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "game/assets/assets.h"
 #include "game/assets/bags.h"
+#include "game/hub/quest_manager.h"
+#include "game/pages/beasts/egg_shop_page.h"
+#include "game/pages/beasts/hatch_page.h"
 #include "game/pages/page.h"
 #include "game/pages/page_manager.h"
 #include "game/pages/page_router.h"
 #include "game/pages/run/room_choice_page.h"
+#include "game/pages/sect/quest_pages.h"
+#include "game/pages/sect/talent_page.h"
 #include "game/pages/skills/enchantment_page.h"
+#include "game/run/resources.h"
 #include "playtest/bot/reflexes.h"
+#include "playtest/bot/spending.h"
 
 namespace ink::bot {
 namespace {
@@ -17,6 +28,8 @@ constexpr float kPressInterval = 0.25f;
 constexpr float kRestBelow = 0.6f;
 /// More than it takes to paste a talisman: the page keeps refusing, so she leaves it.
 constexpr int kMostPressesToEnchant = 12;
+/// The most presses on one of the town's pages; a page that keeps refusing her is left by its way out.
+constexpr int kMostPressesInTown = 40;
 
 using Entries = std::vector<Object*>;
 
@@ -31,7 +44,8 @@ Object* room(const Entries& entries, Random& dice) {
 }
 
 Object* reply(const Entries& entries, Random& dice) {
-  for (const char* answer : {"弟子遵命", "恢复生命值", "把账都还了", "结束对话"}) {
+  // She goes to the hatch keeper only for an egg.
+  for (const char* answer : {"弟子遵命", "恢复生命值", "把账都还了", "购买神兽蛋", "结束对话"}) {
     if (const auto entry = std::ranges::find(entries, answer, &Object::name); entry != entries.end()) return *entry;
   }
   return any(entries, dice);
@@ -58,6 +72,19 @@ constexpr Habit kHabits[] = {
     {页面::通关页面},
     {页面::失败页面},
 };
+
+/// Clicks where that widget is on screen, as a player's mouse would.
+bool click(const Object& widget) {
+  const auto place = widget.active() ? screen_place(widget) : std::nullopt;
+  if (place) click_at(*place);
+  return place.has_value();
+}
+
+template <class Shown>
+Shown* shown(页面 page) {
+  const Object* object = UI界面::查找显示中页面(name_of(page));
+  return object ? object->get<Shown>().get() : nullptr;
+}
 
 Entries entries_of(const Page& page) {
   Entries entries;
@@ -97,6 +124,7 @@ void PageReader::work(const std::string& name) {
     const Object* shown = UI界面::查找显示中页面(name);
     return shown ? enchant(*shown->get<附魔页面>()) : keys_.tap(Key::back);
   }
+  if (tend_town_page(name)) return;
   const auto habit = std::ranges::find(kHabits, name, [](const Habit& each) { return name_of(each.page); });
   if (habit == std::end(kHabits)) return keys_.tap(Key::back);
 
@@ -111,6 +139,87 @@ void PageReader::work(const std::string& name) {
 void PageReader::go_for_choice(const Page& page) {
   if (page.记录当前选中按键 == choice_) return keys_.tap(kConfirm);
   keys_.tap(page.排列 == 排列方式::纵向 ? Key::next_entry : Key::right);
+}
+
+bool PageReader::tend_town_page(const std::string& name) {
+  return tend(页面::孵蛋页面, name, &PageReader::hatch) || tend(页面::天赋页面, name, &PageReader::raise_talent) ||
+         tend(页面::宗门任务页面, name, &PageReader::tend_quests) ||
+         tend(页面::购买神兽蛋页面, name, &PageReader::buy_egg);
+}
+
+template <class Shown>
+bool PageReader::tend(页面 page, const std::string& name, bool (PageReader::*spend)(const Shown&)) {
+  if (name != name_of(page)) return false;
+  const Shown* open = shown<Shown>(page);
+  if (!open || presses_ > kMostPressesInTown || !(this->*spend)(*open)) keys_.tap(Key::back);
+  return true;
+}
+
+/// Her cheapest egg into the nest: a click on it, then confirm. The page closes by itself once the egg is set.
+bool PageReader::hatch(const 孵蛋页面& page) {
+  const 物品* egg = egg_to_set();
+  if (!egg) return false;
+  if (page.记录当前神兽蛋 == egg && page.记录当前选中按键) {
+    keys_.tap(kConfirm);
+    return true;
+  }
+  for (const Handle<Object>& entry : page.按键列表) {
+    const auto cell = entry ? entry->get<孵蛋页面按键>() : nullptr;
+    if (cell && cell->神兽蛋 == egg) return click(*entry);
+  }
+  return false;
+}
+
+/// The cheapest talent that she can afford, a level at a time: a click on its seal, then confirm.
+bool PageReader::raise_talent(const 天赋页面& page) {
+  const 天赋* talent = talent_to_raise();
+  if (!talent) return false;
+  if (page.记录选中天赋按键 && page.记录选中天赋按键->当前天赋 == talent) {
+    keys_.tap(kConfirm);
+    return true;
+  }
+  for (const Handle<Object>& entry : page.天赋按键列表) {
+    const auto seal = entry ? entry->get<天赋按键>() : nullptr;
+    if (seal && seal->当前天赋 == talent) return click(*entry);
+  }
+  return false;
+}
+
+/// Hands in what is done, then takes posted quests while she has room; she gives none up.
+bool PageReader::tend_quests(const 宗门任务页面& page) {
+  const auto action_of = [](const Handle<Object>& bar, 宗门任务栏::操作类型 wanted) -> const Object* {
+    const auto quest = bar ? bar->get<宗门任务栏>() : nullptr;
+    return quest && quest->当前操作类型 == wanted && quest->领取按钮 ? &quest->领取按钮->object() : nullptr;
+  };
+  for (const Handle<Object>& bar : page.按键列表_进行栏) {
+    if (const Object* button = action_of(bar, 宗门任务栏::操作类型::领取)) return click(*button);
+  }
+  if (std::ssize(宗门任务管理器::当前接取任务) >= 宗门任务管理器::最大接取数量) return false;
+  for (const Handle<Object>& bar : page.按键列表_发布栏) {
+    if (const Object* button = action_of(bar, 宗门任务栏::操作类型::接取)) return click(*button);
+  }
+  return false;
+}
+
+/// One egg, the cheapest that leaves her some silver, then she is done.
+bool PageReader::buy_egg(const 购买神兽蛋页面& page) {
+  if (!wants_an_egg()) return false;
+  const Object* cheapest = nullptr;
+  const 物品* cheapest_egg = nullptr;
+  for (const 购买神兽蛋按键* offer : page.object().all_in_children<购买神兽蛋按键>()) {
+    const 物品* egg = offer->当前神兽蛋;
+    if (!egg || !offer->object().active() || egg->物品购买价格 + kKeptBack > 资源状态::资源_银子) continue;
+    if (!cheapest_egg || egg->物品购买价格 < cheapest_egg->物品购买价格) {
+      cheapest = &offer->object();
+      cheapest_egg = egg;
+    }
+  }
+  if (!cheapest) return false;
+  if (page.记录当前神兽蛋 == cheapest_egg) {
+    keys_.tap(kConfirm);
+    return true;
+  }
+  return click(*cheapest);
 }
 
 /// Pastes the talisman into the first socket of the first skill she carries: down to a skill, across, confirm.

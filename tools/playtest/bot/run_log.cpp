@@ -30,9 +30,9 @@ std::string RunReport::json() const {
                           json_string(visit.scene), visit.seconds, visit.hurt);
   }
   return fmt::format(
-      R"({{"result": "{}", "rooms": {}, "seconds": {:.0f}, "scenes": [{}], "parries": {}, "summons": {}, "ridden": {:.0f}, "longest ride": {:.0f}, "driven": {:.0f}, "skill": {}, "hero": {}}})",
+      R"({{"result": "{}", "rooms": {}, "seconds": {:.0f}, "scenes": [{}], "parries": {}, "summons": {}, "ridden": {:.0f}, "longest ride": {:.0f}, "driven": {:.0f}, "skill": {}, "hero": {}, {}}})",
       cleared ? "clear" : "defeat", visits.size(), seconds, scenes, parries, summons, ridden, longest_ride, driven,
-      json_string(skill), json_string(hero));
+      json_string(skill), json_string(hero), town.json());
 }
 
 std::optional<RunReport> RunLog::follow(bool is_new_scene) {

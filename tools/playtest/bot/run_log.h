@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "playtest/bot/spending.h"
+
 namespace ink::bot {
 
 struct Visit {
@@ -30,6 +32,8 @@ struct RunReport {
   float ridden = 0, longest_ride = 0;
   /// The seconds that she rode a skill's vehicle.
   float driven = 0;
+  /// Her silver and talents at the end, and what she did in the town before the run.
+  Ledger town;
 
   /// One line.
   std::string json() const;

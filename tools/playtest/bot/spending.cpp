@@ -1,0 +1,116 @@
+#include "playtest/bot/spending.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "game/assets/assets.h"
+#include "game/assets/bags.h"
+#include "game/hub/quest_manager.h"
+#include "game/mounts/hatching.h"
+#include "game/run/resources.h"
+#include "game/run/run_state.h"
+#include "game/save/save_controller.h"
+
+namespace ink::bot {
+namespace {
+
+int price_of(const 天赋& talent) { return static_cast<int>(talent.天赋升级基础灵性 * (talent.天赋当前等级 + 1)); }
+
+bool has_a_free_nest() {
+  const auto& eggs = 孵蛋系统::孵蛋列表;
+  const int slots = std::min<int>(孵蛋系统::当前孵蛋位置数量, static_cast<int>(eggs.size()));
+  return std::any_of(eggs.begin(), eggs.begin() + slots, [](const 物品* egg) { return egg == nullptr; });
+}
+
+int eggs_held() {
+  int held = 0;
+  for (const 物品* item : 背包::物品背包_当前()) {
+    if (item && item->是否为蛋) held += std::max(item->物品数量, 0);
+  }
+  return held;
+}
+
+bool is_done(const 宗门任务* quest) { return quest && quest->任务当前进度数量 >= quest->任务目标数量; }
+
+}  // namespace
+
+天赋* talent_to_raise() {
+  if (!存储控制器::是否解锁天赋) return nullptr;
+  天赋* cheapest = nullptr;
+  for (天赋* talent : 背包::天赋背包_已解锁()) {
+    if (!talent || talent->天赋当前等级 >= talent->天赋最大等级) continue;
+    if (price_of(*talent) + kKeptBack > 资源状态::资源_银子) continue;
+    if (!cheapest || price_of(*talent) < price_of(*cheapest)) cheapest = talent;
+  }
+  return cheapest;
+}
+
+物品* egg_to_set() {
+  物品* cheapest = nullptr;
+  for (物品* item : 背包::物品背包_当前()) {
+    if (!item || !item->是否为蛋 || item->物品数量 <= 0 || item->物品孵化需求银子 > 资源状态::资源_银子) continue;
+    if (!cheapest || item->物品孵化需求银子 < cheapest->物品孵化需求银子) cheapest = item;
+  }
+  return cheapest;
+}
+
+bool wants_an_egg() {
+  if (!存储控制器::是否解锁购买神兽蛋 || eggs_held() > 0 || !has_a_free_nest()) return false;
+  return std::ranges::any_of(背包::物品背包_全部(), [](const 物品* item) {
+    return item && item->是否为蛋 && item->物品购买价格 > 0 && item->物品购买价格 + kKeptBack <= 资源状态::资源_银子;
+  });
+}
+
+bool has_quests_to_tend() {
+  const auto& taken = 宗门任务管理器::当前接取任务;
+  if (std::ranges::any_of(taken, is_done)) return true;
+  return std::ssize(taken) < 宗门任务管理器::最大接取数量 && !宗门任务管理器::当前显示的发布栏任务.empty();
+}
+
+Ledger::Reading Ledger::read() {
+  Reading reading{.eggs = 存储控制器::累计获得神兽蛋};
+  for (const 天赋* talent : 背包::天赋背包_全部()) reading.talents += talent ? talent->天赋当前等级 : 0;
+  const auto& eggs = 孵蛋系统::孵蛋列表;
+  for (size_t slot = 0; slot < eggs.size(); ++slot) {
+    if (!eggs[slot]) continue;
+    ++reading.in_nests;
+    // A slot has finished once its moment is idle.
+    if (slot < 孵蛋系统::孵蛋时间列表.size() && !孵蛋系统::孵蛋时间列表[slot].running()) ++reading.hatched;
+  }
+  reading.quests = static_cast<int>(宗门任务管理器::当前接取任务.size());
+  return reading;
+}
+
+void Ledger::watch() {
+  silver = 资源状态::资源_银子;
+  const Reading now = read();
+  talents = now.talents;
+  const bool in_town = 局内状态::是否进入主城;
+  if (std::exchange(watching_, in_town)) {
+    // Only collecting empties a nest, and it empties a finished one; handing in takes a quest off her list, and she
+    // abandons none.
+    seconds += kFrameLength;
+    eggs_set += std::max(now.in_nests - last_.in_nests, 0);
+    hatched += std::max(last_.hatched - now.hatched, 0);
+    eggs_gained += std::max(now.eggs - last_.eggs, 0);
+    quests_taken += std::max(now.quests - last_.quests, 0);
+    quests_done += std::max(last_.quests - now.quests, 0);
+  }
+  last_ = now;
+}
+
+Ledger Ledger::settle() {
+  Ledger settled = *this;
+  eggs_set = hatched = eggs_gained = quests_taken = quests_done = 0;
+  seconds = 0;
+  return settled;
+}
+
+std::string Ledger::json() const {
+  return fmt::format(
+      R"("town": {:.0f}, "silver": {}, "talents": {}, "eggs set": {}, "hatched": {}, "eggs gained": {}, "quests taken": {}, "quests done": {})",
+      seconds, silver, talents, eggs_set, hatched, eggs_gained, quests_taken, quests_done);
+}
+
+}  // namespace ink::bot

@@ -1,0 +1,52 @@
+// What she spends her silver on in the town between runs, as a player would, and what came of it.
+#pragma once
+
+#include <string>
+
+namespace ink {
+struct 天赋;
+struct 物品;
+}  // namespace ink
+
+namespace ink::bot {
+
+/// Silver that she keeps back from a talent or an egg bought, for the fees of the next eggs.
+inline constexpr int kKeptBack = 100;
+
+/// The cheapest talent that she may raise a level and still keep some silver; none while the hall is closed.
+天赋* talent_to_raise();
+/// The egg of hers with the lowest fee that she can pay for a nest.
+物品* egg_to_set();
+/// Whether she holds no egg and could buy one at the keeper's.
+bool wants_an_egg();
+/// Whether a quest on the board is done, or she has room for another and one is posted.
+bool has_quests_to_tend();
+
+/// What the town holds of hers, and what she did there: counted from what changed in it while she was there.
+struct Ledger {
+  int silver = 0;
+  /// The levels of all talents, added up.
+  int talents = 0;
+  /// Eggs set in a nest, beasts collected from one, eggs bought or given, quests taken and handed in.
+  int eggs_set = 0, hatched = 0, eggs_gained = 0, quests_taken = 0, quests_done = 0;
+  /// Seconds of game time there.
+  float seconds = 0;
+
+  /// Once a frame: notes what changed since the last, while she is in the town.
+  void watch();
+  /// What she did since the last call, with what she holds now; the next count starts from nothing.
+  Ledger settle();
+  /// One JSON member list, without braces.
+  std::string json() const;
+
+ private:
+  struct Reading {
+    int talents = 0, in_nests = 0, hatched = 0, eggs = 0, quests = 0;
+  };
+  static Reading read();
+
+  bool watching_ = false;
+  Reading last_;
+};
+
+}  // namespace ink::bot
