@@ -13,6 +13,7 @@
 #include "game/hero/hero_stats.h"
 #include "game/manager.h"
 #include "game/names.h"
+#include "game/pages/labels.h"
 #include "game/pages/page_manager.h"
 #include "game/run/counts.h"
 #include "game/run/resources.h"
@@ -134,7 +135,7 @@ bool 宗门任务管理器::接取任务(宗门任务& 任务) {
   存储控制器::保存任务数据();
   存储控制器::保存发布栏状态();
   log_info("接取成功：任务[{}]已移至进行栏，发布栏已更新", name);
-  UI界面::UI提示(fmt::format("{}:{}", translate("UI提示_已领取任务"), translate("宗门任务_" + name)));
+  UI界面::UI提示(labelled(translate("UI提示_已领取任务"), translate("宗门任务_" + name)));
   return true;
 }
 
@@ -193,7 +194,7 @@ void 宗门任务管理器::更新任务进度(std::string_view 任务名称, st
   const int old = quest->任务当前进度数量;
   quest->任务当前进度数量 = std::min(count, quest->任务目标数量);
   log_info("任务[{}]进度更新：{}/{}（由背包[{}]数量[{}]触发）", 任务名称, quest->任务当前进度数量, quest->任务目标数量,
-           物品名称, count);
+            物品名称, count);
   if (old < quest->任务目标数量 && quest->任务当前进度数量 >= quest->任务目标数量) announce_done(*quest);
 }
 

@@ -14,6 +14,7 @@
 #include "game/assets/bags.h"
 #include "game/hub/quest_manager.h"
 #include "game/names.h"
+#include "game/pages/labels.h"
 #include "game/pages/page_manager.h"
 #include "game/pages/page_router.h"
 #include "game/run/resources.h"
@@ -130,7 +131,7 @@ void 宗门任务栏::刷新显示() {
     当前操作类型 = done ? 操作类型::领取 : 操作类型::放弃;
     按钮文本->set_term(done ? "领取" : "放弃");
   } else {
-    宗门任务进度->set_text(fmt::format("{}:{}", translate("达成次数"), quest.任务目标数量));
+    宗门任务进度->set_text(labelled(translate("达成次数"), to_text(quest.任务目标数量)));
     当前操作类型 = 操作类型::接取;
     按钮文本->set_term("接取");
   }
@@ -149,7 +150,7 @@ void 宗门任务栏::尝试接取任务() {
   if (!当前宗门任务) return;
   宗门任务& quest = *当前宗门任务;
   if (!宗门任务管理器::接取任务(quest)) return UI界面::UI提示(translate("UI提示_宗门任务栏已满"));
-  UI界面::UI提示(fmt::format("{}:{}", translate("UI提示_接取任务"), translate(quest_term(quest))));
+  UI界面::UI提示(labelled(translate("UI提示_接取任务"), translate(quest_term(quest))));
   if (宗门任务页面脚本) 宗门任务页面脚本->刷新任务进行栏列表();
 }
 
@@ -163,7 +164,7 @@ void 宗门任务栏::确认放弃任务() {
   宗门任务管理器::放弃任务(quest);
   if (宗门任务页面脚本) 宗门任务页面脚本->刷新进行栏UI();
   log_info("已放弃任务[{}]", quest.任务名称);
-  UI界面::UI提示(fmt::format("{}:{}", translate("UI提示_已放弃任务"), translate(quest_term(quest))));
+  UI界面::UI提示(labelled(translate("UI提示_已放弃任务"), translate(quest_term(quest))));
 }
 
 void 宗门任务栏::尝试领取任务() {
@@ -178,7 +179,8 @@ void 宗门任务栏::尝试领取任务() {
     if (quest.任务名称 != name) continue;
     if (物品* delivered = 背包::物品背包_全部().find(item)) 存储控制器::刷新物品背包(*delivered, -target);
   }
-  UI界面::UI提示(fmt::format("{}:{}{}", translate("UI提示_获取任务奖励"), translate(quest.任务奖励物品名称), amount));
+  UI界面::UI提示(labelled(translate("UI提示_获取任务奖励"),
+                          std::string(trimmed(translate(quest.任务奖励物品名称))) + std::to_string(amount)));
 }
 
 // The page.
@@ -218,7 +220,7 @@ void 宗门任务页面::on_frame() {
 std::string 宗门任务页面::倒计时文本(float 剩余秒数) {
   const auto whole = static_cast<long long>(std::max(剩余秒数, 0.0f));
   // As a span of time: the minutes and the seconds within the hour.
-  return fmt::format("自动刷新：{:02}:{:02}", whole / 60 % 60, whole % 60);
+  return labelled(translate("自动刷新"), fmt::format("{:02}:{:02}", whole / 60 % 60, whole % 60));
 }
 
 std::vector<Handle<Object>>& 宗门任务页面::栏列表(int 列) { return 列 == kTaken ? 按键列表_进行栏 : 按键列表_发布栏; }
