@@ -163,7 +163,7 @@ void 宗门任务栏::确认放弃任务() {
   宗门任务& quest = *当前宗门任务;
   宗门任务管理器::放弃任务(quest);
   if (宗门任务页面脚本) 宗门任务页面脚本->刷新进行栏UI();
-  log_info("已放弃任务[{}]", quest.任务名称);
+  log_debug("已放弃任务[{}]", quest.任务名称);
   UI界面::UI提示(labelled(translate("UI提示_已放弃任务"), translate(quest_term(quest))));
 }
 
@@ -258,7 +258,7 @@ void 宗门任务页面::刷新任务进行栏列表() {
 void 宗门任务页面::刷新所有任务栏() {
   重建栏(kPosted, {});
   const std::vector<宗门任务*> available = 宗门任务管理器::获取可接取任务();
-  log_info("刷新任务：可接取{}个，当前接取{}个", available.size(), 宗门任务管理器::当前接取任务.size());
+  log_debug("刷新任务：可接取{}个，当前接取{}个", available.size(), 宗门任务管理器::当前接取任务.size());
   std::vector<宗门任务*> offers = 宗门任务管理器::打乱列表顺序(available);
   offers.resize(std::min<std::size_t>(offers.size(), std::max(发布栏最大任务数, 0)));
   for (宗门任务* quest : offers) quest->任务目标数量 = 宗门任务管理器::计算本次目标数量(*quest);
@@ -306,7 +306,7 @@ void 宗门任务页面::记录当前选中任务栏(宗门任务栏& 任务栏)
 
 void 宗门任务页面::点击确认按键() {
   if (当前选中的任务栏) return 当前选中的任务栏->执行操作();
-  log_info("未选中任何任务");
+  log_debug("未选中任何任务");
   Page::点击确认按键();
 }
 
@@ -320,12 +320,12 @@ void 宗门任务页面::点击清除任务() { ask_before_abandoning(nullptr); 
 
 void 宗门任务页面::确认清除任务() {
   const std::vector<宗门任务*> taken = 宗门任务管理器::当前接取任务;
-  if (taken.empty()) return log_info("当前没有接取任何任务，无需清除");
+  if (taken.empty()) return log_debug("当前没有接取任何任务，无需清除");
   for (宗门任务* quest : taken) {
     if (quest) 宗门任务管理器::放弃任务(*quest);
   }
   刷新进行栏UI();
-  log_info("已清除所有任务，共{}个", taken.size());
+  log_debug("已清除所有任务，共{}个", taken.size());
 }
 
 // The prompt.

@@ -203,7 +203,7 @@ void 天赋页面::点击重置所有天赋() {
   // What the talents gave is taken back at once, not at the next load.
   if (const auto hero = find_hero()) hero->角色天赋->天赋加成();
   刷新天赋房();
-  log_info("重置天赋");
+  log_debug("重置天赋");
 }
 
 }  // namespace ink

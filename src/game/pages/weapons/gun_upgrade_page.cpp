@@ -52,7 +52,7 @@ void 枪升级页面::刷新枪升级() {
   const std::vector<枪*> options = 抽取升级选项(*当前枪);
   if (options.empty()) return;
   const int m = static_cast<int>(options.size());
-  log_info("生成枪升级选项数量: {}", m);
+  log_debug("生成枪升级选项数量: {}", m);
   for (int i = 0; i < m; ++i) {
     Handle<Object> entry = spawn(枪升级页面_升级枪, {.parent = &*枪升级列表位置});
     entry->get<ink::枪升级页面_升级枪>()->刷新显示(*options[i]);
