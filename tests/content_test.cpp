@@ -1,4 +1,6 @@
 // Loads all of the game's content, to find what would otherwise show only in play.
+#include <regex>
+
 #include "engine/animation/skeleton.h"
 #include "engine/content/asset.h"
 #include "engine/content/library.h"
@@ -100,6 +102,13 @@ TEST_F(Content, TermsAreInBothLanguages) {
   check_each("terms", [](const std::string& key) {
     EXPECT_NE(translate(key, Language::chinese), "") << key;
     EXPECT_NE(translate(key, Language::english), "") << key;
+  });
+}
+
+TEST_F(Content, EnglishPutsABlankAfterTheColonOfALabel) {
+  const std::regex cramped(":[A-Za-z0-9]");
+  check_each("terms", [&](const std::string& key) {
+    EXPECT_FALSE(std::regex_search(translate(key, Language::english), cramped)) << key;
   });
 }
 

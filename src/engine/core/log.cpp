@@ -14,6 +14,7 @@ spdlog::logger& logger() {
   static spdlog::logger instance = [] {
     spdlog::logger made("game", std::make_shared<spdlog::sinks::stderr_sink_mt>());
     made.set_pattern("[%l] %v");
+    made.set_level(spdlog::level::info);
     return made;
   }();
   return instance;
@@ -21,6 +22,7 @@ spdlog::logger& logger() {
 
 spdlog::level::level_enum to_spdlog(LogLevel level) {
   switch (level) {
+    case LogLevel::debug: return spdlog::level::debug;
     case LogLevel::info: return spdlog::level::info;
     case LogLevel::warning: return spdlog::level::warn;
     case LogLevel::error: break;

@@ -9,7 +9,8 @@
 
 namespace ink {
 
-enum class LogLevel { info, warning, error };
+/// Debug lines are for whoever works on the game: below the threshold that a player's build starts with.
+enum class LogLevel { debug, info, warning, error };
 
 void write_log(LogLevel level, std::string_view message);
 /// Messages below this level are not printed.
@@ -24,6 +25,10 @@ struct Complaints {
 };
 Complaints& complaints();
 
+template <class... Args>
+void log_debug(fmt::format_string<Args...> format, Args&&... args) {
+  write_log(LogLevel::debug, fmt::format(format, std::forward<Args>(args)...));
+}
 template <class... Args>
 void log_info(fmt::format_string<Args...> format, Args&&... args) {
   write_log(LogLevel::info, fmt::format(format, std::forward<Args>(args)...));

@@ -54,7 +54,7 @@ void 角色_祝福::羁绊毒爆效果(const 击败信息& 敌人) {
 void 角色_祝福::贪婪之触效果(Vec2 位置) {
   if (!是否装备祝福_贪婪之触 || !percent_chance(贪婪之触触发概率)) return;
   grant_spirit(dice().whole(1, 4), 位置);
-  log_info("触发贪婪之触");
+  log_debug("触发贪婪之触");
 }
 
 bool 角色_祝福::弹药充盈触发() { return 是否装备祝福_弹药充盈 && dice().chance(弹药充盈触发概率); }

@@ -75,8 +75,8 @@ void 设置按键页面::refresh_tab() {
     const std::string& key = row->当前键位;
     const bool repeated = std::ranges::count(tab, key, &RebingButton::当前键位) > 1;
     const bool wrong_device = 常规功能::是否手柄按键(key) == 是否是键盘页面;
-    if (repeated) log_info("重复的数值: {}", key);
-    if (wrong_device) log_info("{}{}", 是否是键盘页面 ? "这个是手柄按键: " : "这个是键盘按键: ", key);
+    if (repeated) log_debug("重复的数值: {}", key);
+    if (wrong_device) log_debug("{}{}", 是否是键盘页面 ? "这个是手柄按键: " : "这个是键盘按键: ", key);
     row->警告框->set_active(repeated || wrong_device);
   }
 }
@@ -100,7 +100,7 @@ void 设置按键页面::carry_out(Operation operation) {
     return show_tab(operation == Operation::点击键盘页面);
   }
   改键控制器().保存按键数据();
-  log_info("{}", operation == Operation::保存 ? "保存成功 " : "没有重复的数值");
+  log_debug("{}", operation == Operation::保存 ? "保存成功 " : "没有重复的数值");
 }
 
 void 设置按键页面::恢复默认设置() {
@@ -108,7 +108,7 @@ void 设置按键页面::恢复默认设置() {
   改键控制器().读取按键数据();
   refresh_tab();
   保存按键设置();
-  log_info("恢复默认 ");
+  log_debug("恢复默认 ");
 }
 
 void 设置按键页面::冲突提示页面显示() {

@@ -29,7 +29,7 @@ void RebingButton::检测按键() {
   controller.onReBindAction(_rebindActionName, rebindActionIndex, [this] {
     waiting_ = false;
     page().查找对应键位();
-    log_info("后面是否已经修改键位{}", 当前键位);
+    log_debug("后面是否已经修改键位{}", 当前键位);
   });
 }
 

@@ -77,7 +77,7 @@ void RebingdingController::读取按键数据() {
 void RebingdingController::临时保存按键数据() { save(kSnapshotKey); }
 
 void RebingdingController::临时读取按键数据() {
-  if (load(kSnapshotKey)) log_info("触发读取按键");
+  if (load(kSnapshotKey)) log_debug("触发读取按键");
 }
 
 void RebingdingController::save(std::string_view key) const {

@@ -184,13 +184,13 @@ class EnemyDamage {
 
   bool 记录单体敌人() {
     const bool alone = enemy_.记录周围的敌人数量(enemy_.center(), kNeighbourhood).size() < 2;
-    if (!alone) log_info("看看是不是触发单体");
+    if (!alone) log_debug("看看是不是触发单体");
     return alone;
   }
 
   void add_isolation_bonus() {
     if (!hit_.传入效果.是否对单体敌人增加伤害 || !记录单体敌人()) return;
-    log_info("对单体敌人造成伤害");
+    log_debug("对单体敌人造成伤害");
     damage_ = share(hit_.传入效果.对单体敌人增加伤害倍数);
   }
 
@@ -233,7 +233,7 @@ class EnemyDamage {
     const bool reached = effects_.触发连击效果(stats_->连击效果达到次数, stats_->连击效果叠加最大层数);
     if (reached && hit_.传入效果.连击效果类型 == "叠加伤害") {
       add(to_int(stats_->连击效果倍数 * (static_cast<float>(damage_) * effects_.连击效果当前层数)));
-      log_info("触发连击效果{}", damage_);
+      log_debug("触发连击效果{}", damage_);
     }
   }
 
@@ -331,7 +331,7 @@ class EnemyDamage {
     if (!hit_.传入效果.是否有处决效果 || enemy_.属性_生命值 > threshold) return;
     if (blessings_) blessings_->羁绊无情处决效果();
     damage_ = enemy_.属性_生命值;
-    log_info("处决{}", damage_);
+    log_debug("处决{}", damage_);
   }
 
   void take_health() {

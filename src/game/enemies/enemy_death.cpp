@@ -99,7 +99,7 @@ void drop_resources(const Enemy& enemy) {
   const bool mechanic = 角色状态::当前角色 == 英雄::机械师;
   if (dice().chance(天赋祝福加成::天赋额外掉落灵性概率 * 0.01f)) {
     drop(池::资源_灵性, dice().whole(8, 15));
-    log_info("天赋额外掉落");
+    log_debug("天赋额外掉落");
   }
   if (dice().chance(kSpiritChance)) drop(池::资源_灵性, dice().whole(1, 5));
   if (dice().chance(kShardChance)) drop(池::资源_血瓶碎片, 1);

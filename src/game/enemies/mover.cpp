@@ -36,7 +36,7 @@ void 自动移动::on_enable() {
   if (是否自动移动) start(协程沿朝向移动());
   if (!is_any_of({池::手榴弹})) return;
   返回对象池计时器.start(返回对象池时间);
-  log_info("触发返回");
+  log_debug("触发返回");
 }
 
 void 自动移动::on_frame() {

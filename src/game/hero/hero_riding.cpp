@@ -61,10 +61,10 @@ void 角色_通用操作::切换角色控制(Vec2 传入坐骑位置, bool 传�
   get_off();
   if (传入头顶是否有墙) {
     set_position(传入坐骑位置);
-    log_info("头顶有墙");
+    log_debug("头顶有墙");
   } else {
     击中跳跃(1);
-    log_info("头顶没墙");
+    log_debug("头顶没墙");
   }
   object().set_layer(图层::角色);
   skeletonAnimation->sorting_layer = 记录层级名称;

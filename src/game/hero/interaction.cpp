@@ -19,6 +19,7 @@
 #include "game/pages/beasts/hatch_page.h"
 #include "game/pages/hud/run_hud.h"
 #include "game/pages/hud/status_hud.h"
+#include "game/pages/labels.h"
 #include "game/pages/page_manager.h"
 #include "game/pages/page_router.h"
 #include "game/pages/shop/shop_stands.h"
@@ -129,7 +130,7 @@ void 角色_选择::拾取机械师武器() {
   if (!pickup || !pickup->当前枪) return;
   房间奖励::生成机械师武器(角色基础属性->中点(), 角色基础属性->当前武器名称);
   角色基础属性->切换武器(*pickup->当前枪);
-  UI界面::UI提示(translate("UI提示_切换枪") + "：" + pickup->当前枪->枪名称);
+  UI界面::UI提示(labelled(translate("UI提示_切换枪"), pickup->当前枪->枪名称));
   pickup->object().destroy();
   celebrate_find(角色基础属性->position());
 }

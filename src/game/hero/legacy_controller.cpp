@@ -88,7 +88,7 @@ void 简易角色控制::check_ground() {
     return;
   }
   if (!是否站在地上 && 是否在跳跃中 && !是否攻击状态 && !是否冲刺中) {
-    log_info("测试{}", ++测试数值);
+    log_debug("测试{}", ++测试数值);
     play_once("jump_3");
   }
   // The rays still reach the ground in the step after a jump: only a hero who is not rising has landed.

@@ -113,7 +113,7 @@ class 初始房间引导 : public Component {
  private:
   void on_enable() override {
     set_active(引导技能, 门派状态::是否引导技能);
-    if (门派状态::是否引导技能) log_info("是否引导技能True");
+    if (门派状态::是否引导技能) log_debug("是否引导技能True");
   }
 };
 COMPONENT(初始房间引导, 引导技能);

@@ -13,6 +13,7 @@
 #include "game/hero/hero_stats.h"
 #include "game/manager.h"
 #include "game/names.h"
+#include "game/pages/labels.h"
 #include "game/pages/page_manager.h"
 #include "game/run/counts.h"
 #include "game/run/resources.h"
@@ -110,15 +111,15 @@ bool 宗门任务管理器::接取任务(宗门任务& 任务) {
     return false;
   }
   if (std::ssize(当前接取任务) >= 最大接取数量) {
-    log_info("接接取失败：当前已接{}个任务（上限3个）", 当前接取任务.size());
+    log_debug("接接取失败：当前已接{}个任务（上限3个）", 当前接取任务.size());
     return false;
   }
   if (任务.任务完成最大次数 != 0 && 任务.任务完成当前次数 >= 任务.任务完成最大次数) {
-    log_info("接取失败：任务[{}]已达最大完成次数", name);
+    log_debug("接取失败：任务[{}]已达最大完成次数", name);
     return false;
   }
   if (is_accepted(任务)) {
-    log_info("接取失败：任务[{}]已在当前接取列表中", name);
+    log_debug("接取失败：任务[{}]已在当前接取列表中", name);
     return false;
   }
   if (name == kLetterQuest) {
@@ -133,8 +134,8 @@ bool 宗门任务管理器::接取任务(宗门任务& 任务) {
   发布栏刷新事件().emit();
   存储控制器::保存任务数据();
   存储控制器::保存发布栏状态();
-  log_info("接取成功：任务[{}]已移至进行栏，发布栏已更新", name);
-  UI界面::UI提示(fmt::format("{}:{}", translate("UI提示_已领取任务"), translate("宗门任务_" + name)));
+  log_debug("接取成功：任务[{}]已移至进行栏，发布栏已更新", name);
+  UI界面::UI提示(labelled(translate("UI提示_已领取任务"), translate("宗门任务_" + name)));
   return true;
 }
 
@@ -145,26 +146,26 @@ bool 宗门任务管理器::提交任务(宗门任务& 任务) {
     return false;
   }
   if (任务.任务当前进度数量 < 任务.任务目标数量) {
-    log_info("提交失败：任务[{}]未完成（进度：{}/{}）", name, 任务.任务当前进度数量, 任务.任务目标数量);
+    log_debug("提交失败：任务[{}]未完成（进度：{}/{}）", name, 任务.任务当前进度数量, 任务.任务目标数量);
     return false;
   }
-  log_info("提交成功：获得奖励[{} × {}]", 任务.任务奖励物品名称, 任务.任务奖励物品数量);
+  log_debug("提交成功：获得奖励[{} × {}]", 任务.任务奖励物品名称, 任务.任务奖励物品数量);
   任务.任务完成当前次数 = std::min(任务.任务完成当前次数 + 1, kMostOfAnAmount);
   任务.任务目标数量 = 计算本次目标数量(任务);
   计算任务奖励数量(任务);
   移除物品(任务);
   std::erase(当前接取任务, &任务);
-  log_info("任务[{}]已移除，当前剩余：{}个", name, 当前接取任务.size());
+  log_debug("任务[{}]已移除，当前剩余：{}个", name, 当前接取任务.size());
   存储控制器::保存任务数据();
   return true;
 }
 
 void 宗门任务管理器::放弃任务(宗门任务& 任务) {
   const std::string& name = 任务.任务名称;
-  if (!is_accepted(任务)) return log_info("放弃失败：任务[{}]不在当前接取列表中", name);
+  if (!is_accepted(任务)) return log_debug("放弃失败：任务[{}]不在当前接取列表中", name);
   任务.任务当前进度数量 = 0;
   std::erase(当前接取任务, &任务);
-  log_info("已放弃任务[{}]，当前剩余：{}个", name, 当前接取任务.size());
+  log_debug("已放弃任务[{}]，当前剩余：{}个", name, 当前接取任务.size());
   存储控制器::保存任务数据();
   门派状态::声望增加(kAbandonedRenown);
   移除物品(任务);
@@ -173,11 +174,11 @@ void 宗门任务管理器::放弃任务(宗门任务& 任务) {
 void 宗门任务管理器::更新任务进度(std::string_view 任务名称, int 数量) {
   宗门任务* quest = accepted_named(任务名称);
   // Every kill, break and pickup reports: a quest that is not accepted is the usual case, and no fault.
-  if (!quest) return log_info("更新进度失败：未找到任务[{}]", 任务名称);
+  if (!quest) return log_debug("更新进度失败：未找到任务[{}]", 任务名称);
   const int old = quest->任务当前进度数量;
   const long long sum = static_cast<long long>(old) + 数量;
   quest->任务当前进度数量 = static_cast<int>(std::clamp<long long>(sum, 0, std::max(quest->任务目标数量, 0)));
-  log_info("任务[{}]进度更新：{}/{}", 任务名称, quest->任务当前进度数量, quest->任务目标数量);
+  log_debug("任务[{}]进度更新：{}/{}", 任务名称, quest->任务当前进度数量, quest->任务目标数量);
   if (old < quest->任务目标数量 && quest->任务当前进度数量 >= quest->任务目标数量) {
     announce_done(*quest);
     // The letter has reached the merchant.
@@ -187,13 +188,13 @@ void 宗门任务管理器::更新任务进度(std::string_view 任务名称, in
 
 void 宗门任务管理器::更新任务进度(std::string_view 任务名称, std::string_view 物品名称) {
   宗门任务* quest = accepted_named(任务名称);
-  if (!quest) return log_info("更新进度失败：未找到任务[{}]", 任务名称);
+  if (!quest) return log_debug("更新进度失败：未找到任务[{}]", 任务名称);
   const int count = 获取物品数量(物品名称);
-  if (count <= 0) return log_info("背包中[{}]数量不足，任务进度未更新", 物品名称);
+  if (count <= 0) return log_debug("背包中[{}]数量不足，任务进度未更新", 物品名称);
   const int old = quest->任务当前进度数量;
   quest->任务当前进度数量 = std::min(count, quest->任务目标数量);
-  log_info("任务[{}]进度更新：{}/{}（由背包[{}]数量[{}]触发）", 任务名称, quest->任务当前进度数量, quest->任务目标数量,
-           物品名称, count);
+  log_debug("任务[{}]进度更新：{}/{}（由背包[{}]数量[{}]触发）", 任务名称, quest->任务当前进度数量, quest->任务目标数量,
+            物品名称, count);
   if (old < quest->任务目标数量 && quest->任务当前进度数量 >= quest->任务目标数量) announce_done(*quest);
 }
 

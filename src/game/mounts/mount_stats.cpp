@@ -5,6 +5,7 @@
 #include "engine/content/terms.h"
 #include "game/assets/assets.h"
 #include "game/names.h"
+#include "game/pages/labels.h"
 #include "game/run/bonuses.h"
 #include "game/save/save_controller.h"
 
@@ -29,10 +30,11 @@ int proficiency_share(int stat, int proficiency) { return stat * proficiency / 1
 std::string describe(const 坐骑& mount, int proficiency) {
   const std::string blessing = "神兽祝福名称_" + mount.神兽祝福名称;
   return fmt::format(
-      "<color=#FFD700>{}</color>:{}\n<color=#FFD700>[{}]{}</color>：{}{:.7g}{}<color=#808080>({})</color>",
-      translate("相关操作"), translate("技能_召唤符-" + mount.坐骑名称 + "_描述"), translate("神兽祝福"),
-      translate(blessing), translate(blessing + "_描述"), static_cast<double>(mount.神兽祝福最大数值) + proficiency,
-      mount.神兽祝福数值百分比符号, translate("角色祝福描述注解"));
+      "<color=#FFD700>{}</color>{}{}\n<color=#FFD700>[{}]{}</color>{}{}{:.7g}{}<color=#808080>({})</color>",
+      translate("相关操作"), colon(), translate("技能_召唤符-" + mount.坐骑名称 + "_描述"), translate("神兽祝福"),
+      translate(blessing), colon(), translate(blessing + "_描述"),
+      static_cast<double>(mount.神兽祝福最大数值) + proficiency, mount.神兽祝福数值百分比符号,
+      translate("角色祝福描述注解"));
 }
 
 }  // namespace
@@ -53,9 +55,9 @@ std::optional<坐骑属性数据> 坐骑属性数据::获取坐骑属性(const �
   坐骑属性数据 record;
   record.名称 = translate("神兽_" + mount.坐骑名称);
   record.描述 = describe(mount, p);
-  record.描述_加银子提示 = fmt::format("{}\n<color=yellow>({}{}{}{}:{})</color>({})", record.描述,
-                                       translate("放置展区内每隔"), mount.坐骑银子收入时间, translate("秒"),
-                                       translate("收获银子"), mount.坐骑银子收入, translate("提示_切换角色控制"));
+  record.描述_加银子提示 = fmt::format(
+      "{}\n<color=yellow>({}{}{}{}{}{})</color>({})", record.描述, translate("放置展区内每隔"), mount.坐骑银子收入时间,
+      translate("秒"), translate("收获银子"), colon(), mount.坐骑银子收入, translate("提示_切换角色控制"));
   const int A = mount.属性_攻击力, P = mount.属性_护甲穿透, H = mount.属性_生命值;
   const int X = mount.属性_移动速度X, C = mount.属性_暴击率;
   record.攻击力 = A + proficiency_share(A, p) + bonus::祝福攻击力加成 + bonus::饕餮被动增加神兽攻击力 +

@@ -59,7 +59,7 @@ void 特殊房间_驯兽师控制器::生成坐骑(坐骑& 神兽) {
   if (Handle<坐骑_控制> mount = placed_ ? placed_->get<坐骑_控制>() : Handle<坐骑_控制>()) {
     mount->是否神兽未驯化 = true;
   }
-  log_info("生成坐骑: {}", 神兽.坐骑名称);
+  log_debug("生成坐骑: {}", 神兽.坐骑名称);
 }
 
 void 特殊房间_驯兽师控制器::琵琶女弹奏() {

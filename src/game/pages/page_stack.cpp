@@ -144,8 +144,8 @@ void UI界面::open_when_pictures_are_in(页面 page, int frames) {
     for (const Texture* texture : frames > 0 ? std::vector<const Texture*>() : pictures_of(page)) {
       if (still_decoding(std::span(&texture, 1))) still += " " + texture->file().filename().string();
     }
-    log_info("{} opened {} frames late, for its pictures{}", name_of(page), kMostFramesForPictures - frames,
-             still.empty() ? "" : ", still without" + still);
+    log_debug("{} opened {} frames late, for its pictures{}", name_of(page), kMostFramesForPictures - frames,
+              still.empty() ? "" : ", still without" + still);
   }
   activate(page);
 }

@@ -12,6 +12,7 @@
 #include "game/mounts/hatching.h"
 #include "game/mounts/mount_controller.h"
 #include "game/names.h"
+#include "game/pages/labels.h"
 #include "game/pages/page_manager.h"
 #include "game/run/counts.h"
 #include "game/run/hero_roster.h"
@@ -50,7 +51,7 @@ void welcome(坐骑& mount, int reputation) {
   if (背包::坐骑背包_已解锁().add_once(&mount)) 存储控制器::保存坐骑已解锁数据();
   存储控制器::保存坐骑数据();
   门派状态::声望增加(reputation);
-  UI界面::UI提示(fmt::format("{}：{}    {}+{}", translate("UI提示_获得骑宠"),
+  UI界面::UI提示(fmt::format("{}{}{}    {}+{}", translate("UI提示_获得骑宠"), colon(),
                              translate_or("神兽_" + mount.坐骑名称, mount.坐骑名称), translate("声望"), reputation));
   const auto compendium = find_object<神兽图鉴>("神兽图鉴");
   if (局内状态::是否进入主城 && compendium) compendium->刷新坐骑数量();
@@ -130,7 +131,7 @@ void 场景控制器::通关() {
   局内状态::是否通关 = true;
   if (局内状态::当前难度 >= 局内状态::当前解锁难度) {
     局内状态::当前解锁难度 = std::min(局内状态::当前难度 + 1, 局内状态::kHighestRealm);
-    log_info("解锁了新难度: {}", 局内状态::当前解锁难度);
+    log_debug("解锁了新难度: {}", 局内状态::当前解锁难度);
     存储控制器::保存当前难度();
   }
   存储控制器::保存全局通关时间(局内状态::当前难度, static_cast<float>(局内记录::当前游戏时间));

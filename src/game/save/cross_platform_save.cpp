@@ -24,7 +24,7 @@ Quillon::StorageSystem& storage() { return Quillon::StorageSystem::Instance(); }
 
 bool CrossPlatformSave::KeyExists(std::string_view key, std::string_view filePath) {
   const bool result = read(filePath).has(key);
-  if (on_console()) log_info("KeyExists: {} filePath: {}Result: {}", key, filePath, result ? "True" : "False");
+  if (on_console()) log_debug("KeyExists: {} filePath: {}Result: {}", key, filePath, result ? "True" : "False");
   return result;
 }
 

@@ -74,7 +74,7 @@ void 读取当前语言() {
   if (name.empty()) {
     name = Quillon::ApplicationEx::SystemLanguage();
     if (std::ranges::count(存储控制器::语言列表, name) == 0) {
-      log_info("默认语言");
+      log_debug("默认语言");
       name = "English";
     }
     存储控制器::保存当前语言();
@@ -101,7 +101,7 @@ void 存储控制器::保存当前语言() { save_global(kLanguage, 当前语言
 void 存储控制器::保存全局通关时间(int 难度, float 时间) {
   const Realm* realm = find_realm(难度);
   if (!realm || (realm->best_time > 0 && 时间 >= realm->best_time)) return;
-  log_info("{}（难度 {}）：{}", realm->best_time >= 0 ? "更新全局最短通关时间" : "保存全局初始通关时间", 难度, 时间);
+  log_debug("{}（难度 {}）：{}", realm->best_time >= 0 ? "更新全局最短通关时间" : "保存全局初始通关时间", 难度, 时间);
   realm->best_time = 时间;
   save_global(realm->key(), 时间);
 }

@@ -124,8 +124,8 @@ void 存储控制器::读取坐骑已解锁数据() {
 }
 
 void 存储控制器::保存坐骑背包放置数据() {
-  log_info("{}", 存档所属位置);
-  for (const 坐骑* mount : 背包::坐骑背包_放置()) log_info("保存坐骑名称: {}", mount->坐骑名称);
+  log_debug("{}", 存档所属位置);
+  for (const 坐骑* mount : 背包::坐骑背包_放置()) log_debug("保存坐骑名称: {}", mount->坐骑名称);
   save_names(kPlacedMounts, 背包::坐骑背包_放置());
 }
 

@@ -91,15 +91,15 @@ std::vector<std::string> 存储控制器::读取发布栏任务名称列表() {
   std::vector<std::string> names = load_names(kBoard);
   if (!slot_has(kBoard)) {
     // A slot that has never saved its board, as every new one.
-    log_info("发布栏任务列表存档不存在，返回空列表");
+    log_debug("发布栏任务列表存档不存在，返回空列表");
   } else if (names.empty()) {
-    log_info("发布栏任务列表为空");
+    log_debug("发布栏任务列表为空");
   }
   return names;
 }
 
 float 存储控制器::读取发布栏剩余时间() {
-  if (!slot_has(kBoardCountdown)) log_info("发布栏剩余时间存档不存在，返回默认值");
+  if (!slot_has(kBoardCountdown)) log_debug("发布栏剩余时间存档不存在，返回默认值");
   return load_from_slot(kBoardCountdown, 0.0f, kNotNegative<float>);
 }
 

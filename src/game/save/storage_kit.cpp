@@ -51,7 +51,7 @@ std::string UniversalIOAgent::GetBytes(std::string_view key) const {
 }
 
 void UniversalIOAgent::SetBytes(std::string_view key, std::string data) {
-  log_info("PC Save Data: {} fullPath: {}", key, GetFullPath(key).string());
+  log_debug("PC Save Data: {} fullPath: {}", key, GetFullPath(key).string());
   write_save_bytes(key, std::move(data));
 }
 

@@ -275,7 +275,7 @@ int 角色_技能::当前附魔等级(int 技能序号, std::string_view 附魔�
   const std::vector<附魔*>& sockets = 背包::技能槽附魔背包(技能序号).物品列表;
   for (size_t i = 0; i < std::min(sockets.size(), levels.size()); ++i) {
     if (!sockets[i] || sockets[i]->附魔名称 != 附魔类型) continue;
-    log_info("强：附魔等级{}", levels[i]);
+    log_debug("强：附魔等级{}", levels[i]);
     return levels[i];
   }
   return 0;

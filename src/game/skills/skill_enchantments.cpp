@@ -40,7 +40,7 @@ void 角色_技能::角色技能施放附魔效果() {
     const int level = 当前附魔等级(slot, "火灵契约");
     start(协程鬼灵焰火球(kFireballsPerLevel * level, 角色基础属性->角色中点位置));
   }
-  if (holds(names, "火焰")) log_info("测试触发附魔");
+  if (holds(names, "火焰")) log_debug("测试触发附魔");
 }
 
 /// A ring of fireballs that circle the hero's middle, a frame after the cast.

@@ -111,7 +111,7 @@ void 角色_技能::引导召唤虎蛟() {
   记录召唤神兽 = spawn(beast, {.position = position() + kGuidedSummonOffset, .rotation = 0});
   if (!记录召唤神兽) return;
   交给召唤神兽(*记录召唤神兽, false);
-  log_info("{}", 记录召唤神兽->name());
+  log_debug("{}", 记录召唤神兽->name());
   生成特效();
 }
 

@@ -162,7 +162,7 @@ void 剑灵攻击::on_frame() {
   }
   if (与墙壁接触后返回计时器.tick()) turn_back();
   if (默认返回计时器.tick()) {
-    log_info("触发默认返回");
+    log_debug("触发默认返回");
     turn_back();
   }
   if (!是否返回 || !角色位置) return;

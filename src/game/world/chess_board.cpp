@@ -162,7 +162,7 @@ void 棋盘::更新UI棋子位置(const 棋子& piece, int x, int y) {
   if (const auto image = cell->get_in_children<Image>()) image->picture = piece.图像;
 }
 
-void 棋盘::选择格子(int x, int y) { log_info("选中了格子 {}, {}", x, y); }
+void 棋盘::选择格子(int x, int y) { log_debug("选中了格子 {}, {}", x, y); }
 
 Handle<棋子> 棋盘::获取棋盘上的棋子(int x, int y) const { return 是否在棋盘内({x, y}) ? 棋盘数组[x][y] : nullptr; }
 

@@ -149,7 +149,7 @@ void 宝藏猎人机器::协程完成拉回() {
   if (!角色基础属性) 角色基础属性 = find_hero();
   if (勾中物品) {
     if (const auto treasure = 勾中物品->get<宝藏猎人物品>()) 支付奖励(*treasure, 勾中物品->position());
-    log_info("获得奖励");
+    log_debug("获得奖励");
     勾中物品->destroy();
   }
   是否正在拉回 = false;
@@ -223,7 +223,7 @@ COMPONENT(宝藏猎人钩锁爪子, 宝藏猎人机器脚本, 是否可以勾中
 void 宝藏猎人炸弹爆炸::on_trigger_stay(Object& other) {
   if (!other.has_tag(标签::宝藏猎人物品)) return;
   other.destroy();
-  log_info("爆炸");
+  log_debug("爆炸");
 }
 COMPONENT(宝藏猎人炸弹爆炸);
 

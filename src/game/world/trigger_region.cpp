@@ -71,7 +71,7 @@ void 区域触发敌人::on_start() {
   if (dice().chance(elite_chance) && 局内状态::关卡_当前 > 1) {
     是否生成精英怪 = true;
     敌人生成波次 = 0;
-    log_info("{}生成精英怪{}", 局内状态::难度系数, to_text(elite_chance));
+    log_debug("{}生成精英怪{}", 局内状态::难度系数, to_text(elite_chance));
   }
   if (是否生成固定波次) {
     是否生成精英怪 = false;

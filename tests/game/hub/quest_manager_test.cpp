@@ -68,7 +68,7 @@ TEST_F(QuestManagerTest, TheBoardOffersWhatCanBeTakenAndTakingKeepsToTheLimits) 
   EXPECT_THAT(宗门任务管理器::当前显示的发布栏任务, testing::Not(testing::Contains(&quest("敌人杀手"))));
   EXPECT_FALSE(宗门任务管理器::接取任务(quest("送信"))) << "three are taken already";
   EXPECT_FALSE(宗门任务管理器::接取任务(quest("敌人杀手"))) << "taken twice";
-  EXPECT_EQ(UI界面::记录提示文本, translate("UI提示_已领取任务") + ":" + translate("宗门任务_皮革商人"));
+  EXPECT_EQ(UI界面::记录提示文本, translate("UI提示_已领取任务") + ": " + translate("宗门任务_皮革商人"));
 
   // The one quest left is all the board can show; handed in as often as it may be, it is never offered again.
   宗门任务管理器::刷新发布栏任务();

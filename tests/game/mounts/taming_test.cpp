@@ -219,8 +219,8 @@ TEST_F(Taming, TheNewMountPageCarriesItsCharmOnlyOnConfirm) {
   beast.坐骑声望 = 30;
   UI界面::获得新骑宠页面显示(&beast);
   run_frames(2);
-  EXPECT_EQ(text_of("面板/内容/品质"), translate("品质") + ":" + translate("稀有"));
-  EXPECT_EQ(text_of("面板/内容/声望"), translate("声望") + "：30");
+  EXPECT_EQ(text_of("面板/内容/品质"), translate("品质") + ": " + translate("稀有"));
+  EXPECT_EQ(text_of("面板/内容/声望"), translate("声望") + ": 30");
   tap("Escape");
   EXPECT_FALSE(UI界面::页面是否显示(页面::获得新骑宠页面));
   EXPECT_EQ(skills.当前召唤符, nullptr);

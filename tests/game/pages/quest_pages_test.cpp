@@ -59,7 +59,7 @@ TEST_F(QuestPagesTest, TakingAQuestMovesItsBarAndTheKeysStepBetweenTheColumns) {
   // Nothing is taken: the first step selects the first posted quest, and confirm takes it.
   tap("S");
   tap("Space");
-  EXPECT_EQ(UI界面::记录提示文本, translate("UI提示_接取任务") + ":" + translate("宗门任务_敌人杀手"));
+  EXPECT_EQ(UI界面::记录提示文本, translate("UI提示_接取任务") + ": " + translate("宗门任务_敌人杀手"));
   EXPECT_THAT(column(page().按键列表_进行栏), ElementsAre("敌人杀手 " + translate("放弃")));
   EXPECT_THAT(column(page().按键列表_发布栏), ElementsAre("祝福 " + translate("接取")));
   EXPECT_EQ(page().当前选中的任务栏, nullptr) << "the bars were built anew";
@@ -96,7 +96,7 @@ TEST_F(QuestPagesTest, ClaimingPaysWhatTheBarShowedAndKeepsItThroughAKill) {
 
   page().按键列表_进行栏.front()->get<宗门任务栏>()->执行操作();
   EXPECT_EQ(资源状态::资源_银子, 10 + reward);
-  EXPECT_EQ(UI界面::记录提示文本, translate("UI提示_获取任务奖励") + ":" + translate("银子") + std::to_string(reward));
+  EXPECT_EQ(UI界面::记录提示文本, "Reward: silver" + std::to_string(reward));
   EXPECT_GT(quest("敌人杀手").任务奖励物品数量, reward) << "the next time pays more";
   page().按键列表_进行栏.front()->get<宗门任务栏>()->执行操作();
   EXPECT_EQ(asset<物品>("兽皮").物品数量, 7 - hides) << "the hides were handed over";
@@ -136,7 +136,7 @@ TEST_F(QuestPagesTest, AbandoningAsksFirstAndCostsRenownForEachQuest) {
   page().按键列表_进行栏.front()->get<宗门任务栏>()->执行操作();
   run(0.5f);
   tap("Space");
-  EXPECT_EQ(UI界面::记录提示文本, translate("UI提示_已放弃任务") + ":" + translate("宗门任务_敌人杀手"));
+  EXPECT_EQ(UI界面::记录提示文本, translate("UI提示_已放弃任务") + ": " + translate("宗门任务_敌人杀手"));
   EXPECT_EQ(门派状态::声望, 85);
   EXPECT_THAT(column(page().按键列表_进行栏),
               ElementsAre("祝福 " + translate("放弃"), "到处破坏 " + translate("放弃")));
@@ -155,13 +155,13 @@ TEST_F(QuestPagesTest, AbandoningAsksFirstAndCostsRenownForEachQuest) {
 }
 
 TEST_F(QuestPagesTest, TheCountdownReadsAsItStandsAndCountsTheTimeAway) {
-  EXPECT_EQ(宗门任务页面::倒计时文本(59.5f), "自动刷新：00:59");
-  EXPECT_EQ(宗门任务页面::倒计时文本(3725), "自动刷新：02:05") << "the minutes within the hour";
+  EXPECT_EQ(宗门任务页面::倒计时文本(59.5f), "Redrawn in: 00:59");
+  EXPECT_EQ(宗门任务页面::倒计时文本(3725), "Redrawn in: 02:05") << "the minutes within the hour";
   宗门任务管理器::剩余刷新时间 = 120.5f;
   open({"敌人杀手"});
-  EXPECT_EQ(text_of("面板/内容/倒计时"), "自动刷新：02:00");
+  EXPECT_EQ(text_of("面板/内容/倒计时"), "Redrawn in: 02:00");
   run(1);
-  EXPECT_EQ(text_of("面板/内容/倒计时"), "自动刷新：01:59");
+  EXPECT_EQ(text_of("面板/内容/倒计时"), "Redrawn in: 01:59");
 
   存储控制器::保存当前退出时间();
   存储控制器::保存发布栏状态();
@@ -169,7 +169,7 @@ TEST_F(QuestPagesTest, TheCountdownReadsAsItStandsAndCountsTheTimeAway) {
   killed_and_back_after(90);
   EXPECT_NEAR(宗门任务管理器::剩余刷新时间, left - 90, 0.01f);
   open({"敌人杀手"});
-  EXPECT_EQ(text_of("面板/内容/倒计时"), "自动刷新：00:29");
+  EXPECT_EQ(text_of("面板/内容/倒计时"), "Redrawn in: 00:29");
 }
 
 }  // namespace

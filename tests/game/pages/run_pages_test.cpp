@@ -159,14 +159,21 @@ TEST_F(RunPagesTest, TheClearPageShowsTheRunsRecord) {
   enter_scene("战斗_1_山门古道");
   UI界面::通关页面显示();
   run(0.5f);
-  EXPECT_EQ(text_of("角色"), "Hero:" + translate("人物_女主"));
+  EXPECT_EQ(text_of("角色"), "Hero: " + translate("人物_女主"));
   EXPECT_EQ(text_of("时长"), "Time: 01:02:05");
-  EXPECT_EQ(text_of("承受"), "Damage taken:86.5");
-  EXPECT_EQ(text_of("输出"), "Damage dealt:4200");
+  EXPECT_EQ(text_of("承受"), "Damage taken: 86.5");
+  EXPECT_EQ(text_of("输出"), "Damage dealt: 4200");
   click("回山");
   EXPECT_EQ(UI界面::当前场景名称, "1主城");
   EXPECT_EQ(存储控制器::累计完成游戏局数, 1);
   EXPECT_THAT(stack, IsEmpty());
+
+  set_language(Language::chinese);
+  UI界面::通关页面显示();
+  run(0.5f);
+  EXPECT_EQ(text_of("输出"), "输出伤害：0")
+      << "Chinese takes a full-width colon and no blank, and the record is cleared";
+  set_language(Language::english);
 }
 
 TEST_F(RunPagesTest, TheStuckPromptReloadsTheRoomOnlyWhenAskedAndItKnowsWhich) {

@@ -138,7 +138,7 @@ TEST_F(SectPagesTest, TwoTitlesAtOnceAnnounceTheHigherAndTheNoticeLeavesByItself
 TEST_F(SectPagesTest, TheReputationPageLeadsToTheTitlesAndBack) {
   门派状态::声望增加(门派状态::普通门派声望 + 1);
   UI界面::声望详情显示页面显示();
-  EXPECT_THAT(text_of("声望"), EndsWith("：151"));
+  EXPECT_THAT(text_of("声望"), EndsWith(": 151"));
   tap("E");
   tap("H");
 

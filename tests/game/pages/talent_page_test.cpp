@@ -94,7 +94,7 @@ TEST_F(TalentPageTest, ALevelIsPaidSavedFeltAndOpensTheTalentsAboveIt) {
   EXPECT_EQ(level_of("锻体"), "1/10");
   EXPECT_EQ(level_of("轻功"), "0/5");
   EXPECT_THAT(unlocked(), ElementsAre("锻体", "武技", "坚固护甲", "轻功"));
-  EXPECT_EQ(text_of("面板/内容/详情/数值"), translate("数值") + ":4%  >  8%");
+  EXPECT_EQ(text_of("面板/内容/详情/数值"), translate("数值") + ": 4%  >  8%");
 
   // The next costs 80, more than is left, and the count says so in red.
   EXPECT_EQ(text_of("面板/内容/详情/价格/数量"), "80/<color=red>60</color>");
@@ -136,7 +136,7 @@ TEST_F(TalentPageTest, TheWaitOfStillMendingShrinksWithEachLevel) {
   talent("灵战再生").天赋升级数值 = talent("灵战再生").等级数值(1);
   open(0);
   click("面板/内容/树/灵战再生");
-  EXPECT_EQ(text_of("面板/内容/详情/数值"), translate("数值") + ":12s  >  6s");
+  EXPECT_EQ(text_of("面板/内容/详情/数值"), translate("数值") + ": 12s  >  6s");
 }
 
 TEST_F(TalentPageTest, AResetTakesBackEveryLevelAndWhatItGaveAtOnce) {

@@ -75,7 +75,7 @@ TEST_F(WeaponPageTest, ASaleTakesOneOfTwoAlikeAndItsPriceIsSavedWithIt) {
   open_with({"赤霄剑", "霜华剑", "赤霄剑"});
   tap("S");
   tap("E");
-  EXPECT_EQ(UI界面::记录提示文本, "Sold：Crimson Sky. Gained 200 silver");
+  EXPECT_EQ(UI界面::记录提示文本, "Sold: Crimson Sky. Gained 200 silver");
 
   // Nothing is selected any more.
   tap("E");

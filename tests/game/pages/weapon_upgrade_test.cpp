@@ -215,7 +215,7 @@ TEST_F(WeaponUpgradeTest, OnlyTheMechanicPaysPartsAndSeesTheCost) {
     EXPECT_EQ(find_hero()->当前武器名称, each.upgraded ? "燎原剑" : "赤霄剑");
     EXPECT_EQ(UI界面::打开UI页面, each.upgraded ? "" : "武器升级页面");
     EXPECT_EQ(资源状态::资源_零件, each.parts_after);
-    EXPECT_EQ(UI界面::记录提示文本.substr(0, UI界面::记录提示文本.find("：")), each.toast ? translate(each.toast) : "");
+    EXPECT_EQ(UI界面::记录提示文本.substr(0, UI界面::记录提示文本.find(":")), each.toast ? translate(each.toast) : "");
     UI界面::武器升级页面隐藏();
     run(0.1f);
   }
@@ -261,8 +261,8 @@ TEST_F(GunUpgradeTest, ExactlyTheCostBuysTheLowestOfferAndLeavesNoParts) {
   const 枪升级页面_升级枪& dear = *page.按键列表[0]->get<枪升级页面_升级枪>();
   EXPECT_EQ(cheap.枪升级零件数量->text(), "5/5");
   EXPECT_EQ(dear.枪升级零件数量->text(), "<color=red>5</color>/9");
-  EXPECT_THAT(cheap.枪描述->text(), testing::HasSubstr(":8、   "));
-  EXPECT_THAT(cheap.枪描述->text(), testing::HasSubstr(":1.5、   "));
+  EXPECT_THAT(cheap.枪描述->text(), testing::HasSubstr(": 8, "));
+  EXPECT_THAT(cheap.枪描述->text(), testing::HasSubstr(": 1.5, "));
 
   tap("S");
   tap("Space");
@@ -273,7 +273,7 @@ TEST_F(GunUpgradeTest, ExactlyTheCostBuysTheLowestOfferAndLeavesNoParts) {
   EXPECT_EQ(资源状态::资源_零件, 0);
   EXPECT_EQ(find_hero()->当前武器名称, "枪乙");
   EXPECT_EQ(UI界面::打开UI页面, "");
-  EXPECT_EQ(UI界面::记录提示文本, translate("UI提示_切换枪") + "：" + translate("枪_枪乙"));
+  EXPECT_EQ(UI界面::记录提示文本, translate("UI提示_切换枪") + ": " + translate("枪_枪乙"));
 }
 
 TEST_F(GunUpgradeTest, FiveEvolutionsOfferThreeAndAGunMissingFromTheBagOffersNothing) {

@@ -10,6 +10,7 @@
 #include "engine/ui/text.h"
 #include "game/names.h"
 #include "game/pages/hud/status_hud.h"
+#include "game/pages/labels.h"
 #include "game/pages/page_manager.h"
 #include "game/save/save_controller.h"
 #include "game/skills/hero_skills.h"
@@ -21,14 +22,14 @@ namespace {
 constexpr std::string_view kQualityOrder[] = {"神", "传说", "稀有", "普通"};
 
 std::string charm_text(const 坐骑& beast) {
-  return fmt::format("{}:{}<color=#808080>({})</color>", translate("描述"),
+  return fmt::format("{}{}{}<color=#808080>({})</color>", translate("描述"), colon(),
                      translate("技能_召唤符-" + beast.坐骑名称 + "_描述"), translate("提示_切换角色控制"));
 }
 
 std::string blessing_text(const 坐骑& beast) {
   const std::string key = "神兽祝福名称_" + beast.神兽祝福名称;
-  return fmt::format("<color=#FFD700>[{}]{}</color>：{}{}{}<color=#808080>({})</color>", translate("神兽祝福"),
-                     translate(key), translate(key + "_描述"), to_text(beast.神兽祝福最大数值),
+  return fmt::format("<color=#FFD700>[{}]{}</color>{}{}{}{}<color=#808080>({})</color>", translate("神兽祝福"),
+                     translate(key), colon(), translate(key + "_描述"), to_text(beast.神兽祝福最大数值),
                      beast.神兽祝福数值百分比符号, translate("角色祝福描述注解"));
 }
 
@@ -85,9 +86,9 @@ void 选择神兽页面::刷新神兽详情(坐骑& 神兽, Object& 按键) {
   点击携带按键->set_active(记录传入坐骑 != nullptr);
   立绘图片->picture = 神兽.坐骑图片;
   坐骑技能描述->set_text(charm_text(神兽));
-  坐骑品质->set_text(translate("品质") + ":" + translate(神兽.坐骑品质));
+  坐骑品质->set_text(labelled(translate("品质"), translate(神兽.坐骑品质)));
   const int cost = 神兽.坐骑对应技能 ? 神兽.坐骑对应技能->技能消耗能量 : 0;
-  坐骑消耗能量->set_text(translate("消耗能量") + ":" + to_text(cost));
+  坐骑消耗能量->set_text(labelled(translate("消耗能量"), to_text(cost)));
   坐骑名称->set_text(translate("神兽_" + 神兽.坐骑名称));
   神兽祝福描述->set_text(blessing_text(神兽));
   选中(按键);

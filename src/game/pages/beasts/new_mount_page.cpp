@@ -9,6 +9,7 @@
 #include "game/names.h"
 #include "game/pages/beasts/beast_looks.h"
 #include "game/pages/hud/status_hud.h"
+#include "game/pages/labels.h"
 #include "game/pages/page.h"
 #include "game/pages/page_manager.h"
 #include "game/save/save_controller.h"
@@ -41,10 +42,10 @@ class 获得新骑宠页面 : public Page {
     if (坐骑立绘) 坐骑立绘->picture = record->图片;
     if (坐骑描述) 坐骑描述->set_text(shown_description(*record));
     if (坐骑品质) {
-      坐骑品质->set_text(translate("品质") + ":" + record->品质);
+      坐骑品质->set_text(labelled(translate("品质"), record->品质));
       坐骑品质->color = record->品质颜色;
     }
-    if (坐骑声望) 坐骑声望->set_text(translate("声望") + "：" + std::to_string(record->声望));
+    if (坐骑声望) 坐骑声望->set_text(labelled(translate("声望"), std::to_string(record->声望)));
   }
 };
 COMPONENT_OF(获得新骑宠页面, Page, 坐骑立绘, 坐骑名称, 坐骑描述, 坐骑品质, 坐骑声望, 点击关闭获得新骑宠页面);

@@ -10,8 +10,6 @@ namespace ink {
 
 std::string in_yellow(std::string_view text) { return fmt::format("<color=yellow>{}</color>", text); }
 
-std::string colon() { return translate("标点_冒号"); }
-
 std::string 祝福名称文本(const 祝福& 物品) { return translate("祝福_" + 物品.物品名称); }
 
 std::string 祝福描述文本(const 祝福& 物品) { return translate("祝福_" + 物品.物品名称 + "_描述"); }

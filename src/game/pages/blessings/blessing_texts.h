@@ -5,14 +5,14 @@
 #include <string_view>
 #include <vector>
 
+#include "game/pages/labels.h"
+
 namespace ink {
 
 struct 祝福;
 struct 连携;
 
 std::string in_yellow(std::string_view text);
-/// What follows a label: English wants a blank after it.
-std::string colon();
 
 std::string 祝福名称文本(const 祝福& 物品);
 std::string 祝福描述文本(const 祝福& 物品);

@@ -9,6 +9,7 @@
 #include "game/assets/weapon.h"
 #include "game/hero/hero_stats.h"
 #include "game/pages/character/detail_tab.h"
+#include "game/pages/labels.h"
 #include "game/pages/page_manager.h"
 #include "game/pages/weapons/weapon_text.h"
 #include "game/run/resources.h"
@@ -76,7 +77,7 @@ void 武器详情页面::点击Q按键() {
   if (当前武器) 背包::武器背包_当前().add(当前武器);
   hero->切换武器(*武器_选中);
   存储控制器::保存当前武器背包数据();
-  UI界面::UI提示(translate("UI提示_切换枪") + "：" + 武器名称文本(*武器_选中));
+  UI界面::UI提示(labelled(translate("UI提示_切换枪"), 武器名称文本(*武器_选中)));
 
   UI界面::武器详情页面隐藏();
   if (const Object* tab = UI界面::查找显示中页面("人物详情页面")) tab->get<人物详情页面>()->刷新人物详情文本();
@@ -85,8 +86,8 @@ void 武器详情页面::点击Q按键() {
 void 武器详情页面::点击E按键() {
   if (!武器_选中 || !列表可见()) return;
   资源状态::刷新银子文本(武器_选中->售卖价格);
-  UI界面::UI提示(fmt::format("{}：{}.{}{}{}", translate("UI提示_售卖"), 武器名称文本(*武器_选中), translate("售卖获得"),
-                             武器_选中->售卖价格, translate("银子")));
+  UI界面::UI提示(fmt::format("{}{}{}.{}{}{}", translate("UI提示_售卖"), colon(), 武器名称文本(*武器_选中),
+                             translate("售卖获得"), 武器_选中->售卖价格, translate("银子")));
   背包::武器背包_当前().remove(武器_选中);
   重置武器列表();
   // Together, or leaving the game now would lose both the weapon and its price.

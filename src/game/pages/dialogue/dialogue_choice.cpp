@@ -121,7 +121,7 @@ bool 增加展区位置(对话按键& choice) {
 
 template <int count>
 bool 增加孵化位(对话按键& choice) {
-  log_info("{}", choice.银子数量);
+  log_debug("{}", choice.银子数量);
   const auto hatchery = find_object<神兽蛋孵化点>("神兽蛋孵化点");
   if (!hatchery || !银子是否足够(choice.银子数量)) return false;
   if (孵蛋系统::最大孵蛋位置数量 < 孵蛋系统::当前孵蛋位置数量 + count) {
@@ -135,7 +135,7 @@ bool 增加孵化位(对话按键& choice) {
 
 void shorten_hatching() { 孵蛋系统::减少孵化时间(kHatchSecondsSaved); }
 
-void log_test_choice() { log_info("测试对话选择"); }
+void log_test_choice() { log_debug("测试对话选择"); }
 
 struct Choice {
   std::string_view key;

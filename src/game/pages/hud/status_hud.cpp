@@ -158,7 +158,7 @@ void 角色状态显示::刷新角色骑宠显示(const 技能* 召唤符) {
 
 void 角色状态显示::刷新骑宠图标冷却当前时间(float 缩减百分比) {
   骑宠图标冷却当前时间 = std::max(骑宠图标冷却时间 * (1 - 0.01f * 缩减百分比), kShortestSummonCooldown);
-  log_info("骑宠图标冷却当前时间{}", to_text(骑宠图标冷却当前时间));
+  log_debug("骑宠图标冷却当前时间{}", to_text(骑宠图标冷却当前时间));
 }
 
 }  // namespace ink

@@ -126,7 +126,7 @@ std::vector<std::string> 选择房间::offer() const {
 std::vector<std::string> 选择房间::ordinary_offer() const {
   if (局内状态::是否通关) return {房间::归途};
   if (存储控制器::是否完成新手引导) return draw_offer();
-  log_info("存储控制器.是否完成新手引导场景1{}", 存储控制器::是否完成新手引导场景1 ? "True" : "False");
+  log_debug("存储控制器.是否完成新手引导场景1{}", 存储控制器::是否完成新手引导场景1 ? "True" : "False");
   return {存储控制器::是否完成新手引导场景1 ? 房间::返回主城 : 房间::城隍庙};
 }
 

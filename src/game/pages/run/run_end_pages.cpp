@@ -7,6 +7,7 @@
 #include "game/assets/assets.h"
 #include "game/hero/hero_stats.h"
 #include "game/names.h"
+#include "game/pages/labels.h"
 #include "game/pages/page.h"
 #include "game/pages/page_manager.h"
 #include "game/run/clock_text.h"
@@ -20,9 +21,8 @@ namespace {
 
 void count_finished_run() { 存储控制器::保存累计数值("累计完成游戏局数"); }
 
-/// The time alone has a space after its colon.
-void show_line(Text& line, std::string_view label, std::string_view value, std::string_view colon = ":") {
-  line.set_text(fmt::format("{}{}{}", translate(label), colon, value));
+void show_line(Text& line, std::string_view label, std::string_view value) {
+  line.set_text(labelled(translate(label), value));
 }
 
 std::string carried_beast() {
@@ -50,7 +50,7 @@ class 通关页面 : public Page {
   void on_show() override {
     count_finished_run();
     const 角色_基础属性* hero = find_tagged<角色_基础属性>(标签::角色);
-    show_line(*通关时长, "通关时间", clock_text(局内记录::当前游戏时间 % kSecondsInDay), ": ");
+    show_line(*通关时长, "通关时间", clock_text(局内记录::当前游戏时间 % kSecondsInDay));
     show_line(*通关角色, "通关角色", translate(hero ? "人物_" + hero->角色名字 : "无"));
     show_line(*承受伤害, "承受伤害", to_text(局内记录::当前游戏承受伤害));
     show_line(*输出伤害, "输出伤害", to_text(局内记录::当前游戏输出伤害));

@@ -4,6 +4,7 @@
 #include "engine/content/terms.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "game/pages/labels.h"
 #include "game/pages/page_manager.h"
 #include "game/run/clock_text.h"
 #include "game/run/run_state.h"
@@ -23,7 +24,7 @@ std::string best_time_text(int realm) {
   const float best = 存储控制器::获得全局通关时间(realm);
   if (best < 0) return translate("未通关");
   const std::string label = translate("通关最短时长"), time = short_clock_text(to_int(best));
-  return label.find("{0}") != label.npos ? replaced(label, "{0}", time) : label + "：" + time;
+  return label.find("{0}") != label.npos ? replaced(label, "{0}", time) : labelled(label, time);
 }
 
 }  // namespace

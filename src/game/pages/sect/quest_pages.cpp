@@ -14,6 +14,7 @@
 #include "game/assets/bags.h"
 #include "game/hub/quest_manager.h"
 #include "game/names.h"
+#include "game/pages/labels.h"
 #include "game/pages/page_manager.h"
 #include "game/pages/page_router.h"
 #include "game/run/resources.h"
@@ -130,7 +131,7 @@ void 宗门任务栏::刷新显示() {
     当前操作类型 = done ? 操作类型::领取 : 操作类型::放弃;
     按钮文本->set_term(done ? "领取" : "放弃");
   } else {
-    宗门任务进度->set_text(fmt::format("{}:{}", translate("达成次数"), quest.任务目标数量));
+    宗门任务进度->set_text(labelled(translate("达成次数"), to_text(quest.任务目标数量)));
     当前操作类型 = 操作类型::接取;
     按钮文本->set_term("接取");
   }
@@ -149,7 +150,7 @@ void 宗门任务栏::尝试接取任务() {
   if (!当前宗门任务) return;
   宗门任务& quest = *当前宗门任务;
   if (!宗门任务管理器::接取任务(quest)) return UI界面::UI提示(translate("UI提示_宗门任务栏已满"));
-  UI界面::UI提示(fmt::format("{}:{}", translate("UI提示_接取任务"), translate(quest_term(quest))));
+  UI界面::UI提示(labelled(translate("UI提示_接取任务"), translate(quest_term(quest))));
   if (宗门任务页面脚本) 宗门任务页面脚本->刷新任务进行栏列表();
 }
 
@@ -162,8 +163,8 @@ void 宗门任务栏::确认放弃任务() {
   宗门任务& quest = *当前宗门任务;
   宗门任务管理器::放弃任务(quest);
   if (宗门任务页面脚本) 宗门任务页面脚本->刷新进行栏UI();
-  log_info("已放弃任务[{}]", quest.任务名称);
-  UI界面::UI提示(fmt::format("{}:{}", translate("UI提示_已放弃任务"), translate(quest_term(quest))));
+  log_debug("已放弃任务[{}]", quest.任务名称);
+  UI界面::UI提示(labelled(translate("UI提示_已放弃任务"), translate(quest_term(quest))));
 }
 
 void 宗门任务栏::尝试领取任务() {
@@ -178,7 +179,8 @@ void 宗门任务栏::尝试领取任务() {
     if (quest.任务名称 != name) continue;
     if (物品* delivered = 背包::物品背包_全部().find(item)) 存储控制器::刷新物品背包(*delivered, -target);
   }
-  UI界面::UI提示(fmt::format("{}:{}{}", translate("UI提示_获取任务奖励"), translate(quest.任务奖励物品名称), amount));
+  UI界面::UI提示(labelled(translate("UI提示_获取任务奖励"),
+                          std::string(trimmed(translate(quest.任务奖励物品名称))) + std::to_string(amount)));
 }
 
 // The page.
@@ -218,7 +220,7 @@ void 宗门任务页面::on_frame() {
 std::string 宗门任务页面::倒计时文本(float 剩余秒数) {
   const auto whole = static_cast<long long>(std::max(剩余秒数, 0.0f));
   // As a span of time: the minutes and the seconds within the hour.
-  return fmt::format("自动刷新：{:02}:{:02}", whole / 60 % 60, whole % 60);
+  return labelled(translate("自动刷新"), fmt::format("{:02}:{:02}", whole / 60 % 60, whole % 60));
 }
 
 std::vector<Handle<Object>>& 宗门任务页面::栏列表(int 列) { return 列 == kTaken ? 按键列表_进行栏 : 按键列表_发布栏; }
@@ -256,7 +258,7 @@ void 宗门任务页面::刷新任务进行栏列表() {
 void 宗门任务页面::刷新所有任务栏() {
   重建栏(kPosted, {});
   const std::vector<宗门任务*> available = 宗门任务管理器::获取可接取任务();
-  log_info("刷新任务：可接取{}个，当前接取{}个", available.size(), 宗门任务管理器::当前接取任务.size());
+  log_debug("刷新任务：可接取{}个，当前接取{}个", available.size(), 宗门任务管理器::当前接取任务.size());
   std::vector<宗门任务*> offers = 宗门任务管理器::打乱列表顺序(available);
   offers.resize(std::min<std::size_t>(offers.size(), std::max(发布栏最大任务数, 0)));
   for (宗门任务* quest : offers) quest->任务目标数量 = 宗门任务管理器::计算本次目标数量(*quest);
@@ -304,7 +306,7 @@ void 宗门任务页面::记录当前选中任务栏(宗门任务栏& 任务栏)
 
 void 宗门任务页面::点击确认按键() {
   if (当前选中的任务栏) return 当前选中的任务栏->执行操作();
-  log_info("未选中任何任务");
+  log_debug("未选中任何任务");
   Page::点击确认按键();
 }
 
@@ -318,12 +320,12 @@ void 宗门任务页面::点击清除任务() { ask_before_abandoning(nullptr); 
 
 void 宗门任务页面::确认清除任务() {
   const std::vector<宗门任务*> taken = 宗门任务管理器::当前接取任务;
-  if (taken.empty()) return log_info("当前没有接取任何任务，无需清除");
+  if (taken.empty()) return log_debug("当前没有接取任何任务，无需清除");
   for (宗门任务* quest : taken) {
     if (quest) 宗门任务管理器::放弃任务(*quest);
   }
   刷新进行栏UI();
-  log_info("已清除所有任务，共{}个", taken.size());
+  log_debug("已清除所有任务，共{}个", taken.size());
 }
 
 // The prompt.

@@ -3,6 +3,7 @@
 #include "engine/content/describe.h"
 #include "engine/content/terms.h"
 #include "engine/ui/text.h"
+#include "game/pages/labels.h"
 #include "game/pages/page_manager.h"
 #include "game/run/sect_state.h"
 #include "game/run/sect_titles.h"
@@ -23,7 +24,7 @@ COMPONENT(门派称号达成页面, 门派称号文本, 关闭门派称号达成
 void 声望详情显示页面::on_show() {
   门派称号->set_term(title_term(门派状态::门派称号));
   门派描述->set_term(title_term(门派状态::门派称号) + "_描述");
-  声望->set_text(translate("御兽阁在江湖中的声望") + "：" + to_text(门派状态::声望));
+  声望->set_text(labelled(translate("御兽阁在江湖中的声望"), to_text(门派状态::声望)));
   声望描述->set_term("声望介绍");
   set_active(steam排行榜按键, settings().是否Steam版本);
 }

@@ -13,6 +13,7 @@
 #include "game/hero/hero_stats.h"
 #include "game/hero/talents.h"
 #include "game/hub/displays.h"
+#include "game/pages/labels.h"
 #include "game/pages/page_manager.h"
 #include "game/pages/page_router.h"
 #include "game/run/resources.h"
@@ -131,10 +132,10 @@ void 天赋页面::刷新天赋详情(天赋& 当前天赋, bool 是否已解锁
   需求灵性显示->set_active(true);
 
   const std::string& unit = 当前天赋.百分比显示;
-  std::string value = translate("数值") + ":" + to_text(当前天赋.天赋升级数值) + unit;
+  std::string value = labelled(translate("数值"), to_text(当前天赋.天赋升级数值) + unit);
   if (是否已解锁 && level < cap) value += "  >  " + to_text(当前天赋.等级数值(level + 1)) + unit;
   天赋强化数值->set_text(当前天赋.是否不显示数值 ? "" : value);
-  天赋名称->set_text(translate("天赋_" + 当前天赋.天赋名称) + " LV:" + to_text(level) + " / " + to_text(cap));
+  天赋名称->set_text(translate("天赋_" + 当前天赋.天赋名称) + " LV" + colon() + to_text(level) + " / " + to_text(cap));
   天赋描述->set_text(translate("天赋_" + 当前天赋.天赋名称 + "_描述"));
   const std::string owned = to_text(资源状态::资源_银子);
   需求灵性->set_text(to_text(price) + "/" + (price > 资源状态::资源_银子 ? "<color=red>" + owned + "</color>" : owned));
@@ -202,7 +203,7 @@ void 天赋页面::点击重置所有天赋() {
   // What the talents gave is taken back at once, not at the next load.
   if (const auto hero = find_hero()) hero->角色天赋->天赋加成();
   刷新天赋房();
-  log_info("重置天赋");
+  log_debug("重置天赋");
 }
 
 }  // namespace ink

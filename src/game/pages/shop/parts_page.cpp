@@ -3,6 +3,7 @@
 #include "engine/content/terms.h"
 #include "engine/ui/text.h"
 #include "game/pages/blessings/blessing_texts.h"
+#include "game/pages/labels.h"
 #include "game/pages/page.h"
 #include "game/pages/shop/payment.h"
 #include "game/run/resources.h"
@@ -20,7 +21,7 @@ class 兑换零件页面 : public Page {
   void 点击确认按键() override {
     if (!支付灵性(需求灵性数量())) return;
     资源状态::刷新零件文本(兑换数量);
-    UI界面::UI提示(translate("UI提示_兑换零件") + "：" + to_text(兑换数量));
+    UI界面::UI提示(labelled(translate("UI提示_兑换零件"), to_text(兑换数量)));
     刷新(兑换数量);
   }
 

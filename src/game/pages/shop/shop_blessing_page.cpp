@@ -56,7 +56,7 @@ void 商店祝福页面::点击灵性购买商店祝福() {
 
 void 商店祝福页面::点击赊账购买商店祝福() {
   if (!has_credit_talent()) return;
-  if (商人往来::是否在本房间赊账()) return log_info("不可以赊账了");
+  if (商人往来::是否在本房间赊账()) return log_debug("不可以赊账了");
   if (!是否可以点击) return;
   if (商人往来::赊账次数 >= kMostCredits) return UI界面::UI提示(translate("UI提示_不能再赊账了"));
   ++商人往来::赊账次数;

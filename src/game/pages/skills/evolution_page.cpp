@@ -172,7 +172,7 @@ void 技能进化按键::点击技能进化按键() {
   const Handle<角色_技能> skills = hero_skills();
   if (!owner || !skills || !当前技能) return;
   if (资源状态::资源_灵性 < 技能进化页面::kPrice) {
-    log_info("灵性不足");
+    log_debug("灵性不足");
     return;
   }
   资源状态::刷新灵性文本(-技能进化页面::kPrice);

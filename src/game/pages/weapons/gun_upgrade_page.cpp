@@ -10,6 +10,7 @@
 #include "game/assets/bags.h"
 #include "game/assets/weapon.h"
 #include "game/hero/hero_stats.h"
+#include "game/pages/labels.h"
 #include "game/pages/page_manager.h"
 #include "game/pages/weapons/upgrade_options.h"
 #include "game/pages/weapons/weapon_text.h"
@@ -51,7 +52,7 @@ void 枪升级页面::刷新枪升级() {
   const std::vector<枪*> options = 抽取升级选项(*当前枪);
   if (options.empty()) return;
   const int m = static_cast<int>(options.size());
-  log_info("生成枪升级选项数量: {}", m);
+  log_debug("生成枪升级选项数量: {}", m);
   for (int i = 0; i < m; ++i) {
     Handle<Object> entry = spawn(枪升级页面_升级枪, {.parent = &*枪升级列表位置});
     entry->get<ink::枪升级页面_升级枪>()->刷新显示(*options[i]);
@@ -74,9 +75,10 @@ void 枪升级页面_升级枪::刷新显示(枪& 传入枪) {
   当前枪 = &传入枪;
   枪显示->picture = 传入枪.枪图片;
   枪名称->set_text(武器名称文本(传入枪));
-  枪描述->set_text(fmt::format("{}:{}、   {}:{}、   {}:{}、   ,{}", translate("弹容量"), 传入枪.枪弹夹数量,
-                               translate("换弹夹时间"), to_text(传入枪.枪换弹夹时间), translate("上弹时间"),
-                               to_text(传入枪.枪上子弹时间), 武器描述文本(传入枪)));
+  const std::string comma = translate("标点_顿号");
+  枪描述->set_text(labelled(translate("弹容量"), std::to_string(传入枪.枪弹夹数量)) + comma +
+                   labelled(translate("换弹夹时间"), to_text(传入枪.枪换弹夹时间)) + comma +
+                   labelled(translate("上弹时间"), to_text(传入枪.枪上子弹时间)) + comma + 武器描述文本(传入枪));
   枪升级零件数量->set_text(零件数量文本(资源状态::资源_零件, 传入枪.枪升级零件数量));
 }
 
@@ -89,7 +91,7 @@ void 枪升级页面_升级枪::点击升级枪() {
   枪& evolution = *当前枪;
   hero->切换武器(evolution);
   UI界面::枪升级页面隐藏();
-  UI界面::UI提示(translate("UI提示_切换枪") + "：" + 武器名称文本(evolution));
+  UI界面::UI提示(labelled(translate("UI提示_切换枪"), 武器名称文本(evolution)));
 }
 
 }  // namespace ink

@@ -11,6 +11,7 @@
 #include "game/assets/weapon.h"
 #include "game/hero/hero_stats.h"
 #include "game/names.h"
+#include "game/pages/labels.h"
 #include "game/pages/page_manager.h"
 #include "game/pages/page_router.h"
 #include "game/pages/weapons/upgrade_options.h"
@@ -128,12 +129,12 @@ void 武器升级页面::点击武器按键(Object& 传入点击物体) {
   移动x轴序号 = 1;
   if (&传入点击物体 == 记录点击按键.get()) {
     ++点击按键次数;
-    log_info("点击确认按键");
+    log_debug("点击确认按键");
     return 点击确认按键();
   }
   点击按键次数 = 0;
   刷新点击物体(传入点击物体);
-  log_info("刷新点击物体");
+  log_debug("刷新点击物体");
 }
 
 void 武器升级页面::刷新点击物体(Object& 传入点击物体) {
@@ -247,7 +248,7 @@ void 武器升级页面_升级武器::确认升级武器() {
   枪& upgrade = *当前武器;
   if (是否当前使用武器) {
     hero->切换武器(upgrade);
-    if (pays) UI界面::UI提示(translate("UI提示_升级成功") + "：" + 武器名称文本(upgrade));
+    if (pays) UI界面::UI提示(labelled(translate("UI提示_升级成功"), 武器名称文本(upgrade)));
   } else {
     page->成功升级武器(upgrade);
   }
