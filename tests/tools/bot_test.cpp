@@ -137,6 +137,39 @@ TEST_F(BotTest, SpendsInTheTownBeforeGoingDownTheGate) {
   EXPECT_LT(资源状态::资源_银子, 500 - fee - 40);
 }
 
+// With the title that the turtle deals with, a second copy of a beast and income waiting, she goes through the west
+// gate, collects the income, places the spare copy and comes back to the town, and then still goes down the gate; the
+// town's count has both.
+TEST_F(BotTest, CollectsAndPlacesInTheDisplayGardenBeforeGoingDownTheGate) {
+  门派状态::声望增加(门派状态::新兴强门门派声望);
+  ASSERT_TRUE(存储控制器::是否解锁新兴强门称号);
+  坐骑& spare = asset<坐骑>("小青龙");
+  spare.坐骑数量 = 2;
+  孵蛋系统::当前观赏收入 = 150;
+  资源状态::资源_银子 = 0;
+  enter_scene(场景::主城);
+
+  Ledger ledger;
+  bool visited = false;
+  const auto gone_down = [&] {
+    player.step();
+    ledger.watch();
+    visited |= UI界面::当前场景名称 == 场景::神兽展区;
+    return UI界面::当前场景名称 != 场景::主城 && UI界面::当前场景名称 != 场景::神兽展区;
+  };
+  EXPECT_TRUE(run_until(gone_down, 200));
+  EXPECT_TRUE(visited);
+  EXPECT_EQ(spare.坐骑数量, 1) << "she keeps one of each";
+  EXPECT_EQ(std::ranges::count(背包::坐骑背包_放置(), &spare), 1);
+  // The beast placed goes on earning while she is in the town, and she may spend what she collected there.
+  EXPECT_LT(孵蛋系统::当前观赏收入, 150);
+  EXPECT_GT(资源状态::资源_银子, 0);
+  const Ledger visit = ledger.settle();
+  EXPECT_EQ(visit.beasts_placed, 1);
+  EXPECT_EQ(visit.income, 150);
+  EXPECT_FALSE(UI界面::页面是否显示(页面::神兽放置页面));
+}
+
 TEST_F(BotTest, SaysWhereItIsStuck) {
   enter_scene("sealed");
   EXPECT_THAT([this] { reaches_portal(); },

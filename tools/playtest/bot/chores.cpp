@@ -40,6 +40,8 @@ bool needs_tending(const Object& thing) {
 bool has_a_talent_to_raise(const Object&) { return talent_to_raise() != nullptr; }
 bool has_an_egg_to_buy(const Object&) { return wants_an_egg(); }
 bool has_quests(const Object&) { return has_quests_to_tend(); }
+bool wants_garden(const Object&) { return wants_the_garden(); }
+bool has_garden_business(const Object&) { return bot::has_garden_business(); }
 
 constexpr Chore exit_by(std::string_view key) {
   return {.key = key, .deed = Deed::interact, .duration = INFINITY, .detour = INFINITY, .exit = true};
@@ -66,9 +68,13 @@ constexpr Chore kChores[] = {
     {.key = "孵化管理员", .deed = Deed::interact, .duration = 1, .wanted = has_an_egg_to_buy},
     {.key = "功法阁", .deed = Deed::interact, .duration = 1, .wanted = has_a_talent_to_raise},
     {.key = "任务管理员", .deed = Deed::interact, .duration = 1, .wanted = has_quests},
+    // Through the west gate to the display garden, where the turtle keeps its income and places her spare beasts.
+    {.key = "展区入口", .deed = Deed::interact, .duration = 1, .wanted = wants_garden},
+    {.key = "龟丞相", .deed = Deed::interact, .duration = 2, .wanted = has_garden_business},
     exit_by("战斗传送门"),
     exit_by("前往战斗"),
     exit_by("御兽阁返回主城"),
+    exit_by("展区返回主城"),
     exit_by("归途_黄老六"),
 };
 

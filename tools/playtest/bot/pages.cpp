@@ -8,6 +8,8 @@
 #include "game/assets/assets.h"
 #include "game/assets/bags.h"
 #include "game/hub/quest_manager.h"
+#include "game/mounts/hatching.h"
+#include "game/pages/beasts/display_page.h"
 #include "game/pages/beasts/egg_shop_page.h"
 #include "game/pages/beasts/hatch_page.h"
 #include "game/pages/page.h"
@@ -43,10 +45,28 @@ Object* room(const Entries& entries, Random& dice) {
   return any(entries, dice);
 }
 
+bool has_display_income() { return 孵蛋系统::当前观赏收入 > 0; }
+bool has_a_beast_to_display() { return beast_to_display() != nullptr; }
+
+struct Answer {
+  std::string_view key;
+  bool (*wanted)() = nullptr;
+};
+/// She goes to the hatch keeper only for an egg, and to the turtle for his income first, then to place a beast.
+constexpr Answer kAnswers[] = {
+    {"弟子遵命"},
+    {"恢复生命值"},
+    {"把账都还了"},
+    {"收取展区收入", has_display_income},
+    {"放置神兽到展区", has_a_beast_to_display},
+    {"购买神兽蛋"},
+    {"结束对话"},
+};
+
 Object* reply(const Entries& entries, Random& dice) {
-  // She goes to the hatch keeper only for an egg.
-  for (const char* answer : {"弟子遵命", "恢复生命值", "把账都还了", "购买神兽蛋", "结束对话"}) {
-    if (const auto entry = std::ranges::find(entries, answer, &Object::name); entry != entries.end()) return *entry;
+  for (const Answer& answer : kAnswers) {
+    if (answer.wanted && !answer.wanted()) continue;
+    if (const auto entry = std::ranges::find(entries, answer.key, &Object::name); entry != entries.end()) return *entry;
   }
   return any(entries, dice);
 }
@@ -144,7 +164,8 @@ void PageReader::go_for_choice(const Page& page) {
 bool PageReader::tend_town_page(const std::string& name) {
   return tend(页面::孵蛋页面, name, &PageReader::hatch) || tend(页面::天赋页面, name, &PageReader::raise_talent) ||
          tend(页面::宗门任务页面, name, &PageReader::tend_quests) ||
-         tend(页面::购买神兽蛋页面, name, &PageReader::buy_egg);
+         tend(页面::购买神兽蛋页面, name, &PageReader::buy_egg) ||
+         tend(页面::神兽放置页面, name, &PageReader::display_beast);
 }
 
 template <class Shown>
@@ -220,6 +241,21 @@ bool PageReader::buy_egg(const 购买神兽蛋页面& page) {
     return true;
   }
   return click(*cheapest);
+}
+
+/// Her spare beasts onto the place list's areas while they have room: a click on its entry, then confirm.
+bool PageReader::display_beast(const 神兽放置页面& page) {
+  const 坐骑* beast = beast_to_display();
+  if (!beast || !page.是否放置页面) return false;
+  if (page.记录当前坐骑 == beast && page.记录当前按键) {
+    keys_.tap(kConfirm);
+    return true;
+  }
+  for (const Handle<Object>& entry : page.按键列表) {
+    const auto button = entry ? entry->get<神兽放置按键>() : nullptr;
+    if (button && button->当前坐骑 == beast) return click(*entry);
+  }
+  return false;
 }
 
 /// Pastes the talisman into the first socket of the first skill she carries: down to a skill, across, confirm.

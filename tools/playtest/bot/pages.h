@@ -16,6 +16,7 @@ class 孵蛋页面;
 class 天赋页面;
 class 宗门任务页面;
 class 购买神兽蛋页面;
+class 神兽放置页面;
 }
 
 namespace ink::bot {
@@ -41,6 +42,7 @@ class PageReader {
   bool raise_talent(const 天赋页面& page);
   bool tend_quests(const 宗门任务页面& page);
   bool buy_egg(const 购买神兽蛋页面& page);
+  bool display_beast(const 神兽放置页面& page);
 
   Keys& keys_;
   Random& dice_;

@@ -3,11 +3,14 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <climits>
 
 #include "game/assets/assets.h"
 #include "game/assets/bags.h"
 #include "game/hub/quest_manager.h"
 #include "game/mounts/hatching.h"
+#include "game/names.h"
+#include "game/pages/page_manager.h"
 #include "game/run/resources.h"
 #include "game/run/run_state.h"
 #include "game/save/save_controller.h"
@@ -32,6 +35,22 @@ int eggs_held() {
 }
 
 bool is_done(const 宗门任务* quest) { return quest && quest->任务当前进度数量 >= quest->任务目标数量; }
+
+/// Set once she has stood in the garden, until her next run begins.
+bool garden_visited = false;
+
+bool is_in_garden() { return UI界面::当前场景名称 == 场景::神兽展区; }
+
+/// A god-beast has no area, and so never lacks a place.
+bool has_a_place(const 坐骑& beast) {
+  const auto places = beast.坐骑品质 == "普通"   ? 孵蛋系统::当前普通展区位置
+                      : beast.坐骑品质 == "稀有" ? 孵蛋系统::当前稀有展区位置
+                      : beast.坐骑品质 == "传说" ? 孵蛋系统::当前传说展区位置
+                                                 : INT_MAX;
+  const auto placed = std::ranges::count_if(
+      背包::坐骑背包_放置(), [&](const 坐骑* shown) { return shown && shown->坐骑品质 == beast.坐骑品质; });
+  return placed < places;
+}
 
 }  // namespace
 
@@ -68,8 +87,25 @@ bool has_quests_to_tend() {
   return std::ssize(taken) < 宗门任务管理器::最大接取数量 && !宗门任务管理器::当前显示的发布栏任务.empty();
 }
 
+坐骑* beast_to_display() {
+  坐骑* best = nullptr;
+  for (坐骑* beast : 背包::坐骑背包()) {
+    if (!beast || beast->坐骑数量 < 2 || !has_a_place(*beast)) continue;
+    if (!best || beast->坐骑银子收入 > best->坐骑银子收入) best = beast;
+  }
+  return best;
+}
+
+bool has_garden_business() {
+  return 存储控制器::是否解锁新兴强门称号 && (孵蛋系统::当前观赏收入 > 0 || beast_to_display());
+}
+
+bool wants_the_garden() { return !garden_visited && has_garden_business(); }
+
 Ledger::Reading Ledger::read() {
-  Reading reading{.eggs = 存储控制器::累计获得神兽蛋};
+  Reading reading{.eggs = 存储控制器::累计获得神兽蛋, .income = 孵蛋系统::当前观赏收入};
+  reading.placed =
+      static_cast<int>(std::ranges::count_if(背包::坐骑背包_放置(), [](const 坐骑* beast) { return beast; }));
   for (const 天赋* talent : 背包::天赋背包_全部()) reading.talents += talent ? talent->天赋当前等级 : 0;
   const auto& eggs = 孵蛋系统::孵蛋列表;
   for (size_t slot = 0; slot < eggs.size(); ++slot) {
@@ -86,7 +122,9 @@ void Ledger::watch() {
   silver = 资源状态::资源_银子;
   const Reading now = read();
   talents = now.talents;
-  const bool in_town = 局内状态::是否进入主城;
+  if (is_in_garden()) garden_visited = true;
+  if (局内状态::是否正在战斗中) garden_visited = false;
+  const bool in_town = 局内状态::是否进入主城 || is_in_garden();
   if (std::exchange(watching_, in_town)) {
     // Only collecting empties a nest, and it empties a finished one; handing in takes a quest off her list, and she
     // abandons none.
@@ -96,21 +134,24 @@ void Ledger::watch() {
     eggs_gained += std::max(now.eggs - last_.eggs, 0);
     quests_taken += std::max(now.quests - last_.quests, 0);
     quests_done += std::max(last_.quests - now.quests, 0);
+    // Only collecting lowers the income.
+    beasts_placed += std::max(now.placed - last_.placed, 0);
+    income += std::max(last_.income - now.income, 0);
   }
   last_ = now;
 }
 
 Ledger Ledger::settle() {
   Ledger settled = *this;
-  eggs_set = hatched = eggs_gained = quests_taken = quests_done = 0;
+  eggs_set = hatched = eggs_gained = quests_taken = quests_done = beasts_placed = income = 0;
   seconds = 0;
   return settled;
 }
 
 std::string Ledger::json() const {
   return fmt::format(
-      R"("town": {:.0f}, "silver": {}, "talents": {}, "eggs set": {}, "hatched": {}, "eggs gained": {}, "quests taken": {}, "quests done": {})",
-      seconds, silver, talents, eggs_set, hatched, eggs_gained, quests_taken, quests_done);
+      R"("town": {:.0f}, "silver": {}, "talents": {}, "eggs set": {}, "hatched": {}, "eggs gained": {}, "quests taken": {}, "quests done": {}, "beasts placed": {}, "income": {})",
+      seconds, silver, talents, eggs_set, hatched, eggs_gained, quests_taken, quests_done, beasts_placed, income);
 }
 
 }  // namespace ink::bot

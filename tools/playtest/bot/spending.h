@@ -6,6 +6,7 @@
 namespace ink {
 struct 天赋;
 struct 物品;
+struct 坐骑;
 }  // namespace ink
 
 namespace ink::bot {
@@ -21,6 +22,13 @@ inline constexpr int kKeptBack = 100;
 bool wants_an_egg();
 /// Whether a quest on the board is done, or she has room for another and one is posted.
 bool has_quests_to_tend();
+/// The beast that earns most of those she owns more than one of, if its area has a place free.
+坐骑* beast_to_display();
+/// Whether her title lets the turtle deal with her, and there is income to collect or a beast to place.
+bool has_garden_business();
+/// Whether she should go through the west gate: she has business in the garden and has not been in it since her last
+/// run.
+bool wants_the_garden();
 
 /// What the town holds of hers, and what she did there: counted from what changed in it while she was there.
 struct Ledger {
@@ -29,7 +37,9 @@ struct Ledger {
   int talents = 0;
   /// Eggs set in a nest, beasts collected from one, eggs bought or given, quests taken and handed in.
   int eggs_set = 0, hatched = 0, eggs_gained = 0, quests_taken = 0, quests_done = 0;
-  /// Seconds of game time there.
+  /// Beasts put on display in the garden, and the silver collected from it.
+  int beasts_placed = 0, income = 0;
+  /// Seconds of game time there and in the garden.
   float seconds = 0;
 
   /// Once a frame: notes what changed since the last, while she is in the town.
@@ -41,7 +51,7 @@ struct Ledger {
 
  private:
   struct Reading {
-    int talents = 0, in_nests = 0, hatched = 0, eggs = 0, quests = 0;
+    int talents = 0, in_nests = 0, hatched = 0, eggs = 0, quests = 0, placed = 0, income = 0;
   };
   static Reading read();
 
