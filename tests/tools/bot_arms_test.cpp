@@ -1,7 +1,13 @@
-// How the bot judges where a gunner's shot goes, from where she stands or leaps.
+// How the bot judges what each hero's blow meets and where a gunner's shot goes, from where she stands or leaps.
 #include "playtest/bot/arms.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
+
+#include "engine/physics/collider.h"
+#include "game/hero/hero_controller.h"
+#include "game/hero/hero_moves.h"
+#include "support/game_test.h"
 
 namespace ink::bot {
 namespace {
@@ -34,6 +40,29 @@ TEST(BotArms, AShotGoesAheadUpOrSlantingOnlyWhereItsLineMeetsTheTarget) {
     EXPECT_EQ(aim_at(kGunner, kRange, {0, 0}, c.standing, c.target), c.aim);
   }
   EXPECT_EQ(aim_at(kGunner, 0, {0, 0}, true, body_at(2, 0)), std::nullopt) << "an empty gun fires nothing";
+}
+
+class BotReach : public GameTest {};
+
+// What the bot counts as in reach, every cut of a hero's ground combo must meet: else she swings at an enemy that her
+// blow passes under and never steps up to him.
+TEST_F(BotReach, EveryGroundBlowMeetsWhatTheBotCountsInReach) {
+  for (const char* name : {"女主", "战族少女", "机械师"}) {
+    Object& body = make(fmt::format("{{extends: {}, at: [0, 0]}}", name));
+    run(0.1f);
+    角色_通用操作& hero = *body.get<角色_通用操作>();
+    const Rect& reach = arms_of(hero).reach;
+    for (int step = 1; step <= hero.攻击最大序号; ++step) {
+      hero.shape_hit_box(hero.专属操作->连击攻击形状(step, false));
+      // From her feet, wherever she has fallen to.
+      const Rect box{hero.攻击碰撞体->bounds().min - hero.position(), hero.攻击碰撞体->bounds().max - hero.position()};
+      EXPECT_TRUE(box.contains(Rect{{box.min.x, reach.min.y}, reach.max}))
+          << name << " cut " << step << ": the box reaches " << box.max.x << " ahead, from " << box.min.y << " to "
+          << box.max.y;
+    }
+    body.destroy();
+    run(0.1f);
+  }
 }
 
 }  // namespace

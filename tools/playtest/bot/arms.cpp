@@ -32,6 +32,8 @@ float mechanic_range(const 角色_通用操作& hero) {
 const std::map<std::string, Arms, std::less<>> kArms = {
     // His stock clubs low and close; his shots fly straight, or up at 45 or 90 degrees from the ground.
     {"机械师", {.reach = {{-1.1f, 0.1f}, {1.1f, 0.8f}}, .muzzle = 0.85f, .range = &mechanic_range}},
+    // Her jab is short and no higher than her head: an enemy a step above her she must jump or climb to.
+    {"战族少女", {.reach = {{-0.9f, 0.3f}, {0.9f, 1.2f}}}},
 };
 
 }  // namespace
