@@ -17,7 +17,7 @@ class 新手引导操作提示 : public Component {
   Handle<Object> 提示框;
   Handle<Text> 提示文本;
   bool 是否攻击 = false, 是否冲刺 = false, 是否使用血瓶 = false, 是否技能 = false, 是否跳跃 = false;
-  bool 是否爬墙 = false, 是否跳穿平台 = false;
+  bool 是否召唤神兽 = false, 是否爬墙 = false, 是否跳穿平台 = false;
   Handle<Object> 手游提示框_攻击, 手游提示框_冲刺, 手游提示框_使用血瓶, 手游提示框_技能, 手游提示框_跳跃;
 
   void on_trigger_enter(Object& other) override {
@@ -25,9 +25,17 @@ class 新手引导操作提示 : public Component {
     if (!settings().是否手游) 提示框->set_active(true);
     if (是否跳穿平台) describe_move("跳穿平台");
     if (是否爬墙) describe_move("爬墙");
+    // Each key that the zone wants on a line of its own.
+    std::string keys;
     for (const KeyHint& hint : key_hints()) {
-      if (hint.wanted) name_key(hint, other.get<角色_通用操作>()->输入);
+      if (!hint.wanted) continue;
+      if (settings().是否手游) {
+        set_active(hint.touch_frame, true);
+        continue;
+      }
+      keys += fmt::format("{}{}", keys.empty() ? "" : "\n", name_key(hint, other.get<角色_通用操作>()->输入));
     }
+    if (!keys.empty()) 提示文本->set_text(keys);
   }
 
   void on_trigger_exit(Object& other) override {
@@ -48,7 +56,8 @@ class 新手引导操作提示 : public Component {
             {是否冲刺, 手游提示框_冲刺, "冲刺", "位移", 2},
             {是否使用血瓶, 手游提示框_使用血瓶, "使用血瓶", "使用血瓶", 1},
             {是否技能, 手游提示框_技能, "技能", "技能1", 2},
-            {是否跳跃, 手游提示框_跳跃, "跳跃", "跳跃", 1}};
+            {是否跳跃, 手游提示框_跳跃, "跳跃", "跳跃", 1},
+            {是否召唤神兽, nullptr, "召唤神兽", "技能2", 1}};
   }
 
   static std::string 返回提示文本(std::string_view word) { return translate(fmt::format("提示文本_{}", word)); }
@@ -63,10 +72,9 @@ class 新手引导操作提示 : public Component {
     提示文本->set_text(返回提示文本(word));
   }
 
-  void name_key(const KeyHint& hint, const PlayerInputSystem& input) {
-    if (settings().是否手游) return set_active(hint.touch_frame, true);
+  static std::string name_key(const KeyHint& hint, const PlayerInputSystem& input) {
     const std::string key = 获取键位(input, hint.action, UI界面::是否使用手柄操作 ? hint.gamepad_binding : 0);
-    提示文本->set_text(fmt::format("[{}] {}", 常规功能::按键文本显示(key), 返回提示文本(hint.word)));
+    return fmt::format("[{}] {}", 常规功能::按键文本显示(key), 返回提示文本(hint.word));
   }
 
   void hide_all() {
@@ -77,7 +85,8 @@ class 新手引导操作提示 : public Component {
   void on_enable() override { hide_all(); }
 };
 
-COMPONENT(新手引导操作提示, 提示框, 提示文本, 是否攻击, 是否冲刺, 是否使用血瓶, 是否技能, 是否跳跃, 是否爬墙,
-          是否跳穿平台, 手游提示框_攻击, 手游提示框_冲刺, 手游提示框_使用血瓶, 手游提示框_技能, 手游提示框_跳跃);
+COMPONENT(新手引导操作提示, 提示框, 提示文本, 是否攻击, 是否冲刺, 是否使用血瓶, 是否技能, 是否跳跃, 是否召唤神兽,
+          是否爬墙, 是否跳穿平台, 手游提示框_攻击, 手游提示框_冲刺, 手游提示框_使用血瓶, 手游提示框_技能,
+          手游提示框_跳跃);
 
 }  // namespace ink

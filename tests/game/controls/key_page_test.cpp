@@ -1,7 +1,11 @@
 #include "game/controls/key_page.h"
 
+#include "engine/content/terms.h"
+#include "engine/ui/text.h"
+#include "game/controls/rebind_button.h"
 #include "game/controls/rebinding_controller.h"
 #include "game/hero/hero_controller.h"
+#include "game/pages/hud/run_hud.h"
 #include "game/pages/key_hints.h"
 #include "game/pages/page_manager.h"
 #include "game/pages/page_router.h"
@@ -135,8 +139,8 @@ TEST_F(KeyPageTest, AGamepadOpensOnItsOwnTabWhereAKeyIsAConflict) {
   open();
   tap("D-Pad/Down");
   tap("Button South");
-  tap("Left Trigger");
-  EXPECT_EQ(text_of("手柄按键设置页面/攻击/键位"), "LT");
+  tap("Right Stick/Up");
+  EXPECT_EQ(text_of("手柄按键设置页面/攻击/键位"), translate("键位_Right Stick/Up"));
   EXPECT_FALSE(warns("手柄按键设置页面/攻击"));
   rebind("手柄按键设置页面/攻击", "U");
   EXPECT_TRUE(warns("手柄按键设置页面/攻击"));
@@ -158,6 +162,64 @@ TEST_F(KeyPageTest, ClosingDuringARebindingGivesTheActionBack) {
   tap("U");
   EXPECT_TRUE(hero->输入.GamePlay.攻击.enabled());
   EXPECT_EQ(hero->输入.GamePlay.攻击.binding_name(0), "J");
+}
+
+// Every action of play can be changed on both tabs, each row on a binding of its tab's device, and is on the hub's
+// controls board with a key for each. Those that open pages are on the board alone.
+TEST_F(KeyPageTest, EveryActionOfPlayIsOnTheKeyPageAndTheControlsBoard) {
+  struct Taught {
+    std::string_view action;
+    bool on_key_page;
+    /// The board's row; none for an action that play does not read.
+    std::string_view board_row;
+  };
+  constexpr Taught kTaught[] = {
+      {"移动", true, "移动"},      {"跳跃", true, "跳跃"},           {"攻击", true, "攻击"},
+      {"位移", true, "冲刺"},      {"使用血瓶", true, "血瓶"},       {"技能1", true, "技能"},
+      {"技能2", true, "召唤神兽"}, {"固定技能1", true, "固定技能1"}, {"固定技能2", true, "固定技能2"},
+      {"确认", true, "交互"},      {"购买_灵性", true, "购买"},      {"购买_赊账", true, "赊账"},
+      {"详情", false, "人物"},     {"退出", false, "暂停"},          {"Enter确认", false, {}},
+      {"对话继续", false, {}},     {"鼠标位置", false, {}},          {"鼠标左键", false, {}},
+      {"移动镜头", false, {}},
+  };
+  // What the board says for each of its rows, keyboard and pad.
+  std::map<std::string, std::pair<std::string, std::string>, std::less<>> board;
+  UI界面::操作提示页面显示();
+  run(0.2f);
+  for (const Object* row : shown("表头").parent()->children()) {
+    if (row->name() == "表头") continue;
+    board[row->name()] = {row->child("键盘")->get<Text>()->text(), row->child("手柄")->get<Text>()->text()};
+  }
+  UI界面::操作提示页面隐藏();
+  open();
+  const Object& tabs = *shown("键盘按键设置页面").parent();
+  const auto rows_of = [&tabs](std::string_view tab, std::string_view action) {
+    std::vector<const RebingButton*> rows;
+    for (const RebingButton* row : tabs.child(tab)->all_in_children<RebingButton>()) {
+      if (row->_rebindActionName == action) rows.push_back(row);
+    }
+    return rows;
+  };
+
+  for (const auto& action : hero->输入.GamePlay.map.actions()) {
+    const Taught* taught = std::ranges::find(kTaught, action->name(), &Taught::action);
+    ASSERT_NE(taught, std::end(kTaught)) << action->name() << " is taught nowhere";
+    for (const bool keyboard : {true, false}) {
+      const auto rows = rows_of(keyboard ? "键盘按键设置页面" : "手柄按键设置页面", taught->action);
+      // The pad's stick and d-pad are not rebound.
+      const bool wanted = taught->on_key_page && (keyboard || taught->action != "移动");
+      EXPECT_EQ(!rows.empty(), wanted) << taught->action << (keyboard ? " on the keyboard's tab" : " on the pad's");
+      for (const RebingButton* row : rows) {
+        const std::string bound = action->binding_name(row->rebindActionIndex);
+        EXPECT_FALSE(bound.empty()) << taught->action;
+        EXPECT_EQ(常规功能::是否手柄按键(bound), !keyboard) << taught->action << " " << bound;
+      }
+    }
+    if (taught->board_row.empty()) continue;
+    const auto row = board.find(taught->board_row);
+    ASSERT_NE(row, board.end()) << taught->action << " is not on the board";
+    EXPECT_FALSE(row->second.first.empty() || row->second.second.empty()) << taught->action << " lacks a key";
+  }
 }
 
 TEST_F(KeyPageTest, ItWorksWhereThereIsNoHero) {

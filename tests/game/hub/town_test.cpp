@@ -316,6 +316,16 @@ TEST_F(TownTest, AHintNamesTheKeyOfTheDeviceInUse) {
   EXPECT_EQ(hint_for("是否爬墙"), translate("提示文本_爬墙"));
 }
 
+// The tutorial's ride names the beast's key on a line of its own under the jump's, as the hero has it bound.
+TEST_F(TownTest, TheRidesHintNamesTheBeastsKeyAsItIsBound) {
+  enter_scene(场景::初始房间);
+  EXPECT_EQ(hint_for("是否跳跃: true, 是否召唤神兽"), "[Space] Jump\n[I] Call up the beast, get off");
+  ASSERT_TRUE(find_hero()->get<角色_通用操作>()->输入.GamePlay.技能2.override_binding(0, "<Keyboard>/u"));
+  EXPECT_EQ(hint_for("是否召唤神兽"), "[U] Call up the beast, get off");
+  UI界面::是否使用手柄操作 = true;
+  EXPECT_EQ(hint_for("是否召唤神兽"), "[LT] Call up the beast, get off");
+}
+
 TEST_F(TownTest, TheBlackMarketeerNeverRepeatsHimselfAndTheEngineerWaitsForTheMachinist) {
   enter_scene(场景::初始房间);
   Object& bubble = *spawn(Template::named("黑市刷新祝福"), Vec2{})->child("对话");
