@@ -193,8 +193,19 @@ void 存储控制器::读取天赋数据() {
   天赋背包& unlocked = 背包::天赋背包_已解锁();
   unlocked.clear();
   if (默认解锁天赋) unlocked.add(默认解锁天赋);
-  for (天赋* talent : load_numbers(kTalentLevels, 背包::天赋背包_全部(), &天赋::天赋当前等级, kTalentLevel))
+  std::string above_top;
+  for (天赋* talent : load_numbers(kTalentLevels, 背包::天赋背包_全部(), &天赋::天赋当前等级, kTalentLevel)) {
     unlocked.add_once(talent);
+    const int top = std::max(talent->天赋最大等级, 0);
+    if (talent->天赋当前等级 <= top) continue;
+    // A level past the talent's own top is kept at the top; one past every top was warned of as it was read.
+    if (talent->天赋当前等级 < kTalentLevel.highest)
+      above_top += fmt::format("{}\"{}\" {}", above_top.empty() ? "" : ", ", talent->天赋名称, talent->天赋当前等级);
+    talent->天赋当前等级 = top;
+  }
+  if (!above_top.empty())
+    log_warning("the saved value \"{}\" raises talents past their top ({}), which are kept at it", kTalentLevels,
+                above_top);
   for (天赋* talent : 背包::天赋背包_全部()) talent->天赋升级数值 = talent->等级数值(talent->天赋当前等级);
   request_talent_achievement();
 }

@@ -502,6 +502,17 @@ const HostileSave kBags[] = {
        Test::in_slot("武器背包_已解锁", std::vector<std::string>{Test::weapon().枪名称, Test::weapon().枪名称});
      },
      [](Test&) { EXPECT_EQ(背包::武器背包_已解锁().size(), 1); }, "武器背包_已解锁"},
+    {"ATalentPastItsOwnTop",
+     [](Test&) {
+       const 天赋& talent = *背包::天赋背包_全部().物品列表.at(0);
+       Test::in_slot("天赋数据", Dictionary<int>{{talent.天赋名称, talent.天赋最大等级 + 1}});
+     },
+     [](Test&) {
+       const 天赋& talent = *背包::天赋背包_全部().物品列表.at(0);
+       EXPECT_EQ(talent.天赋当前等级, talent.天赋最大等级);
+       EXPECT_EQ(talent.天赋升级数值, talent.等级数值(talent.天赋最大等级));
+     },
+     "天赋数据"},
     {"ARealmAboveTheHighestUnlocked",
      [](Test&) {
        Test::in_slot("当前难度", 3);

@@ -165,7 +165,7 @@ TEST_F(SaveControllerTest, AValueOutOfItsRangeIsClampedOrIgnoredWithAWarningThat
   EXPECT_EQ(局内状态::当前解锁难度, 1);
   EXPECT_EQ(存储控制器::获取最短通关时间(1), 存储控制器::kNeverCleared);
   EXPECT_EQ(crane->坐骑数量, 0);
-  EXPECT_EQ(breathing->天赋当前等级, 100);
+  EXPECT_EQ(breathing->天赋当前等级, breathing->天赋最大等级);
   for (const std::string& key : keys) EXPECT_THAT(complaints().warnings, Contains(HasSubstr(key)));
   EXPECT_EQ(std::ranges::count_if(
                 complaints().warnings,
