@@ -109,6 +109,12 @@ void Page::选中(Object& 按键) {
   Page::on_late_frame();
 }
 
+void Page::点选(Object& 按键) {
+  const int keys_at = 移动y轴序号;
+  选中(按键);
+  移动y轴序号 = keys_at;
+}
+
 void Page::隐藏当前选中() {
   移动y轴序号 = kNothingSelected;
   记录当前选中按键 = nullptr;

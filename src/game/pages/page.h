@@ -64,6 +64,9 @@ class Page : public Component {
   void 选中(int 序号);
   /// Likewise, for an entry that was clicked. It need not be in `按键列表`.
   void 选中(Object& 按键);
+  /// For a click on a page whose keys go on from where they last stood: moves the frame and records the entry, but
+  /// leaves `移动y轴序号` where the keys put it.
+  void 点选(Object& 按键);
   void 隐藏当前选中();
 
  protected:

@@ -91,7 +91,8 @@ void 选择神兽页面::刷新神兽详情(坐骑& 神兽, Object& 按键) {
   坐骑消耗能量->set_text(labelled(translate("消耗能量"), to_text(cost)));
   坐骑名称->set_text(translate("神兽_" + 神兽.坐骑名称));
   神兽祝福描述->set_text(blessing_text(神兽));
-  选中(按键);
+  // The keys' own steps have put 移动y轴序号 here already; a click leaves it, so they go on from where they were.
+  点选(按键);
 }
 
 void 选择神兽页面::点击确认按键() {

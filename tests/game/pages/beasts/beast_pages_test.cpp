@@ -5,6 +5,7 @@
 #include "engine/content/library.h"
 #include "engine/content/terms.h"
 #include "engine/storage/dictionary.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widget.h"
@@ -162,6 +163,25 @@ TEST_F(BeastPagesTest, TheSelectGridWrapsAtBothEndsStepsAcrossRowsAndScrollsBack
   EXPECT_EQ(page.拖动栏->anchored_position().y, 0);
   EXPECT_EQ((std::vector{at("D"), at("D"), at("D")}), (std::vector{1, 2, 3}));
   EXPECT_TRUE(page.详情->active());
+}
+
+TEST_F(BeastPagesTest, AClickShowsItsBeastAndTheKeysGoOnFromWhereTheyStood) {
+  unlock({"白鹿", "灰兔", "神鹿", "金鹿"});
+  auto& page = open<选择神兽页面>(UI界面::选择神兽页面显示);
+  tap("S");
+  tap("D");
+  ASSERT_EQ(page.移动y轴序号, 1);
+
+  page.按键列表[3]->get<Button>()->click();
+  EXPECT_EQ(page.坐骑名称->text(), translate("神兽_灰兔"));
+  EXPECT_EQ(page.记录当前选中按键.get(), page.按键列表[3].get());
+  EXPECT_EQ(page.移动y轴序号, 1);
+  tap("Space");
+  EXPECT_EQ(skills->当前召唤符, beast("灰兔").坐骑对应技能);
+
+  tap("D");
+  EXPECT_EQ(page.移动y轴序号, 2);
+  EXPECT_EQ(page.坐骑名称->text(), translate("神兽_白鹿"));
 }
 
 TEST_F(BeastPagesTest, AnEmptySelectPageHasNoCellsAndTheKeysSelectNothing) {
