@@ -23,6 +23,7 @@
 #include "game/pages/page_manager.h"
 #include "game/pages/page_router.h"
 #include "game/pages/shop/shop_stands.h"
+#include "game/pages/weapons/weapon_text.h"
 #include "game/pool/object_pool.h"
 #include "game/run/counts.h"
 #include "game/run/hero_state.h"
@@ -121,7 +122,7 @@ void 角色_选择::拾取武器() {
   celebrate_find(角色基础属性->position());
   存储控制器::保存当前武器背包数据();
   存储控制器::保存武器背包_已解锁数据(weapon);
-  UI界面::UI提示(translate("UI提示_获得") + translate("枪_" + weapon->枪名称));
+  UI界面::UI提示(translate("UI提示_获得") + 武器名称文本(*weapon));
   宗门任务管理器::更新任务进度("武器收藏家", 1);
 }
 
@@ -130,7 +131,7 @@ void 角色_选择::拾取机械师武器() {
   if (!pickup || !pickup->当前枪) return;
   房间奖励::生成机械师武器(角色基础属性->中点(), 角色基础属性->当前武器名称);
   角色基础属性->切换武器(*pickup->当前枪);
-  UI界面::UI提示(labelled(translate("UI提示_切换枪"), pickup->当前枪->枪名称));
+  UI界面::UI提示(labelled(translate("UI提示_切换枪"), 武器名称文本(*pickup->当前枪)));
   pickup->object().destroy();
   celebrate_find(角色基础属性->position());
 }

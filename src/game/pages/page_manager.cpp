@@ -27,7 +27,8 @@
 namespace ink {
 namespace {
 
-constexpr Vec2 kToastPosition{0, 300};
+/// Low enough that a toast, as it rises and fades, stays below the HUD's top panels.
+constexpr Vec2 kToastPosition{0, 240};
 /// Between two toasts that show at once.
 constexpr float kToastGap = 10;
 /// Toasts that show at once stack down from where they rise, but no further than this below it.

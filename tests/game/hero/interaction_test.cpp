@@ -9,10 +9,12 @@
 #include "game/assets/weapon.h"
 #include "game/hub/quest_manager.h"
 #include "game/mounts/mount_controller.h"
+#include "game/pages/labels.h"
 #include "game/pages/page_router.h"
 #include "game/run/counts.h"
 #include "game/run/merchant_state.h"
 #include "game/run/resources.h"
+#include "game/run/rewards.h"
 #include "game/run/run_state.h"
 #include "game/run/sect_state.h"
 #include "game/world/claw_machine.h"
@@ -82,6 +84,16 @@ TEST_F(InteractionTest, TheInteractKeyPutsAWeaponInTheBagForGood) {
   new_hero();
   EXPECT_TRUE(背包::武器背包_当前().find(weapon_name));
   EXPECT_TRUE(背包::武器背包_已解锁().find(weapon_name));
+}
+
+// The toast names the gun in the player's language, as the gun page does.
+TEST_F(InteractionTest, TakingUpAGunNamesItInThePlayersLanguage) {
+  const 枪& gun = *背包::武器背包_全部().物品列表.at(1);
+  房间奖励::生成机械师武器({0, 0.5f}, gun.枪名称);
+  run(1);
+  tap("R");
+  EXPECT_EQ(UI界面::记录提示文本, labelled(translate("UI提示_切换枪"), translate("枪_" + gun.枪名称)));
+  EXPECT_NE(translate("枪_" + gun.枪名称), gun.枪名称);
 }
 
 TEST_F(InteractionTest, AWeaponCarriedAsOftenAsTheSlotKeepsStaysLying) {

@@ -281,7 +281,7 @@ TEST_F(PageManagerTest, ToastsThatShowTogetherStackAndNoneHidesAnother) {
     UI界面::UI提示_灵性不足();
     const Handle<Object> alone = manager().object().child("UI提示");
     ASSERT_TRUE(alone && alone->active());
-    EXPECT_EQ(Widget::of(*alone).anchored_position(), Vec2(0, 300));
+    EXPECT_EQ(Widget::of(*alone).anchored_position(), Vec2(0, 240));
     run(3);
   }
 }

@@ -22,10 +22,15 @@ class 伤害文本 : public Component {
   Color 颜色, 角色受伤颜色, 暴击颜色;
   /// How much larger a critical hit's number is.
   float 暴击缩放 = 1;
+  /// How far it climbs as it fades, in world units: it is placed so that the whole climb is on the screen and off
+  /// the HUD's panels.
+  float rise = 0;
 
  private:
-  void on_enable() override { 是否角色受伤 = 是否暴击 = false; }
+  void on_enable() override { 是否角色受伤 = 是否暴击 = placed_ = false; }
   void on_late_frame() override;
+
+  bool placed_ = false;
 };
 
 /// An icon and a count.
