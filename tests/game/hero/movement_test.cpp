@@ -183,6 +183,32 @@ TEST_F(HeroMovement, HoldsAWallJumpsUpItAndDashesAway) {
   EXPECT_LT(x(), kWall - 1.5f);
 }
 
+// The wall holds her only while she pushes into it in the air: a jump that brushes it, or a push on the ground, slides
+// past, and letting the key go lets her drop.
+TEST_F(HeroMovement, HoldsAWallOnlyWhileSheLeansIntoItInTheAir) {
+  hero->set_position({kWall - 1, kFloor});
+  press("D");
+  ASSERT_TRUE(hero->是否面向右());
+  const auto never_holds = [&](float seconds) { return !run_until([&] { return clip() == "抓墙"; }, seconds); };
+
+  press_control("D");
+  EXPECT_TRUE(never_holds(0.5f)) << "on the ground";
+  release_control("D");
+
+  press("Space");
+  EXPECT_TRUE(never_holds(1.5f)) << "in the air, not pushing";
+  EXPECT_TRUE(hero->是否站在地上);
+
+  press_control("D");
+  press("Space");
+  ASSERT_TRUE(run_until([&] { return clip() == "抓墙"; }));
+  release_control("D");
+  run_frames(2);
+  EXPECT_NE(clip(), "抓墙");
+  settle();
+  EXPECT_LT(height(), 0.1f);
+}
+
 TEST_F(HeroMovement, IgnoresKeysUnderAPageAndForgetsAnAttackReleasedThere) {
   press_control("J");
   run(0.4f);

@@ -2,6 +2,7 @@
 #include <set>
 
 #include "engine/physics/collider.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/tilemap.h"
 #include "game/names.h"
 #include "game/run/run_state.h"
@@ -115,6 +116,35 @@ TEST_F(Maps, CanBeFinishedWithPlainJumpsAndHoldNoTraps) {
     EXPECT_TRUE(terrain.flood(start).contains(cell_of(find_object("房间奖励点")->position())));
     for (区域触发敌人* region : find_all<区域触发敌人>()) expect_fair_fight(terrain, *region);
     EXPECT_THAT(complaints().warnings, testing::IsEmpty());
+  }
+}
+
+// She holds on to whatever wall of ground or breakable stone her hand meets, so none may stand where the room shows
+// open air: a wall that a prop stands for ends where the prop's picture ends.
+TEST_F(Maps, NoWallStandsBeyondThePictureOfIt) {
+  std::vector<std::string> scenes = {"boss_天王_魔礼海", "boss_亡灵", "boss_痛风刑天", "boss_炎龙"};
+  for (const auto* level : {&局内状态::战斗地图1列表_前3层, &局内状态::战斗地图1列表, &局内状态::战斗地图2列表,
+                            &局内状态::战斗地图3列表, &局内状态::战斗地图4列表})
+    scenes.insert(scenes.end(), level->begin(), level->end());
+  constexpr float kLeeway = 0.1f;
+  for (const std::string& scene : scenes) {
+    SCOPED_TRACE(scene);
+    enter_scene(scene);
+    for (const Collider* wall : find_all<Collider>()) {
+      const std::string& layer = wall->object().layer().name();
+      if (wall->trigger || wall->one_way || dynamic_cast<const TilemapCollider*>(wall) ||
+          (layer != 图层::地面 && layer != 图层::可破坏层))
+        continue;
+      std::optional<Rect> drawn;
+      for (Sprite* sprite : wall->object().all_in_children<Sprite>()) {
+        const Rect rect = sprite->bounds(sprite->object().transform());
+        drawn = drawn ? Rect{glm::min(drawn->min, rect.min), glm::max(drawn->max, rect.max)} : rect;
+      }
+      ASSERT_TRUE(drawn) << wall->object().name() << " is a wall with no picture";
+      const Rect bounds = wall->bounds();
+      EXPECT_TRUE((Rect{drawn->min - Vec2(kLeeway), drawn->max + Vec2(kLeeway)}.contains(bounds)))
+          << wall->object().name() << " reaches " << bounds.max.y - drawn->max.y << " above its picture";
+    }
   }
 }
 

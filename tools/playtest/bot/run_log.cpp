@@ -15,6 +15,7 @@
 #include "game/pages/page_manager.h"
 #include "game/run/hero_state.h"
 #include "game/run/run_record.h"
+#include "game/run/run_state.h"
 #include "game/skills/hero_skills.h"
 #include "playtest/bot/fighter.h"
 #include "playtest/observe.h"
@@ -26,8 +27,9 @@ std::string RunReport::json() const {
   std::string scenes;
   for (const Visit& visit : visits) {
     seconds += visit.seconds;
-    scenes += fmt::format(R"({}{{"name": {}, "seconds": {:.0f}, "hurt": {:.0f}}})", scenes.empty() ? "" : ", ",
-                          json_string(visit.scene), visit.seconds, visit.hurt);
+    scenes +=
+        fmt::format(R"({}{{"name": {}, "seconds": {:.0f}, "hurt": {:.0f}, "factor": {}}})", scenes.empty() ? "" : ", ",
+                    json_string(visit.scene), visit.seconds, visit.hurt, visit.factor);
   }
   return fmt::format(
       R"({{"result": "{}", "rooms": {}, "seconds": {:.0f}, "scenes": [{}], "parries": {}, "summons": {}, "ridden": {:.0f}, "longest ride": {:.0f}, "driven": {:.0f}, "skill": {}, "hero": {}, {}}})",
@@ -46,7 +48,7 @@ std::optional<RunReport> RunLog::follow(bool is_new_scene) {
   if (is_new_scene) {
     // The home page, the tutorial and the hub were no part of this run.
     if (scene_name() == 场景::初始房间) run_ = {};
-    run_.visits.push_back({scene_name()});
+    run_.visits.push_back({.scene = scene_name(), .factor = 局内状态::难度系数});
   }
   if (run_.visits.empty()) return std::nullopt;
   if (!角色状态::当前角色.empty()) run_.hero = 角色状态::当前角色;

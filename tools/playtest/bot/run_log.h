@@ -16,6 +16,8 @@ struct Visit {
   float seconds = 0;
   /// The HP that the hero lost there.
   float hurt = 0;
+  /// The difficulty factor that the room choice gave it.
+  int factor = 0;
 };
 
 struct RunReport {
