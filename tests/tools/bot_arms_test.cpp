@@ -5,8 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/collider.h"
+#include "game/enemies/enemy.h"
 #include "game/hero/hero_controller.h"
 #include "game/hero/hero_moves.h"
+#include "game/hero/hero_stats.h"
+#include "game/hero/sword_thirteen.h"
 #include "support/game_test.h"
 
 namespace ink::bot {
@@ -61,6 +64,52 @@ TEST_F(BotReach, EveryGroundBlowMeetsWhatTheBotCountsInReach) {
           << box.max.y;
     }
     body.destroy();
+    run(0.1f);
+  }
+}
+
+// Sword Thirteen's blows are his spirits, thrown from behind his shoulder at the nearest enemy. What the bot counts as
+// in reach must be what a thrown sword hits, or it stands throwing into the wall at his back for good.
+TEST_F(BotReach, WhatTheBotCountsInSwordThirteensReachHisThrownSwordHits) {
+  const struct {
+    const char* what;
+    float enemy_x;
+    /// Left and right of a wall from the floor up to well over his head, if one.
+    std::optional<std::pair<float, float>> wall;
+    Loosed loosed;
+  } cases[] = {
+      {"in the open", 4, std::nullopt, Loosed::meets},
+      {"behind him in the open", -4, std::nullopt, Loosed::meets},
+      {"his back to a wall that his spirits hang in", 4, std::pair{-3.0f, -0.5f}, Loosed::meets_once_turned},
+      {"beyond a wall", 4, std::pair{1.5f, 2.5f}, Loosed::misses},
+      {"further off than he senses", 9, std::nullopt, Loosed::misses},
+  };
+  make("{layer: 地面, tag: 地面, at: [0, -0.5], BoxCollider: {size: [40, 1]}}");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Object& holder = make("{}");
+    if (c.wall) {
+      const auto [left, right] = *c.wall;
+      make(fmt::format("{{layer: 地面, tag: 地面, at: [{}, 2.5], BoxCollider: {{size: [{}, 5]}}}}", (left + right) / 2,
+                       right - left),
+           &holder);
+    }
+    Object& body = make("{extends: 剑十三, at: [0, 0]}", &holder);
+    敌人_基础属性& enemy = dummy_enemy({c.enemy_x, 0}, holder, 1000);
+    角色_通用操作& hero = *body.get<角色_通用操作>();
+    const Rect target = enemy.get<Collider>()->bounds();
+    EXPECT_EQ(arms_of(hero).looses_at(hero, target), c.loosed);
+    EXPECT_EQ(arms_of(hero).looses_from(hero, hero.position(), target), c.loosed != Loosed::misses)
+        << "as a spot to stand on, facing either way";
+    if (c.loosed == Loosed::meets_once_turned) {
+      hero.翻转();
+      run(0.5f);
+      EXPECT_EQ(arms_of(hero).looses_at(hero, target), Loosed::meets) << "turned round";
+    }
+    body.get<操作_剑十三>()->剑灵攻击();
+    run(0.5f);
+    EXPECT_EQ(enemy.属性_生命值 < 1000, c.loosed != Loosed::misses) << "hit by the sword";
+    holder.destroy();
     run(0.1f);
   }
 }

@@ -1,11 +1,16 @@
 #include "playtest/bot/arms.h"
 
+#include <algorithm>
+#include <array>
 #include <map>
 #include <string>
 
+#include "engine/physics/collider.h"
+#include "engine/physics/queries.h"
 #include "game/hero/hero_controller.h"
 #include "game/hero/hero_stats.h"
 #include "game/hero/mechanic.h"
+#include "game/hero/sword_thirteen.h"
 
 namespace ink::bot {
 namespace {
@@ -29,11 +34,86 @@ float mechanic_range(const 角色_通用操作& hero) {
   return row == kGunRanges.end() ? kBulletRange : row->second;
 }
 
+/// Where Sword Thirteen's first spirit hangs from his feet, facing right, while his chain is out.
+constexpr Vec2 kFirstSpirit{-0.6f, 2};
+/// With no enemy about, a flying sword goes straight ahead at his spirits' height, well past the screen.
+constexpr Rect kStraightFlight{{-8, 1.8f}, {8, 2.2f}};
+/// Spirits after the first hang this much further behind, each.
+constexpr float kSpiritGap = 0.3f;
+/// He senses enemies about his middle, and the bot keeps well within what he senses.
+constexpr float kSenseHeight = 1, kSenseSlack = 0.5f;
+/// Over an enemy's feet: a sword aims up to a unit higher, and one aimed at the lowest would stick in the ground at
+/// them before it hit.
+constexpr float kAimRise = 0.5f;
+/// What is lower he cuts with the slash that ends a dash, which carries him some way past it.
+constexpr Rect kDashCut{{-4, 0}, {4, 1.5f}};
+
+/// Half a flying sword's blade, along it and across it.
+constexpr Vec2 kHalfBlade{0.46f, 0.15f};
+
+/// Whether a sword could fly that far along that line without its blade, long and thick, touching the ground.
+bool flies_clear(const 角色_通用操作& hero, Vec2 from, Vec2 to) {
+  const Vec2 along = normalized(to - from), across{-along.y, along.x};
+  const float reach = distance(from, to) + kHalfBlade.x;
+  constexpr std::array kAcross{-kHalfBlade.y, 0.0f, kHalfBlade.y};
+  return std::ranges::none_of(kAcross, [&](float side) {
+    return static_cast<bool>(raycast(from - along * kHalfBlade.x + across * side, along, reach, hero.可抓墙));
+  });
+}
+
+/// A spirit there would leave its sword in the ground as soon as it flew.
+bool is_in_the_ground(const 角色_通用操作& hero, Vec2 spirit) {
+  return !flies_clear(hero, spirit - Vec2{kHalfBlade.x, 0}, spirit + Vec2{kHalfBlade.x, 0});
+}
+
+bool sword_flies(const 角色_通用操作& hero, Vec2 spirit, Vec2 aim) {
+  return !is_in_the_ground(hero, spirit) && flies_clear(hero, spirit, aim);
+}
+
+Vec2 aim_at_enemy(const Rect& body) { return {body.center().x, body.min.y + kAimRise}; }
+
+// Each blow sends the last spirit of his chain at the nearest enemy that he senses about him, through whatever stands
+// between them; the ground stops it, even where the spirit hangs inside a wall at his back or in a low roof.
+Loosed sword_reaches(const 角色_通用操作& hero, const Rect& target) {
+  const auto swords = hero.get<操作_剑十三>();
+  if (!swords) return Loosed::misses;
+  const Vec2 feet = hero.position();
+  const Vec2 from = swords->剑灵列表.empty() ? feet + Vec2{kFirstSpirit.x * hero.facing(), kFirstSpirit.y}
+                                             : swords->剑灵列表.back()->position();
+  Vec2 to{};
+  if (const Handle<Object> enemy = hero.找到最近的敌人()) {
+    const auto body = enemy->get<Collider>();
+    if (!body || !body->bounds().overlaps(target)) return Loosed::misses;
+    to = aim_at_enemy(body->bounds());
+  } else {
+    // It flies the way he faces, which the bot turns to the target first.
+    if (!target.overlaps({feet + kStraightFlight.min, feet + kStraightFlight.max})) {
+      return target.overlaps({feet + kDashCut.min, feet + kDashCut.max}) ? Loosed::meets_from_a_dash : Loosed::misses;
+    }
+    to = {std::clamp(from.x, target.min.x, target.max.x), from.y};
+  }
+  if (!is_in_the_ground(hero, from)) return flies_clear(hero, from, to) ? Loosed::meets : Loosed::misses;
+  // Turned round, his chain swings over to hang at his other side.
+  return sword_flies(hero, {2 * feet.x - from.x, from.y}, to) ? Loosed::meets_once_turned : Loosed::misses;
+}
+
+bool sword_reaches_from(const 角色_通用操作& hero, Vec2 feet, const Rect& enemy) {
+  const Vec2 aim = aim_at_enemy(enemy);
+  const auto swords = hero.get<操作_剑十三>();
+  if (!swords || distance(feet + kUp * kSenseHeight, enemy.center()) > hero.圆形半径 - kSenseSlack) return false;
+  const float behind = std::abs(kFirstSpirit.x) + kSpiritGap * std::max<float>(0, std::ssize(swords->剑灵列表) - 1);
+  const Vec2 right = feet + Vec2{-behind, kFirstSpirit.y}, left = feet + Vec2{behind, kFirstSpirit.y};
+  return sword_flies(hero, right, aim) || sword_flies(hero, left, aim);
+}
+
 const std::map<std::string, Arms, std::less<>> kArms = {
     // His stock clubs low and close; his shots fly straight, or up at 45 or 90 degrees from the ground.
     {"机械师", {.reach = {{-1.1f, 0.1f}, {1.1f, 0.8f}}, .muzzle = 0.85f, .range = &mechanic_range}},
     // Her jab is short and no higher than her head: an enemy a step above her she must jump or climb to.
     {"战族少女", {.reach = {{-0.9f, 0.3f}, {0.9f, 1.2f}}}},
+    // His blows are his spirits, thrown at whichever enemy he senses nearest; what is too low for them he cuts out of
+    // a dash.
+    {"剑十三", {.reach = kStraightFlight, .looses_at = &sword_reaches, .looses_from = &sword_reaches_from}},
 };
 
 }  // namespace

@@ -1,5 +1,5 @@
-// What each hero's attack reaches, as the bot sees it: the blow that she strikes about her, and for a hero with a gun
-// the shot that she can fire instead.
+// What each hero's attack reaches, as the bot sees it: the blow that she strikes about her, for a hero with a gun the
+// shot that she can fire instead, and for one whose blows fly off by themselves where they fly.
 #pragma once
 
 #include <optional>
@@ -12,6 +12,16 @@ class 角色_通用操作;
 
 namespace ink::bot {
 
+/// What a blow that picks its own way would do to a target, loosed now.
+enum class Loosed {
+  misses,
+  meets,
+  /// It would leave from inside the ground behind her, and would meet the target were she to turn round first.
+  meets_once_turned,
+  /// It goes over the target, which the blow that ends her dash would cut from here.
+  meets_from_a_dash,
+};
+
 struct Arms {
   /// What a blow to either side is sure to touch, from her feet.
   Rect reach;
@@ -19,6 +29,10 @@ struct Arms {
   float muzzle = 0;
   /// How far the shot that she has ready flies, or 0 while she has none (an empty gun, or a hero who does not shoot).
   float (*range)(const 角色_通用操作& hero) = nullptr;
+  /// For a hero whose blow picks its own way; `reach` is then where it goes with no enemy about.
+  Loosed (*looses_at)(const 角色_通用操作& hero, const Rect& target) = nullptr;
+  /// Whether such a blow would meet an enemy there were she to stand on that spot, facing either way.
+  bool (*looses_from)(const 角色_通用操作& hero, Vec2 feet, const Rect& enemy) = nullptr;
 };
 
 /// By the hero's 角色名称; a hero without a row of her own cuts as the Heroine does.

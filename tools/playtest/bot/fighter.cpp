@@ -34,6 +34,10 @@ constexpr float kCostOfInvincible = 5;
 
 /// From the press of the key until her cut is over, with one more cut waiting its turn.
 constexpr float kBladeOut = 0.4f;
+/// From the press of the dash key until its own blow is no longer to be had.
+constexpr float kDashCutWindow = 0.45f;
+/// The least way to a thing that a dash needs to end with it within the cut that follows.
+constexpr float kDashRunUp = 1.5f;
 
 /// Her count of how far a clip has gone runs a few frames ahead of the clip itself, so she waits a little past the
 /// moment it names.
@@ -71,7 +75,8 @@ void Fighter::fight(const std::vector<Collider*>& enemies) {
     target_ = choose(enemies);
     next_choice_ = real_time() + kAttentionSpan;
   }
-  if (skill_ == Skill::novice && would_parry(enemies)) return;
+  // A blow that picks its own way never turns another aside, so nothing gives her pause.
+  if (skill_ == Skill::novice && would_parry(enemies) && !arms_.looses_at) return;
   if (cast_skill(target_->bounds())) return;
   strike(target_->bounds());
 }
@@ -122,6 +127,12 @@ bool Fighter::would_parry(const std::vector<Collider*>& enemies) {
 }
 
 Collider* Fighter::choose(const std::vector<Collider*>& enemies) {
+  // A blow that picks its own way goes at the nearest enemy that she senses, whichever she would rather hit.
+  if (const Handle<Object> nearest = arms_.looses_at ? hero_.找到最近的敌人() : nullptr) {
+    const auto body =
+        std::ranges::find_if(enemies, [&](const Collider* one) { return &one->object() == nearest.get(); });
+    if (body != enemies.end()) return *body;
+  }
   return *std::ranges::min_element(enemies, {}, [&](const Collider* body) {
     const float reluctance = body->get<敌人_基础属性>()->是否无敌 ? kCostOfInvincible : 0;
     if (is_in_reach(body->bounds())) return reluctance - (body == target_.get() ? 1 : 0);
@@ -142,19 +153,29 @@ bool Fighter::strike(const Rect& target) {
     swing(target);
     return true;
   }
+  // In the air, what she cannot be sure of she throws at all the same, as a player does: it may find its way.
+  if (arms_.looses_at && !hero_.是否站在地上 && fits_for(target)) loose(target, 0);
   const Vec2 feet = hero_.position();
   const Rect& reach = arms_.reach;
   const float height = target.min.y - (feet.y + reach.max.y);
   const bool near = std::abs(side_gap(target, feet.x)) < kJumpInWidth && target.max.y > feet.y + reach.min.y;
   if (near && !walker_.is_leaping() && !walker_.is_standing() && is_in_sight(target)) {
     jump_at(target);
-  } else if (const auto approach = walker_.approach(target); approach && walker_.go_to(approach->spot)) {
+  } else if (const auto approach = walker_.approach(target, fits_for(target));
+             approach && walker_.go_to(approach->spot)) {
     height > 0 ? jump_at(target) : keys_.lean(side_gap(target, feet.x));
   }
   return false;
 }
 
+std::function<bool(Vec2)> Fighter::fits_for(const Rect& target) const {
+  // Only an enemy draws the blow that picks its way.
+  if (!arms_.looses_from || !hero_.找到最近的敌人()) return {};
+  return [this, target](Vec2 feet) { return arms_.looses_from(hero_, feet, target); };
+}
+
 bool Fighter::is_in_reach(const Rect& target) const {
+  if (arms_.looses_at) return arms_.looses_at(hero_, target) != Loosed::misses;
   const Rect& reach = arms_.reach;
   return target.overlaps({hero_.position() + reach.min, hero_.position() + reach.max}) || aim(target);
 }
@@ -182,6 +203,7 @@ bool Fighter::is_in_sight(const Rect& target) const {
 void Fighter::swing(const Rect& target) {
   const float side = target.center().x - hero_.position().x;
   const bool faces_it = (side > 0) == hero_.是否面向右();
+  if (arms_.looses_at) return loose(target, faces_it ? 0 : side);
   const std::optional<int> elevation = aim(target);
   // A gun that fires while attack is held keeps firing for as long as the aim holds.
   if (elevation && hero_.holds_to_fire()) {
@@ -195,6 +217,39 @@ void Fighter::swing(const Rect& target) {
   if (elevation > 0) keys_.hold(Key::up);
   keys_.tap(Key::attack);
   next_swing_ = real_time() + dice_.fraction(kShortestPause, kLongestPause);
+}
+
+void Fighter::loose(const Rect& target, float turn) {
+  const Loosed loosed = arms_.looses_at(hero_, target);
+  if (loosed == Loosed::meets_from_a_dash) return dash_and_cut(target);
+  if (real_time() < next_swing_) return;
+  // Aimed at an enemy, it needs her to face no way in particular; only the wall at her back stops it.
+  if (loosed == Loosed::meets_once_turned) {
+    keys_.lean(-hero_.facing());
+  } else if (turn != 0 && !hero_.找到最近的敌人()) {
+    keys_.lean(turn);
+  } else {
+    keys_.tap(Key::attack);
+  }
+  next_swing_ = real_time() + dice_.fraction(kShortestPause, kLongestPause);
+}
+
+void Fighter::dash_and_cut(const Rect& target) {
+  const float gap = side_gap(target, hero_.position().x);
+  if (hero_.是否冲刺中) return;
+  if (real_time() < dashed_at_ + kDashCutWindow) {
+    // Leaning the way she cuts, or her blow out of the dash is only the ordinary one.
+    keys_.lean(gap);
+    keys_.tap(Key::attack);
+    dashed_at_ = -INFINITY;
+    return;
+  }
+  // Too near, her dash would carry her past it beyond the cut's reach: she steps back for a run-up first.
+  if (std::abs(gap) < kDashRunUp) return keys_.lean(-gap);
+  keys_.lean(gap);
+  if ((gap > 0) != hero_.是否面向右() || hero_.是否冲刺冷却) return;
+  keys_.tap(Key::dash);
+  dashed_at_ = real_time();
 }
 
 void Fighter::jump_at(const Rect& target) {

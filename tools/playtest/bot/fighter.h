@@ -34,10 +34,16 @@ class Fighter {
   /// Casts the selected carried skill at a target within reach, when she has the energy. True when she does.
   bool cast_skill(const Rect& target);
   bool is_in_reach(const Rect& target) const;
+  /// Which spots to prefer for getting at it, for a hero whose blow picks its own way.
+  std::function<bool(Vec2 feet)> fits_for(const Rect& target) const;
   /// Where a shot would hit it from here, with a bullet ready and nothing in the way.
   std::optional<int> aim(const Rect& target) const;
   bool is_in_sight(const Rect& target) const;
   void swing(const Rect& target);
+  /// A blow that picks its own way, turning first where it must leave the other way; `turn` faces the target.
+  void loose(const Rect& target, float turn);
+  /// What lies too low for such a blow, she cuts with the blow that ends a dash.
+  void dash_and_cut(const Rect& target);
   void jump_at(const Rect& target);
 
   const 角色_通用操作& hero_;
@@ -49,6 +55,7 @@ class Fighter {
   Handle<Collider> target_;
   double next_choice_ = 0, next_swing_ = 0;
   bool was_in_reach_ = false;
+  double dashed_at_ = -INFINITY;
 
   /// What each enemy is playing, and how far into it.
   struct Playing {

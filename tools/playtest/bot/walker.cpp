@@ -35,19 +35,24 @@ void Walker::judge_flight() {
   flight_.reset();
 }
 
-std::optional<Walker::Approach> Walker::approach(const Rect& thing) {
+std::optional<Walker::Approach> Walker::approach(const Rect& thing, const std::function<bool(Vec2 feet)>& fits) {
   if (!spot_) return std::nullopt;
   std::optional<Approach> best;
   float best_score = 0;
+  bool best_fits = false;
   for (const auto& [spot, route] : routes_.from(*spot_)) {
     if (terrain_.at(spot) == Tile::spikes) continue;
     const Vec2 chest = feet_at(spot) + kUp * kChestHeight;
     const Vec2 gap = glm::clamp(chest, thing.min, thing.max) - chest;
     const float felt_gap = std::abs(gap.x) + (gap.y > 0 ? gap.y * kShareOfHeightBelow : -gap.y);
     const float score = route.cost + kWorthOfNearness * felt_gap;
-    if (best && score >= best_score) continue;
+    // One that fits beats one that does not, whatever the walk.
+    if (best && best_fits && score >= best_score) continue;
+    const bool this_fits = fits && fits(feet_at(spot));
+    if (best && std::pair(!this_fits, score) >= std::pair(!best_fits, best_score)) continue;
     best = {spot, route.cost, length(gap)};
     best_score = score;
+    best_fits = this_fits;
   }
   return best;
 }

@@ -1,6 +1,8 @@
 // Takes the hero where she is wanted.
 #pragma once
 
+#include <functional>
+
 #include "playtest/bot/keys.h"
 #include "playtest/bot/routes.h"
 
@@ -25,8 +27,9 @@ class Walker {
     /// How far the thing still is from her when she stands there.
     float gap = 0;
   };
-  /// The best spot to be had for getting at something. None before she has first stood on the ground.
-  std::optional<Approach> approach(const Rect& thing);
+  /// The best spot to be had for getting at something; of those that `fits` likes, if it likes any. None before she
+  /// has first stood on the ground.
+  std::optional<Approach> approach(const Rect& thing, const std::function<bool(Vec2 feet)>& fits = {});
 
   /// Presses this frame's keys. True once she stands there.
   bool go_to(Cell goal);
