@@ -98,9 +98,14 @@ float Camera跟随::kept_in_view(Vec2 place, const std::vector<Rect>& panels) co
   const Handle<Camera> camera = main_camera();
   const Handle<Collider> hero = 角色位置 ? 角色位置->get<Collider>() : nullptr;
   if (!camera || !hero) return place.y;
+  // Where the HUD leaves too little of the view for all of that (a phone's long column of blessings), the room over
+  // her head goes first, and then the panels.
   Rect her = hero->bounds();
-  her.max.y += kOverHerHead;
-  const Span clear = clear_of_the_hud(her, place.x, camera->size, panels);
+  Rect headroom = her;
+  headroom.max.y += kOverHerHead;
+  Span clear = clear_of_the_hud(headroom, place.x, camera->size, panels);
+  if (clear.empty()) clear = clear_of_the_hud(her, place.x, camera->size, panels);
+  if (clear.empty()) clear = clear_of_the_hud(her, place.x, camera->size, {});
   return limited(place.y, clear.least, clear.most);
 }
 

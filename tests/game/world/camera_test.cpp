@@ -1,5 +1,7 @@
 #include "engine/render/camera.h"
 
+#include <fstream>
+
 #include "engine/content/library.h"
 
 #include "engine/physics/body.h"
@@ -9,6 +11,7 @@
 #include "engine/scene/tilemap.h"
 #include "game/hero/hero_stats.h"
 #include "game/pages/hud/hud_panel.h"
+#include "game/pages/hud/run_hud.h"
 #include "game/pages/hud/status_hud.h"
 #include "game/run/hero_state.h"
 #include "game/settings.h"
@@ -32,7 +35,7 @@ std::string hidden(const Rect& world) {
   for (const Rect& panel : HUD面板::全部屏幕范围()) {
     const bool under = rect.min.x < panel.max.x - kPixel && panel.min.x < rect.max.x - kPixel &&
                        rect.min.y < panel.max.y - kPixel && panel.min.y < rect.max.y - kPixel;
-    if (under) return "under the HUD" + where();
+    if (under) return "under the HUD" + where() + fmt::format(", the panel from [{}, {}]", panel.min.x, panel.min.y);
   }
   return "";
 }
@@ -270,38 +273,50 @@ std::vector<Vec2> reward_spots() {
   return spots;
 }
 
-using FramingTest = GameTest;
-
-// In every scene with a camera, she is seen whole and clear of the HUD wherever she stands, and so is a reward that
-// appears where she is, and every reward lying in the room that is in view with her.
-TEST_F(FramingTest, EveryRoomKeepsHerAndTheRewardsClearOfTheHud) {
-  int scenes = 0;
-  for (const std::string& scene : entry_names("scenes")) {
-    if (scene == "加载") continue;
-    enter_scene(scene);
-    const auto follow = find_camera_follow();
-    const auto hero = find_hero();
-    if (!follow || !hero || !follow->镜头跟随位置) continue;
-    SCOPED_TRACE(scene);
-    ++scenes;
-    fill_the_hud();
-    const Handle<Collider> body = hero->get<Collider>();
-    const auto look = [&](Vec2 feet) {
-      hero->set_position(feet);
-      follow->对准目标();
-      return hidden(body->bounds());
-    };
-    std::vector<Vec2> places = floors();
-    places.insert(places.begin(), hero->position());
-    for (const Vec2& place : places) EXPECT_EQ(look(place), "") << "her, standing";
-    for (const Vec2& spot : reward_spots()) {
-      const Handle<Object> reward = spawn(Template::named("祝福"), spot);
-      EXPECT_EQ(look(spot), "") << "her, at the reward";
-      EXPECT_EQ(hidden(reward->get<Collider>()->bounds()), "") << "the reward";
-      reward->destroy();
+class FramingTest : public GameTest {
+ protected:
+  /// In every scene with a camera, she is seen whole and clear of the HUD wherever she stands, and so is a reward
+  /// that appears where she is.
+  void walk_every_room() {
+    int scenes = 0;
+    for (const std::string& scene : entry_names("scenes")) {
+      if (scene == "加载") continue;
+      enter_scene(scene);
+      const auto follow = find_camera_follow();
+      const auto hero = find_hero();
+      if (!follow || !hero || !follow->镜头跟随位置) continue;
+      SCOPED_TRACE(scene);
+      ++scenes;
+      fill_the_hud();
+      const Handle<Collider> body = hero->get<Collider>();
+      const auto look = [&](Vec2 feet) {
+        hero->set_position(feet);
+        follow->对准目标();
+        return hidden(body->bounds());
+      };
+      std::vector<Vec2> places = floors();
+      places.insert(places.begin(), hero->position());
+      for (const Vec2& place : places) EXPECT_EQ(look(place), "") << "her, standing";
+      for (const Vec2& spot : reward_spots()) {
+        const Handle<Object> reward = spawn(Template::named("祝福"), spot);
+        EXPECT_EQ(look(spot), "") << "her, at the reward";
+        EXPECT_EQ(hidden(reward->get<Collider>()->bounds()), "") << "the reward";
+        reward->destroy();
+      }
     }
+    EXPECT_GE(scenes, 30);
   }
-  EXPECT_GE(scenes, 30);
+};
+
+TEST_F(FramingTest, EveryRoomKeepsHerAndTheRewardsClearOfTheHud) { walk_every_room(); }
+
+// The phone's view is smaller, and its gauges and resources are larger.
+TEST_F(FramingTest, SoDoesThePhone) {
+  options.settings_file = data.path() / "mobile.yaml";
+  std::ofstream(options.settings_file) << "是否手游: true";
+  relaunch();
+  ASSERT_GT(find_hud()->角色状态显示->local_scale().x, 1);
+  walk_every_room();
 }
 
 }  // namespace
