@@ -20,9 +20,10 @@ constexpr float kBoostLoss = 0.1f;
 constexpr float kSamePlace = 1e-5f;
 /// She keeps this much of the view below her feet.
 constexpr float kUnderHerFeet = 0.3f;
-/// Whatever its bounds, the camera keeps this much of the view over her head: room for a rider's HP bar, and for
-/// what a climb or a ride brings into view.
+/// The camera keeps this much of the view over her head, for what a climb or a ride brings into view, where the
+/// fight's enemies leave room for it; and always at least the least, for a rider's HP bar.
 constexpr float kOverHerHead = 1.5f;
+constexpr float kLeastOverHerHead = 0.5f;
 
 struct LiveRewards {
   std::vector<const 框入镜头*> all;
@@ -34,6 +35,7 @@ struct Span {
   float least, most;
 
   bool empty() const { return least > most; }
+  bool meets(Span other) const { return std::max(least, other.least) <= std::min(most, other.most); }
   /// Narrowed to what it shares with the other, unless they share nothing.
   void narrow(Span other) {
     const Span both{std::max(least, other.least), std::min(most, other.most)};
@@ -82,28 +84,30 @@ void Camera跟随::on_late_frame() {
   const std::vector<Rect> panels = hud_panels();
   Vec2 next = blend(position(), resting_place(target, panels), speed * frame_time());
   // However fast she goes, she does not leave the view while the camera catches up.
-  next.y = kept_in_view(next, panels);
+  next.y = kept_in_view(next, kLeastOverHerHead, panels);
   set_position(next);
 }
 
 Vec2 Camera跟随::resting_place(Vec2 point, const std::vector<Rect>& panels) const {
-  Vec2 place = bounded(framed(point, panels));
-  // No bound hides her: riding a flyer or climbing, she takes the camera up with her, and on a floor low in the room
-  // the camera sinks to keep her over the skill slots.
-  place.y = kept_in_view(place, panels);
+  const Vec2 framing = framed(point, panels);
+  Vec2 place = bounded(framing);
+  // No bound hides her: riding a flyer or climbing above them, she takes the camera up with her, and on a floor low
+  // in the room it sinks to keep her over the skill slots.
+  if (place.y < framing.y) place.y = std::max(place.y, kept_in_view(place, kOverHerHead, panels));
+  place.y = kept_in_view(place, kLeastOverHerHead, panels);
   return place;
 }
 
-float Camera跟随::kept_in_view(Vec2 place, const std::vector<Rect>& panels) const {
+float Camera跟随::kept_in_view(Vec2 place, float headroom, const std::vector<Rect>& panels) const {
   const Handle<Camera> camera = main_camera();
   const Handle<Collider> hero = 角色位置 ? 角色位置->get<Collider>() : nullptr;
   if (!camera || !hero) return place.y;
   // Where the HUD leaves too little of the view for all of that (a phone's long column of blessings), the room over
   // her head goes first, and then the panels.
   Rect her = hero->bounds();
-  Rect headroom = her;
-  headroom.max.y += kOverHerHead;
-  Span clear = clear_of_the_hud(headroom, place.x, camera->size, panels);
+  Rect roomy = her;
+  roomy.max.y += headroom;
+  Span clear = clear_of_the_hud(roomy, place.x, camera->size, panels);
   if (clear.empty()) clear = clear_of_the_hud(her, place.x, camera->size, panels);
   if (clear.empty()) clear = clear_of_the_hud(her, place.x, camera->size, {});
   return limited(place.y, clear.least, clear.most);
@@ -130,11 +134,16 @@ Vec2 Camera跟随::framed(Vec2 point, const std::vector<Rect>& panels) const {
   const Handle<Collider> hero = 角色位置 ? 角色位置->get<Collider>() : nullptr;
   if (!camera || !hero || 是否切换到第二镜头位置) return point;
   const float half = camera->size, x = bounded(point).x;
-  // She comes first, then the fight's enemies, all of them or none, and then each reward that fits in with them.
-  Rect her = hero->bounds();
-  her.max.y += kOverHerHead;
-  Span allowed = clear_of_the_hud(her, x, half, panels);
-  allowed.most = std::min(allowed.most, her.min.y + half - kUnderHerFeet);
+  // She comes first, then the fight's enemies, all of them or none, and then each reward that fits in with them. The
+  // enemies may take some of the room over her head.
+  const auto her = [&](float headroom) {
+    Rect body = hero->bounds();
+    body.max.y += headroom;
+    Span span = clear_of_the_hud(body, x, half, panels);
+    span.most = std::min(span.most, body.min.y + half - kUnderHerFeet);
+    return span;
+  };
+  Span allowed = her(kOverHerHead);
   if (allowed.empty()) return point;
 
   constexpr float kAnywhere = std::numeric_limits<float>::infinity();
@@ -147,6 +156,9 @@ Vec2 Camera跟随::framed(Vec2 point, const std::vector<Rect>& panels) const {
     const Span clear = clear_of_the_hud(body->bounds(), x, half, panels);
     enemies = {std::max(enemies.least, clear.least), std::min(enemies.most, clear.most)};
     any = true;
+  }
+  if (const Span tight = her(kLeastOverHerHead); any && !allowed.meets(enemies) && tight.meets(enemies)) {
+    allowed = tight;
   }
   if (any) allowed.narrow(enemies);
 

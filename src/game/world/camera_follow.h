@@ -43,9 +43,9 @@ class Camera跟随 : public Component {
 
   /// Where it comes to rest for that follow point.
   Vec2 resting_place(Vec2 point, const std::vector<Rect>& panels) const;
-  /// That place's height, or the nearest at which she is seen whole and clear of the HUD's panels, with room over
-  /// her head.
-  float kept_in_view(Vec2 place, const std::vector<Rect>& panels) const;
+  /// That place's height, or the nearest at which she is seen whole and clear of the HUD's panels, with that much of
+  /// the view over her head where there is room for it.
+  float kept_in_view(Vec2 place, float headroom, const std::vector<Rect>& panels) const;
   /// The HUD's panels, in world units from the camera's centre.
   std::vector<Rect> hud_panels() const;
   Vec2 bounded(Vec2 point) const;

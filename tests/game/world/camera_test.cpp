@@ -10,6 +10,7 @@
 #include "engine/scene/shake.h"
 #include "engine/scene/tilemap.h"
 #include "game/hero/hero_stats.h"
+#include "game/names.h"
 #include "game/pages/hud/hud_panel.h"
 #include "game/pages/hud/run_hud.h"
 #include "game/pages/hud/status_hud.h"
@@ -19,6 +20,8 @@
 #include "game/world/camera_follow.h"
 #include "game/world/room_spawner.h"
 #include "game/world/trigger_region.h"
+#include "game/world/walled_area.h"
+#include "game/world/wave_spawner.h"
 #include "support/game_test.h"
 
 namespace ink {
@@ -275,8 +278,34 @@ std::vector<Vec2> reward_spots() {
 
 class FramingTest : public GameTest {
  protected:
-  /// In every scene with a camera, she is seen whole and clear of the HUD wherever she stands, and so is a reward
-  /// that appears where she is.
+  /// With the region's camera bounds in force, an enemy at any of its markers that is in view is seen whole and clear
+  /// of the HUD: one on the ground with her beside it, and a flyer with her at the fight's entry.
+  void expect_fight_in_view(区域触发敌人& region, const std::function<std::string(Vec2)>& look) {
+    const auto follow = find_camera_follow();
+    follow->镜头改变位置(region.区域敌人脚本->区域镜头最小位置, region.区域敌人脚本->区域镜头最大位置);
+    follow->框入敌人 = region.区域敌人存放点;
+    const Vec2 entry = region.object().get_in_children<Collider>()->position();
+    const float half_width = main_camera()->size * kScreenSize.x / kScreenSize.y;
+    for (const 敌人生成点* marker : region.object().all_in_children<敌人生成点>()) {
+      const bool flying = marker->object().has_tag(标签::空中敌人生成点);
+      const Handle<Object> enemy = spawn(Template::named(flying ? "敌人_感电水母" : "敌人_巨蛇"),
+                                         {.parent = region.区域敌人存放点, .position = marker->position()});
+      run_frames(1);
+      const Vec2 her = flying ? entry : marker->position();
+      EXPECT_EQ(look(her), "") << "her, in the fight";
+      const Rect body = enemy->get<Collider>()->bounds();
+      if (std::abs(body.center().x - follow->position().x) < half_width - body.size().x) {
+        EXPECT_EQ(hidden(body), "") << (flying ? "a flyer" : "an enemy") << ", with her at " << her.x << ", " << her.y;
+      }
+      enemy->set_active(false);
+      enemy->destroy();
+    }
+    follow->框入敌人 = nullptr;
+    follow->镜头恢复默认位置();
+  }
+
+  /// In every scene with a camera, she is seen whole and clear of the HUD wherever she stands, and so are the
+  /// enemies of each fight and a reward that appears where she is.
   void walk_every_room() {
     int scenes = 0;
     for (const std::string& scene : entry_names("scenes")) {
@@ -297,10 +326,12 @@ class FramingTest : public GameTest {
       std::vector<Vec2> places = floors();
       places.insert(places.begin(), hero->position());
       for (const Vec2& place : places) EXPECT_EQ(look(place), "") << "her, standing";
+      for (区域触发敌人* region : find_all<区域触发敌人>()) expect_fight_in_view(*region, look);
       for (const Vec2& spot : reward_spots()) {
         const Handle<Object> reward = spawn(Template::named("祝福"), spot);
         EXPECT_EQ(look(spot), "") << "her, at the reward";
         EXPECT_EQ(hidden(reward->get<Collider>()->bounds()), "") << "the reward";
+        reward->set_active(false);
         reward->destroy();
       }
     }
@@ -308,7 +339,7 @@ class FramingTest : public GameTest {
   }
 };
 
-TEST_F(FramingTest, EveryRoomKeepsHerAndTheRewardsClearOfTheHud) { walk_every_room(); }
+TEST_F(FramingTest, EveryRoomKeepsHerItsEnemiesAndItsRewardsClearOfTheHud) { walk_every_room(); }
 
 // The phone's view is smaller, and its gauges and resources are larger.
 TEST_F(FramingTest, SoDoesThePhone) {
