@@ -305,7 +305,7 @@ class FramingTest : public GameTest {
   }
 
   /// In every scene with a camera, she is seen whole and clear of the HUD wherever she stands, and so are the
-  /// enemies of each fight and a reward that appears where she is.
+  /// enemies of each fight and the rewards that appear where she is.
   void walk_every_room() {
     int scenes = 0;
     for (const std::string& scene : entry_names("scenes")) {
@@ -327,12 +327,17 @@ class FramingTest : public GameTest {
       places.insert(places.begin(), hero->position());
       for (const Vec2& place : places) EXPECT_EQ(look(place), "") << "her, standing";
       for (区域触发敌人* region : find_all<区域触发敌人>()) expect_fight_in_view(*region, look);
+      // The widest that a spot lays out: three skills to choose from.
       for (const Vec2& spot : reward_spots()) {
-        const Handle<Object> reward = spawn(Template::named("祝福"), spot);
+        std::vector<Handle<Object>> rewards;
+        for (const float x : {-2.2f, 0.0f, 2.2f})
+          rewards.push_back(spawn(Template::named("新技能"), spot + Vec2(x, 0)));
         EXPECT_EQ(look(spot), "") << "her, at the reward";
-        EXPECT_EQ(hidden(reward->get<Collider>()->bounds()), "") << "the reward";
-        reward->set_active(false);
-        reward->destroy();
+        for (const Handle<Object>& reward : rewards) {
+          EXPECT_EQ(hidden(reward->get<Collider>()->bounds()), "") << "a reward";
+          reward->set_active(false);
+          reward->destroy();
+        }
       }
     }
     EXPECT_GE(scenes, 30);
