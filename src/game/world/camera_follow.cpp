@@ -101,7 +101,7 @@ Vec2 Camera跟随::resting_place(Vec2 point, const std::vector<Rect>& panels) co
 float Camera跟随::kept_in_view(Vec2 place, float headroom, const std::vector<Rect>& panels) const {
   const Handle<Camera> camera = main_camera();
   const Handle<Collider> hero = 角色位置 ? 角色位置->get<Collider>() : nullptr;
-  if (!camera || !hero) return place.y;
+  if (!camera || !hero || !following_her()) return place.y;
   // Where the HUD leaves too little of the view for all of that (a phone's long column of blessings), the room over
   // her head goes first, and then the panels.
   Rect her = hero->bounds();
@@ -111,6 +111,13 @@ float Camera跟随::kept_in_view(Vec2 place, float headroom, const std::vector<R
   if (clear.empty()) clear = clear_of_the_hud(her, place.x, camera->size, panels);
   if (clear.empty()) clear = clear_of_the_hud(her, place.x, camera->size, {});
   return limited(place.y, clear.least, clear.most);
+}
+
+bool Camera跟随::following_her() const {
+  for (const Object* at = 镜头跟随位置.get(); at; at = at->parent().get()) {
+    if (at == 角色位置.get()) return true;
+  }
+  return false;
 }
 
 std::vector<Rect> Camera跟随::hud_panels() const {
@@ -132,7 +139,7 @@ Vec2 Camera跟随::bounded(Vec2 point) const {
 Vec2 Camera跟随::framed(Vec2 point, const std::vector<Rect>& panels) const {
   const Handle<Camera> camera = main_camera();
   const Handle<Collider> hero = 角色位置 ? 角色位置->get<Collider>() : nullptr;
-  if (!camera || !hero || 是否切换到第二镜头位置) return point;
+  if (!camera || !hero || 是否切换到第二镜头位置 || !following_her()) return point;
   const float half = camera->size, x = bounded(point).x;
   // She comes first, then the fight's enemies, all of them or none, and then each reward that fits in with them. The
   // enemies may take some of the room over her head.

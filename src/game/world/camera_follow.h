@@ -48,6 +48,8 @@ class Camera跟随 : public Component {
   float kept_in_view(Vec2 place, float headroom, const std::vector<Rect>& panels) const;
   /// The HUD's panels, in world units from the camera's centre.
   std::vector<Rect> hud_panels() const;
+  /// Whether it follows her, or her follow point, rather than something that it was turned to look at.
+  bool following_her() const;
   Vec2 bounded(Vec2 point) const;
   /// The follow point, raised or lowered to keep her, the fight's enemies and the rewards in view and clear of the
   /// HUD's panels.

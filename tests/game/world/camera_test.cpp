@@ -192,8 +192,8 @@ TEST_F(CameraTest, OpensOnTheHeroAtTheDoorSheCameThrough) {
   EXPECT_EQ(角色状态::前往主城角色生成位置, "");
 }
 
-// Climbing or riding a flyer above the room's bounds, she takes the camera up with her; on a floor below them at the
-// room's left end, it sinks to keep her over the skill slots.
+// Climbing or riding a flyer above the room's bounds, she takes the camera up with her, however fast; on a floor below
+// them at the room's left end, it sinks to keep her over the skill slots. Only while it follows her.
 TEST_F(CameraTest, NoBoundHidesHer) {
   build();
   Object& hero = make("{Body: {type: kinematic}, BoxCollider: {size: [0.7, 1.6], offset: [0, 0.8]}}");
@@ -205,6 +205,13 @@ TEST_F(CameraTest, NoBoundHidesHer) {
     EXPECT_EQ(hidden(hero.get<Collider>()->bounds()), "");
   }
   EXPECT_EQ(std::round(follow->position().y), 5) << "within its bounds, the camera keeps to them";
+
+  // Turned to look at something, it leaves her.
+  hero.set_position({20, 2});
+  follow->切换镜头到对象(&make("{at: [20, 30]}"));
+  run(3);
+  EXPECT_EQ(std::round(follow->position().y), 9);
+  follow->切换镜头到角色();
 
   // A serpent flies up faster than the camera eases after her.
   hero.get<Body>()->velocity = {0, 8};
