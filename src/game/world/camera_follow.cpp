@@ -1,11 +1,14 @@
 #include "game/world/camera_follow.h"
 
 #include "engine/content/describe.h"
+#include "engine/core/per_game.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/scene/scene.h"
 #include "game/enemies/enemy.h"
+#include "game/pages/hud/hud_panel.h"
 #include "game/settings.h"
 
 namespace ink {
@@ -15,32 +18,39 @@ constexpr float kFastFall = -5;
 constexpr float kBoostGain = 0.01f;
 constexpr float kBoostLoss = 0.1f;
 constexpr float kSamePlace = 1e-5f;
-/// The HUD's panels, as shares of the view from its left and from its top or its foot.
-struct Panel {
-  float left, right, depth;
-  bool at_top;
-};
-constexpr Panel kHudPanels[] = {
-    {0, 0.27f, 0.23f, true},  {0.27f, 0.37f, 0.08f, true}, {0.77f, 1, 0.08f, true},
-    {0, 0.23f, 0.14f, false}, {0.8f, 1, 0.14f, false},
-};
-/// The view's width to its height.
-constexpr float kViewAspect = 16.0f / 9;
 /// She keeps this much of the view below her feet.
 constexpr float kUnderHerFeet = 0.3f;
+/// The camera keeps this much of the view over her head, for what a climb or a ride brings into view, where the
+/// fight's enemies leave room for it; and always at least the least, for a rider's HP bar.
+constexpr float kOverHerHead = 1.5f;
+constexpr float kLeastOverHerHead = 0.5f;
+
+struct LiveRewards {
+  std::vector<const 框入镜头*> all;
+};
 
 /// The heights the camera's centre may stand at to show that body whole between the HUD's panels, with the camera
 /// at that x.
 struct Span {
   float least, most;
+
+  bool empty() const { return least > most; }
+  bool meets(Span other) const { return std::max(least, other.least) <= std::min(most, other.most); }
+  /// Narrowed to what it shares with the other, unless they share nothing.
+  void narrow(Span other) {
+    const Span both{std::max(least, other.least), std::min(most, other.most)};
+    if (!both.empty()) *this = both;
+  }
 };
-Span clear_of_the_hud(const Rect& body, float camera_x, float half_height) {
-  const float width = half_height * 2 * kViewAspect;
+Span clear_of_the_hud(const Rect& body, float camera_x, float half_height, const std::vector<Rect>& panels) {
   float top = 0, foot = 0;
-  for (const Panel& panel : kHudPanels) {
-    const float left = camera_x - width / 2 + panel.left * width, right = camera_x - width / 2 + panel.right * width;
-    if (body.max.x <= left || body.min.x >= right) continue;
-    (panel.at_top ? top : foot) = std::max(panel.at_top ? top : foot, panel.depth * half_height * 2);
+  for (const Rect& panel : panels) {
+    if (body.max.x <= camera_x + panel.min.x || body.min.x >= camera_x + panel.max.x) continue;
+    if (panel.center().y > 0) {
+      top = std::max(top, half_height - panel.min.y);
+    } else {
+      foot = std::max(foot, panel.max.y + half_height);
+    }
   }
   return {body.max.y - half_height + top, body.min.y + half_height - foot};
 }
@@ -71,7 +81,52 @@ void Camera跟随::on_late_frame() {
 
   if (!是否切换到第二镜头位置) update_fall_boost();
   const float speed = 是否切换到第二镜头位置 ? 平滑移动 : 加速度 * 平滑移动;
-  set_position(blend(position(), bounded(framed(target)), speed * frame_time()));
+  const std::vector<Rect> panels = hud_panels();
+  Vec2 next = blend(position(), resting_place(target, panels), speed * frame_time());
+  // However fast she goes, she does not leave the view while the camera catches up.
+  next.y = kept_in_view(next, kLeastOverHerHead, panels);
+  set_position(next);
+}
+
+Vec2 Camera跟随::resting_place(Vec2 point, const std::vector<Rect>& panels) const {
+  const Vec2 framing = framed(point, panels);
+  Vec2 place = bounded(framing);
+  // No bound hides her: riding a flyer or climbing above them, she takes the camera up with her, and on a floor low
+  // in the room it sinks to keep her over the skill slots.
+  if (place.y < framing.y) place.y = std::max(place.y, kept_in_view(place, kOverHerHead, panels));
+  place.y = kept_in_view(place, kLeastOverHerHead, panels);
+  return place;
+}
+
+float Camera跟随::kept_in_view(Vec2 place, float headroom, const std::vector<Rect>& panels) const {
+  const Handle<Camera> camera = main_camera();
+  const Handle<Collider> hero = 角色位置 ? 角色位置->get<Collider>() : nullptr;
+  if (!camera || !hero || !following_her()) return place.y;
+  // Where the HUD leaves too little of the view for all of that (a phone's long column of blessings), the room over
+  // her head goes first, and then the panels.
+  Rect her = hero->bounds();
+  Rect roomy = her;
+  roomy.max.y += headroom;
+  Span clear = clear_of_the_hud(roomy, place.x, camera->size, panels);
+  if (clear.empty()) clear = clear_of_the_hud(her, place.x, camera->size, panels);
+  if (clear.empty()) clear = clear_of_the_hud(her, place.x, camera->size, {});
+  return limited(place.y, clear.least, clear.most);
+}
+
+bool Camera跟随::following_her() const {
+  for (const Object* at = 镜头跟随位置.get(); at; at = at->parent().get()) {
+    if (at == 角色位置.get()) return true;
+  }
+  return false;
+}
+
+std::vector<Rect> Camera跟随::hud_panels() const {
+  const Handle<Camera> camera = main_camera();
+  if (!camera) return {};
+  const float scale = camera->size * 2 / kScreenSize.y;
+  std::vector<Rect> panels = HUD面板::全部屏幕范围();
+  for (Rect& each : panels) each = {each.min * scale, each.max * scale};
+  return panels;
 }
 
 Vec2 Camera跟随::bounded(Vec2 point) const {
@@ -81,29 +136,46 @@ Vec2 Camera跟随::bounded(Vec2 point) const {
   return {limited(point.x, min.x, max.x), limited(point.y, min.y, max.y)};
 }
 
-Vec2 Camera跟随::framed(Vec2 point) const {
+Vec2 Camera跟随::framed(Vec2 point, const std::vector<Rect>& panels) const {
   const Handle<Camera> camera = main_camera();
-  if (!框入敌人 || !camera || !角色位置 || 是否切换到第二镜头位置) return point;
-  const auto hero = 角色位置->get<Collider>();
-  if (!hero) return point;
-  const float x = bounded(point).x;
+  const Handle<Collider> hero = 角色位置 ? 角色位置->get<Collider>() : nullptr;
+  if (!camera || !hero || 是否切换到第二镜头位置 || !following_her()) return point;
+  const float half = camera->size, x = bounded(point).x;
+  // She comes first, then the fight's enemies, all of them or none, and then each reward that fits in with them. The
+  // enemies may take some of the room over her head.
+  const auto her = [&](float headroom) {
+    Rect body = hero->bounds();
+    body.max.y += headroom;
+    Span span = clear_of_the_hud(body, x, half, panels);
+    span.most = std::min(span.most, body.min.y + half - kUnderHerFeet);
+    return span;
+  };
+  Span allowed = her(kOverHerHead);
+  if (allowed.empty()) return point;
+
   constexpr float kAnywhere = std::numeric_limits<float>::infinity();
   Span enemies{-kAnywhere, kAnywhere};
   bool any = false;
-  for (const Object* each : 框入敌人->child_span()) {
+  for (const Object* each : 框入敌人 ? 框入敌人->child_span() : std::span<Object* const>()) {
     const auto enemy = each->get<敌人_基础属性>();
     const auto body = each->get<Collider>();
     if (!each->active() || !enemy || !body || enemy->是否死亡()) continue;
-    const Span clear = clear_of_the_hud(body->bounds(), x, camera->size);
+    const Span clear = clear_of_the_hud(body->bounds(), x, half, panels);
     enemies = {std::max(enemies.least, clear.least), std::min(enemies.most, clear.most)};
     any = true;
   }
-  // She comes first: enemies too far apart to show at once with her leave the camera on her.
-  Span her = clear_of_the_hud(hero->bounds(), x, camera->size);
-  her.most = std::min(her.most, hero->bounds().min.y + camera->size - kUnderHerFeet);
-  const Span both{std::max(her.least, enemies.least), std::min(her.most, enemies.most)};
-  if (!any || both.least > both.most) return point;
-  return {point.x, std::clamp(point.y, both.least, both.most)};
+  if (const Span tight = her(kLeastOverHerHead); any && !allowed.meets(enemies) && tight.meets(enemies)) {
+    allowed = tight;
+  }
+  if (any) allowed.narrow(enemies);
+
+  const float half_width = half * kScreenSize.x / kScreenSize.y;
+  for (const 框入镜头* reward : per_game<LiveRewards>().all) {
+    const auto body = reward->get<Collider>();
+    if (!body || std::abs(body->bounds().center().x - x) > half_width) continue;
+    allowed.narrow(clear_of_the_hud(body->bounds(), x, half, panels));
+  }
+  return {point.x, limited(point.y, allowed.least, allowed.most)};
 }
 
 void Camera跟随::update_fall_boost() {
@@ -122,7 +194,7 @@ void Camera跟随::切换角色后重置相机(Object* 角色, Object* 跟随位
 }
 
 void Camera跟随::对准目标() {
-  if (镜头跟随位置) set_position(bounded(镜头跟随位置->position()));
+  if (镜头跟随位置) set_position(resting_place(镜头跟随位置->position(), hud_panels()));
 }
 
 void Camera跟随::镜头改变位置(Vec2 最小, Vec2 最大) {
@@ -140,10 +212,14 @@ void Camera跟随::切换镜头后返回角色(Handle<Object> 对象, float 时�
   after(seconds(1 + 时长), [this] { 切换镜头到角色(); });
 }
 
+void 框入镜头::on_enable() { per_game<LiveRewards>().all.push_back(this); }
+void 框入镜头::on_disable() { std::erase(per_game<LiveRewards>().all, this); }
+
 Handle<Camera跟随> find_camera_follow() { return find_object<Camera跟随>("Camera跟随"); }
 
 COMPONENT(Camera跟随, 平滑移动, 加速度, 基础加速度, 镜头跟随位置, 最小位置, (最大位置, not_below(最小位置)),
           第二镜头最小位置, (第二镜头最大位置, not_below(第二镜头最小位置)), 是否切换到第二镜头位置, 镜头恢复默认位置,
           切换镜头到角色, 框入敌人);
+COMPONENT(框入镜头);
 
 }  // namespace ink

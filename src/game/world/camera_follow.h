@@ -1,6 +1,8 @@
 // Eases the camera, which hangs below it, toward a follow point inside the room's bounds.
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/component.h"
 
 namespace ink {
@@ -20,7 +22,7 @@ class Camera跟随 : public Component {
   Vec2 第二镜头最小位置{}, 第二镜头最大位置{};
   bool 是否切换到第二镜头位置 = false;
   /// The holder of a fight's enemies. While one of them lives, the camera rises or sinks, as far as its bounds and
-  /// the hero allow, to keep them clear of the HUD's corners.
+  /// the hero allow, to keep them clear of the HUD's panels.
   Handle<Object> 框入敌人;
 
   void 切换角色后重置相机(Object* 角色, Object* 跟随位置);
@@ -39,14 +41,32 @@ class Camera跟随 : public Component {
   void on_create() override;
   void on_late_frame() override;
 
+  /// Where it comes to rest for that follow point.
+  Vec2 resting_place(Vec2 point, const std::vector<Rect>& panels) const;
+  /// That place's height, or the nearest at which she is seen whole and clear of the HUD's panels, with that much of
+  /// the view over her head where there is room for it.
+  float kept_in_view(Vec2 place, float headroom, const std::vector<Rect>& panels) const;
+  /// The HUD's panels, in world units from the camera's centre.
+  std::vector<Rect> hud_panels() const;
+  /// Whether it follows her, or her follow point, rather than something that it was turned to look at.
+  bool following_her() const;
   Vec2 bounded(Vec2 point) const;
-  /// The follow point, raised or lowered to keep the fight's enemies in view.
-  Vec2 framed(Vec2 point) const;
+  /// The follow point, raised or lowered to keep her, the fight's enemies and the rewards in view and clear of the
+  /// HUD's panels.
+  Vec2 framed(Vec2 point, const std::vector<Rect>& panels) const;
   void update_fall_boost();
 
   Handle<Object> 角色位置;
   Handle<Body> 刚体;
   Vec2 记录默认最小位置{}, 记录默认最大位置{};
+};
+
+/// Marks a reward lying in the room: the camera keeps it in view and clear of the HUD's panels while it is near
+/// enough to show with her.
+class 框入镜头 : public Component {
+ private:
+  void on_enable() override;
+  void on_disable() override;
 };
 
 /// The scene's; empty when it has none.
