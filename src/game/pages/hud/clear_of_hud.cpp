@@ -7,7 +7,7 @@
 #include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
-#include "game/pages/hud/run_hud.h"
+#include "game/pages/hud/hud_panel.h"
 
 namespace ink {
 namespace {
@@ -60,21 +60,7 @@ void widen(Rect& rect, const Rect& other) {
 
 }  // namespace
 
-std::vector<Rect> hud_panels() {
-  std::vector<Rect> panels;
-  const Handle<常规功能> hud = find_hud();
-  if (!hud || !hud->object().active()) return panels;
-  const auto add = [&panels](const Object* object) {
-    if (const Widget* widget = object ? Widget::find(*object) : nullptr; widget && object->active()) {
-      panels.push_back(widget->world_rect());
-    }
-  };
-  for (const char* part : {"角色状态显示/状态面板", "角色状态显示/技能面板", "菜单"})
-    add(hud->object().child(part).get());
-  if (hud->资源) add(&hud->资源->object());
-  if (const Object& bosses = hud->当前boss血量列表(); bosses.child_count() > 0) add(&bosses);
-  return panels;
-}
+std::vector<Rect> hud_panels() { return HUD面板::全部屏幕范围(); }
 
 Vec2 clear_of(const Rect& box, std::span<const Rect> panels) {
   const Vec2 inside = within_screen(box);
