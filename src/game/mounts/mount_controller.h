@@ -233,6 +233,8 @@ class 坐骑_控制 : public Component {
   void 龙生成身体();
   void 生成新身体部件(Vec2 传入位置, int 模板序号, int 位置序号, bool 是否骨骼);
   void 龙身体移动();
+  /// While the head moves, its body follows it.
+  bool 身体是否跟随() const;
   /// Takes every segment and leg away, each in a burst when it goes with the beast's end.
   void 销毁身体(bool 是否爆炸);
 
@@ -249,6 +251,8 @@ class 坐骑_控制 : public Component {
   void on_disable() override;
   void on_frame() override;
   void on_step() override;
+  // mount_body.cpp
+  void on_late_frame() override;
   void on_trigger_stay(Object& other) override;
   void bind_input();
   /// Ridden, and free to move: no page open, no clip holding it, no taming.
