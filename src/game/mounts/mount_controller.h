@@ -191,8 +191,9 @@ class 坐骑_控制 : public Component {
   void 攻击抬手();
   /// The deer's alone.
   void 冲刺();
-  /// During the taming game the move keys enter its arrows.
+  /// During the taming game the move keys enter its arrows, and so do the arrow keys, which steer nothing.
   void 移动按键点击();
+  void 方向键点击();
   void 停止骑宠移动();
   void 激活GamePlay();
 
