@@ -95,16 +95,25 @@ void 龙身体::收紧身体(std::span<const Handle<Object>> 身体部件, Vec2 
   收紧(身体部件, 首位, 最长间距, false);
 }
 
+float 龙身体::大小(const Object& piece) {
+  const Handle<龙身体> body = piece.get<龙身体>();
+  return body ? body->尺寸.x : std::abs(piece.local_scale().x);
+}
+
 void 龙身体::收紧(std::span<const Handle<Object>> 身体部件, Vec2 首位, float 最长间距, bool 全部转向) {
-  const float reach = std::max(最长间距, 0.0f);
+  if (身体部件.size() < 2 || !身体部件[1]) return;
+  // The first piece's size is the spacing's; the tail's smaller pieces stand as much nearer as they are smaller.
+  const float first = 大小(*身体部件[1]);
+  const float spacing = first > 0 ? std::max(最长间距, 0.0f) / first : 0;
   // From the head back, so that each piece is held to where its leader now stands.
   for (size_t i = 1; i < 身体部件.size(); ++i) {
     const Handle<Object>& segment = 身体部件[i];
     const Handle<Object>& leader = 身体部件[i - 1];
     if (!segment || !leader) continue;
     const Vec2 target = i == 1 ? 首位 : leader->position();
+    const float size = 大小(*segment), leader_size = i == 1 ? size : 大小(*leader);
     const Vec2 at = segment->position();
-    const Vec2 held = held_within(at, target, reach);
+    const Vec2 held = held_within(at, target, spacing * (size + leader_size) / 2);
     if (held != at) segment->set_position(held);
     if (!全部转向 && held == at) continue;
     const Vec2 gap = target - held;
