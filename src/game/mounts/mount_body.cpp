@@ -142,12 +142,19 @@ void 坐骑_控制::生成新身体部件(Vec2 传入位置, int 模板序号, i
   if (holds(legs.远, 位置序号)) leg(kFarTemplate, 记录层级数 + kFarLegOrder);
 }
 
-void 坐骑_控制::龙身体移动() {
-  if (身体部件.size() < 2 || !刚体) return;
+bool 坐骑_控制::身体是否跟随() const {
+  if (身体部件.size() < 2 || !刚体) return false;
   const Vec2 velocity = 刚体->velocity;
-  if (glm::dot(velocity, velocity) < kResting) return;
+  return glm::dot(velocity, velocity) >= kResting;
+}
 
-  龙身体::拖动身体(身体部件, 身体连接位置(), 跟随平滑度);
+void 坐骑_控制::龙身体移动() {
+  if (身体是否跟随()) 龙身体::拖动身体(身体部件, 身体连接位置(), 跟随平滑度, 身体间距);
+}
+
+void 坐骑_控制::on_late_frame() {
+  // The head is drawn where it is between two steps, ahead of where the last one left its body.
+  if (身体是否跟随()) 龙身体::收紧身体(身体部件, 身体连接位置(), 身体间距);
 }
 
 void 坐骑_控制::销毁身体(bool 是否爆炸) {

@@ -78,7 +78,8 @@ class 坐骑通用 : public Component {
   void 可以输入按键();
   /// One direction: x decides when it is not 0, otherwise up for a positive y and down for any other.
   void 输入驯兽师按键(float 输入X, float 输入y);
-  /// Getting off in the middle of the game ends it where it stands, with no toast.
+  /// Getting off in the middle of the game, or being thrown, ends it where it stands; after a breather the beast
+  /// roams again at its own pace, to be mounted for a new game.
   void 结束驯化游戏();
 
  private:
@@ -101,12 +102,14 @@ class 坐骑通用 : public Component {
   void 移除驯兽师按键();
   void 刷新当前驯化次数();
   void refresh_countdown_fill();
-  void 驯化输入失败();
+  /// Says so, and how many more slips throw her off.
+  void 驯化输入失败(bool 是否超时 = false);
   void close_input();
   Routine 下一个驯化按键();
   Routine 驯化成功();
   Routine 驯化失败();
-  RoutineHandle 驯化协程;
+  Routine 放归野外();
+  RoutineHandle 驯化协程, 放归协程;
 
   float 血量显示计时器 = 0;
   float 记录血量尺寸 = 1;

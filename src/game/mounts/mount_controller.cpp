@@ -90,6 +90,7 @@ void 坐骑_控制::bind_input() {
   actions.攻击.cancelled.subscribe(this, &坐骑_控制::攻击抬手);
   actions.位移.started.subscribe(this, &坐骑_控制::冲刺);
   actions.移动.started.subscribe(this, &坐骑_控制::移动按键点击);
+  actions.移动镜头.started.subscribe(this, &坐骑_控制::方向键点击);
 }
 
 void 坐骑_控制::激活GamePlay() { 输入.GamePlay.Enable(); }
@@ -225,7 +226,8 @@ void 坐骑_控制::切换到角色控制() {
   skeletonAnimation->sorting_layer = 记录层级名称;
   if (是否在主城自动移动) 闲置计时器.start(dice().fraction(kShortestNextWalk, kLongestNextWalk));
   object().set_local_rotation(0);
-  初始Y位置 = position().y;
+  // A wild one roams again at the height it was put at, low enough to be landed on.
+  if (!是否神兽未驯化) 初始Y位置 = position().y;
   被动冷却计时器.stop();
   // What this ride gave is kept, however it ended.
   if (坐骑物品) 存储控制器::保存神兽共鸣时长();
@@ -234,7 +236,7 @@ void 坐骑_控制::切换到角色控制() {
     是否开始驯化游戏 = false;
     是否无法骑行 = true;
     show_indicator(false);
-    // Or its arrows, failures and toast would go on without a rider.
+    // Or its arrows, failures and toast would go on without a rider. It goes back to roaming, to be tried again.
     if (坐骑通用脚本) 坐骑通用脚本->结束驯化游戏();
   }
   UI界面::驯兽师页面隐藏();
@@ -243,6 +245,12 @@ void 坐骑_控制::切换到角色控制() {
 void 坐骑_控制::移动按键点击() {
   if (!是否开始驯化游戏 || !坐骑通用脚本) return;
   const Vec2 way = read_move_input(输入, 摇杆.get());
+  坐骑通用脚本->输入驯兽师按键(way.x, way.y);
+}
+
+void 坐骑_控制::方向键点击() {
+  if (!是否开始驯化游戏 || !坐骑通用脚本) return;
+  const Vec2 way = 输入.GamePlay.移动镜头.vector();
   坐骑通用脚本->输入驯兽师按键(way.x, way.y);
 }
 

@@ -191,8 +191,9 @@ class 坐骑_控制 : public Component {
   void 攻击抬手();
   /// The deer's alone.
   void 冲刺();
-  /// During the taming game the move keys enter its arrows.
+  /// During the taming game the move keys enter its arrows, and so do the arrow keys, which steer nothing.
   void 移动按键点击();
+  void 方向键点击();
   void 停止骑宠移动();
   void 激活GamePlay();
 
@@ -233,6 +234,8 @@ class 坐骑_控制 : public Component {
   void 龙生成身体();
   void 生成新身体部件(Vec2 传入位置, int 模板序号, int 位置序号, bool 是否骨骼);
   void 龙身体移动();
+  /// While the head moves, its body follows it.
+  bool 身体是否跟随() const;
   /// Takes every segment and leg away, each in a burst when it goes with the beast's end.
   void 销毁身体(bool 是否爆炸);
 
@@ -249,6 +252,8 @@ class 坐骑_控制 : public Component {
   void on_disable() override;
   void on_frame() override;
   void on_step() override;
+  // mount_body.cpp
+  void on_late_frame() override;
   void on_trigger_stay(Object& other) override;
   void bind_input();
   /// Ridden, and free to move: no page open, no clip holding it, no taming.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include <fmt/format.h>
+
 #include "engine/animation/skeleton.h"
 #include "engine/content/describe.h"
 #include "engine/content/terms.h"
@@ -41,6 +43,9 @@ constexpr std::array<std::string_view, 4> kDirections{"上", "下", "左", "右"
 constexpr float kArrowGap = 0.8f;
 constexpr Color kArrowWaiting{0.5f, 0.5f, 0.5f, 1};
 constexpr float kFailShake = 0.5f;
+/// A beast that has thrown its rider, or that she got off, can be mounted again after this many seconds, once she
+/// has come down from the throw beside it.
+constexpr float kBreather = 1.5f;
 
 /// The sequences grow with the wins: 2 to 4 arrows at first, then 4 to 6, then 5 to 8.
 int sequence_length(int wins) {
@@ -100,12 +105,15 @@ void 坐骑通用::tick_taming() {
   驯化输入计时器 -= frame_time();
   if (驯化输入计时器 < 0) {
     驯化输入计时器 = 0;
-    驯化输入失败();
+    驯化输入失败(true);
   }
   refresh_countdown_fill();
 }
 
 void 坐骑通用::开始驯化游戏() {
+  // She may be off again before the page began it.
+  if (!坐骑控制 || !坐骑控制->是否开始驯化游戏) return;
+  放归协程.stop();
   刷新当前驯化次数();
   刷新驯兽师按键();
   if (Handle<坐骑_驯兽师> walker = get<坐骑_驯兽师>()) walker->移动速度倍数 = 坐骑_驯兽师::kTamingPace;
@@ -178,13 +186,16 @@ void 坐骑通用::close_input() {
   是否可以输入驯兽师按键 = false;
 }
 
-void 坐骑通用::驯化输入失败() {
+void 坐骑通用::驯化输入失败(bool 是否超时) {
   场景控制器::相机抖动(kFailShake, kFailShake);
   音效控制器::播放点击_错误();
   close_input();
   ++驯化失败当前次数;
   刷新当前驯化次数();
   if (驯化失败当前次数 < 驯化失败最大次数) {
+    const int left = 驯化失败最大次数 - 驯化失败当前次数;
+    const std::string line = 是否超时 ? translate("驯兽_超时") : translate("驯兽_按错");
+    UI界面::UI提示(fmt::format(fmt::runtime(line), left));
     驯化协程 = start(下一个驯化按键());
     return;
   }
@@ -236,9 +247,10 @@ Routine 坐骑通用::驯化失败() {
   co_await seconds(0.1f);
   移除驯兽师按键();
   set_active(开始驯化游戏显示, false);
-  // Getting off ends the game, and brings the room's music back.
+  // Getting off ends the game, brings the room's music back and lets the beast roam again.
   if (坐骑控制) 坐骑控制->切换到角色控制();
   UI界面::UI提示(translate("凭你也想驯服我"));
+  UI界面::UI提示(translate("驯兽_被甩下"));
   co_await seconds(0.5f);
 }
 
@@ -249,6 +261,16 @@ void 坐骑通用::结束驯化游戏() {
   set_active(开始驯化游戏显示, false);
   if (坐骑控制) 坐骑控制->是否驯化游戏中移动 = false;
   音效控制器::播放背景音乐_驯兽师1();
+  放归协程 = start(放归野外());
+}
+
+Routine 坐骑通用::放归野外() {
+  完成驯化当前次数 = 驯化失败当前次数 = 0;
+  if (Handle<坐骑_驯兽师> walker = get<坐骑_驯兽师>()) walker->移动速度倍数 = 1;
+  co_await seconds(kBreather);
+  if (!坐骑控制 || !坐骑控制->是否神兽未驯化 || 坐骑控制->是否切换到坐骑控制) co_return;
+  坐骑控制->是否无法骑行 = false;
+  set_active(指示标, true);
 }
 
 }  // namespace ink

@@ -51,6 +51,18 @@ void 跟随移动::on_late_frame() {
 }
 COMPONENT(跟随移动, 获取位置, 向后的距离, 高度);
 
+namespace {
+
+/// Where a piece at `at` stands once it is no further than `reach` from its leader: a piece that falls behind a fast
+/// leader is drawn after it, so that the body never parts however fast it goes.
+Vec2 held_within(Vec2 at, Vec2 leader, float reach) {
+  const Vec2 gap = at - leader;
+  const float apart = length(gap);
+  return apart > reach && apart > 0 ? leader + gap * (reach / apart) : at;
+}
+
+}  // namespace
+
 void 龙身体::on_create() { 尺寸 = glm::abs(object().local_scale()); }
 
 void 龙身体::on_late_frame() {
@@ -66,7 +78,7 @@ void 龙身体::on_late_frame() {
   object().set_rotation(获取跟随位置->rotation());
 }
 
-void 龙身体::拖动身体(std::span<const Handle<Object>> 身体部件, Vec2 首位, float 跟随平滑度) {
+void 龙身体::拖动身体(std::span<const Handle<Object>> 身体部件, Vec2 首位, float 跟随平滑度, float 最长间距) {
   if (身体部件.size() < 2) return;
   const float closes = std::clamp(跟随平滑度, 0.0f, 1.0f);
   for (size_t i = 身体部件.size() - 1; i >= 1; --i) {
@@ -75,7 +87,36 @@ void 龙身体::拖动身体(std::span<const Handle<Object>> 身体部件, Vec2 
     if (!segment || !leader) continue;
     const Vec2 target = i == 1 ? 首位 : leader->position();
     segment->set_position(segment->position() + (target - segment->position()) * closes);
-    const Vec2 gap = target - segment->position();
+  }
+  收紧(身体部件, 首位, 最长间距, true);
+}
+
+void 龙身体::收紧身体(std::span<const Handle<Object>> 身体部件, Vec2 首位, float 最长间距) {
+  收紧(身体部件, 首位, 最长间距, false);
+}
+
+float 龙身体::大小(const Object& piece) {
+  const Handle<龙身体> body = piece.get<龙身体>();
+  return body ? body->尺寸.x : std::abs(piece.local_scale().x);
+}
+
+void 龙身体::收紧(std::span<const Handle<Object>> 身体部件, Vec2 首位, float 最长间距, bool 全部转向) {
+  if (身体部件.size() < 2 || !身体部件[1]) return;
+  // The first piece's size is the spacing's; the tail's smaller pieces stand as much nearer as they are smaller.
+  const float first = 大小(*身体部件[1]);
+  const float spacing = first > 0 ? std::max(最长间距, 0.0f) / first : 0;
+  // From the head back, so that each piece is held to where its leader now stands.
+  for (size_t i = 1; i < 身体部件.size(); ++i) {
+    const Handle<Object>& segment = 身体部件[i];
+    const Handle<Object>& leader = 身体部件[i - 1];
+    if (!segment || !leader) continue;
+    const Vec2 target = i == 1 ? 首位 : leader->position();
+    const float size = 大小(*segment), leader_size = i == 1 ? size : 大小(*leader);
+    const Vec2 at = segment->position();
+    const Vec2 held = held_within(at, target, spacing * (size + leader_size) / 2);
+    if (held != at) segment->set_position(held);
+    if (!全部转向 && held == at) continue;
+    const Vec2 gap = target - held;
     // One that has reached its leader keeps the way it faced.
     if (gap == Vec2{}) continue;
     if (const Handle<龙身体> piece = segment->get<龙身体>()) piece->转向(gap.x < 0);

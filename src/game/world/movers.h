@@ -69,15 +69,22 @@ class 龙身体 : public Component {
   float 速度 = 10;
 
   /// Drags a chained body one step: every piece after the first entry (the head) closes `跟随平滑度` of the gap to the
-  /// piece before it, the first piece to `首位`. From the tail forward, so that each chases where its leader stood
-  /// before the leader moved.
-  static void 拖动身体(std::span<const Handle<Object>> 身体部件, Vec2 首位, float 跟随平滑度);
+  /// piece before it, the first piece to `首位`, from the tail forward, so that each chases where its leader stood
+  /// before the leader moved. Then each is drawn after its leader where that left it further than `最长间距`, or
+  /// than as much less as the two are smaller than the first piece, and turned to face it.
+  static void 拖动身体(std::span<const Handle<Object>> 身体部件, Vec2 首位, float 跟随平滑度, float 最长间距);
+  /// Draws each piece, from the head back, to within its spacing of the one before it as that now stands, and turns
+  /// those it moves: for the frame, whose head is drawn between two steps and so ahead of where the step left it.
+  static void 收紧身体(std::span<const Handle<Object>> 身体部件, Vec2 首位, float 最长间距);
 
  private:
   void on_create() override;
   void on_late_frame() override;
   /// Faces it left or right in the world, keeping its size.
   void 转向(bool 朝左);
+  static void 收紧(std::span<const Handle<Object>> 身体部件, Vec2 首位, float 最长间距, bool 全部转向);
+  /// As its template made it.
+  static float 大小(const Object& piece);
 
   Vec2 尺寸{1, 1};
 };

@@ -1,5 +1,7 @@
 // The game's own mounts, from their templates and rigs: each comes out by itself and can be ridden; the serpents lay
-// out their bodies and drag them along; a walker, a flyer and a serpent are each ridden until their time runs out.
+// out their bodies and drag them along, joined at any speed; a walker, a flyer and a serpent are each ridden until
+// their time runs out.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -116,6 +118,34 @@ TEST_F(MountTemplates, ASerpentLaysOutItsBodyAndDragsItAlongOnlyWhileMoving) {
     mount.HandleAnimationEvent("销毁");
     run_frames(2);
     for (const Handle<Object>& part : body) EXPECT_FALSE(part);
+  }
+}
+
+TEST_F(MountTemplates, ASerpentsBodyHoldsTogetherAtAnySpeedItReaches) {
+  // A wild one runs at three times its pace on the taming ground, some 25 units a second; this is over twice that.
+  constexpr float kSpeed = 60;
+  for (const Serpent& serpent : kSerpents) {
+    SCOPED_TRACE(serpent.name);
+    坐骑_控制& mount = summon(serpent.name, {20, 6});
+    const auto size = [&](size_t i) { return std::abs(mount.身体部件[i]->local_scale().x); };
+    // How far each piece is from its leader, for the spacing and the two pieces' size beside the first piece's: the
+    // tail's smaller pieces stand nearer.
+    float most_stretched = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+      // Back and forth and up and down, so that the body bends and turns about too.
+      const float across = frame / 40 % 2 == 0 ? 1.0f : -1.0f, up = frame / 8 % 2 == 0 ? 1.0f : -1.0f;
+      mount.刚体->velocity = normalized(Vec2{across, up}) * kSpeed;
+      run_frames(1);
+      // As drawn: the head between two steps, its body where the frame left it.
+      for (size_t i = 1; i < mount.身体部件.size(); ++i) {
+        const Vec2 leader = i == 1 ? mount.身体连接位置() : mount.身体部件[i - 1]->position();
+        const float room = mount.身体间距 * (size(i) + size(i == 1 ? i : i - 1)) / (2 * size(1));
+        most_stretched = std::max(most_stretched, distance(mount.身体部件[i]->position(), leader) / room);
+      }
+    }
+    EXPECT_LE(most_stretched, 1.001f);
+    mount.object().destroy();
+    run_frames(1);
   }
 }
 

@@ -1,9 +1,12 @@
 #include <algorithm>
 
+#include <gmock/gmock.h>
+
 #include "engine/audio/sound.h"
 #include "engine/content/terms.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
+#include "engine/ui/text.h"
 #include "engine/ui/widget.h"
 #include "game/assets/assets.h"
 #include "game/assets/bags.h"
@@ -22,8 +25,9 @@ namespace {
 /// The fixture's walker, wild, with the arrows and tally of the taming ground's beasts.
 class Taming : public MountTest {
  protected:
-  坐骑_控制& wild(坐骑* asset) {
-    std::string yaml = fmt::format(fmt::runtime(kMount), 23, kFloor, "dynamic", "测试走兽", true, 0);
+  坐骑_控制& wild(坐骑* asset, bool flies = false) {
+    std::string yaml = flies ? fmt::format(fmt::runtime(kMount), 23, kWildHeight, "kinematic", "测试飞兽", false, 300)
+                             : fmt::format(fmt::runtime(kMount), 23, kFloor, "dynamic", "测试走兽", true, 0);
     yaml.insert(1, "active: false, extends: 可驯化神兽,");
     坐骑_控制& mount = *make(yaml).get<坐骑_控制>();
     mount.坐骑物品 = asset;
@@ -52,6 +56,21 @@ class Taming : public MountTest {
   static std::string other_than(const std::string& arrow) { return arrow == "上" ? "下" : "上"; }
 
   static int arrows_shown(const 坐骑通用& game) { return static_cast<int>(game.按键位置->children().size()); }
+
+  /// What the toasts on the screen say.
+  static std::vector<std::string> toasts() {
+    std::vector<std::string> said;
+    for (Object* child : UI界面::UI界面静态实例->object().children()) {
+      if (child->name() == "UI提示" && child->active()) said.push_back(child->child("文本")->get<Text>()->text());
+    }
+    return said;
+  }
+  static std::string with_count(std::string_view term, int count) {
+    return fmt::format(fmt::runtime(translate(term)), count);
+  }
+
+  /// Where a flying one is put wild, over the hero's head but within her jump.
+  static constexpr float kWildHeight = 3.5f;
 
   static bool played(std::string_view name) {
     return std::ranges::any_of(played_sounds(), [&](const PlayedSound& sound) { return sound.name == name; });
@@ -124,7 +143,7 @@ TEST_F(Taming, ACommonBeastIsWonInTenSequencesThatGrowLonger) {
   EXPECT_EQ(game.驯化失败当前次数, 0);
 }
 
-TEST_F(Taming, WrongArrowsAndTheClockFailAndTheThirdFailureThrowsTheHeroOff) {
+TEST_F(Taming, WrongArrowsAndTheClockFailAndSaySoAndTheThirdFailureThrowsTheHeroOff) {
   坐骑_控制& mount = wild(&beast);
   坐骑通用& game = begin(mount);
 
@@ -134,12 +153,14 @@ TEST_F(Taming, WrongArrowsAndTheClockFailAndTheThirdFailureThrowsTheHeroOff) {
   EXPECT_EQ(game.驯化失败当前次数, 1);
   EXPECT_FALSE(game.是否可以输入驯兽师按键);
   EXPECT_EQ(game.驯化输入计时器, 0);
+  EXPECT_EQ(UI界面::记录提示文本, with_count("驯兽_按错", 2));
   ASSERT_TRUE(run_until([&] { return game.是否可以输入驯兽师按键; }, 1.5f));
   EXPECT_TRUE(game.输入驯兽师按键列表.empty());
 
   // Letting the time run out fails too.
   run(7.1f);
   EXPECT_EQ(game.驯化失败当前次数, 2);
+  EXPECT_EQ(UI界面::记录提示文本, with_count("驯兽_超时", 1));
 
   ASSERT_TRUE(run_until([&] { return game.是否可以输入驯兽师按键; }, 1.5f));
   enter({other_than(game.驯兽师按键列表[0])});
@@ -147,14 +168,49 @@ TEST_F(Taming, WrongArrowsAndTheClockFailAndTheThirdFailureThrowsTheHeroOff) {
   run(0.3f);
   EXPECT_FALSE(mount.是否切换到坐骑控制);
   EXPECT_EQ(hero->当前控制, 控制对象::角色);
-  EXPECT_EQ(UI界面::记录提示文本, translate("凭你也想驯服我"));
+  // The beast taunts her, and she is told that she was thrown and what to do.
+  EXPECT_THAT(toasts(), testing::IsSupersetOf({translate("凭你也想驯服我"), translate("驯兽_被甩下")}));
   EXPECT_EQ(arrows_shown(game), 0);
   EXPECT_EQ(beast.坐骑数量, 0);
+}
 
-  // It cannot be mounted again.
-  hero->set_position(mount.position() + Vec2{0, 2});
-  run(1.5f);
-  EXPECT_FALSE(mount.是否切换到坐骑控制);
+TEST_F(Taming, AThrownBeastComesBackWithinReachAndCanBeTriedAgain) {
+  for (const bool flies : {false, true}) {
+    SCOPED_TRACE(flies ? "a flyer" : "a walker");
+    坐骑_控制& mount = wild(&beast, flies);
+    坐骑通用& game = begin(mount);
+    // A won sequence first, which sends it running at three times its pace.
+    enter(game.驯兽师按键列表);
+    for (int failure = 0; failure < 3; ++failure) {
+      ASSERT_TRUE(run_until([&] { return game.是否可以输入驯兽师按键; }, 1.5f)) << failure;
+      enter({other_than(game.驯兽师按键列表[0])});
+    }
+    ASSERT_TRUE(run_until([&] { return !mount.是否切换到坐骑控制; }, 1));
+    const float thrown_at = mount.position().x;
+
+    // She comes down from the throw before it lets anyone on again, and then it is there to be landed on: on the
+    // ground, or at the height it flew at when it was found, and where it threw her.
+    ASSERT_TRUE(run_until([&] { return hero->是否站在地上; }, 1.4f));
+    EXPECT_TRUE(mount.是否无法骑行);
+    ASSERT_TRUE(run_until([&] { return !mount.是否无法骑行; }, 1));
+    EXPECT_TRUE(mount.坐骑通用脚本->指示标->active());
+    EXPECT_NEAR(mount.position().x, thrown_at, 0.2f);
+    EXPECT_NEAR(mount.position().y, flies ? kWildHeight : kFloor, flies ? 0.55f : 0.1f);
+    EXPECT_EQ(mount.get<坐骑_驯兽师>()->移动速度倍数, 1);
+
+    // Landed on again, it plays a new game from the start.
+    ride(mount);
+    EXPECT_TRUE(mount.是否开始驯化游戏);
+    EXPECT_TRUE(UI界面::页面是否显示(页面::驯兽师页面));
+    EXPECT_EQ(game.完成驯化当前次数, 0);
+    EXPECT_EQ(game.驯化失败当前次数, 0);
+    ASSERT_TRUE(run_until([&] { return game.是否可以输入驯兽师按键; }, 3.5f));
+    enter(game.驯兽师按键列表);
+    EXPECT_EQ(game.完成驯化当前次数, 1);
+    press("I");
+    mount.object().destroy();
+    run(1);
+  }
 }
 
 TEST_F(Taming, GettingOffMidGameEndsItWhereItStands) {
@@ -181,10 +237,45 @@ TEST_F(Taming, GettingOffMidGameEndsItWhereItStands) {
     EXPECT_FALSE(game.开始驯化游戏显示->active()) << between;
     EXPECT_TRUE(UI界面::记录提示文本.empty()) << between;
     EXPECT_FALSE(played("点击_错误")) << between;
-    EXPECT_TRUE(mount.是否无法骑行) << between;
+    // It roams again, as it did before she got on.
+    EXPECT_FALSE(mount.是否无法骑行) << between;
+    EXPECT_EQ(game.完成驯化当前次数, 0) << between;
     mount.object().destroy();
     run_frames(1);
   }
+}
+
+TEST_F(Taming, ThePageNamesTheKeysAndCountsDownEachSequenceAndTheArrowKeysEnterArrowsToo) {
+  坐骑_控制& mount = wild(&beast);
+  坐骑通用& game = begin(mount);
+  Object& page = *UI界面::页面物体(页面::驯兽师页面);
+  const auto said = [&](const char* widget) { return page.child(widget)->get<Text>()->text(); };
+  const auto hint = [](const std::string& keys) { return fmt::format(fmt::runtime(translate("驯兽提示")), keys); };
+
+  // The beast's own keys, on the device in use, in either language.
+  for (const Language language : {Language::chinese, Language::english}) {
+    set_language(language);
+    UI界面::是否使用手柄操作 = false;
+    run_frames(1);
+    EXPECT_EQ(said("说明"), hint("↑←↓→ / WASD"));
+    UI界面::是否使用手柄操作 = true;
+    run_frames(1);
+    EXPECT_EQ(said("说明"), hint(translate("键位_Left Stick") + " / " + translate("键位_D-Pad")));
+  }
+  UI界面::是否使用手柄操作 = false;
+
+  // The seconds left of a common beast's seven.
+  EXPECT_EQ(said("剩余时间"), with_count("驯兽剩余时间", 7));
+  run(2.5f);
+  EXPECT_EQ(said("剩余时间"), with_count("驯兽剩余时间", 5));
+
+  for (const std::string& arrow : std::vector<std::string>(game.驯兽师按键列表)) {
+    press(arrow == "上" ? "Up Arrow" : arrow == "下" ? "Down Arrow" : arrow == "左" ? "Left Arrow" : "Right Arrow");
+  }
+  EXPECT_EQ(game.完成驯化当前次数, 1);
+  EXPECT_EQ(game.驯化失败当前次数, 0);
+  // No time runs between sequences.
+  EXPECT_EQ(said("剩余时间"), "");
 }
 
 TEST_F(Taming, ThePagesCountdownTicksFourTimesAndItsButtonsEnterArrowsInTouchPlayOnly) {
