@@ -78,8 +78,8 @@ class 坐骑通用 : public Component {
   void 可以输入按键();
   /// One direction: x decides when it is not 0, otherwise up for a positive y and down for any other.
   void 输入驯兽师按键(float 输入X, float 输入y);
-  /// Getting off in the middle of the game, or being thrown, ends it where it stands; after a breather the beast
-  /// roams again at its own pace, to be mounted for a new game.
+  /// Getting off in the middle of the game, or being thrown, ends it where it stands, and the beast roams on at its
+  /// own pace, never to be ridden again.
   void 结束驯化游戏();
 
  private:
@@ -108,8 +108,7 @@ class 坐骑通用 : public Component {
   Routine 下一个驯化按键();
   Routine 驯化成功();
   Routine 驯化失败();
-  Routine 放归野外();
-  RoutineHandle 驯化协程, 放归协程;
+  RoutineHandle 驯化协程;
 
   float 血量显示计时器 = 0;
   float 记录血量尺寸 = 1;

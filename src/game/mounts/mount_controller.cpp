@@ -236,7 +236,7 @@ void 坐骑_控制::切换到角色控制() {
     是否开始驯化游戏 = false;
     是否无法骑行 = true;
     show_indicator(false);
-    // Or its arrows, failures and toast would go on without a rider. It goes back to roaming, to be tried again.
+    // Or its arrows, failures and toast would go on without a rider.
     if (坐骑通用脚本) 坐骑通用脚本->结束驯化游戏();
   }
   UI界面::驯兽师页面隐藏();

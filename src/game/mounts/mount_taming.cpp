@@ -43,9 +43,6 @@ constexpr std::array<std::string_view, 4> kDirections{"上", "下", "左", "右"
 constexpr float kArrowGap = 0.8f;
 constexpr Color kArrowWaiting{0.5f, 0.5f, 0.5f, 1};
 constexpr float kFailShake = 0.5f;
-/// A beast that has thrown its rider, or that she got off, can be mounted again after this many seconds, once she
-/// has come down from the throw beside it.
-constexpr float kBreather = 1.5f;
 
 /// The sequences grow with the wins: 2 to 4 arrows at first, then 4 to 6, then 5 to 8.
 int sequence_length(int wins) {
@@ -113,7 +110,6 @@ void 坐骑通用::tick_taming() {
 void 坐骑通用::开始驯化游戏() {
   // She may be off again before the page began it.
   if (!坐骑控制 || !坐骑控制->是否开始驯化游戏) return;
-  放归协程.stop();
   刷新当前驯化次数();
   刷新驯兽师按键();
   if (Handle<坐骑_驯兽师> walker = get<坐骑_驯兽师>()) walker->移动速度倍数 = 坐骑_驯兽师::kTamingPace;
@@ -261,16 +257,8 @@ void 坐骑通用::结束驯化游戏() {
   set_active(开始驯化游戏显示, false);
   if (坐骑控制) 坐骑控制->是否驯化游戏中移动 = false;
   音效控制器::播放背景音乐_驯兽师1();
-  放归协程 = start(放归野外());
-}
-
-Routine 坐骑通用::放归野外() {
-  完成驯化当前次数 = 驯化失败当前次数 = 0;
+  // Lost for this room: it goes on roaming at its own pace, where she can see it, but no one rides it again.
   if (Handle<坐骑_驯兽师> walker = get<坐骑_驯兽师>()) walker->移动速度倍数 = 1;
-  co_await seconds(kBreather);
-  if (!坐骑控制 || !坐骑控制->是否神兽未驯化 || 坐骑控制->是否切换到坐骑控制) co_return;
-  坐骑控制->是否无法骑行 = false;
-  set_active(指示标, true);
 }
 
 }  // namespace ink

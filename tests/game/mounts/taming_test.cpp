@@ -174,7 +174,7 @@ TEST_F(Taming, WrongArrowsAndTheClockFailAndSaySoAndTheThirdFailureThrowsTheHero
   EXPECT_EQ(beast.坐骑数量, 0);
 }
 
-TEST_F(Taming, AThrownBeastComesBackWithinReachAndCanBeTriedAgain) {
+TEST_F(Taming, AThrownBeastRoamsOnWhereSheSeesItButIsNotRiddenAgain) {
   for (const bool flies : {false, true}) {
     SCOPED_TRACE(flies ? "a flyer" : "a walker");
     坐骑_控制& mount = wild(&beast, flies);
@@ -188,26 +188,19 @@ TEST_F(Taming, AThrownBeastComesBackWithinReachAndCanBeTriedAgain) {
     ASSERT_TRUE(run_until([&] { return !mount.是否切换到坐骑控制; }, 1));
     const float thrown_at = mount.position().x;
 
-    // She comes down from the throw before it lets anyone on again, and then it is there to be landed on: on the
-    // ground, or at the height it flew at when it was found, and where it threw her.
-    ASSERT_TRUE(run_until([&] { return hero->是否站在地上; }, 1.4f));
+    // It stays where it threw her, on the ground or at the height it flew at when it was found, at its own pace.
+    run(3);
     EXPECT_TRUE(mount.是否无法骑行);
-    ASSERT_TRUE(run_until([&] { return !mount.是否无法骑行; }, 1));
-    EXPECT_TRUE(mount.坐骑通用脚本->指示标->active());
+    EXPECT_FALSE(mount.坐骑通用脚本->指示标->active());
     EXPECT_NEAR(mount.position().x, thrown_at, 0.2f);
     EXPECT_NEAR(mount.position().y, flies ? kWildHeight : kFloor, flies ? 0.55f : 0.1f);
     EXPECT_EQ(mount.get<坐骑_驯兽师>()->移动速度倍数, 1);
 
-    // Landed on again, it plays a new game from the start.
-    ride(mount);
-    EXPECT_TRUE(mount.是否开始驯化游戏);
-    EXPECT_TRUE(UI界面::页面是否显示(页面::驯兽师页面));
-    EXPECT_EQ(game.完成驯化当前次数, 0);
-    EXPECT_EQ(game.驯化失败当前次数, 0);
-    ASSERT_TRUE(run_until([&] { return game.是否可以输入驯兽师按键; }, 3.5f));
-    enter(game.驯兽师按键列表);
-    EXPECT_EQ(game.完成驯化当前次数, 1);
-    press("I");
+    // Landing on it again starts nothing.
+    hero->set_position(mount.position() + Vec2{0, 2});
+    EXPECT_FALSE(run_until([&] { return mount.是否切换到坐骑控制; }, 2));
+    EXPECT_FALSE(mount.是否开始驯化游戏);
+    EXPECT_FALSE(UI界面::页面是否显示(页面::驯兽师页面));
     mount.object().destroy();
     run(1);
   }
@@ -237,9 +230,8 @@ TEST_F(Taming, GettingOffMidGameEndsItWhereItStands) {
     EXPECT_FALSE(game.开始驯化游戏显示->active()) << between;
     EXPECT_TRUE(UI界面::记录提示文本.empty()) << between;
     EXPECT_FALSE(played("点击_错误")) << between;
-    // It roams again, as it did before she got on.
-    EXPECT_FALSE(mount.是否无法骑行) << between;
-    EXPECT_EQ(game.完成驯化当前次数, 0) << between;
+    // Getting off gives it up, as a throw does.
+    EXPECT_TRUE(mount.是否无法骑行) << between;
     mount.object().destroy();
     run_frames(1);
   }
