@@ -634,6 +634,27 @@ double main_thread_seconds() {
   return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
+/// The main thread's CPU time of each frame of the game, its drawing included where it was drawn, but not the bot's
+/// thinking before it: a loaded machine runs two or three frames to a present to catch up, and each counts alone.
+class FrameCpu {
+ public:
+  /// Before the bot's step: the frame since its last one has ended.
+  void bot_begins() {
+    if (game_from_) longest_ = std::max(longest_, main_thread_seconds() - *game_from_);
+    game_from_.reset();
+  }
+  void bot_ends() { game_from_ = main_thread_seconds(); }
+  /// After a present: the longest of the frames that it showed.
+  double presented() {
+    bot_begins();
+    return std::exchange(longest_, 0);
+  }
+
+ private:
+  std::optional<double> game_from_;
+  double longest_ = 0;
+};
+
 /// Times each way into a scene: the frames from the loading cover going up to a moment after it lifts, the longest of
 /// them by the clock and by the main thread's CPU time.
 class EntryTimer {
@@ -720,41 +741,45 @@ void Driver::window(std::string_view arguments) {
   // The same by the main thread's CPU time, which holds on a loaded machine.
   int cpu_hitches = 0;
   double longest_cpu = 0;
-  double last_cpu = main_thread_seconds();
+  FrameCpu frame_cpu;
   EntryTimer entries;
   std::size_t most_resident = 0;
   Clock::time_point last_present = opened;
+  const auto play_a_frame = [&] {
+    start_at_level();
+    if (stroll) {
+      shots.follow();
+      stroll->step();
+    }
+    if (!player) return;
+    if (play.manner == WindowPlay::Manner::fight) {
+      // There is no fight on the home page, and the bot would press Start and leave it.
+      if (UI界面::是否在首页) return;
+      player->step();
+      keep_enemies_alive();
+      return;
+    }
+    shots.follow();
+    if (const auto report = player->step()) {
+      output_ << report->json() << std::endl;
+      request_quit();
+    }
+  };
   run_in_window(engine_,
                 {.title = "playtest",
                  .seconds = kWarmUpSeconds + number(seconds),
                  .before_frame =
                      [&] {
-                       start_at_level();
-                       if (stroll) {
-                         shots.follow();
-                         stroll->step();
-                       }
-                       if (!player) return;
-                       if (play.manner == WindowPlay::Manner::fight) {
-                         // There is no fight on the home page, and the bot would press Start and leave it.
-                         if (UI界面::是否在首页) return;
-                         player->step();
-                         keep_enemies_alive();
-                         return;
-                       }
-                       shots.follow();
-                       if (const auto report = player->step()) {
-                         output_ << report->json() << std::endl;
-                         request_quit();
-                       }
+                       frame_cpu.bot_begins();
+                       play_a_frame();
+                       frame_cpu.bot_ends();
                      },
                  .after_present =
                      [&] {
                        const Clock::time_point presented = Clock::now();
                        const double since_last = std::chrono::duration<double>(presented - last_present).count();
                        last_present = presented;
-                       const double cpu_now = main_thread_seconds();
-                       const double cpu_spent = cpu_now - std::exchange(last_cpu, cpu_now);
+                       const double cpu_spent = frame_cpu.presented();
                        entries.presented(since_last, cpu_spent);
                        most_resident = std::max(most_resident, texture_stats().resident_bytes);
                        if (texture_stats().sheets_waited_for != last_waited) {
