@@ -627,6 +627,85 @@ class ShotTaker {
   int boss_frames_ = 0, due_ = -1, count_ = 0;
 };
 
+/// The main thread's own CPU time, which the painter's threads and the other programs on the machine leave alone.
+double main_thread_seconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+/// The main thread's CPU time of each frame of the game, its drawing included where it was drawn, but not the bot's
+/// thinking before it: a loaded machine runs two or three frames to a present to catch up, and each counts alone.
+class FrameCpu {
+ public:
+  /// Before the bot's step: the frame since its last one has ended.
+  void bot_begins() {
+    if (game_from_) longest_ = std::max(longest_, main_thread_seconds() - *game_from_);
+    game_from_.reset();
+  }
+  void bot_ends() { game_from_ = main_thread_seconds(); }
+  /// After a present: the longest of the frames that it showed.
+  double presented() {
+    bot_begins();
+    return std::exchange(longest_, 0);
+  }
+
+ private:
+  std::optional<double> game_from_;
+  double longest_ = 0;
+};
+
+/// Times each way into a scene: the frames from the loading cover going up to a moment after it lifts, the longest of
+/// them by the clock and by the main thread's CPU time.
+class EntryTimer {
+ public:
+  /// After each frame presented, with what it took.
+  void presented(double seconds, double cpu_seconds) {
+    const bool covered = UI界面::是否切场遮住();
+    if (covered && !entering_) entering_.emplace();
+    if (!entering_) return;
+    Entry& entry = *entering_;
+    ++entry.frames;
+    entry.longest = std::max(entry.longest, seconds);
+    if (cpu_seconds > entry.longest_cpu) {
+      entry.longest_cpu = cpu_seconds;
+      entry.longest_cpu_at = entry.frames;
+    }
+    if (covered) {
+      entry.after_lift = 0;
+      return;
+    }
+    if (++entry.after_lift < frames_in(kAfterLift)) return;
+    entry.scene = scene_name();
+    log_info("entering {} took {} frames, the longest {:.1f} ms, and {:.1f} ms of the main thread's CPU at the {}th",
+             entry.scene, entry.frames, 1000 * entry.longest, 1000 * entry.longest_cpu, entry.longest_cpu_at);
+    done_.push_back(std::move(entry));
+    entering_.reset();
+  }
+
+  std::string json() const {
+    std::string list;
+    for (const Entry& entry : done_) {
+      if (!list.empty()) list += ',';
+      list += fmt::format(R"({{"scene":"{}","frames":{},"longest_ms":{:.1f},"longest_cpu_ms":{:.1f}}})", entry.scene,
+                          entry.frames, 1000 * entry.longest, 1000 * entry.longest_cpu);
+    }
+    return "[" + list + "]";
+  }
+
+ private:
+  /// What the first frames of the room do once it shows counts with its entry.
+  static constexpr float kAfterLift = 0.5f;
+
+  struct Entry {
+    std::string scene;
+    int frames = 0, after_lift = 0, longest_cpu_at = 0;
+    double longest = 0, longest_cpu = 0;
+  };
+  std::optional<Entry> entering_;
+  std::vector<Entry> done_;
+};
+
 /// For the log: the page on top, or none.
 std::string page_on_top() {
   return UI界面::打开UI页面列表.empty() ? std::string("no page") : std::string(trimmed(UI界面::打开UI页面));
@@ -659,37 +738,49 @@ void Driver::window(std::string_view arguments) {
   constexpr double kHitch = 2.0 / 60;
   int hitches = 0;
   double longest_frame = 0;
+  // The same by the main thread's CPU time, which holds on a loaded machine.
+  int cpu_hitches = 0;
+  double longest_cpu = 0;
+  FrameCpu frame_cpu;
+  EntryTimer entries;
   std::size_t most_resident = 0;
   Clock::time_point last_present = opened;
+  const auto play_a_frame = [&] {
+    start_at_level();
+    if (stroll) {
+      shots.follow();
+      stroll->step();
+    }
+    if (!player) return;
+    if (play.manner == WindowPlay::Manner::fight) {
+      // There is no fight on the home page, and the bot would press Start and leave it.
+      if (UI界面::是否在首页) return;
+      player->step();
+      keep_enemies_alive();
+      return;
+    }
+    shots.follow();
+    if (const auto report = player->step()) {
+      output_ << report->json() << std::endl;
+      request_quit();
+    }
+  };
   run_in_window(engine_,
                 {.title = "playtest",
                  .seconds = kWarmUpSeconds + number(seconds),
                  .before_frame =
                      [&] {
-                       start_at_level();
-                       if (stroll) {
-                         shots.follow();
-                         stroll->step();
-                       }
-                       if (!player) return;
-                       if (play.manner == WindowPlay::Manner::fight) {
-                         // There is no fight on the home page, and the bot would press Start and leave it.
-                         if (UI界面::是否在首页) return;
-                         player->step();
-                         keep_enemies_alive();
-                         return;
-                       }
-                       shots.follow();
-                       if (const auto report = player->step()) {
-                         output_ << report->json() << std::endl;
-                         request_quit();
-                       }
+                       frame_cpu.bot_begins();
+                       play_a_frame();
+                       frame_cpu.bot_ends();
                      },
                  .after_present =
                      [&] {
                        const Clock::time_point presented = Clock::now();
                        const double since_last = std::chrono::duration<double>(presented - last_present).count();
                        last_present = presented;
+                       const double cpu_spent = frame_cpu.presented();
+                       entries.presented(since_last, cpu_spent);
                        most_resident = std::max(most_resident, texture_stats().resident_bytes);
                        if (texture_stats().sheets_waited_for != last_waited) {
                          last_waited = texture_stats().sheets_waited_for;
@@ -703,8 +794,14 @@ void Driver::window(std::string_view arguments) {
                          log_info("a frame took {:.0f} ms, in {} with {} on top", 1000 * since_last, scene_name(),
                                   page_on_top());
                        }
+                       if (timed_from && cpu_spent > kHitch) {
+                         ++cpu_hitches;
+                         log_info("a frame took {:.0f} ms of the main thread's CPU, in {} with {} on top",
+                                  1000 * cpu_spent, scene_name(), page_on_top());
+                       }
                        if (timed_from) {
                          longest_frame = std::max(longest_frame, since_last);
+                         longest_cpu = std::max(longest_cpu, cpu_spent);
                          ++frames;
                        } else if (std::chrono::duration<double>(Clock::now() - opened).count() >= kWarmUpSeconds) {
                          timed_from = Clock::now();
@@ -719,10 +816,10 @@ void Driver::window(std::string_view arguments) {
   const double timed = timed_from ? std::chrono::duration<double>(Clock::now() - *timed_from).count() : 0;
   output_
       << fmt::format(
-             R"({{"frames_presented":{},"seconds":{:.2f},"fps":{:.1f},"cpu_ms_per_frame":{:.2f},"sheets_waited_for":{},"longest_wait_ms":{:.1f},"frames_over_33_ms":{},"longest_frame_ms":{:.1f},"most_resident_mib":{:.1f}}})",
+             R"({{"frames_presented":{},"seconds":{:.2f},"fps":{:.1f},"cpu_ms_per_frame":{:.2f},"sheets_waited_for":{},"longest_wait_ms":{:.1f},"frames_over_33_ms":{},"longest_frame_ms":{:.1f},"cpu_frames_over_33_ms":{},"longest_cpu_ms":{:.1f},"most_resident_mib":{:.1f},"entries":{}}})",
              frames, timed, frames / std::max(timed, 1e-9), 1000 * cpu_seconds / std::max(frames, 1),
              texture_stats().sheets_waited_for - waited, 1000 * longest_wait, hitches, 1000 * longest_frame,
-             static_cast<double>(most_resident) / (1 << 20))
+             cpu_hitches, 1000 * longest_cpu, static_cast<double>(most_resident) / (1 << 20), entries.json())
       << std::endl;
 }
 

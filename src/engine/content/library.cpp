@@ -147,6 +147,7 @@ std::vector<fs::path> content_files(std::string_view folder) {
 const Node* find_entry(std::string_view folder, std::string_view name) { return shelf(folder).find(name); }
 bool has_entry(std::string_view folder, std::string_view name) { return shelf(folder).contains(name); }
 std::vector<std::string> entry_names(std::string_view folder) { return shelf(folder).names(); }
+size_t entry_count(std::string_view folder) { return shelf(folder).names().size(); }
 
 void add_entries(std::string_view folder, std::string_view yaml, std::string_view file) {
   shelf(folder).add_file(std::string(file), std::string(yaml));

@@ -26,6 +26,8 @@ std::vector<std::filesystem::path> content_files(std::string_view folder);
 const Node* find_entry(std::string_view folder, std::string_view name);
 bool has_entry(std::string_view folder, std::string_view name);
 std::vector<std::string> entry_names(std::string_view folder);
+/// How many entries the folder has: content only grows, so what was read from it holds while this stays the same.
+size_t entry_count(std::string_view folder);
 /// Adds entries as though one more file held this text.
 void add_entries(std::string_view folder, std::string_view yaml, std::string_view file = "<text>");
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 #include <set>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "engine/animation/rig_data.h"
@@ -80,27 +81,60 @@ class Gatherer {
   std::set<const Texture*> textures_;
 };
 
+/// What each entry names at any depth, kept for the game: every way into a scene walks the templates that the last one
+/// walked (the HUD, the pooled kinds, the level's enemies), and a scene's own once it has been entered.
+class Reached {
+ public:
+  /// That entry's textures, but for what the names passed over name.
+  const std::vector<const Texture*>& of(std::string_view folder, std::string_view name,
+                                        std::span<const std::string_view> passing_over) {
+    // A test may add content after a walk: what was found holds while nothing has been added to what it reads.
+    const size_t entries = entry_count("scenes") + entry_count("templates") + entry_count("rigs");
+    if (entries != entries_) {
+      entries_ = entries;
+      reached_.clear();
+    }
+    std::string key = std::string(folder) + '\n' + std::string(name);
+    for (const std::string_view passed : passing_over) key += '\n' + std::string(passed);
+    const auto found = reached_.find(key);
+    if (found != reached_.end()) return found->second;
+    Gatherer gatherer(passing_over);
+    gatherer.entry(folder, name);
+    return reached_.emplace(std::move(key), gatherer.textures()).first->second;
+  }
+
+ private:
+  size_t entries_ = 0;
+  std::unordered_map<std::string, std::vector<const Texture*>> reached_;
+};
+
+/// What these entries name together.
+std::set<const Texture*> reached_by(std::span<const std::string> scenes, std::span<const std::string> templates,
+                                    std::span<const std::string_view> passing_over = {}) {
+  Reached& reached = per_game<Reached>();
+  std::set<const Texture*> textures;
+  for (const std::string& scene : scenes)
+    std::ranges::copy(reached.of("scenes", scene, passing_over), std::inserter(textures, textures.end()));
+  for (const std::string& name : templates)
+    std::ranges::copy(reached.of("templates", name, passing_over), std::inserter(textures, textures.end()));
+  return textures;
+}
+
 }  // namespace
 
 std::vector<const Texture*> textures_named_by(std::span<const std::string> scenes,
                                               std::span<const std::string> templates,
                                               std::span<const std::string_view> passing_over) {
-  Gatherer gatherer(passing_over);
-  for (const std::string& scene : scenes) gatherer.entry("scenes", scene);
-  for (const std::string& name : templates) gatherer.entry("templates", name);
-  return gatherer.textures();
+  const std::set<const Texture*> textures = reached_by(scenes, templates, passing_over);
+  return {textures.begin(), textures.end()};
 }
 
 std::vector<const Texture*> textures_only_sprites_show(std::span<const std::string> scenes,
                                                        std::span<const std::string> templates) {
   // What the scenes name but by their sprites, and what the templates name at all, for they can show anywhere.
   constexpr std::string_view kSprite[] = {"Sprite"};
-  Gatherer elsewhere(kSprite), theirs;
-  for (const std::string& scene : scenes) elsewhere.entry("scenes", scene);
-  for (const std::string& name : templates) theirs.entry("templates", name);
-  std::set<const Texture*> others;
-  for (const Texture* texture : elsewhere.textures()) others.insert(texture);
-  for (const Texture* texture : theirs.textures()) others.insert(texture);
+  std::set<const Texture*> others = reached_by(scenes, {}, kSprite);
+  others.merge(reached_by({}, templates));
   std::vector<const Texture*> shown = textures_named_by(scenes, templates);
   std::erase_if(shown, [&](const Texture* texture) { return others.contains(texture); });
   return shown;

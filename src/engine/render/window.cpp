@@ -15,6 +15,7 @@
 #include "engine/render/frame_pacer.h"
 #include "engine/render/overlay_backend.h"
 #include "engine/render/painter.h"
+#include "engine/render/picture_writer.h"
 #include "engine/render/renderer.h"
 
 namespace ink {
@@ -131,6 +132,9 @@ class Window {
     return true;
   }
 
+  /// Once every picture taken has been written; throws when one could not be.
+  void finish_pictures() { pictures_.finish(); }
+
  private:
   Vec2 size() const {
     int width = 0, height = 0;
@@ -149,7 +153,7 @@ class Window {
       throw sdl_failure("cannot read the window back");
     }
     for (Pixel& pixel : pixels) pixel.a = 255;
-    save_png(file, std::move(pixels), width);
+    pictures_.write(file, std::move(pixels), width);
   }
 
   void set_paused(bool paused) {
@@ -161,6 +165,7 @@ class Window {
   std::optional<Painter> painter_;
   DrawList list_;
   bool paused_ = false;
+  PictureWriter pictures_;
 };
 
 /// Paints where nobody sees: with OpenGL when that works without a display, otherwise in software.
@@ -261,6 +266,7 @@ WindowRun run_in_window(Engine& engine, const WindowOptions& options) {
     ++run.frames_presented;
     if (options.after_present) options.after_present();
   }
+  window.finish_pictures();
   if (!application().breakdown.empty()) throw std::runtime_error(application().breakdown);
   return run;
 }

@@ -230,6 +230,12 @@ void UI界面::切换场景(std::string 传入切换场景) {
   场景控制器::隐藏所有对象池里面物品();
   raise_cover(*UI界面静态实例->切场页面);
   是否正在切换场景 = true;
+  // Each in a frame of its own while the cover comes down, so that the load's frame reads less.
+  const std::vector<std::function<void()>> 预读 = 预读场景图片(传入切换场景);
+  for (size_t step = 0; step < 预读.size(); ++step) {
+    UI界面静态实例->after(
+        seconds(kSceneSwitchDelay * static_cast<float>(step + 1) / static_cast<float>(预读.size() + 1)), 预读[step]);
+  }
   UI界面静态实例->after(seconds(kSceneSwitchDelay), [传入切换场景] {
     存储控制器::切场保存数据();
     // The old room has gone on shooting behind the cover.

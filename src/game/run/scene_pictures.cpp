@@ -200,8 +200,8 @@ std::vector<池> kinds_that_templates_take() {
     std::vector<池> kinds;
   };
   Taken& taken = per_game<Taken>();
+  if (taken.templates == entry_count("templates") && taken.templates > 0) return taken.kinds;
   const std::vector<std::string> names = entry_names("templates");
-  if (taken.templates == names.size() && !names.empty()) return taken.kinds;
   std::vector<池> kinds;
   for (const std::string& name : names) {
     if (const Node* entry = find_entry("templates", name)) add_kinds_taken(*entry, kinds);
@@ -547,6 +547,33 @@ void 预载场景图片(std::string_view 场景) {
   if (find_object(kPortal) && !a_fight_bars_the_way()) expect_page(页面::选择房间);
   // Old Huang at the foot of the road home ends the run: talking to him opens the page that sums it up.
   if (find_object(kRunsEnd)) expect_page(页面::通关页面);
+}
+
+std::vector<std::function<void()>> 预读场景图片(std::string_view 场景) {
+  const std::string scene(场景);
+  if (!has_entry("scenes", scene)) return {};
+  // As the load reads them: all the scene names, all but its sprites, and all but the merchant's battle form; the
+  // hero's own, which the home page does not read; and the level's enemies.
+  return {
+      [scene] { textures_named_by(std::span(&scene, 1), {}); },
+      [scene] {
+        constexpr std::string_view kSprite[] = {"Sprite"};
+        textures_named_by(std::span(&scene, 1), {}, kSprite);
+      },
+      [scene] { textures_named_by(std::span(&scene, 1), {}, std::span(&kMerchantsBattleForm, 1)); },
+      [] {
+        const std::string hero = hero_to_come();
+        if (has_entry("templates", hero))
+          textures_named_by({}, std::span(&hero, 1), std::span(&kMerchantsBattleForm, 1));
+      },
+      // The level's enemies, whose first room reads them.
+      [] {
+        std::vector<std::string> enemies;
+        for (const Template& enemy : 场景_敌人::关卡全部敌人(局内状态::关卡_当前)) enemies.push_back(enemy.name());
+        textures_named_by({}, enemies);
+        textures_named_by({}, enemies, std::span(&kMerchantsBattleForm, 1));
+      },
+  };
 }
 
 void 预载神兽图片(std::string_view 模板) {

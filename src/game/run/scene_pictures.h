@@ -1,12 +1,17 @@
 // What a scene can show: its own pictures, and those of the level's enemies and of every pooled effect and pickup.
 #pragma once
 
+#include <functional>
 #include <string_view>
+#include <vector>
 
 namespace ink {
 
 /// Tells the painter, as a scene is loaded, to decode all of it behind the loading cover.
 void 预载场景图片(std::string_view 场景);
+/// What can be read of the scene ahead of its load, behind the cover that hides the last one as it goes: steps for a
+/// frame each, so that no frame of the way in reads much.
+std::vector<std::function<void()>> 预读场景图片(std::string_view 场景);
 /// Whether the window's painter is still decoding what the scene expects, behind the loading cover.
 bool 场景图片仍在解码();
 /// A beast that the scene puts down once it has started, as the taming ground does: its pictures are decoded with the
