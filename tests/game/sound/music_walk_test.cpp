@@ -2,6 +2,7 @@
 #include "engine/scene/scene.h"
 #include "game/bosses/boss.h"
 #include "game/bosses/fight_trigger.h"
+#include "game/bosses/xingtian/xingtian.h"
 #include "game/names.h"
 #include "game/pages/page_manager.h"
 #include "game/run/run_state.h"
@@ -77,6 +78,13 @@ TEST_F(MusicWalk, FromTheHomePageThroughTheTutorialTheTownAndEveryLevelsRoomsAnd
     win_an_encounter();
     expect_a_piece(fmt::format("level {}'s room {}, its fight won", level, scene_name()));
     go(房间::boss);
+    // A boss who speaks first is met at the start of his dialogue, and the fight begins at its end.
+    for (boss_痛风刑天_对话触发* talk : find_all<boss_痛风刑天_对话触发>()) {
+      Object* hero = find_tagged(标签::角色);
+      ASSERT_TRUE(hero);
+      talk->on_trigger_enter(*hero);
+      expect_a_piece(fmt::format("{}, in its dialogue", scene_name()));
+    }
     const std::vector<boss战斗触发*> triggers = find_all<boss战斗触发>();
     ASSERT_EQ(triggers.size(), 1) << scene_name();
     boss战斗触发* trigger = triggers.front();
