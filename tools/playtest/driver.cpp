@@ -188,14 +188,16 @@ const std::vector<Driver::Command>& Driver::commands() {
        "plays until N runs have ended; sturdy keeps the HP full, novice plays as a newcomer does, and rider "
        "calls up and rides the carried beast in every fight she can afford it in",
        &Driver::autoplay},
-      {"window", "SECONDS [fight|play [MANNER] [FOLDER]|pet [FOLDER]]",
+      {"window", "SECONDS [fight|play [MANNER] [FOLDER]|pet [FOLDER]|pages [FOLDER]]",
        "plays in a real window at 1280 x 720 for a second and then that long, and prints the frames presented and "
        "the CPU time each after the first second; "
        "with fight, the sturdy bot plays and no enemy dies, and on the home page it stays there; with play, the bot "
        "plays one run as autoplay does, the "
        "window closes once she is home from it, and each new scene and page, and a boss's fight every few seconds, "
        "is saved from the window into FOLDER; with pet, the hero goes from the town into the desktop pet's scene and "
-       "back by its key, and the window closes in town",
+       "back by its key, and the window closes in town; with pages, at the gate of a new run she opens the "
+       "system page from the pause page, looks over the key page's tabs and each language a press at a time, and "
+       "the window closes in the game",
        &Driver::window},
   };
   return table;
@@ -495,7 +497,7 @@ namespace {
 
 /// How the bot plays in a window, read from the words after the seconds.
 struct WindowPlay {
-  enum class Manner { none, fight, play, pet } manner = Manner::none;
+  enum class Manner { none, fight, play, pet, pages } manner = Manner::none;
   bot::Health health = bot::Health::mortal;
   bot::Skill skill = bot::Skill::fair;
   std::filesystem::path shots;
@@ -512,11 +514,13 @@ WindowPlay window_play(std::string_view words) {
     play.manner = WindowPlay::Manner::play;
   } else if (word == "pet") {
     play.manner = WindowPlay::Manner::pet;
+  } else if (word == "pages") {
+    play.manner = WindowPlay::Manner::pages;
   } else if (!word.empty()) {
-    throw ScriptError(fmt::format("unknown manner of play \"{}\"; there are fight, play and pet", word));
+    throw ScriptError(fmt::format("unknown manner of play \"{}\"; there are fight, play, pet and pages", word));
   }
   while (stream >> word) {
-    if (play.manner == WindowPlay::Manner::pet && play.shots.empty()) {
+    if ((play.manner == WindowPlay::Manner::pet || play.manner == WindowPlay::Manner::pages) && play.shots.empty()) {
       play.shots = word;
       continue;
     }
@@ -591,6 +595,50 @@ class PetStroll {
   OverlayState seen_;
   std::optional<OverlayState> back_;
   int decoded_before_return_ = 0;
+};
+
+/// At the gate of a new run, under its battle music, a player opens the system page from the pause page, looks over the
+/// key page and both of its tabs, tries each language, with a moment between each press, and goes back to the game.
+class PageTour {
+ public:
+  /// Once a frame of the game.
+  void step() {
+    if (!release_.empty()) release_control(std::exchange(release_, {}));
+    if (UI界面::是否正在切换场景) return;
+    if (!begun_) {
+      begun_ = true;
+      场景控制器::主城前往战斗场景();
+      return;
+    }
+    if (++frames_ < frames_in(next_ == 0 ? kLook : kBetween)) return;
+    frames_ = 0;
+    if (next_ == std::size(kSteps)) return request_quit();
+    const auto [click, what] = kSteps[next_++];
+    if (click) {
+      click_at(place_of(what));
+    } else {
+      press_control(what);
+      release_ = what;
+    }
+  }
+
+ private:
+  static constexpr float kLook = 3, kBetween = 0.7f;
+  struct Step {
+    bool click;
+    std::string_view what;
+  };
+  static constexpr Step kSteps[] = {
+      {false, "Escape"}, {true, "系统"},     {true, "按键设置"}, {false, "S"},      {false, "S"},
+      {false, "S"},      {false, "S"},       {true, "手柄页签"}, {false, "S"},      {true, "键盘页签"},
+      {false, "W"},      {false, "Escape"},  {true, "语言"},     {false, "S"},      {false, "W"},
+      {true, "English"}, {true, "简体中文"}, {false, "Escape"},  {false, "Escape"}, {false, "Escape"},
+  };
+
+  bool begun_ = false;
+  int frames_ = 0;
+  size_t next_ = 0;
+  std::string_view release_;
 };
 
 class ShotTaker {
@@ -725,6 +773,8 @@ void Driver::window(std::string_view arguments) {
     player.emplace(dice_, play.health, play.skill);
   std::optional<PetStroll> stroll;
   if (play.manner == WindowPlay::Manner::pet) stroll.emplace();
+  std::optional<PageTour> tour;
+  if (play.manner == WindowPlay::Manner::pages) tour.emplace();
   ShotTaker shots(play.shots);
   const Clock::time_point opened = Clock::now();
   std::optional<Clock::time_point> timed_from;
@@ -750,6 +800,10 @@ void Driver::window(std::string_view arguments) {
     if (stroll) {
       shots.follow();
       stroll->step();
+    }
+    if (tour) {
+      shots.follow();
+      tour->step();
     }
     if (!player) return;
     if (play.manner == WindowPlay::Manner::fight) {

@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 
+#include "engine/audio/limiter.h"
 #include "engine/core/log.h"
 
 namespace ink {
@@ -68,24 +69,33 @@ struct SoundDevice::Mixer {
   std::array<std::optional<std::uint64_t>, kChannelCount> channel_voices;
   std::unique_ptr<Mix_Music, void (*)(Mix_Music*)> music{nullptr, Mix_FreeMusic};
   std::optional<std::uint64_t> music_voice;
+  Limiter limiter{kSampleRate};
 };
 
 SoundDevice::SoundDevice() {
   const bool has_driver = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
   // No change of format is allowed: SDL then converts the finished mix, and a loop's seam is never resampled alone.
-  if (!has_driver || Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples, nullptr, 0) != 0) {
+  // In floating point, what the voices add up to past full scale is kept for the limiter to bring down.
+  if (!has_driver ||
+      Mix_OpenAudioDevice(kSampleRate, AUDIO_F32SYS, Limiter::kChannels, kBufferSamples, nullptr, 0) != 0) {
     log_info("playing without sound: {}", SDL_GetError());
     if (has_driver) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return;
   }
   Mix_AllocateChannels(kChannelCount);
   mixer_ = std::make_unique<Mixer>();
+  Mix_SetPostMix(
+      [](void* limiter, Uint8* stream, int bytes) {
+        static_cast<Limiter*>(limiter)->process({reinterpret_cast<float*>(stream), bytes / sizeof(float)});
+      },
+      &mixer_->limiter);
   open_device = this;
 }
 
 SoundDevice::~SoundDevice() {
   if (!mixer_) return;
   open_device = nullptr;
+  Mix_SetPostMix(nullptr, nullptr);
   mixer_.reset();
   Mix_CloseAudio();
   Mix_Quit();

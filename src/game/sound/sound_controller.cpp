@@ -116,6 +116,10 @@ void 音效控制器::播放背景音乐(const Sound& clip, float 音量大小) 
   切换背景音乐大小 = 1;
   start_loop(*背景音乐控制器, clip, 音量大小);
   记录背景音乐大小 = own_volume_ = 音量大小;
+  // The encounter's piece gives way, once its fight is won, to whatever played before it: the town's in the tutorial.
+  if (clip == 播放背景音乐_遭遇战.clip()) return;
+  记录当前播放音效 = clip;
+  记录当前播放音量大小 = 音量大小;
 }
 
 void 音效控制器::播放背景音乐2(const Sound& clip, float 音量大小) {

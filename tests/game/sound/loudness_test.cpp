@@ -99,6 +99,15 @@ TEST_F(Loudness, EveryPieceOfMusicIsHeardAlikeAndNothingClips) {
   EXPECT_GE(pieces, 10);
 }
 
+// A player may stay a long while in the town between runs.
+TEST_F(Loudness, TheTownsPieceRunsThreeMinutesBeforeItComesRoundAgain) {
+  const std::string command = fmt::format("soxi -D '{}'", files.at("背景音乐_主城").string());
+  const std::unique_ptr<FILE, int (*)(FILE*)> length(popen(command.c_str(), "r"), pclose);
+  double seconds = 0;
+  ASSERT_EQ(std::fscanf(length.get(), "%lf", &seconds), 1);
+  EXPECT_GE(seconds, 180);
+}
+
 TEST_F(Loudness, EffectsAreHeardJustOverTheMusicAndNothingClips) {
   std::map<std::string, double> shares;
   for (const SoundTableRow& row : sound_table_rows()) {

@@ -104,6 +104,18 @@ TEST_F(SoundController, AnEncounterFadesBackToTheBattleMusicEvenWhenAStepLandsOn
   EXPECT_EQ(ambience.volume(), 0);
 }
 
+// The tutorial's fight is won to the town's piece, which played before it: the fade once ended on nothing.
+TEST_F(SoundController, OutsideARunAnEncounterFadesBackToThePieceBeforeIt) {
+  controller->切换背景音乐时间 = kFrameLength;
+  音效控制器::播放背景音乐主城();
+  音效控制器::播放背景音乐_遭遇战();
+  音效控制器::播放背景音乐_遭遇战结束恢复播放();
+  run_frames(12);
+  EXPECT_EQ(music.sound.name(), "背景音乐_主城");
+  EXPECT_TRUE(music.loop);
+  EXPECT_FLOAT_EQ(music.volume(), 0.2f);
+}
+
 TEST_F(SoundController, APieceBegunDuringTheFadeIsLeftToPlay) {
   音效控制器::播放背景音乐_战斗("战斗1");
   音效控制器::播放背景音乐_遭遇战结束恢复播放();
