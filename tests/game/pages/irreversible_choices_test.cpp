@@ -10,6 +10,7 @@
 #include "game/assets/bags.h"
 #include "game/assets/weapon.h"
 #include "game/hero/hero_stats.h"
+#include "game/hub/displays.h"
 #include "game/mounts/hatching.h"
 #include "game/names.h"
 #include "game/pages/beasts/beast_fusion_page.h"
@@ -216,6 +217,30 @@ TEST_F(IrreversibleChoicesTest, EachAsksChangingNothingTheSafeAnswerKeepsAllAndT
     EXPECT_EQ(choice.measure(), choice.done);
     EXPECT_NE(UI界面::打开UI页面, "确认操作页面");
   }
+}
+
+// What the rules clear between runs says so where it is set: a fixed skill chosen in the hub lasts for the next run.
+TEST_F(IrreversibleChoicesTest, TheSkillSteleSaysAFixedSkillLastsForTheNextRunOnly) {
+  角色状态::当前触碰技能 = &asset<技能>("火球术");
+  for (const bool in_a_run : {false, true}) {
+    局内状态::是否正在战斗中 = in_a_run;
+    open(UI界面::技能选择页面显示);
+    EXPECT_EQ(text_of("保留时长"), translate(in_a_run ? "技能选择页面_本局有效" : "技能选择页面_下一局有效"));
+    UI界面::技能选择页面隐藏();
+    run_frames(2);
+  }
+}
+
+// Only the Mechanic pays the smith, in parts that the return home clears: the sign says so to him, and no one else.
+TEST_F(IrreversibleChoicesTest, TheSmithysSignNamesThePriceOnlyToTheMechanic) {
+  const Text& sign = *find_object("武器升级")->get<铁匠铺>()->路牌;
+  EXPECT_EQ(sign.text(), translate("路牌_铁匠铺"));
+  角色状态::当前角色 = 英雄::机械师;
+  run_frames(1);
+  EXPECT_EQ(sign.text(), translate("路牌_铁匠铺_零件"));
+  角色状态::当前角色 = 英雄::女主;
+  run_frames(1);
+  EXPECT_EQ(sign.text(), translate("路牌_铁匠铺"));
 }
 
 }  // namespace
