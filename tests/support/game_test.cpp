@@ -53,6 +53,13 @@ void GameTest::tap(std::string_view control, int times) {
   }
 }
 
+void GameTest::agree() {
+  ASSERT_EQ(UI界面::打开UI页面, "确认操作页面");
+  tap("D");
+  tap("Space");
+  run_frames(2);
+}
+
 Object& GameTest::shown(std::string_view widget) {
   const size_t slash = widget.find('/');
   const std::string_view first = widget.substr(0, slash);

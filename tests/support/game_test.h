@@ -26,6 +26,9 @@ class GameTest : public EngineTest {
   void enter_scene(std::string_view name);
   /// Presses and releases a key or pad button ("Space", "Button South"), and waits until pages accept the next.
   void tap(std::string_view control, int times = 1);
+  /// Answers the question that a choice which cannot be undone asks with the deed: across to it, and confirm. It fails
+  /// the test where no question is asked.
+  void agree();
   /// Clicks with the mouse on a showing widget of the top page, by its name or a path from that ("存档2/删除").
   void click(std::string_view widget);
   /// Such a widget, and what it says.

@@ -5,6 +5,8 @@
 #include "engine/content/describe.h"
 #include "engine/ui/text.h"
 #include "game/assets/bags.h"
+#include "game/names.h"
+#include "game/run/hero_state.h"
 #include "game/run/mount_state.h"
 #include "game/run/sect_state.h"
 
@@ -13,6 +15,14 @@ namespace ink {
 COMPONENT(声望塔, 声望, 门派称号, 刷新声望塔显示);
 COMPONENT(神兽图鉴, 坐骑数量, 刷新坐骑数量);
 COMPONENT(天赋房, 刷新天赋房显示);
+COMPONENT(铁匠铺, 路牌);
+
+void 铁匠铺::on_frame() {
+  if (!路牌 || (已写 && 记录角色 == 角色状态::当前角色)) return;
+  已写 = true;
+  记录角色 = 角色状态::当前角色;
+  路牌->set_term(记录角色 == 英雄::机械师 ? "路牌_铁匠铺_零件" : "路牌_铁匠铺");
+}
 
 void 声望塔::刷新声望塔显示() {
   声望->set_text(to_text(门派状态::声望));

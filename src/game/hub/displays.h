@@ -1,6 +1,8 @@
 // The hub's displays of what the sect has achieved.
 #pragma once
 
+#include <string>
+
 #include "engine/scene/component.h"
 
 namespace ink {
@@ -16,6 +18,19 @@ class 声望塔 : public Component {
 
  private:
   void on_start() override { 刷新声望塔显示(); }
+};
+
+/// The smithy's sign. The smith forges for free, but the Mechanic pays in parts, which a run gathers and the return
+/// home clears: the sign says so to him, and follows the hero as she changes in the hub.
+class 铁匠铺 : public Component {
+ public:
+  Handle<Text> 路牌;
+
+ private:
+  void on_frame() override;
+  /// The hero the sign was last written for.
+  std::string 记录角色;
+  bool 已写 = false;
 };
 
 /// The stand that counts the sect's beasts.

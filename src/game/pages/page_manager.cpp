@@ -174,7 +174,10 @@ void UI界面::on_scene_loaded(const std::string& scene) {
 }
 
 void UI界面::UI提示(std::string_view 传入翻译好的提示文本) {
-  const Object* top = 查找显示中页面(打开UI页面);
+  // A page hidden this frame stays on the stack until the next: the toast goes by the top one that still shows, as
+  // when a question's answer does what draws it.
+  const Object* top = nullptr;
+  for (auto name = 打开UI页面列表.rbegin(); name != 打开UI页面列表.rend() && !top; ++name) top = 查找显示中页面(*name);
   const Page* page = top ? top->get<Page>() : nullptr;
   UI提示(传入翻译好的提示文本, page && page->提示位置 ? page->提示位置->world_rect().center() : kToastPosition);
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -54,6 +55,10 @@ struct 页面参数 {
   Handle<坐骑通用> 坐骑通用脚本;
   /// For 宝藏猎人页面.
   Handle<宝藏猎人机器> 宝藏猎人机器脚本;
+  /// For 确认操作页面: what the choice will change, the words of its two answers (the safe one's may be left empty),
+  /// and what the other answer does.
+  std::string 询问文本, 确认文本, 取消文本;
+  std::function<void()> 确认动作;
 };
 
 class UI界面 : public Component {
@@ -118,6 +123,11 @@ class UI界面 : public Component {
   static void 驯兽师页面隐藏() { hide(页面::驯兽师页面); }
   static void 宝藏猎人页面显示(Handle<宝藏猎人机器> 传入脚本);
   static void 宝藏猎人页面隐藏() { hide(页面::宝藏猎人页面); }
+  /// Asks before a choice that cannot be undone, over the page that offers it. Nothing changes until the player takes
+  /// the other answer than the safe one, which is selected; then `确认动作` is done once.
+  static void 确认操作页面显示(std::string 询问文本, std::string 确认文本, std::function<void()> 确认动作,
+                               std::string 取消文本 = {});
+  static void 确认操作页面隐藏() { hide(页面::确认操作页面); }
   static void taptap未成年人不可登录页面显示() { show(页面::taptap未成年人不可登录页面); }
   static void taptap未成年人不可登录页面隐藏() { hide(页面::taptap未成年人不可登录页面); }
 
@@ -206,5 +216,14 @@ class UI界面 : public Component {
   /// Shown, but yet to open; hiding one keeps it shut.
   std::vector<页面> opening_;
 };
+
+/// What an answer of 确认操作页面 does to a component that may have gone before the player answers: the operation,
+/// if it is still there.
+template <class T>
+std::function<void()> 若仍在则调用(T& 对象, void (T::*操作)()) {
+  return [target = Handle<T>(&对象), 操作] {
+    if (target) (target.get()->*操作)();
+  };
+}
 
 }  // namespace ink

@@ -1,4 +1,6 @@
 // The pages whose showing or hiding does more than the stack does.
+#include <utility>
+
 #include "engine/core/per_game.h"
 #include "game/mounts/hatching.h"
 #include "game/pages/hud/run_hud.h"
@@ -95,6 +97,16 @@ void UI界面::商店祝福页面隐藏() {
 void UI界面::技能详情显示显示(技能* 传入技能) {
   传入().传入技能 = 传入技能;
   show(页面::技能详情显示);
+}
+
+void UI界面::确认操作页面显示(std::string 询问文本, std::string 确认文本, std::function<void()> 确认动作,
+                              std::string 取消文本) {
+  页面参数& asked = 传入();
+  asked.询问文本 = std::move(询问文本);
+  asked.确认文本 = std::move(确认文本);
+  asked.取消文本 = std::move(取消文本);
+  asked.确认动作 = std::move(确认动作);
+  show(页面::确认操作页面);
 }
 
 void UI界面::驯兽师页面显示(Handle<坐骑通用> 传入坐骑通用脚本) {

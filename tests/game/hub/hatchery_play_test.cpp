@@ -84,7 +84,7 @@ TEST_F(HatcheryPlayTest, AnEggGoesFromTheBagIntoANestOnlyForItsFullFeeAndHatches
 
   资源状态::资源_银子 = fee;
   hatch_page().点击确认按键();
-  run_frames(2);
+  agree();
   EXPECT_FALSE(page_shown());
   EXPECT_EQ(资源状态::资源_银子, 0);
   EXPECT_EQ(saved<int>("资源_银子"), 0);
@@ -100,6 +100,7 @@ TEST_F(HatcheryPlayTest, AnEggGoesFromTheBagIntoANestOnlyForItsFullFeeAndHatches
   ASSERT_TRUE(孵蛋系统::孵化蛋(item("初级神兽蛋"), 1));
   资源状态::资源_银子 = 1000;
   hatch_page().点击确认按键();
+  agree();
   EXPECT_EQ(资源状态::资源_银子, 1000);
   EXPECT_EQ(item("初级神兽蛋").物品数量, 2);
   std::exchange(complaints().warnings, {});
@@ -110,7 +111,8 @@ TEST_F(HatcheryPlayTest, AnEggGoesFromTheBagIntoANestOnlyForItsFullFeeAndHatches
   enter_scene(场景::主城);
   run(0.2f);
   const std::int64_t left = 孵蛋系统::孵蛋时间列表[0].left();
-  EXPECT_NEAR(left, hatch_seconds - 60, 1) << "the time away counts";
+  // Within the seconds that the answers to the questions took.
+  EXPECT_NEAR(left, hatch_seconds - 60, 2) << "the time away counts";
   EXPECT_EQ(nest(0).孵化时间文本->text(), 孵化点::时间文本(left));
   EXPECT_FALSE(nest(0).是否完成孵化);
 

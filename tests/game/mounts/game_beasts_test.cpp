@@ -167,6 +167,7 @@ TEST_F(GameBeasts, FiveOfABeastFuseIntoTheNextOfItsFamily) {
   tap("S");
   tap("Q");
   tap("E");
+  agree();
   run(0.3f);
   EXPECT_EQ(deer.坐骑数量, 1);
   EXPECT_EQ(next.坐骑数量, 1);

@@ -128,6 +128,7 @@ class WayOutTest : public PageRoutesTest, public testing::WithParamInterface<页
       case 页面::选择房间: return UI界面::选择房间显示();
       case 页面::羁绊出现页面: return UI界面::羁绊出现页面显示(&asset<祝福>("羁绊_斩"));
       case 页面::获得新骑宠页面: return UI界面::获得新骑宠页面显示(nullptr);
+      case 页面::确认操作页面: return UI界面::确认操作页面显示("?", "!", [] {});
       default: return show_plain(page);
     }
   }

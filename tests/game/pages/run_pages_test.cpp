@@ -63,6 +63,7 @@ TEST_F(RunPagesTest, PausingSavesAndStopsTimeUntilThePageItselfIsLeft) {
 
   tap("S", 2);
   tap("Space");
+  agree();
   EXPECT_EQ(UI界面::当前场景名称, "1主城");
   EXPECT_EQ(time_scale(), 1);
   EXPECT_THAT(stack, IsEmpty());

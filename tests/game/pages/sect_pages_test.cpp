@@ -84,7 +84,7 @@ TEST_F(SectPagesTest, AToastOnAPageStaysClearOfItsTitleAndWhatItsPlayerActsOn) {
          tap("Tab");
          tap("G");
        },
-       "S E",
+       "S E D Space",
        {"备用武器/说明", "手中武器/名称"}},
   };
   for (const Language language : {Language::chinese, Language::english}) {

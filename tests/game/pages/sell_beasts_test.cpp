@@ -87,6 +87,7 @@ TEST_F(SellBeastsTest, ASalePaysTakesTheRenownAndIsSavedAtOnce) {
   tap("D");
   tap("Space");  // two of the three 青龙幼仔
   tap("J");
+  agree();
   EXPECT_EQ(beast("青龙幼仔").坐骑数量, 1);
   EXPECT_EQ(beast("小青龙").坐骑数量, 0);
   EXPECT_EQ(坐骑状态::坐骑数量, 1);
@@ -111,6 +112,7 @@ TEST_F(SellBeastsTest, RenownNeverFallsBelowNothing) {
   auto& page = open();
   toggle(page, 0);
   page.点击确认售卖();
+  agree();
   EXPECT_EQ(门派状态::声望, 0);
   EXPECT_EQ(资源状态::资源_银子, beast("青龙").坐骑售卖银子);
 }
@@ -134,6 +136,7 @@ TEST_F(SellBeastsTest, TheLastCopyOfTheCarriedBeastIsSoldAtTheBlackMarketAndItsC
   auto& page = *UI界面::页面物体(页面::售卖神兽页面)->get<售卖神兽页面>();
   toggle(page, 0);
   page.点击确认售卖();
+  agree();
 
   EXPECT_EQ(beast("青龙幼仔").坐骑数量, 0);
   EXPECT_THAT(page.按键列表, IsEmpty());

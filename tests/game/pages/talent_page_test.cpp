@@ -151,6 +151,7 @@ TEST_F(TalentPageTest, AResetTakesBackEveryLevelAndWhatItGaveAtOnce) {
   ASSERT_EQ(statues(), 2) << "the statues of what has been learned stand";
 
   click("面板/内容/重置");
+  agree();
   EXPECT_THAT(unlocked(), ElementsAre("锻体"));
   for (const 天赋* t : 背包::天赋背包_全部()) {
     EXPECT_EQ(t->天赋当前等级, 0) << t->天赋名称;

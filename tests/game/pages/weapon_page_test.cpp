@@ -75,6 +75,7 @@ TEST_F(WeaponPageTest, ASaleTakesOneOfTwoAlikeAndItsPriceIsSavedWithIt) {
   open_with({"赤霄剑", "霜华剑", "赤霄剑"});
   tap("S");
   tap("E");
+  agree();
   EXPECT_EQ(UI界面::记录提示文本, "Sold: Crimson Sky. Gained 200 silver");
 
   // Nothing is selected any more.
@@ -94,6 +95,7 @@ TEST_F(WeaponPageTest, TheMouseAloneSellsAndEquips) {
   click("武器格");
   click("武器详情列表按键");
   click("售卖");
+  agree();
   click("武器详情列表按键");
   click("装备");
   EXPECT_EQ(find_hero()->当前武器名称, "霜华剑");

@@ -104,6 +104,8 @@ TEST_F(WeaponUpgradeTest, KeysThatLandOnTheSelectedUpgradeAgainOnlySelectItAndCo
     EXPECT_TRUE(page().是否在升级列表) << key;
   }
   tap("Space");
+  EXPECT_EQ(find_hero()->当前武器名称, "甲") << "asked first";
+  agree();
   EXPECT_EQ(find_hero()->当前武器名称, "乙");
   EXPECT_EQ(find_hero()->属性_基础攻击力, 20);
   EXPECT_EQ(UI界面::打开UI页面, "");
@@ -119,6 +121,7 @@ TEST_F(WeaponUpgradeTest, ASecondClickUpgradesTheCarriedWeaponOfItsOwnButtonAndT
     click_option(0);
     EXPECT_THAT(carried(), ElementsAre("霜华剑", "赤霄剑", "霜华剑"));
     click_option(0);
+    agree();
     EXPECT_THAT(carried(), ElementsAre("霜华剑", "燎原剑", "霜华剑"));
     run(0.1f);
     EXPECT_EQ(UI界面::打开UI页面, "");
@@ -211,6 +214,7 @@ TEST_F(WeaponUpgradeTest, OnlyTheMechanicPaysPartsAndSeesTheCost) {
     }
     click_option(0);
     click_option(0);
+    if (each.upgraded) agree();
     run(0.1f);
     EXPECT_EQ(find_hero()->当前武器名称, each.upgraded ? "燎原剑" : "赤霄剑");
     EXPECT_EQ(UI界面::打开UI页面, each.upgraded ? "" : "武器升级页面");
@@ -270,6 +274,7 @@ TEST_F(GunUpgradeTest, ExactlyTheCostBuysTheLowestOfferAndLeavesNoParts) {
   EXPECT_EQ(UI界面::打开UI页面, "枪升级页面");
   tap("S");
   tap("Space");
+  agree();
   EXPECT_EQ(资源状态::资源_零件, 0);
   EXPECT_EQ(find_hero()->当前武器名称, "枪乙");
   EXPECT_EQ(UI界面::打开UI页面, "");
@@ -350,6 +355,7 @@ TEST_F(MechanicGunUpgradeTest, HePaysForAnUpgradeAndTheNewGunComesLoaded) {
 
   tap("S");
   tap("Space");
+  agree();
   EXPECT_EQ(资源状态::资源_零件, 20 - chosen.枪升级零件数量);
   EXPECT_EQ(text_of("零件/数量"), to_text(20 - chosen.枪升级零件数量));
   EXPECT_EQ(hero.当前武器名称, chosen.枪名称);

@@ -1,5 +1,6 @@
 #include "playtest/bot/pages.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/input/pointer.h"
@@ -138,8 +139,7 @@ void PageReader::work(const std::string& name) {
   if (UI界面点击控制::记录打开子页面 == "冲突提示页面") return keys_.tap(Key::discard);
   // Stuck in a wall, she starts the room again.
   if (name == "检测卡墙重启页面") return keys_.tap(Key::buy);
-  // She replaces what a socket holds.
-  if (name == "附魔移除提示页面") return keys_.tap(kConfirm);
+  if (name == name_of(页面::确认操作页面)) return answer_question();
   if (name == name_of(页面::附魔页面)) {
     const Object* shown = UI界面::查找显示中页面(name);
     return shown ? enchant(*shown->get<附魔页面>()) : keys_.tap(Key::back);
@@ -154,6 +154,19 @@ void PageReader::work(const std::string& name) {
   if (entries.empty()) return keys_.tap(kConfirm);
   if (std::ranges::count(entries, choice_.get()) == 0) choice_ = habit->choose(entries, dice_);
   go_for_choice(*page);
+}
+
+/// She means what she asked for on the pages that she works, and goes through with it there; any other question that
+/// comes up she answers with the safe answer, by backing out.
+void PageReader::answer_question() {
+  const std::vector<std::string>& stack = UI界面::打开UI页面列表;
+  const std::string_view asker = stack.size() >= 2 ? std::string_view(stack[stack.size() - 2]) : std::string_view();
+  constexpr 页面 kMeant[] = {页面::附魔页面, 页面::孵蛋页面};
+  if (std::ranges::none_of(kMeant, [&](页面 page) { return name_of(page) == asker; })) return keys_.tap(Key::back);
+  const Page* question = shown<Page>(页面::确认操作页面);
+  if (!question) return;
+  const bool on_the_deed = question->记录当前选中按键 && question->记录当前选中按键->name() == "确认";
+  keys_.tap(on_the_deed ? kConfirm : Key::right);
 }
 
 void PageReader::go_for_choice(const Page& page) {

@@ -32,6 +32,8 @@ class PageReader {
   void work(const std::string& name);
   void go_for_choice(const Page& page);
   void enchant(const 附魔页面& page);
+  /// The question that a choice that cannot be undone asks.
+  void answer_question();
   /// Spends on the town's pages as a player would; false for a page that is not one of them.
   bool tend_town_page(const std::string& name);
   /// Works that page with `spend` while it is on top, and leaves it once `spend` is done.

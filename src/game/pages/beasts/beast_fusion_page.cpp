@@ -139,7 +139,22 @@ void 神兽合成页面::点击合成按键() {
   if (!记录选中合成坐骑) return;
   坐骑& source = *记录选中合成坐骑;
   const int used = kCopiesPerBatch * 记录合成神兽数量;
-  if (source.坐骑数量 < used) return UI界面::UI提示(translate("UI提示_数量不足"));
+  // Nothing put in yet is nothing to fuse.
+  if (used <= 0 || source.坐骑数量 < used) return UI界面::UI提示(translate("UI提示_数量不足"));
+  const 坐骑* target = 合成目标(source);
+  if (!target) return;
+  const bool known = 坐骑背包_已解锁 && 坐骑背包_已解锁->contains(target);
+  UI界面::确认操作页面显示(
+      fmt::format(fmt::runtime(translate("合成神兽_询问")), used, translate("神兽_" + source.坐骑名称),
+                  记录合成神兽数量, known ? translate("神兽_" + target->坐骑名称) : "???"),
+      translate("神兽合成_合成"), 若仍在则调用(*this, &神兽合成页面::确认合成));
+}
+
+void 神兽合成页面::确认合成() {
+  if (!记录选中合成坐骑) return;
+  坐骑& source = *记录选中合成坐骑;
+  const int used = kCopiesPerBatch * 记录合成神兽数量;
+  if (used <= 0 || source.坐骑数量 < used) return;
   坐骑* target = 合成目标(source);
   if (!target) return;
   source.坐骑数量 -= used;

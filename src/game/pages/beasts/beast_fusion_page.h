@@ -40,6 +40,7 @@ class 神兽合成页面 : public Page {
   /// Selects the source, or puts in another batch when it is selected already.
   void 点击选择神兽合成按键(坐骑& 神兽, Object& 按键);
   void 点击放入神兽按键();
+  /// Asks, naming what goes in and what comes out; only the answer to fuse fuses them.
   void 点击合成按键();
   void 点击关闭神兽合成页面();
   /// Confirm does nothing here: the shoulders put in and fuse.
@@ -54,6 +55,7 @@ class 神兽合成页面 : public Page {
 
   void 重置显示();
   void 刷新品质显示(const 坐骑& 目标);
+  void 确认合成();
 };
 
 /// One source of that grid: its charm's icon and how many are owned.

@@ -74,6 +74,15 @@ void 孵蛋页面::刷新点击显示(物品& 神兽蛋, Object& 按键) {
 
 void 孵蛋页面::点击确认按键() {
   if (!记录当前选中按键 || !记录当前神兽蛋) return Page::点击确认按键();
+  const 物品& egg = *记录当前神兽蛋;
+  const int fee = std::max(egg.物品孵化需求银子, 0);
+  if (资源状态::资源_银子 < fee) return UI界面::UI提示_银子不足();
+  UI界面::确认操作页面显示(fmt::format(fmt::runtime(translate("孵蛋_询问")), translate("物品_" + egg.物品名称), fee),
+                           translate("孵蛋_孵化"), 若仍在则调用(*this, &孵蛋页面::确认孵化));
+}
+
+void 孵蛋页面::确认孵化() {
+  if (!记录当前神兽蛋) return;
   物品& egg = *记录当前神兽蛋;
   const int fee = std::max(egg.物品孵化需求银子, 0);
   if (资源状态::资源_银子 < fee) return UI界面::UI提示_银子不足();

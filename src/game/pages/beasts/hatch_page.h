@@ -25,8 +25,8 @@ class 孵蛋页面 : public Page {
   物品* 记录当前神兽蛋 = nullptr;
 
   void 刷新点击显示(物品& 神兽蛋, Object& 按键);
-  /// Pays the fee and sets the selected egg in the nest; refused, with nothing spent, when the silver is short or the
-  /// nest is not free.
+  /// Asks, naming the egg and its fee; the answer to hatch pays the fee and sets the egg in the nest, refused with
+  /// nothing spent when the silver is short or the nest is not free.
   void 点击确认按键() override;
   void 点击关闭孵蛋页面();
 
@@ -37,6 +37,7 @@ class 孵蛋页面 : public Page {
   void on_show() override;
   void on_navigated(Object& entry) override;
   void 生成按键(物品& 神兽蛋);
+  void 确认孵化();
 };
 
 /// One egg of that grid, with how many are owned.

@@ -31,7 +31,7 @@ class 武器详情页面 : public Page {
   void 点击确认按键() override {}
   /// Takes the selected weapon in hand, and closes the page.
   void 点击Q按键();
-  /// Sells it.
+  /// Asks, naming it and its price; only the answer to sell sells it.
   void 点击E按键();
   void 点击关闭武器详情页面();
 
@@ -41,6 +41,7 @@ class 武器详情页面 : public Page {
 
   void 重置武器列表();
   bool 列表可见() const;
+  void 确认售卖武器();
 
   枪* 武器_选中 = nullptr;
 };

@@ -1,5 +1,6 @@
 // The pause page, and the two prompts that also hold time still.
 #include "engine/content/describe.h"
+#include "engine/content/terms.h"
 #include "game/names.h"
 #include "game/pages/hud/run_hud.h"
 #include "game/pages/page.h"
@@ -23,8 +24,13 @@ class 暂停页面 : public Page {
     set_time_scale(1);
     UI界面::暂停页面隐藏();
   }
+  /// Asks before the run is given up; the tutorial asks in its own words.
   void 点击放弃游戏() {
     if (!存储控制器::是否完成新手引导) return UI界面::新手引导中返回主城提示页面显示();
+    UI界面::确认操作页面显示(translate("放弃游戏_询问"), translate("放弃游戏"),
+                             若仍在则调用(*this, &暂停页面::确认放弃游戏));
+  }
+  void 确认放弃游戏() {
     点击继续游戏();
     场景控制器::前往主城();
     点击后隐藏内容();

@@ -61,7 +61,8 @@ class 天赋页面 : public Page {
   void 点击确认按键() override;
   void 点击关闭天赋页面();
   void UI移动选择房间按键() override;
-  /// Every talent back to level 0 and nothing unlocked but the body's; the silver paid is not returned.
+  /// Asks, and only the answer to unlearn puts every talent back to level 0 with nothing unlocked but the body's; the
+  /// silver paid is not returned.
   void 点击重置所有天赋();
   void 刷新天赋按键显示();
   void 刷新天赋详情(天赋& 当前天赋, bool 是否已解锁, Object& 按键);
@@ -70,6 +71,8 @@ class 天赋页面 : public Page {
 
  private:
   static constexpr int kStartColumn = 3;
+
+  void 确认重置所有天赋();
 
   void on_show() override;
   void on_frame() override;

@@ -98,6 +98,15 @@ void 售卖神兽页面::刷新文本() {
 void 售卖神兽页面::点击确认售卖() {
   std::erase_if(选中坐骑列表, [this](const 坐骑* beast) { return !beast || !坐骑背包 || !坐骑背包->contains(beast); });
   if (选中坐骑列表.empty()) return UI界面::UI提示(translate("UI提示_提示没有选中神兽"));
+  刷新文本();
+  UI界面::确认操作页面显示(
+      fmt::format(fmt::runtime(translate("售卖神兽_询问")), 选中坐骑列表.size(), 获得银子数量, 损失声望),
+      translate("售卖神兽_售卖"), 若仍在则调用(*this, &售卖神兽页面::确认售卖));
+}
+
+void 售卖神兽页面::确认售卖() {
+  std::erase_if(选中坐骑列表, [this](const 坐骑* beast) { return !beast || !坐骑背包 || !坐骑背包->contains(beast); });
+  if (选中坐骑列表.empty()) return;
 
   // Only a copy that is still owned is paid for.
   int silver = 0, renown = 0;

@@ -36,7 +36,7 @@ class 售卖神兽页面 : public Page {
   /// A copy of that beast was selected, or no longer is.
   void 刷新选中坐骑列表(坐骑* 神兽, bool 是否选中);
   void 刷新文本();
-  /// Sells the selected copies, pays for them, takes the renown and saves it all.
+  /// Asks, with what the selected copies fetch and cost in renown; only the answer to sell sells them.
   void 点击确认售卖();
   void 点击关闭售卖神兽页面();
 
@@ -46,6 +46,8 @@ class 售卖神兽页面 : public Page {
  private:
   void on_create() override;
   void on_show() override { 刷新格子(); }
+  /// Sells the selected copies that are still owned, pays for them, takes the renown and saves it all.
+  void 确认售卖();
 };
 
 /// One owned copy of a beast, which a click selects for sale or puts back.

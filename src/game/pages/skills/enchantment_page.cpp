@@ -28,7 +28,6 @@ namespace {
 
 constexpr int kSockets = 3;
 constexpr int kHighestLevel = 5;
-constexpr char kPromptName[] = "附魔移除提示页面";
 
 std::string enchantment_text(const 附魔& enchantment) {
   const std::string key = "技能附魔_" + enchantment.附魔名称;
@@ -86,8 +85,7 @@ const PickedPictures kEnchanted(页面::附魔页面, [] {
 }  // namespace
 
 COMPONENT_OF(附魔页面, Page, 当前附魔显示, 当前附魔描述, 附魔技能列表, 附魔页面_技能槽位, 附魔列表, 附魔页面_附魔槽位,
-             选中附魔框, 附魔页面_选择, 选择按键文字, 附魔移除提示页面, 技能描述, 点击关闭附魔页面,
-             附魔移除提示页面显示, 附魔移除提示页面隐藏, 点击继续放置附魔, 重置附魔列表);
+             选中附魔框, 附魔页面_选择, 选择按键文字, 技能描述, 点击关闭附魔页面, 重置附魔列表);
 COMPONENT(附魔页面_技能槽位, 技能显示, 附魔显示0, 附魔显示1, 附魔显示2, 附魔0等级, 附魔1等级, 附魔2等级, 槽位有技能时,
           槽位为空时, 槽位序号, 点击技能槽位);
 COMPONENT(附魔页面_附魔槽位, 附魔显示, 附魔描述, 附魔等级, 槽位有附魔时, 槽位为空时, 点击选择, 点击附魔);
@@ -119,8 +117,6 @@ void 附魔页面::on_show() {
   记录点击按键 = nullptr;
   点击按键次数 = 0;
   是否选中技能槽 = false;
-  是否打开附魔移除提示页面 = false;
-  附魔移除提示页面->set_active(false);
   附魔页面_选择->set_active(false);
   // Without a skill there is nowhere to paste the talisman: say so, and the pickup stays where it lies.
   技能描述->set_text(translate(carries_any_skill() ? "选择技能描述" : "附魔页面_未携带技能"));
@@ -185,30 +181,7 @@ void 附魔页面::点击确认按键() {
   if (记录点击按键) 记录点击按键->get<ink::附魔页面_附魔槽位>()->点击附魔();
 }
 
-void 附魔页面::点击关闭附魔页面() {
-  附魔移除提示页面隐藏();
-  UI界面::附魔页面隐藏();
-}
-
-void 附魔页面::附魔移除提示页面显示() {
-  if (是否打开附魔移除提示页面) return;
-  UI界面::打开UI页面调用(kPromptName, true);
-  附魔移除提示页面->set_active(true);
-  是否打开附魔移除提示页面 = true;
-}
-
-void 附魔页面::附魔移除提示页面隐藏() {
-  if (!是否打开附魔移除提示页面) return;
-  UI界面::关闭UI界面调用(true);
-  附魔移除提示页面->set_active(false);
-  是否打开附魔移除提示页面 = false;
-}
-
-void 附魔页面::点击继续放置附魔() {
-  if (!记录按键 || 是否选中技能槽 || !记录点击按键) return;
-  附魔移除提示页面->set_active(false);
-  记录点击按键->get<ink::附魔页面_附魔槽位>()->确认放置附魔(false);
-}
+void 附魔页面::点击关闭附魔页面() { UI界面::附魔页面隐藏(); }
 
 void 附魔页面::点击技能槽位(Object& 传入位置, 技能* 传入当前技能) {
   移动x轴序号 = 0;
@@ -325,19 +298,37 @@ void 附魔页面_附魔槽位::点击选择() {
   if (const auto shown = page()) shown->点击附魔槽位(object());
 }
 
+int* 附魔页面_附魔槽位::槽位等级() const {
+  const auto hero = find_hero();
+  std::vector<int>* levels = hero ? levels_of(*hero->角色技能, 技能槽序号()) : nullptr;
+  return levels && 序号 >= 0 && 序号 < std::ssize(*levels) ? &(*levels)[序号] : nullptr;
+}
+
 void 附魔页面_附魔槽位::点击附魔() {
   const auto shown = page();
   // Nothing to paste when the pickup was gone by the time the page opened.
   if (!shown || !传入选中附魔) return;
   if (!传入技能) return UI界面::UI提示(translate("UI提示_技能槽为空"));
-  if (!是否同一附魔()) return 当前附魔 ? shown->附魔移除提示页面显示() : 确认放置附魔(false);
+  const std::string pasted = translate("技能附魔_" + 传入选中附魔->附魔名称);
+  if (!是否同一附魔()) {
+    const std::string asked =
+        当前附魔
+            ? fmt::format(fmt::runtime(translate("附魔_询问替换")), pasted, translate("技能附魔_" + 当前附魔->附魔名称))
+            : fmt::format(fmt::runtime(translate("附魔_询问放置")), pasted, 技能名称文字(*传入技能), 序号 + 1);
+    return UI界面::确认操作页面显示(asked, translate(当前附魔 ? "附魔页面_替换" : "放置附魔"),
+                                    若仍在则调用(*this, &附魔页面_附魔槽位::放置附魔));
+  }
+  const int* level = 槽位等级();
+  if (!level) return;
+  if (*level >= kHighestLevel) return UI界面::UI提示(translate("UI提示_当前附魔已满级"));
+  UI界面::确认操作页面显示(fmt::format(fmt::runtime(translate("附魔_询问升级")), pasted, *level + 1),
+                           translate("升级附魔"), 若仍在则调用(*this, &附魔页面_附魔槽位::升级附魔));
+}
 
-  const auto hero = find_hero();
-  std::vector<int>* levels = hero ? levels_of(*hero->角色技能, 技能槽序号()) : nullptr;
-  if (!levels || 序号 >= std::ssize(*levels)) return;
-  int& level = (*levels)[序号];
-  if (level >= kHighestLevel) return UI界面::UI提示(translate("UI提示_当前附魔已满级"));
-  ++level;
+void 附魔页面_附魔槽位::升级附魔() {
+  int* level = 槽位等级();
+  if (!level || *level >= kHighestLevel) return;
+  ++*level;
   确认放置附魔(true);
   存储控制器::保存角色技能附魔();
 }

@@ -45,9 +45,6 @@ class 附魔页面 : public Page {
   /// The socket last clicked or selected: a click on it again confirms.
   Handle<Object> 记录点击按键;
 
-  /// Asks before a socket's talisman is replaced.
-  Handle<Object> 附魔移除提示页面;
-  bool 是否打开附魔移除提示页面 = false;
   /// Whether a skill slot, not a socket, is the selection: it decides what confirming does.
   bool 是否选中技能槽 = false;
   /// The chosen skill's name and description, or what to do.
@@ -56,11 +53,6 @@ class 附魔页面 : public Page {
   void UI移动选择房间按键() override;
   void 点击确认按键() override;
   void 点击关闭附魔页面();
-
-  void 附魔移除提示页面显示();
-  void 附魔移除提示页面隐藏();
-  /// Replaces the selected socket's talisman, as the prompt asked.
-  void 点击继续放置附魔();
 
   /// Frames the skill slot and describes its skill.
   void 点击技能槽位(Object& 传入位置, 技能* 传入当前技能);
@@ -125,7 +117,8 @@ class 附魔页面_附魔槽位 : public Component {
 
   void 刷新显示();
   void 点击选择();
-  /// Places the talisman, asks first when another fills the socket, or raises the level of the same one.
+  /// Says what pasting the talisman here will do (fill the socket, replace another, or raise the level of the same one)
+  /// and asks; only the answer to paste does it.
   void 点击附魔();
   /// Puts it in the socket, or only counts the raised level, then closes the page and uses up the pickup.
   void 确认放置附魔(bool 是否升级附魔);
@@ -134,6 +127,12 @@ class 附魔页面_附魔槽位 : public Component {
  private:
   /// The carried slot whose bag this is, or -1.
   int 技能槽序号() const;
+  /// The level of this socket, in the hero's lists; null when there is none.
+  int* 槽位等级() const;
+  /// Pastes it into the socket, over whatever was there.
+  void 放置附魔() { 确认放置附魔(false); }
+  /// Pastes the same talisman again: one level more, saved.
+  void 升级附魔();
 };
 
 }  // namespace ink

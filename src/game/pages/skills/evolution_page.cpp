@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/content/describe.h"
+#include "engine/content/terms.h"
 #include "engine/core/log.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -175,6 +176,17 @@ void 技能进化按键::点击技能进化按键() {
     log_debug("灵性不足");
     return;
   }
+  const 技能* from = owner->技能位置序号 == 1 ? skills->技能1 : skills->技能2;
+  UI界面::确认操作页面显示(
+      fmt::format(fmt::runtime(translate("技能进化_询问")), from ? 技能名称文字(*from) : translate("无"),
+                  技能名称文字(*当前技能), 技能进化页面::kPrice),
+      translate("技能进化页面_进化"), 若仍在则调用(*this, &技能进化按键::确认技能进化));
+}
+
+void 技能进化按键::确认技能进化() {
+  const Handle<技能进化页面> owner = page();
+  const Handle<角色_技能> skills = hero_skills();
+  if (!owner || !skills || !当前技能 || 资源状态::资源_灵性 < 技能进化页面::kPrice) return;
   资源状态::刷新灵性文本(-技能进化页面::kPrice);
   (owner->技能位置序号 == 1 ? skills->技能1 : skills->技能2) = 当前技能;
   if (const auto hud = find_status_hud()) hud->刷新角色技能显示(skills->技能1, skills->技能2);

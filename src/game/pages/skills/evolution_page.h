@@ -69,14 +69,16 @@ class 技能进化按键 : public Component {
   Handle<Text> 价格;
 
   void 刷新显示();
-  /// The first click shows the details, a second one evolves.
+  /// The first click shows the details, a second one asks to evolve.
   void 点击技能详情按键();
+  /// Asks, naming the skill, its new form and the price; only the answer to evolve spends the spirit.
   void 点击技能进化按键();
   void 技能进化详情显示() { set_active(技能进化详情, true); }
   void 技能进化详情隐藏() { set_active(技能进化详情, false); }
 
  private:
   Handle<技能进化页面> page() const;
+  void 确认技能进化();
 };
 
 }  // namespace ink

@@ -1,6 +1,7 @@
 #include "game/pages/skills/skill_choice_page.h"
 
 #include "engine/content/describe.h"
+#include "engine/content/terms.h"
 #include "engine/core/log.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -12,6 +13,7 @@
 #include "game/pages/page_manager.h"
 #include "game/pages/skills/skill_slots.h"
 #include "game/run/hero_state.h"
+#include "game/run/run_state.h"
 #include "game/save/save_controller.h"
 #include "game/skills/hero_skills.h"
 
@@ -34,7 +36,7 @@ void show_position(Image& icon, const 技能* skill) {
 }  // namespace
 
 COMPONENT_OF(技能选择页面, Page, 当前技能图片, 当前技能名称, 当前技能描述, 技能1图片, 技能2图片, 已有技能提示页面,
-             替换按键, 点击放置技能1, 点击放置技能2, 点击替换技能按键, 点击替换按键, 点击关闭已有技能提示页面,
+             保留时长, 替换按键, 点击放置技能1, 点击放置技能2, 点击替换技能按键, 点击替换按键, 点击关闭已有技能提示页面,
              点击关闭技能选择页面);
 
 void 技能选择页面::on_show() {
@@ -48,6 +50,8 @@ void 技能选择页面::on_show() {
   show_position(*技能1图片, 位置1上技能);
   show_position(*技能2图片, 位置2上技能);
   已有技能提示页面->set_active(false);
+  if (保留时长)
+    保留时长->set_text(translate(局内状态::是否正在战斗中 ? "技能选择页面_本局有效" : "技能选择页面_下一局有效"));
 }
 
 void 技能选择页面::点击放置技能1() {

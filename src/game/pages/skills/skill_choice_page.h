@@ -20,6 +20,9 @@ class 技能选择页面 : public Page {
   Handle<Text> 当前技能名称, 当前技能描述;
   Handle<Image> 技能1图片, 技能2图片;
   Handle<Object> 已有技能提示页面;
+  /// How long the choice lasts: the return to the hub clears the fixed skills, so one set there lasts for the next run
+  /// only.
+  Handle<Text> 保留时长;
   /// The position chosen: 1 or 2.
   int 位置序号 = 1;
   Handle<Button> 替换按键;

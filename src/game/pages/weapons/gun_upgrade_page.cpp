@@ -83,6 +83,15 @@ void 枪升级页面_升级枪::刷新显示(枪& 传入枪) {
 }
 
 void 枪升级页面_升级枪::点击升级枪() {
+  const 角色_基础属性* hero = find_hero();
+  if (!当前枪 || !hero) return;
+  if (资源状态::资源_零件 < 当前枪->枪升级零件数量) return UI界面::UI提示(translate("UI提示_升级零件数量不足"));
+  const std::string asked = hero->当前武器 ? 锻造询问文本(*hero->当前武器, *当前枪, 当前枪->枪升级零件数量, "改装_询问")
+                                           : labelled(translate("锻造_花费零件"), to_text(当前枪->枪升级零件数量));
+  UI界面::确认操作页面显示(asked, translate("枪升级_改装"), 若仍在则调用(*this, &枪升级页面_升级枪::确认升级枪));
+}
+
+void 枪升级页面_升级枪::确认升级枪() {
   角色_基础属性* hero = find_hero();
   if (!当前枪 || !hero) return;
   if (资源状态::资源_零件 < 当前枪->枪升级零件数量) return UI界面::UI提示(translate("UI提示_升级零件数量不足"));

@@ -42,7 +42,9 @@ class 枪升级页面_升级枪 : public Component {
   枪* 当前枪 = nullptr;
 
   void 刷新显示(枪& 传入枪);
+  /// Says what the rebuild will change and asks; only the answer to rebuild does it.
   void 点击升级枪();
+  void 确认升级枪();
 };
 
 }  // namespace ink

@@ -3,6 +3,7 @@
 #include "engine/content/terms.h"
 #include "engine/core/strings.h"
 #include "game/assets/weapon.h"
+#include "game/pages/labels.h"
 
 namespace ink {
 namespace {
@@ -29,5 +30,20 @@ std::string 武器属性文本(const 枪& 武器) {
 }
 
 std::string 武器描述文本(const 枪& 武器) { return translate("枪_" + 武器.枪名称 + "_描述"); }
+
+std::string 锻造询问文本(const 枪& 原武器, const 枪& 新武器, int 零件, std::string_view 询问) {
+  std::string text = fmt::format(fmt::runtime(translate(询问)), 武器名称文本(原武器), 武器名称文本(新武器));
+  std::string closed;
+  for (const 枪* other : 原武器.枪进化类型) {
+    if (!other || other == &新武器) continue;
+    if (!closed.empty()) closed += translate("锻造_或");
+    closed += 武器名称文本(*other);
+  }
+  text += "\n";
+  text += closed.empty() ? fmt::format(fmt::runtime(translate("锻造_不可回头")), 武器名称文本(原武器))
+                         : fmt::format(fmt::runtime(translate("锻造_断路")), closed);
+  if (零件 > 0) text += "\n" + labelled(translate("锻造_花费零件"), to_text(零件));
+  return text;
+}
 
 }  // namespace ink

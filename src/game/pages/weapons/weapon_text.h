@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace ink {
 
@@ -13,5 +14,9 @@ std::string 武器名称文本(const 枪& 武器);
 std::string 武器属性文本(const 枪& 武器);
 /// What the weapon says of itself, in the player's language.
 std::string 武器描述文本(const 枪& 武器);
+/// What forging `原武器` into `新武器` will change, asked before it is done: the upgrades that it rules out for good,
+/// and the parts it costs where there is a price. `询问` is the term of the question, which the gun workshop words its
+/// own way.
+std::string 锻造询问文本(const 枪& 原武器, const 枪& 新武器, int 零件 = 0, std::string_view 询问 = "锻造_询问");
 
 }  // namespace ink

@@ -189,7 +189,7 @@ void 武器升级页面::on_navigated(Object& entry) {
 
 void 武器升级页面::点击确认按键() {
   if (是否在升级列表 && 记录按键 && 记录当前选中按键) {
-    if (auto* option = 记录当前选中按键->get<ink::武器升级页面_升级武器>().get()) return option->确认升级武器();
+    if (auto* option = 记录当前选中按键->get<ink::武器升级页面_升级武器>().get()) return option->询问升级武器();
   }
   if (!记录按键) 提示选择();
 }
@@ -201,6 +201,10 @@ void 武器升级页面::成功升级武器(枪& 传入升级武器) {
   carried[index] = &传入升级武器;
   // Saved at once, or the next hero to appear would bring back the old one from the slot.
   存储控制器::保存当前武器背包数据();
+}
+
+const 枪* 武器升级页面::显示中武器() const {
+  return 显示武器按键 ? 显示武器按键->get<ink::武器升级列表按键>()->当前武器 : nullptr;
 }
 
 void 武器升级页面::点击关闭武器升级页面() { UI界面::武器升级页面隐藏(); }
@@ -233,6 +237,19 @@ void 武器升级页面_升级武器::点击升级武器() {
   if (!page) return;
   page->点击武器按键(object());
   if (object().active()) 刷新武器属性显示();
+}
+
+void 武器升级页面_升级武器::询问升级武器() {
+  武器升级页面* page = object().get_in_parents<武器升级页面>().get();
+  if (!当前武器 || !page) return;
+  const bool pays = pays_parts();
+  // Nothing to ask of a forging that cannot be paid for.
+  if (pays && 资源状态::资源_零件 < 当前武器->枪升级零件数量) {
+    return UI界面::UI提示(translate("UI提示_升级零件数量不足"));
+  }
+  const 枪* from = page->显示中武器();
+  UI界面::确认操作页面显示(锻造询问文本(from ? *from : *当前武器, *当前武器, pays ? 当前武器->枪升级零件数量 : 0),
+                           translate("武器升级_锻造"), 若仍在则调用(*this, &武器升级页面_升级武器::确认升级武器));
 }
 
 void 武器升级页面_升级武器::确认升级武器() {

@@ -50,6 +50,8 @@ class 武器升级页面 : public Page {
   /// Puts the upgrade in the place of the carried weapon shown, in the bag, and saves the bag.
   void 成功升级武器(枪& 传入升级武器);
   void 清空武器升级缓存() { 枪升级缓存.clear(); }
+  /// The weapon whose upgrades are shown, if any.
+  const 枪* 显示中武器() const;
 
  private:
   void on_show() override;
@@ -101,6 +103,8 @@ class 武器升级页面_升级武器 : public Component {
 
   void 刷新显示(枪& 传入武器, bool 是否在手);
   void 点击升级武器();
+  /// Says what forging it will change and asks; only the answer to forge does it.
+  void 询问升级武器();
   void 确认升级武器();
   void 刷新武器属性显示();
   void 隐藏武器属性显示();

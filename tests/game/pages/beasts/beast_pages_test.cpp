@@ -275,6 +275,7 @@ TEST_F(BeastPagesTest, FivesFuseIntoTheNextBeastWhichIsNamedOnlyOnceItIsUnlocked
 
   tap("D");  // 金鹿 is selected, but 白鹿's two batches are still what fuses
   tap("E");
+  agree();
   run(0.3f);
   EXPECT_EQ(beast("白鹿").坐骑数量, 2);
   EXPECT_EQ(beast("金鹿").坐骑数量, 3);
@@ -297,6 +298,7 @@ TEST_F(BeastPagesTest, FusingIntoALockedBeastUnlocksItAndOnlyThenNamesIt) {
   EXPECT_EQ(page.最终合成图片->color, (Color{0, 0, 0, 1}));
   EXPECT_EQ(page.最终合成品质文本->text(), translate("神"));
   page.点击合成按键();
+  agree();
   run(0.3f);
   EXPECT_EQ(beast("神鹿").坐骑数量, 2);
   EXPECT_TRUE(背包::坐骑背包_已解锁().contains(&beast("神鹿")));
@@ -315,6 +317,7 @@ TEST_F(BeastPagesTest, ABeastWhoseTargetHasNoBodyIsNotOfferedAndTheRestStillFuse
   tap("Space");
   EXPECT_EQ(beast("白鹿").坐骑数量, 5);
   tap("E");
+  agree();
   EXPECT_EQ(beast("金鹿").坐骑数量, 1);
   EXPECT_EQ(beast("泥鳅").坐骑数量, 10);
 }

@@ -65,6 +65,7 @@ TEST_F(EnchantmentPageTest, PastingIntoAnEmptySocketArmsTheSkillAndUsesUpThePick
   tap("S");  // its second socket
   EXPECT_EQ(text_of("选择/按键"), translate("放置附魔"));
   tap("Space");
+  agree();
 
   EXPECT_THAT(背包::附魔背包1().物品列表, ElementsAre(nullptr, enchantment("毒素"), nullptr));
   EXPECT_THAT(hero->附魔背包1, ElementsAre("毒素"));
@@ -94,6 +95,7 @@ TEST_F(EnchantmentPageTest, TheSameTalismanRaisesItsSocketToFiveAndNoFurther) {
   tap("W");  // up wraps to the third socket
   EXPECT_EQ(text_of("选择/按键"), translate("升级附魔"));
   tap("Space");
+  agree();
   EXPECT_EQ(hero->角色技能->附魔背包0等级, (std::vector{1, 1, 5}));
   EXPECT_EQ(saved<std::vector<int>>("附魔背包0等级"), (std::vector{1, 1, 5}));
   EXPECT_FALSE(pickup);
@@ -117,19 +119,18 @@ TEST_F(EnchantmentPageTest, AReplacementAsksFirstAndKeepsTheSocketsLevel) {
   tap("W");  // up from nothing: the last skill
   tap("D");
   tap("Space");
-  ASSERT_EQ(UI界面::打开UI页面, "附魔移除提示页面");
+  ASSERT_EQ(UI界面::打开UI页面, "确认操作页面");
 
   // Kept: the page stays on the same socket, and the pickup where it lies.
   tap("Escape");
+  run_frames(2);
   EXPECT_EQ(UI界面::打开UI页面, "附魔页面");
   EXPECT_EQ(page().记录点击按键.get(), &socket(0));
   EXPECT_EQ(背包::附魔背包2().物品列表[0], enchantment("火焰"));
   EXPECT_TRUE(pickup);
 
   tap("Space");
-  ASSERT_EQ(UI界面::打开UI页面, "附魔移除提示页面");
-  tap("Space");
-  run_frames(2);
+  agree();
   EXPECT_EQ(UI界面::打开UI页面, "");
   EXPECT_EQ(UI界面::打开UI页面列表, std::vector<std::string>{});
   EXPECT_THAT(hero->附魔背包2, ElementsAre("毒素"));
@@ -150,6 +151,7 @@ TEST_F(EnchantmentPageTest, AClickAfterTheKeysMovedOnSelectsBeforeItPlaces) {
   // And a click on the socket the keys are on places it there.
   tap("S");
   click_on(socket(1));
+  agree();
   EXPECT_THAT(背包::附魔背包0().物品列表, ElementsAre(nullptr, enchantment("冰霜"), nullptr));
 }
 
@@ -160,6 +162,7 @@ TEST_F(EnchantmentPageTest, TheMouseAloneChoosesASkillAndPlacesWithTwoClicks) {
   click_on(socket(2));
   EXPECT_TRUE(pickup);
   click_on(socket(2));
+  agree();
   EXPECT_THAT(背包::附魔背包2().物品列表, ElementsAre(nullptr, nullptr, enchantment("感电")));
 }
 

@@ -111,6 +111,7 @@ TEST_F(EvolutionPageTest, EvolvingCostsAHundredSpiritAndIsRefusedShortOfIt) {
     open();
     tap("S", 2);
     tap("Space");
+    if (evolves) agree();
     EXPECT_EQ(skills->技能1, evolves ? skill("乙") : skill("甲")) << spirit;
     EXPECT_EQ(UI界面::打开UI页面, evolves ? "" : "技能进化页面");
     EXPECT_EQ(资源状态::资源_灵性, evolves ? 0 : 99);
