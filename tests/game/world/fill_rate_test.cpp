@@ -1,7 +1,9 @@
 // What each scene costs to paint: a phone runs out of fill rate first, and so does software OpenGL.
 #include <algorithm>
+#include <map>
 
 #include "engine/content/library.h"
+#include "engine/physics/collider.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/painter.h"
 #include "engine/render/renderer.h"
@@ -16,6 +18,7 @@
 #include "game/pages/page_manager.h"
 #include "game/run/run_state.h"
 #include "game/world/camera_follow.h"
+#include "game/world/trigger_region.h"
 #include "playtest/bot/bot.h"
 #include "support/game_test.h"
 
@@ -241,13 +244,25 @@ bool keep_enemies_alive() {
   return fighting;
 }
 
-// The hero fights as the bot does, in the hardest rooms with every blessing, for seconds on end, wherever there are
-// enemies: the median frame of the fight is what a player sees most of it.
-TEST_F(FillRateTest, NoScenePaintsOrBlendsMoreThanItsBudgetDuringAFight) {
+/// The fights whose busiest frame still paints more than the budget, and the most that it may paint until they are
+/// mended: the first tutorial room's burst of sparks, the bamboo grove's first fight, the heavenly king's hall and
+/// the tomb gate's stair.
+const std::map<std::string, float, std::less<>> kBusiestFramesOver{
+    {"新手引导_1", 3.2f}, {"战斗_1_竹溪", 2.6f}, {"boss_天王_魔礼海", 2.75f}, {"战斗_2_墓门阶", 2.58f}};
+
+/// What a fight's frames paint and blend, each sorted.
+struct FightFrames {
+  std::vector<float> painted, blended;
+};
+
+// The hero fights as the bot does, in the hardest rooms with every blessing, for seconds on end, in each fight of every
+// scene in turn (the scene's own, where it has no regions): the median frame of a fight is what a player sees most of
+// it, and its worst frame is what she sees at its busiest. Checked only in the first fight, and only at its median,
+// the test let 幽篁洞's second fight paint 2.76 screens at its busiest in a window.
+TEST_F(FillRateTest, NoScenePaintsOrBlendsMoreThanItsBudgetInAnyFight) {
   constexpr int kFrames = 10 * 60;
   DrawList list = window_list();
-  for (const std::string& scene : entry_names("scenes")) {
-    if (scene == 场景::首页 || scene == "加载") continue;
+  const auto enter = [this](const std::string& scene) {
     // Each in a game of its own, in its own level, whose kinds its rooms send.
     relaunch();
     局内状态::关卡_当前 = std::max(1, 场景::战斗地图关卡(scene));
@@ -260,24 +275,48 @@ TEST_F(FillRateTest, NoScenePaintsOrBlendsMoreThanItsBudgetDuringAFight) {
     局内状态::难度系数 = 11;
     局内状态::是否boss战斗房间 = scene.starts_with("boss_");
     enter_scene(scene);
+  };
+  const auto fight = [&] {
     Random choices(1);
     bot::Bot player(choices, bot::Health::sturdy);
-    std::vector<float> painted, blended;
+    FightFrames frames;
     for (int frame = 0; frame < kFrames; ++frame) {
       player.step();
       const bool fighting = keep_enemies_alive();
       run_frames(1);
       if (!fighting) continue;
       draw_frame(list);
-      painted.push_back(list.screens_painted());
-      blended.push_back(list.screens_blended());
+      frames.painted.push_back(list.screens_painted());
+      frames.blended.push_back(list.screens_blended());
     }
-    if (painted.empty()) continue;
-    SCOPED_TRACE(scene);
-    std::ranges::nth_element(painted, painted.begin() + painted.size() / 2);
-    std::ranges::nth_element(blended, blended.begin() + blended.size() / 2);
-    EXPECT_LE(painted[painted.size() / 2], kPaintedBudget);
-    EXPECT_LE(blended[blended.size() / 2], kBlendedBudget);
+    std::ranges::sort(frames.painted);
+    std::ranges::sort(frames.blended);
+    return frames;
+  };
+  for (const std::string& scene : entry_names("scenes")) {
+    if (scene == 场景::首页 || scene == "加载") continue;
+    enter(scene);
+    const size_t regions = find_all<区域触发敌人>().size();
+    for (size_t region = 0; region < std::max<size_t>(regions, 1); ++region) {
+      SCOPED_TRACE(scene + " fight " + std::to_string(region + 1));
+      if (region > 0) enter(scene);
+      if (regions > 0) {
+        // She steps into the region where it is entered, and its fight begins.
+        const std::vector<区域触发敌人*> fights = find_all<区域触发敌人>();
+        if (region >= fights.size()) continue;  // absent this visit
+        find_hero()->set_position(fights[region]->object().get_in_children<Collider>()->position());
+        find_camera_follow()->对准目标();
+      }
+      const FightFrames frames = fight();
+      if (frames.painted.empty()) continue;
+      EXPECT_LE(frames.painted[frames.painted.size() / 2], kPaintedBudget) << "in the median frame";
+      EXPECT_LE(frames.blended[frames.blended.size() / 2], kBlendedBudget) << "in the median frame";
+      // A fight's busiest frame, at its worst bout of sparks, whose camera is highest over the hills.
+      const auto over = kBusiestFramesOver.find(scene);
+      const float busiest = over == kBusiestFramesOver.end() ? kPaintedBudget : over->second;
+      EXPECT_LE(frames.painted.back(), busiest) << "in the worst frame";
+      EXPECT_LE(frames.blended.back(), kBlendedBudget) << "in the worst frame";
+    }
   }
 }
 
