@@ -9,6 +9,7 @@
 #include "game/hub/quest_manager.h"
 #include "game/mounts/hatching.h"
 #include "game/pages/page_manager.h"
+#include "game/run/hero_state.h"
 #include "game/run/resources.h"
 #include "game/run/run_state.h"
 #include "game/run/sect_state.h"
@@ -168,6 +169,56 @@ TEST_F(BotTest, CollectsAndPlacesInTheDisplayGardenBeforeGoingDownTheGate) {
   EXPECT_EQ(visit.beasts_placed, 1);
   EXPECT_EQ(visit.income, 150);
   EXPECT_FALSE(UI界面::页面是否显示(页面::神兽放置页面));
+}
+
+// A hero who has joined she takes up by the hub's figure before she goes down the gate; the skill stele, whose page she
+// would only back out of, she passes by.
+TEST_F(BotTest, TakesUpAHeroWhoHasJoinedByHerFigureAndPassesTheSteleBy) {
+  存储控制器::角色解锁标记["是否解锁战族少女"] = true;
+  enter_scene(场景::主城);
+  bool read_the_stele = false;
+  const auto gone_down = [&] {
+    player.step();
+    read_the_stele |= UI界面::页面是否显示(页面::技能选择页面);
+    return UI界面::是否正在切换场景;
+  };
+  EXPECT_TRUE(run_until(gone_down, 150));
+  EXPECT_FALSE(read_the_stele);
+  EXPECT_EQ(角色状态::角色生成当前序号, 1);
+  EXPECT_EQ(find_hero()->object().name(), "战族少女");
+}
+
+// The visit after a hero joins she plays him, the later in the list of two who join at once; otherwise the next who
+// has joined after the one she played. Her choice stands for the visit.
+TEST_F(BotTest, PlaysTheNewestHeroTheVisitAfterHeJoinsAndOtherwiseEachInTurn) {
+  Ledger ledger;
+  const auto visit = [&](std::initializer_list<std::string_view> joining) {
+    局内状态::是否正在战斗中 = true;
+    ledger.watch();
+    局内状态::是否正在战斗中 = false;
+    for (const std::string_view hero : joining) 存储控制器::角色解锁标记[std::string(hero)] = true;
+    局内状态::是否进入主城 = true;
+    ledger.watch();
+    // The figures of the others stand in the town only once one has joined.
+    if (ledger.heroes > 1) {
+      角色状态::角色生成当前序号 = hero_to_play();
+      ledger.watch();
+      EXPECT_EQ(hero_to_play(), 角色状态::角色生成当前序号);
+    }
+    局内状态::是否进入主城 = false;
+    return 角色状态::角色生成当前序号;
+  };
+  std::vector<int> played;
+  played.push_back(visit({}));
+  played.push_back(visit({"是否解锁战族少女", "是否解锁机械师"}));
+  played.push_back(visit({}));
+  played.push_back(visit({"是否解锁剑十三"}));
+  played.push_back(visit({}));
+  played.push_back(visit({}));
+  EXPECT_THAT(played, testing::ElementsAre(0, 2, 0, 3, 0, 1));
+
+  keep_the_hero();
+  EXPECT_EQ(visit({}), 1) << "a hero chosen for her stays";
 }
 
 TEST_F(BotTest, SaysWhereItIsStuck) {

@@ -36,6 +36,7 @@
 #include "game/save/save_controller.h"
 #include "game/skills/hero_skills.h"
 #include "playtest/bot/bot.h"
+#include "playtest/bot/spending.h"
 #include "playtest/monkey.h"
 #include "playtest/observe.h"
 
@@ -401,6 +402,7 @@ void Driver::hero(std::string_view name) {
     存储控制器::保存解锁角色();
   }
   选定角色(static_cast<int>(place - heroes.begin()));
+  bot::keep_the_hero();
   if (const auto figures = find_object<角色选择列表>("角色选择列表"))
     figures->角色切换时隐藏已选择角色在场景中选择人物();
 }

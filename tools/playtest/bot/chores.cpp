@@ -3,9 +3,11 @@
 #include "engine/content/type_info.h"
 #include "game/assets/bags.h"
 #include "game/hero/hero_stats.h"
+#include "game/hub/hero_figures.h"
 #include "game/mounts/hatchery.h"
 #include "game/names.h"
 #include "game/pages/shop/shop_stands.h"
+#include "game/run/hero_state.h"
 #include "game/run/resources.h"
 #include "game/run/run_state.h"
 #include "game/world/claw_machine.h"
@@ -29,8 +31,9 @@ bool is_playable(const Object& machine) { return !machine.get<宝藏猎人机器
 bool has_a_skill(const Object&) {
   return std::ranges::any_of(背包::技包_当前携带().物品列表, [](const 技能* skill) { return skill != nullptr; });
 }
-/// Her first skill she takes at once; a later one would open the page that swaps a carried skill.
-bool has_a_free_slot(const Object&) { return !背包::技包_当前携带().物品列表.front(); }
+/// Her first skill she takes at once; a later one would open the page that swaps a carried skill. The stele in the town
+/// teaches its skill through a page of its own, which she passes by.
+bool has_a_free_slot(const Object&) { return !局内状态::是否进入主城 && !背包::技包_当前携带().物品列表.front(); }
 
 /// A hatched nest she empties; an empty one she fills when she has an egg and its fee.
 bool needs_tending(const Object& thing) {
@@ -42,6 +45,11 @@ bool has_an_egg_to_buy(const Object&) { return wants_an_egg(); }
 bool has_quests(const Object&) { return has_quests_to_tend(); }
 bool wants_garden(const Object&) { return wants_the_garden(); }
 bool has_garden_business(const Object&) { return bot::has_garden_business(); }
+/// The figure of the hero whom she means to play next, while another plays.
+bool is_hero_to_play(const Object& figure) {
+  const int place = figure.get<角色选择>()->角色选择序号;
+  return place != 角色状态::角色生成当前序号 && place == hero_to_play();
+}
 
 constexpr Chore exit_by(std::string_view key) {
   return {.key = key, .deed = Deed::interact, .duration = INFINITY, .detour = INFINITY, .exit = true};
@@ -68,6 +76,7 @@ constexpr Chore kChores[] = {
     {.key = "孵化管理员", .deed = Deed::interact, .duration = 1, .wanted = has_an_egg_to_buy},
     {.key = "功法阁", .deed = Deed::interact, .duration = 1, .wanted = has_a_talent_to_raise},
     {.key = "任务管理员", .deed = Deed::interact, .duration = 1, .wanted = has_quests},
+    {.key = "角色选择", .deed = Deed::interact, .duration = 1, .wanted = is_hero_to_play},
     // Through the west gate to the display garden, where the turtle keeps its income and places her spare beasts.
     {.key = "展区入口", .deed = Deed::interact, .duration = 1, .wanted = wants_garden},
     {.key = "龟丞相", .deed = Deed::interact, .duration = 2, .wanted = has_garden_business},

@@ -45,7 +45,8 @@ std::optional<RunReport> RunLog::follow(bool is_new_scene) {
     decided_ = false;
     return std::exchange(run_, {});
   }
-  if (is_new_scene) {
+  // A hero who takes another's place in the hub does not begin a run.
+  if (is_new_scene && !局内状态::是否进入主城) {
     // The home page, the tutorial and the hub were no part of this run.
     if (scene_name() == 场景::初始房间) run_ = {};
     run_.visits.push_back({.scene = scene_name(), .factor = 局内状态::难度系数});

@@ -4,16 +4,23 @@
 
 #include <algorithm>
 #include <climits>
+#include <set>
+#include <vector>
 
 #include "game/assets/assets.h"
 #include "game/assets/bags.h"
+#include "game/assets/hero_definition.h"
 #include "game/hub/quest_manager.h"
 #include "game/mounts/hatching.h"
 #include "game/names.h"
 #include "game/pages/page_manager.h"
+#include "game/run/hero_roster.h"
+#include "game/run/hero_state.h"
 #include "game/run/resources.h"
 #include "game/run/run_state.h"
+#include "game/run/sect_state.h"
 #include "game/save/save_controller.h"
+#include "playtest/observe.h"
 
 namespace ink::bot {
 namespace {
@@ -40,6 +47,48 @@ bool is_done(const 宗门任务* quest) { return quest && quest->任务当前进
 bool garden_visited = false;
 
 bool is_in_garden() { return UI界面::当前场景名称 == 场景::神兽展区; }
+
+/// Whom she plays: chosen once a visit to the town, unless a hero was chosen for her.
+struct HeroChoice {
+  bool kept = false;
+  std::optional<int> chosen;
+  /// The heroes who had joined when she last chose, by their places in `角色列表`; none before her first visit.
+  std::optional<std::set<int>> known;
+};
+HeroChoice hero_choice;
+
+/// The places in `角色列表` of the heroes who have joined, in its order.
+std::vector<int> joined_heroes() {
+  std::vector<int> places;
+  const auto& heroes = 角色状态::角色列表;
+  for (int place = 0; place < std::ssize(heroes); ++place) {
+    const 角色定义* hero = 模板的角色定义(heroes[place]);
+    if (hero && 是否已制作(*hero) && 是否已加入(*hero)) places.push_back(place);
+  }
+  return places;
+}
+
+int choose_hero() {
+  const int played = 角色状态::角色生成当前序号;
+  const std::vector<int> joined = joined_heroes();
+  const std::set<int> now(joined.begin(), joined.end());
+  const std::optional<std::set<int>> known = std::exchange(hero_choice.known, now);
+  if (joined.empty()) return played;
+  // Of two who join at once, the later in the list.
+  for (auto newest = joined.rbegin(); known && newest != joined.rend(); ++newest) {
+    if (!known->contains(*newest)) return *newest;
+  }
+  const auto next = std::ranges::upper_bound(joined, played);
+  return next == joined.end() ? joined.front() : *next;
+}
+
+int beasts_owned() {
+  int owned = 0;
+  for (const 坐骑* beast : 背包::坐骑背包()) owned += beast ? std::max(beast->坐骑数量, 0) : 0;
+  // Placing one takes a copy out of her bag.
+  return owned +
+         static_cast<int>(std::ranges::count_if(背包::坐骑背包_放置(), [](const 坐骑* beast) { return beast; }));
+}
 
 /// A god-beast has no area, and so never lacks a place.
 bool has_a_place(const 坐骑& beast) {
@@ -102,6 +151,14 @@ bool has_garden_business() {
 
 bool wants_the_garden() { return !garden_visited && has_garden_business(); }
 
+int hero_to_play() {
+  if (hero_choice.kept) return 角色状态::角色生成当前序号;
+  if (!hero_choice.chosen) hero_choice.chosen = choose_hero();
+  return *hero_choice.chosen;
+}
+
+void keep_the_hero() { hero_choice.kept = true; }
+
 Ledger::Reading Ledger::read() {
   Reading reading{.eggs = 存储控制器::累计获得神兽蛋, .income = 孵蛋系统::当前观赏收入};
   reading.placed =
@@ -122,9 +179,23 @@ void Ledger::watch() {
   silver = 资源状态::资源_银子;
   const Reading now = read();
   talents = now.talents;
+  renown = 门派状态::声望;
+  title = 门派状态::门派称号;
+  heroes = static_cast<int>(joined_heroes().size());
+  beasts = beasts_owned();
   if (is_in_garden()) garden_visited = true;
-  if (局内状态::是否正在战斗中) garden_visited = false;
+  if (局内状态::是否正在战斗中) {
+    garden_visited = false;
+    hero_choice.chosen.reset();
+  }
+  // She chooses as she comes in, whether or not another hero's figure stands there yet.
+  if (局内状态::是否进入主城) hero_to_play();
   const bool in_town = 局内状态::是否进入主城 || is_in_garden();
+  // What a saved slot holds comes in on the home page, which is neither.
+  const int gained = silver - last_silver_.value_or(silver);
+  last_silver_ = silver;
+  if (局内状态::是否正在战斗中) earned += std::max(gained, 0);
+  if (in_town) spent += std::max(-gained, 0);
   if (std::exchange(watching_, in_town)) {
     // Only collecting empties a nest, and it empties a finished one; handing in takes a quest off her list, and she
     // abandons none.
@@ -143,15 +214,16 @@ void Ledger::watch() {
 
 Ledger Ledger::settle() {
   Ledger settled = *this;
-  eggs_set = hatched = eggs_gained = quests_taken = quests_done = beasts_placed = income = 0;
+  eggs_set = hatched = eggs_gained = quests_taken = quests_done = beasts_placed = income = earned = spent = 0;
   seconds = 0;
   return settled;
 }
 
 std::string Ledger::json() const {
   return fmt::format(
-      R"("town": {:.0f}, "silver": {}, "talents": {}, "eggs set": {}, "hatched": {}, "eggs gained": {}, "quests taken": {}, "quests done": {}, "beasts placed": {}, "income": {})",
-      seconds, silver, talents, eggs_set, hatched, eggs_gained, quests_taken, quests_done, beasts_placed, income);
+      R"("town": {:.0f}, "renown": {}, "title": {}, "earned": {}, "spent": {}, "silver": {}, "talents": {}, "heroes": {}, "beasts": {}, "eggs set": {}, "hatched": {}, "eggs gained": {}, "quests taken": {}, "quests done": {}, "beasts placed": {}, "income": {})",
+      seconds, renown, json_string(title), earned, spent, silver, talents, heroes, beasts, eggs_set, hatched,
+      eggs_gained, quests_taken, quests_done, beasts_placed, income);
 }
 
 }  // namespace ink::bot

@@ -1,6 +1,7 @@
 // What she spends her silver on in the town between runs, as a player would, and what came of it.
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace ink {
@@ -30,11 +31,23 @@ bool has_garden_business();
 /// run.
 bool wants_the_garden();
 
+/// The place in `角色列表` of the hero she means to play the next run, chosen once a visit to the town: the newest to
+/// have joined, the visit after one joins, and otherwise the next who has joined after the one she played last.
+int hero_to_play();
+/// From now on she plays the hero chosen for her, and passes the figures by.
+void keep_the_hero();
+
 /// What the town holds of hers, and what she did there: counted from what changed in it while she was there.
 struct Ledger {
   int silver = 0;
   /// The levels of all talents, added up.
   int talents = 0;
+  /// The sect's renown and title, the heroes who have joined it, and the beasts that she owns, those on display too.
+  int renown = 0;
+  std::string title;
+  int heroes = 0, beasts = 0;
+  /// Silver picked up in the run, and paid out in the town before it.
+  int earned = 0, spent = 0;
   /// Eggs set in a nest, beasts collected from one, eggs bought or given, quests taken and handed in.
   int eggs_set = 0, hatched = 0, eggs_gained = 0, quests_taken = 0, quests_done = 0;
   /// Beasts put on display in the garden, and the silver collected from it.
@@ -57,6 +70,7 @@ struct Ledger {
 
   bool watching_ = false;
   Reading last_;
+  std::optional<int> last_silver_;
 };
 
 }  // namespace ink::bot
