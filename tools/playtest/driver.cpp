@@ -6,6 +6,7 @@
 #include <ctime>
 #include <filesystem>
 #include <istream>
+#include <map>
 #include <optional>
 #include <sstream>
 
@@ -196,7 +197,9 @@ const std::vector<Driver::Command>& Driver::commands() {
        "plays one run as autoplay does, the "
        "window closes once she is home from it, and each new scene and page, and a boss's fight every few seconds, "
        "is saved from the window into FOLDER; with pet, the hero goes from the town into the desktop pet's scene and "
-       "back by its key, and the window closes in town; with pages, at the gate of a new run she opens the "
+       "back by its key, and the window closes in town; with pages, in the town each page that she opens there shows "
+       "for a second, "
+       "then at the gate of a new run she opens the "
        "system page from the pause page, looks over the key page's tabs and each language a press at a time, and "
        "the window closes in the game",
        &Driver::window},
@@ -599,14 +602,23 @@ class PetStroll {
   int decoded_before_return_ = 0;
 };
 
-/// At the gate of a new run, under its battle music, a player opens the system page from the pause page, looks over the
-/// key page and both of its tabs, tries each language, with a moment between each press, and goes back to the game.
+/// In the town, each page that she opens there comes up in turn and goes again, a second apart. Then at the gate of a
+/// new run, under its battle music, a player opens the system page from the pause page, looks over the key page and
+/// both of its tabs, tries each language, with a moment between each press, and goes back to the game.
 class PageTour {
  public:
   /// Once a frame of the game.
   void step() {
     if (!release_.empty()) release_control(std::exchange(release_, {}));
     if (UI界面::是否正在切换场景) return;
+    if (scene_name() == 场景::主城 && town_next_ <= std::size(kTownPages)) {
+      if (++frames_ < frames_in(kInTown)) return;
+      frames_ = 0;
+      if (!UI界面::打开UI页面列表.empty()) UI界面::隐藏页面(UI界面::打开UI页面);
+      if (town_next_ < std::size(kTownPages)) kTownPages[town_next_]();
+      ++town_next_;
+      return;
+    }
     if (!begun_) {
       begun_ = true;
       场景控制器::主城前往战斗场景();
@@ -625,7 +637,14 @@ class PageTour {
   }
 
  private:
-  static constexpr float kLook = 3, kBetween = 0.7f;
+  static constexpr float kLook = 3, kBetween = 0.7f, kInTown = 1;
+  static constexpr void (*kTownPages[])() = {
+      &UI界面::天赋页面显示,     &UI界面::技能页面显示,       &UI界面::宗门任务页面显示, &UI界面::孵蛋页面显示,
+      &UI界面::神兽放置页面显示, &UI界面::购买神兽蛋页面显示, &UI界面::选择神兽页面显示, &UI界面::神兽图鉴页面显示,
+      &UI界面::神兽合成页面显示, &UI界面::武器升级页面显示,   &UI界面::枪升级页面显示,   &UI界面::附魔页面显示,
+      &UI界面::药剂师页面显示,   &UI界面::售卖神兽页面显示,   &UI界面::兑换零件页面显示, &UI界面::人物页面显示,
+      &UI界面::暂停页面显示,     &UI界面::系统页面显示,       &UI界面::设置按键页面显示, &UI界面::设置音量页面显示,
+  };
   struct Step {
     bool click;
     std::string_view what;
@@ -639,7 +658,7 @@ class PageTour {
 
   bool begun_ = false;
   int frames_ = 0;
-  size_t next_ = 0;
+  size_t next_ = 0, town_next_ = 0;
   std::string_view release_;
 };
 
@@ -756,6 +775,49 @@ class EntryTimer {
   std::vector<Entry> done_;
 };
 
+/// Times each page as it comes on top: the longest frame by the main thread's CPU time, from the one that put it
+/// there to a moment after, and the longest of each page over the whole window.
+class PageOpenTimer {
+ public:
+  void presented(double cpu_seconds) {
+    const std::string top = UI界面::打开UI页面列表.empty() ? std::string() : std::string(trimmed(UI界面::打开UI页面));
+    if (top != last_top_) {
+      last_top_ = top;
+      opening_ = top.empty() ? std::nullopt : std::optional<Opening>(Opening{top});
+    }
+    if (!opening_) return;
+    opening_->longest_cpu = std::max(opening_->longest_cpu, cpu_seconds);
+    if (++opening_->frames < frames_in(kOpening)) return;
+    log_info("opening {} took {:.1f} ms of the main thread's CPU at the longest", opening_->page,
+             1000 * opening_->longest_cpu);
+    double& longest = longest_[opening_->page];
+    longest = std::max(longest, opening_->longest_cpu);
+    opening_.reset();
+  }
+
+  std::string json() const {
+    std::string list;
+    for (const auto& [page, longest] : longest_) {
+      if (!list.empty()) list += ',';
+      list += fmt::format(R"({{"page":"{}","longest_cpu_ms":{:.1f}}})", page, 1000 * longest);
+    }
+    return "[" + list + "]";
+  }
+
+ private:
+  /// What a page does as it fades in counts with its opening.
+  static constexpr float kOpening = 0.3f;
+
+  struct Opening {
+    std::string page;
+    int frames = 0;
+    double longest_cpu = 0;
+  };
+  std::string last_top_;
+  std::optional<Opening> opening_;
+  std::map<std::string, double> longest_;
+};
+
 /// For the log: the page on top, or none.
 std::string page_on_top() {
   return UI界面::打开UI页面列表.empty() ? std::string("no page") : std::string(trimmed(UI界面::打开UI页面));
@@ -795,6 +857,7 @@ void Driver::window(std::string_view arguments) {
   double longest_cpu = 0;
   FrameCpu frame_cpu;
   EntryTimer entries;
+  PageOpenTimer openings;
   std::size_t most_resident = 0;
   Clock::time_point last_present = opened;
   const auto play_a_frame = [&] {
@@ -837,6 +900,7 @@ void Driver::window(std::string_view arguments) {
                        last_present = presented;
                        const double cpu_spent = frame_cpu.presented();
                        entries.presented(since_last, cpu_spent);
+                       if (timed_from) openings.presented(cpu_spent);
                        most_resident = std::max(most_resident, texture_stats().resident_bytes);
                        if (texture_stats().sheets_waited_for != last_waited) {
                          last_waited = texture_stats().sheets_waited_for;
@@ -872,10 +936,11 @@ void Driver::window(std::string_view arguments) {
   const double timed = timed_from ? std::chrono::duration<double>(Clock::now() - *timed_from).count() : 0;
   output_
       << fmt::format(
-             R"({{"frames_presented":{},"seconds":{:.2f},"fps":{:.1f},"cpu_ms_per_frame":{:.2f},"sheets_waited_for":{},"longest_wait_ms":{:.1f},"frames_over_33_ms":{},"longest_frame_ms":{:.1f},"cpu_frames_over_33_ms":{},"longest_cpu_ms":{:.1f},"most_resident_mib":{:.1f},"entries":{}}})",
+             R"({{"frames_presented":{},"seconds":{:.2f},"fps":{:.1f},"cpu_ms_per_frame":{:.2f},"sheets_waited_for":{},"longest_wait_ms":{:.1f},"frames_over_33_ms":{},"longest_frame_ms":{:.1f},"cpu_frames_over_33_ms":{},"longest_cpu_ms":{:.1f},"most_resident_mib":{:.1f},"entries":{},"pages":{}}})",
              frames, timed, frames / std::max(timed, 1e-9), 1000 * cpu_seconds / std::max(frames, 1),
              texture_stats().sheets_waited_for - waited, 1000 * longest_wait, hitches, 1000 * longest_frame,
-             cpu_hitches, 1000 * longest_cpu, static_cast<double>(most_resident) / (1 << 20), entries.json())
+             cpu_hitches, 1000 * longest_cpu, static_cast<double>(most_resident) / (1 << 20), entries.json(),
+             openings.json())
       << std::endl;
 }
 

@@ -59,7 +59,7 @@ class 角色_选择 : public Component {
   void 切换角色();
   void 选择坐骑();
 
-  void on_trigger_enter(Object& other) override { on_trigger_stay(other); }
+  void on_trigger_enter(Object& other) override;
   void on_trigger_stay(Object& other) override;
   void on_trigger_exit(Object& other) override;
 

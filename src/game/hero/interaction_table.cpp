@@ -11,6 +11,7 @@
 #include "game/mounts/mount_controller.h"
 #include "game/names.h"
 #include "game/pages/page_manager.h"
+#include "game/pages/page_pictures.h"
 #include "game/pages/page_router.h"
 #include "game/run/hero_state.h"
 #include "game/run/merchant_state.h"
@@ -237,7 +238,26 @@ constexpr Row kRows[] = {
     {tagged(标签::坐骑), "抚摸", "抚摸", handle<&角色_选择::选择坐骑>, touch_mount},
 };
 
+/// The stands whose pages open at a confirm, or after a word with their keeper: their pictures come in as she walks up,
+/// so that the page's first frame waits for none of them, and they are let go of if she walks off. None of these pages
+/// has a reason to open from anywhere else.
+constexpr std::pair<Key, 页面> kStandPages[] = {
+    {named("功法阁"), 页面::天赋页面},       {named("任务管理员"), 页面::宗门任务页面},
+    {named("武器升级"), 页面::武器升级页面}, {named("机械工程师"), 页面::枪升级页面},
+    {named("选择神兽"), 页面::选择神兽页面}, {named("神兽图鉴"), 页面::神兽图鉴页面},
+    {named("合成神兽"), 页面::神兽合成页面}, {named("声望塔"), 页面::声望详情显示页面},
+    {named("排行榜"), 页面::排行榜页面},     {named("孵化管理员"), 页面::购买神兽蛋页面},
+    {tagged("药剂师"), 页面::药剂师页面},    {named("黑市刷新祝福"), 页面::售卖神兽页面},
+};
+
 }  // namespace
+
+void 角色_选择::on_trigger_enter(Object& other) {
+  for (const auto& [key, page] : kStandPages) {
+    if (key.matches(other)) expect_page_at_hand(page);
+  }
+  on_trigger_stay(other);
+}
 
 void 角色_选择::on_trigger_stay(Object& other) {
   if (商人往来::是否商人战斗) return;
@@ -250,6 +270,10 @@ void 角色_选择::on_trigger_stay(Object& other) {
 }
 
 void 角色_选择::on_trigger_exit(Object& other) {
+  // Unless she opened the page, which spent its reason as it closed.
+  for (const auto& [key, page] : kStandPages) {
+    if (key.matches(other) && !UI界面::页面是否显示(page)) page_closed(page);
+  }
   if (std::ranges::any_of(kRows, [&](const Row& row) { return !row.value.empty() && row.key.matches(other); })) {
     清除触碰();
   }

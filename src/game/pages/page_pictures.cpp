@@ -77,9 +77,9 @@ std::vector<const Texture*> pictures_of(页面 page) {
   return textures;
 }
 
-bool pictures_still_coming(页面 page) {
-  return reason_for(page) != to_come().reasons.end() && still_decoding(pictures_of(page));
-}
+bool pictures_still_coming(页面 page) { return page_to_come(page) && still_decoding(pictures_of(page)); }
+
+bool page_to_come(页面 page) { return reason_for(page) != to_come().reasons.end(); }
 
 void expect_page(页面 page) {
   const auto found = reason_for(page);
@@ -89,6 +89,10 @@ void expect_page(页面 page) {
     ++found->second;
   }
   expect_pages_to_come();
+}
+
+void expect_page_at_hand(页面 page) {
+  if (!page_to_come(page)) expect_page(page);
 }
 
 void forget_pages_to_come() {

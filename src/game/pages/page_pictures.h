@@ -24,10 +24,15 @@ std::vector<const Texture*> pictures_of(页面 page);
 /// Whether a reason for the page to open has come and what it shows is still being decoded behind the scenes, so that
 /// its first frame, opened now, would wait for the rest.
 bool pictures_still_coming(页面 page);
+/// Whether a reason for the page to open has come and is not yet spent.
+bool page_to_come(页面 page);
 /// A reason for the page to open has come, such as an orb that offers blessings: its pictures are decoded behind the
 /// scenes while frames go on. They are kept until the page has closed once for each such reason, or another scene
 /// loads.
 void expect_page(页面 page);
+/// She stands where a confirm opens the page, as at a stand in the town: a reason for it, unless one has come already,
+/// so that however often she walks up to it the page holds one.
+void expect_page_at_hand(页面 page);
 /// The page has closed for good for one of its reasons: that reason is spent.
 void page_closed(页面 page);
 /// The page has been hidden, which for most pages spends one of their reasons. The blessing page's reason is an orb,

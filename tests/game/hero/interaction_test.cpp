@@ -10,6 +10,7 @@
 #include "game/hub/quest_manager.h"
 #include "game/mounts/mount_controller.h"
 #include "game/pages/labels.h"
+#include "game/pages/page_pictures.h"
 #include "game/pages/page_router.h"
 #include "game/run/counts.h"
 #include "game/run/merchant_state.h"
@@ -17,6 +18,7 @@
 #include "game/run/rewards.h"
 #include "game/run/run_state.h"
 #include "game/run/sect_state.h"
+#include "game/save/save_controller.h"
 #include "game/world/claw_machine.h"
 #include "game/world/pickups.h"
 
@@ -69,6 +71,29 @@ TEST_F(InteractionTest, TheTipShowsWhileTouchingButNotInTheMerchantFight) {
   settle();
   EXPECT_EQ(value(), "");
   EXPECT_EQ(tip(), "");
+}
+
+TEST_F(InteractionTest, AStandsPageIsExpectedWhileSheStandsAtItUntilItHasOpened) {
+  存储控制器::是否解锁天赋 = true;
+  Object& stand = place("功法阁");
+  const auto walk = [&](float x) {
+    stand.set_position({x, 1});
+    settle();
+  };
+  settle();
+  EXPECT_TRUE(page_to_come(页面::天赋页面));
+  walk(9);
+  EXPECT_FALSE(page_to_come(页面::天赋页面));
+
+  walk(0);
+  interact();
+  ASSERT_TRUE(UI界面::页面是否显示(页面::天赋页面));
+  UI界面::天赋页面隐藏();
+  run_frames(2);
+  EXPECT_FALSE(page_to_come(页面::天赋页面));
+  walk(9);
+  walk(0);
+  EXPECT_TRUE(page_to_come(页面::天赋页面));
 }
 
 TEST_F(InteractionTest, TheInteractKeyPutsAWeaponInTheBagForGood) {
