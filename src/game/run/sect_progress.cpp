@@ -51,8 +51,9 @@ void welcome(坐骑& mount, int reputation) {
   if (背包::坐骑背包_已解锁().add_once(&mount)) 存储控制器::保存坐骑已解锁数据();
   存储控制器::保存坐骑数据();
   门派状态::声望增加(reputation);
-  UI界面::UI提示(fmt::format("{}{}{}    {}+{}", translate("UI提示_获得骑宠"), colon(),
-                             translate_or("神兽_" + mount.坐骑名称, mount.坐骑名称), translate("声望"), reputation));
+  UI界面::UI提示(fmt::format("{}{}{}    {}", translate("UI提示_获得骑宠"), colon(),
+                             translate_or("神兽_" + mount.坐骑名称, mount.坐骑名称),
+                             fmt::format(fmt::runtime(translate("UI提示_声望变化")), fmt::format("+{}", reputation))));
   const auto compendium = find_object<神兽图鉴>("神兽图鉴");
   if (局内状态::是否进入主城 && compendium) compendium->刷新坐骑数量();
   获得神兽触发(mount);
@@ -66,7 +67,8 @@ void 门派状态::声望增加(int 数量) {
   存储控制器::保存声望();
   宗门任务管理器::更新任务进度("我的名气", 数量);
   存储控制器::保存全局声望(声望);
-  UI界面::UI提示(fmt::format("{}{}{}", translate("声望"), 数量 > 0 ? '+' : '-', std::abs(std::int64_t{数量})));
+  UI界面::UI提示(fmt::format(fmt::runtime(translate("UI提示_声望变化")),
+                             fmt::format("{}{}", 数量 > 0 ? '+' : '-', std::abs(std::int64_t{数量}))));
   const auto tower = find_object<声望塔>("声望塔");
   if (局内状态::是否进入主城 && tower) tower->刷新声望塔显示();
 }

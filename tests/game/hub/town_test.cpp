@@ -1,4 +1,6 @@
 // The tutorial, the town and the quiet rooms, with the people in them.
+#include <tuple>
+
 #include "engine/content/terms.h"
 #include "engine/input/devices.h"
 #include "game/assets/assets.h"
@@ -9,6 +11,7 @@
 #include "game/hub/guides.h"
 #include "game/hub/talk_test.h"
 #include "game/mounts/hatching.h"
+#include "game/pages/page_manager.h"
 #include "game/run/hero_state.h"
 #include "game/run/scene_controller.h"
 #include "game/run/sect_state.h"
@@ -293,6 +296,17 @@ TEST_F(TownTest, TheDisplaysShowRenownAndLearnedTalents) {
 
   EXPECT_TRUE(find_object("轻功"));
   EXPECT_EQ(std::ranges::count_if(find_object("天赋房")->children(), &Object::active), 1);
+}
+
+TEST_F(TownTest, RenownGainedOrLostToastsItsAmountAsEachLanguageSpacesIt) {
+  for (const auto& [language, gained, lost] :
+       {std::tuple{Language::chinese, "声望+60", "声望-15"}, {Language::english, "Renown +60", "Renown -15"}}) {
+    set_language(language);
+    门派状态::声望增加(60);
+    EXPECT_EQ(UI界面::记录提示文本, gained);
+    门派状态::声望增加(-15);
+    EXPECT_EQ(UI界面::记录提示文本, lost);
+  }
 }
 
 // The lessons say to read the signs: a signpost's board is lettered in the player's language, not painted in one.

@@ -111,6 +111,28 @@ TEST_F(WeaponUpgradeTest, KeysThatLandOnTheSelectedUpgradeAgainOnlySelectItAndCo
   EXPECT_EQ(UI界面::打开UI页面, "");
 }
 
+TEST_F(WeaponUpgradeTest, ConfirmAloneFramesTheSwordThenGoesOnToItsUpgradeAndThenAsks) {
+  open("甲", {});
+  tap("Enter");
+  EXPECT_FALSE(page().是否在升级列表) << "the first confirm frames her sword";
+  ASSERT_THAT(offered(), ElementsAre("乙"));
+  tap("Enter");
+  EXPECT_TRUE(page().是否在升级列表);
+  EXPECT_EQ(page().记录当前选中按键, page().记录武器升级按键.front());
+  EXPECT_EQ(UI界面::打开UI页面, "武器升级页面");
+  tap("Enter");
+  EXPECT_EQ(UI界面::打开UI页面, "确认操作页面");
+  agree();
+  EXPECT_EQ(find_hero()->当前武器名称, "乙");
+
+  // With nothing to forge into, confirm stays on the sword.
+  open("乙", {});
+  tap("Enter");
+  tap("Enter");
+  EXPECT_FALSE(page().是否在升级列表);
+  EXPECT_EQ(UI界面::打开UI页面, "武器升级页面");
+}
+
 TEST_F(WeaponUpgradeTest, ASecondClickUpgradesTheCarriedWeaponOfItsOwnButtonAndTheUpgradeOutlastsARestart) {
   for (const char* in_hand : {"青锋剑", static_cast<const char*>(nullptr)}) {
     SCOPED_TRACE(in_hand ? "with a sword in hand" : "with none in hand");

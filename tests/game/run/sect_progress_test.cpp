@@ -39,7 +39,7 @@ TEST_F(SectProgressTest, EachTitleBeginsAtItsThresholdAndUnlocksAreNeverTakenBac
   flag("是否开启引导机械师") = false;
   存储控制器::保存解锁角色();
   门派状态::声望增加(-9999);
-  EXPECT_EQ(UI界面::记录提示文本, "Renown-9999");
+  EXPECT_EQ(UI界面::记录提示文本, "Renown -9999");
 
   relaunch();
   EXPECT_EQ(门派状态::声望, 0);
@@ -82,7 +82,7 @@ TEST_F(SectProgressTest, OnlyTheFirstHatchedMountOfAKindBringsTheBonus) {
   hatched.坐骑物品 = &crane;
 
   坐骑状态::获得新坐骑(hatched);
-  EXPECT_EQ(UI界面::记录提示文本, "Mount gained: 纸鹤    Renown+12");
+  EXPECT_EQ(UI界面::记录提示文本, "Mount gained: 纸鹤    Renown +12");
   坐骑状态::获得新坐骑(hatched);
   坐骑状态::获得新坐骑_指定(crane, 3, true);
   EXPECT_EQ(门派状态::声望, 12 + 2 + 2);

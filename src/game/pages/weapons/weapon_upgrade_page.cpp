@@ -159,11 +159,7 @@ void 武器升级页面::UI移动选择房间按键() {
       移动x轴序号 = 0;
       是否在升级列表 = false;
     } else if (移动x轴序号 == 0 && x > 0 && !记录武器升级按键.empty()) {
-      记录移动y轴序号 = row;
-      按键列表 = 记录武器升级按键;
-      row = 0;
-      移动x轴序号 = 1;
-      是否在升级列表 = true;
+      return 走进升级列表(row);
     } else {
       const int count = static_cast<int>(按键列表.size());
       row = row < 0 ? 0 : row + kRowJump * x < count ? row + kRowJump * x : count - 1;
@@ -191,7 +187,21 @@ void 武器升级页面::点击确认按键() {
   if (是否在升级列表 && 记录按键 && 记录当前选中按键) {
     if (auto* option = 记录当前选中按键->get<ink::武器升级页面_升级武器>().get()) return option->询问升级武器();
   }
-  if (!记录按键) 提示选择();
+  if (!记录按键) return 提示选择();
+  // Confirm on a weapon goes on to what it forges into, as a step right does, rather than doing nothing.
+  if (!是否在升级列表 && !记录武器升级按键.empty()) 走进升级列表(移动y轴序号);
+}
+
+void 武器升级页面::走进升级列表(int 离开的行) {
+  if (!记录武器升级按键.front()) return;
+  记录移动y轴序号 = 离开的行;
+  按键列表 = 记录武器升级按键;
+  移动x轴序号 = 1;
+  是否在升级列表 = true;
+  框到列(1);
+  选中(0);
+  音效控制器::播放UI移动();
+  on_navigated(*按键列表[0]);
 }
 
 void 武器升级页面::成功升级武器(枪& 传入升级武器) {

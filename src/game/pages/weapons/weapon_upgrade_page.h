@@ -62,6 +62,8 @@ class 武器升级页面 : public Page {
   void 刷新武器升级(枪& 传入武器, bool 是否当前使用武器, Object& 传入点击物体);
   /// Selects an upgrade, and takes nothing.
   void 刷新点击物体(Object& 传入点击物体);
+  /// Selects the first upgrade offered, from that weapon row, which a step left goes back to.
+  void 走进升级列表(int 离开的行);
   /// Which column the frame is drawn in: the weapons scroll, and clip it with them.
   void 框到列(int 列);
   const std::vector<枪*>& 升级选项(枪& 武器);
