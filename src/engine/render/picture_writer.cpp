@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include <SDL.h>
+
 #include "engine/render/window.h"
 
 namespace ink {
@@ -22,7 +24,13 @@ void PictureWriter::write(std::filesystem::path file, std::vector<Pixel> pixels,
   queue_.push_back({std::move(file), std::move(pixels), width});
   lock.unlock();
   changed_.notify_all();
-  if (!thread_.joinable()) thread_ = std::thread([this] { work(); });
+  if (!thread_.joinable()) {
+    thread_ = std::thread([this] {
+      work();
+      // SDL keeps a failed save's error for this thread, which it frees only for threads of its own.
+      SDL_TLSCleanup();
+    });
+  }
 }
 
 void PictureWriter::finish() {
