@@ -88,6 +88,17 @@ TEST_F(Playthrough, TheFirstRoomOffersOnlyTheSkillsGivenAndARideIsDriven) {
   EXPECT_THAT(complaints().warnings, IsEmpty());
 }
 
+// So that a window can take over at a boss's hall: the run stops where it stands, and a bot plays it on from there.
+TEST_F(Playthrough, AutoplayStopsAtTheSceneItWasToldAndAnotherBotPlaysTheRunOn) {
+  EXPECT_THAT([&] { play("autoplay 1 sturdy until nowhere"); }, ThrowsMessage<ScriptError>(HasSubstr("nowhere")));
+  EXPECT_THAT(play(fmt::format("level 4\nautoplay 1 sturdy until {}", 场景::boss_炎龙)), IsEmpty());
+  EXPECT_EQ(scene_name(), 场景::boss_炎龙);
+  const std::string report = play("autoplay 1 sturdy");
+  EXPECT_THAT(report, StartsWith(R"({"result": "clear", )"));
+  EXPECT_THAT(report, HasSubstr(场景::归途));
+  EXPECT_THAT(complaints().warnings, IsEmpty());
+}
+
 TEST_F(Playthrough, TheSameSeedAndScriptGiveTheSameGame) {
   constexpr std::string_view kScript = "autoplay 1\nmonkey 10\nstate";
   const std::string first = play(kScript);

@@ -10,6 +10,7 @@
 #include "game/hero/hero_moves.h"
 #include "game/hero/hero_stats.h"
 #include "game/hero/sword_thirteen.h"
+#include "playtest/bot/fighter.h"
 #include "support/game_test.h"
 
 namespace ink::bot {
@@ -111,6 +112,29 @@ TEST_F(BotReach, WhatTheBotCountsInSwordThirteensReachHisThrownSwordHits) {
     EXPECT_EQ(enemy.属性_生命值 < 1000, c.loosed != Loosed::misses) << "hit by the sword";
     holder.destroy();
     run(0.1f);
+  }
+}
+
+// Sword Thirteen throws from where he stands: a spot on a spike, by a vent that is only drawing breath, or on a slab
+// that crumbles under him costs a newcomer HP that a player steps away from.
+TEST_F(BotReach, AThrowerStandsClearOfHazardsAndLooseSlabs) {
+  make("{extends: 火焰喷射口, at: [0, 0]}");
+  make("{extends: 尖刺, at: [6, 0]}");
+  make("{extends: 破碎地面, at: [12, 0]}");
+  run(0.1f);
+  const std::vector<Vec2> hazards = find_hazards();
+  const struct {
+    const char* what;
+    Vec2 feet;
+    bool poor;
+  } cases[] = {
+      {"over the vent", {0, 0}, true}, {"beside the vent", {0.6f, 0}, true}, {"a step from the vent", {1.6f, 0}, false},
+      {"on the spike", {6, 0}, true},  {"on the slab", {12, 0}, true},       {"beyond the slab", {14, 0}, false},
+      {"open ground", {9, 0}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(is_poor_stand(c.feet, hazards), c.poor);
   }
 }
 

@@ -16,6 +16,7 @@
 #include "engine/core/platform.h"
 #include "engine/input/devices.h"
 #include "engine/input/pointer.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/overlay.h"
 #include "engine/render/preload.h"
 #include "engine/render/window.h"
@@ -186,9 +187,9 @@ const std::vector<Driver::Command>& Driver::commands() {
        &Driver::skills},
       {"state", "", "prints one line of JSON", &Driver::state},
       {"monkey", "SECONDS", "presses and clicks at random", &Driver::monkey},
-      {"autoplay", "N [MANNER]",
-       "plays until N runs have ended; sturdy keeps the HP full, novice plays as a newcomer does, and rider "
-       "calls up and rides the carried beast in every fight she can afford it in",
+      {"autoplay", "N [MANNER] [until SCENE]",
+       "plays until N runs have ended, or until that scene is loaded; sturdy keeps the HP full, novice plays as a "
+       "newcomer does, and rider calls up and rides the carried beast in every fight she can afford it in",
        &Driver::autoplay},
       {"window", "SECONDS [fight|play [MANNER] [FOLDER]|pet [FOLDER]|pages [FOLDER]]",
        "plays in a real window at 1280 x 720 for a second and then that long, and prints the frames presented and "
@@ -466,6 +467,14 @@ void Driver::monkey(std::string_view seconds) {
 }
 
 void Driver::autoplay(std::string_view arguments) {
+  // So that a window can take over at that scene, a boss's hall say, with the run as the bot played it so far.
+  std::string_view stop_at;
+  if (const size_t until = arguments.find(" until "); until != arguments.npos) {
+    stop_at = trimmed(arguments.substr(until + 7));
+    arguments = trimmed(arguments.substr(0, until));
+    if (stop_at.empty()) throw ScriptError("until which scene?");
+    examine_scene(stop_at);
+  }
   bool sturdy = false, novice = false, rider = false;
   while (arguments.find(' ') != arguments.npos) {
     const std::string_view word = pop_word(arguments);
@@ -483,6 +492,7 @@ void Driver::autoplay(std::string_view arguments) {
                   novice ? bot::Skill::novice : bot::Skill::fair,
                   rider ? bot::Riding::often : bot::Riding::now_and_then);
   for (int left = count_of(arguments); left > 0; run_frame()) {
+    if (!stop_at.empty() && scene_name() == stop_at) return;
     if (const auto report = player.step()) {
       output_ << report->json() << std::endl;
       --left;
@@ -542,8 +552,6 @@ WindowPlay window_play(std::string_view words) {
   return play;
 }
 
-/// Names the frames worth a look while the bot plays: each new scene or page on top, and a boss's fight every few
-/// seconds.
 /// From the town through the market street's signpost into the desktop pet's scene, a few seconds there, the recall
 /// key, and a moment back in town; then the window closes. Says how the overlay went and what the way back cost.
 class PetStroll {
@@ -662,6 +670,8 @@ class PageTour {
   std::string_view release_;
 };
 
+/// Names the frames worth a look while the bot plays: each new scene or page on top, and a boss's fight every few
+/// seconds.
 class ShotTaker {
  public:
   explicit ShotTaker(std::filesystem::path folder) : folder_(std::move(folder)) {}
@@ -823,125 +833,182 @@ std::string page_on_top() {
   return UI界面::打开UI页面列表.empty() ? std::string("no page") : std::string(trimmed(UI界面::打开UI页面));
 }
 
-}  // namespace
+/// Whoever plays in the window, once a frame of the game: the bot, the stroll to the pet's scene or the tour of the
+/// pages, and the pictures that they name.
+class WindowPlayer {
+ public:
+  WindowPlayer(const WindowPlay& play, Random& dice, std::ostream& output)
+      : manner_(play.manner), shots_(play.shots), output_(output) {
+    if (manner_ == WindowPlay::Manner::fight || manner_ == WindowPlay::Manner::play)
+      bot_.emplace(dice, play.health, play.skill);
+    if (manner_ == WindowPlay::Manner::pet) stroll_.emplace();
+    if (manner_ == WindowPlay::Manner::pages) tour_.emplace();
+  }
 
-void Driver::window(std::string_view arguments) {
-  using Clock = std::chrono::steady_clock;
-  // The first second decodes the scene's pictures and settles the driver, so it is not timed.
-  constexpr double kWarmUpSeconds = 1;
-  const size_t blank = arguments.find(' ');
-  const std::string_view seconds = arguments.substr(0, blank);
-  const WindowPlay play = window_play(blank == arguments.npos ? "" : arguments.substr(blank + 1));
-  std::optional<bot::Bot> player;
-  if (play.manner == WindowPlay::Manner::fight || play.manner == WindowPlay::Manner::play)
-    player.emplace(dice_, play.health, play.skill);
-  std::optional<PetStroll> stroll;
-  if (play.manner == WindowPlay::Manner::pet) stroll.emplace();
-  std::optional<PageTour> tour;
-  if (play.manner == WindowPlay::Manner::pages) tour.emplace();
-  ShotTaker shots(play.shots);
-  const Clock::time_point opened = Clock::now();
-  std::optional<Clock::time_point> timed_from;
-  std::clock_t cpu = 0;
-  int frames = 0;
-  const int waited = texture_stats().sheets_waited_for;
-  int last_waited = waited;
-  // From the present before a frame that waited for a picture to its own.
-  double longest_wait = 0;
-  // Frames that took longer than two: a player sees a hitch.
-  constexpr double kHitch = 2.0 / 60;
-  int hitches = 0;
-  double longest_frame = 0;
-  // The same by the main thread's CPU time, which holds on a loaded machine.
-  int cpu_hitches = 0;
-  double longest_cpu = 0;
-  FrameCpu frame_cpu;
-  EntryTimer entries;
-  PageOpenTimer openings;
-  std::size_t most_resident = 0;
-  Clock::time_point last_present = opened;
-  const auto play_a_frame = [&] {
-    start_at_level();
-    if (stroll) {
-      shots.follow();
-      stroll->step();
+  void step() {
+    if (stroll_) {
+      shots_.follow();
+      stroll_->step();
     }
-    if (tour) {
-      shots.follow();
-      tour->step();
+    if (tour_) {
+      shots_.follow();
+      tour_->step();
     }
-    if (!player) return;
-    if (play.manner == WindowPlay::Manner::fight) {
+    if (!bot_) return;
+    if (manner_ == WindowPlay::Manner::fight) {
       // There is no fight on the home page, and the bot would press Start and leave it.
       if (UI界面::是否在首页) return;
-      player->step();
+      bot_->step();
       keep_enemies_alive();
       return;
     }
-    shots.follow();
-    if (const auto report = player->step()) {
+    shots_.follow();
+    if (const auto report = bot_->step()) {
       output_ << report->json() << std::endl;
       request_quit();
     }
-  };
-  run_in_window(engine_,
-                {.title = "playtest",
-                 .seconds = kWarmUpSeconds + number(seconds),
-                 .before_frame =
-                     [&] {
-                       frame_cpu.bot_begins();
-                       play_a_frame();
-                       frame_cpu.bot_ends();
-                     },
-                 .after_present =
-                     [&] {
-                       const Clock::time_point presented = Clock::now();
-                       const double since_last = std::chrono::duration<double>(presented - last_present).count();
-                       last_present = presented;
-                       const double cpu_spent = frame_cpu.presented();
-                       entries.presented(since_last, cpu_spent);
-                       if (timed_from) openings.presented(cpu_spent);
-                       most_resident = std::max(most_resident, texture_stats().resident_bytes);
-                       if (texture_stats().sheets_waited_for != last_waited) {
-                         last_waited = texture_stats().sheets_waited_for;
-                         log_info("that frame waited {:.0f} ms, in {} with {} on top, last for {}", 1000 * since_last,
-                                  scene_name(), page_on_top(),
-                                  std::filesystem::path(texture_stats().last_waited_for).filename().string());
-                         if (timed_from) longest_wait = std::max(longest_wait, since_last);
-                       }
-                       if (timed_from && since_last > kHitch) {
-                         ++hitches;
-                         log_info("a frame took {:.0f} ms, in {} with {} on top", 1000 * since_last, scene_name(),
-                                  page_on_top());
-                       }
-                       if (timed_from && cpu_spent > kHitch) {
-                         ++cpu_hitches;
-                         log_info("a frame took {:.0f} ms of the main thread's CPU, in {} with {} on top",
-                                  1000 * cpu_spent, scene_name(), page_on_top());
-                       }
-                       if (timed_from) {
-                         longest_frame = std::max(longest_frame, since_last);
-                         longest_cpu = std::max(longest_cpu, cpu_spent);
-                         ++frames;
-                       } else if (std::chrono::duration<double>(Clock::now() - opened).count() >= kWarmUpSeconds) {
-                         timed_from = Clock::now();
-                         cpu = std::clock();
-                       }
-                     },
-                 .shot_file = [&] { return shots.take(); }});
+  }
+
+  std::filesystem::path shot_file() { return shots_.take(); }
+
+  /// Once the window has closed.
+  void report() const {
+    if (stroll_) output_ << stroll_->json() << std::endl;
+  }
+
+ private:
+  WindowPlay::Manner manner_;
+  std::optional<bot::Bot> bot_;
+  std::optional<PetStroll> stroll_;
+  std::optional<PageTour> tour_;
+  ShotTaker shots_;
+  std::ostream& output_;
+};
+
+/// What the window's frames took, from the end of its first second, which decodes the scene's pictures and settles
+/// the driver.
+class WindowTally {
+ public:
+  using Clock = std::chrono::steady_clock;
+  static constexpr double kWarmUpSeconds = 1;
+
+  /// Around whoever plays, whose thinking is no part of the game's frame.
+  void player_begins() { frame_cpu_.bot_begins(); }
+  void player_ends() { frame_cpu_.bot_ends(); }
+
+  /// After each frame that the window presents, with what it painted.
+  void presented(const DrawList& painted) {
+    const Clock::time_point now = Clock::now();
+    const double since_last = std::chrono::duration<double>(now - last_present_).count();
+    last_present_ = now;
+    const double cpu_spent = frame_cpu_.presented();
+    entries_.presented(since_last, cpu_spent);
+    if (timed_from_) openings_.presented(cpu_spent);
+    most_resident_ = std::max(most_resident_, texture_stats().resident_bytes);
+    note_waits(since_last);
+    if (timed_from_) {
+      note_frame(since_last, cpu_spent);
+      note_screens(painted.screens_painted());
+    } else if (std::chrono::duration<double>(Clock::now() - opened_).count() >= kWarmUpSeconds) {
+      timed_from_ = Clock::now();
+      cpu_from_ = std::clock();
+    }
+  }
+
+  std::string json() {
+    std::ranges::sort(painted_screens_);
+    const float median_screens = painted_screens_.empty() ? 0 : painted_screens_[painted_screens_.size() / 2];
+    const float most_screens = painted_screens_.empty() ? 0 : painted_screens_.back();
+    const double cpu_seconds = timed_from_ ? static_cast<double>(std::clock() - cpu_from_) / CLOCKS_PER_SEC : 0;
+    const double timed = timed_from_ ? std::chrono::duration<double>(Clock::now() - *timed_from_).count() : 0;
+    return fmt::format(
+        R"({{"frames_presented":{},"seconds":{:.2f},"fps":{:.1f},"cpu_ms_per_frame":{:.2f},"sheets_waited_for":{},"longest_wait_ms":{:.1f},"frames_over_33_ms":{},"longest_frame_ms":{:.1f},"cpu_frames_over_33_ms":{},"longest_cpu_ms":{:.1f},"most_resident_mib":{:.1f},"screens_painted":{:.2f},"most_screens_painted":{:.2f},"entries":{},"pages":{}}})",
+        frames_, timed, frames_ / std::max(timed, 1e-9), 1000 * cpu_seconds / std::max(frames_, 1),
+        texture_stats().sheets_waited_for - waited_, 1000 * longest_wait_, hitches_, 1000 * longest_frame_,
+        cpu_hitches_, 1000 * longest_cpu_, static_cast<double>(most_resident_) / (1 << 20), median_screens,
+        most_screens, entries_.json(), openings_.json());
+  }
+
+ private:
+  /// Frames that took longer than two: a player sees a hitch.
+  static constexpr double kHitch = 2.0 / 60;
+
+  void note_waits(double since_last) {
+    if (texture_stats().sheets_waited_for == last_waited_) return;
+    last_waited_ = texture_stats().sheets_waited_for;
+    log_info("that frame waited {:.0f} ms, in {} with {} on top, last for {}", 1000 * since_last, scene_name(),
+             page_on_top(), std::filesystem::path(texture_stats().last_waited_for).filename().string());
+    if (timed_from_) longest_wait_ = std::max(longest_wait_, since_last);
+  }
+
+  void note_frame(double since_last, double cpu_spent) {
+    if (since_last > kHitch) {
+      ++hitches_;
+      log_info("a frame took {:.0f} ms, in {} with {} on top", 1000 * since_last, scene_name(), page_on_top());
+    }
+    if (cpu_spent > kHitch) {
+      ++cpu_hitches_;
+      log_info("a frame took {:.0f} ms of the main thread's CPU, in {} with {} on top", 1000 * cpu_spent, scene_name(),
+               page_on_top());
+    }
+    longest_frame_ = std::max(longest_frame_, since_last);
+    longest_cpu_ = std::max(longest_cpu_, cpu_spent);
+    ++frames_;
+  }
+
+  /// The screens' worth that a frame painted, overlaps counted, and the most that one should.
+  void note_screens(float screens) {
+    painted_screens_.push_back(screens);
+    if (screens > kScreensBudget) {
+      log_info("a frame painted {:.2f} screens, in {} with {} on top{}", screens, scene_name(), page_on_top(),
+               UI界面::是否切场遮住() ? " and the cover" : "");
+    }
+  }
+
+  static constexpr float kScreensBudget = 2.5f;
+  const Clock::time_point opened_ = Clock::now();
+  Clock::time_point last_present_ = opened_;
+  std::optional<Clock::time_point> timed_from_;
+  std::clock_t cpu_from_ = 0;
+  int frames_ = 0;
+  const int waited_ = texture_stats().sheets_waited_for;
+  int last_waited_ = waited_;
+  /// From the present before a frame that waited for a picture to its own.
+  double longest_wait_ = 0;
+  int hitches_ = 0;
+  double longest_frame_ = 0;
+  /// The same by the main thread's CPU time, which holds on a loaded machine.
+  int cpu_hitches_ = 0;
+  double longest_cpu_ = 0;
+  FrameCpu frame_cpu_;
+  EntryTimer entries_;
+  PageOpenTimer openings_;
+  std::size_t most_resident_ = 0;
+  std::vector<float> painted_screens_;
+};
+
+}  // namespace
+
+void Driver::window(std::string_view arguments) {
+  const size_t blank = arguments.find(' ');
+  const std::string_view seconds = arguments.substr(0, blank);
+  WindowPlayer player(window_play(blank == arguments.npos ? "" : arguments.substr(blank + 1)), dice_, output_);
+  WindowTally tally;
+  run_in_window(engine_, {.title = "playtest",
+                          .seconds = WindowTally::kWarmUpSeconds + number(seconds),
+                          .before_frame =
+                              [&] {
+                                tally.player_begins();
+                                start_at_level();
+                                player.step();
+                                tally.player_ends();
+                              },
+                          .after_present = [&](const DrawList& painted) { tally.presented(painted); },
+                          .shot_file = [&] { return player.shot_file(); }});
   // The run's end closed the window, not the game.
   application().quit_requested = false;
-  if (stroll) output_ << stroll->json() << std::endl;
-  const double cpu_seconds = timed_from ? static_cast<double>(std::clock() - cpu) / CLOCKS_PER_SEC : 0;
-  const double timed = timed_from ? std::chrono::duration<double>(Clock::now() - *timed_from).count() : 0;
-  output_
-      << fmt::format(
-             R"({{"frames_presented":{},"seconds":{:.2f},"fps":{:.1f},"cpu_ms_per_frame":{:.2f},"sheets_waited_for":{},"longest_wait_ms":{:.1f},"frames_over_33_ms":{},"longest_frame_ms":{:.1f},"cpu_frames_over_33_ms":{},"longest_cpu_ms":{:.1f},"most_resident_mib":{:.1f},"entries":{},"pages":{}}})",
-             frames, timed, frames / std::max(timed, 1e-9), 1000 * cpu_seconds / std::max(frames, 1),
-             texture_stats().sheets_waited_for - waited, 1000 * longest_wait, hitches, 1000 * longest_frame,
-             cpu_hitches, 1000 * longest_cpu, static_cast<double>(most_resident) / (1 << 20), entries.json(),
-             openings.json())
-      << std::endl;
+  player.report();
+  output_ << tally.json() << std::endl;
 }
 
 void Driver::state(std::string_view) { output_ << describe_state() << std::endl; }

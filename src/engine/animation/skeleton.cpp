@@ -37,69 +37,6 @@ struct MissingClips {
   std::set<std::pair<std::string, std::string>> reported;
 };
 
-/// Where a column's side meets a neighbour: every end of the neighbour's spans that lies within `from` to `to`.
-void add_ends_within(std::vector<float>& ends, std::span<const Picture::Column> neighbour, float from, float to) {
-  for (const Picture::Column& span : neighbour) {
-    for (const float end : {span.painted.min.y, span.painted.max.y}) {
-      if (from < end && end < to) ends.push_back(end);
-    }
-  }
-}
-
-/// A sparse picture's painted columns, leaving out what is clear between them, at any turn. Wherever two columns
-/// meet, both sides of the seam have a corner at every end of either, so that no pixel along it falls between them
-/// or is painted twice, however the figure is turned.
-void draw_columns(DrawList& list, Picture picture, const Affine& transform, Color color) {
-  // As the list leaves out a shape too faint to show.
-  if (!(color.a >= 0.5f / 255)) return;
-  // The columns come left to right, each stretch of the width top down; a stretch is those of one left edge.
-  std::vector<std::span<const Picture::Column>> stretches;
-  const std::span<const Picture::Column> columns = picture.columns();
-  for (size_t first = 0, end = 0; first < columns.size(); first = end) {
-    while (end < columns.size() && columns[end].painted.min.x == columns[first].painted.min.x) ++end;
-    stretches.push_back(columns.subspan(first, end - first));
-  }
-  const Rect& extent = picture.extent();
-  std::vector<Vertex> vertices;
-  std::vector<int> indices;
-  std::vector<float> left, right;
-  for (size_t i = 0; i < stretches.size(); ++i) {
-    const float x0 = stretches[i].front().painted.min.x, x1 = stretches[i].front().painted.max.x;
-    const bool meets_left = i > 0 && stretches[i - 1].front().painted.max.x == x0;
-    const bool meets_right = i + 1 < stretches.size() && stretches[i + 1].front().painted.min.x == x1;
-    for (const Picture::Column& span : stretches[i]) {
-      const Rect& part = span.painted;
-      if (!(part.min.y < part.max.y)) continue;
-      left.assign({part.min.y, part.max.y});
-      right.assign({part.min.y, part.max.y});
-      if (meets_left) add_ends_within(left, stretches[i - 1], part.min.y, part.max.y);
-      if (meets_right) add_ends_within(right, stretches[i + 1], part.min.y, part.max.y);
-      for (std::vector<float>* side : {&left, &right}) {
-        std::ranges::sort(*side);
-        side->erase(std::unique(side->begin(), side->end()), side->end());
-      }
-      // A ladder between the two sides, from the foot up, each rung the lower of the next corners.
-      const auto corner = [&](float x, float y) {
-        const Vec2 point{x, y};
-        vertices.push_back({transform.point(point), picture.uv_at((point - extent.min) / extent.size()), color});
-        return static_cast<int>(vertices.size()) - 1;
-      };
-      const int left_first = corner(x0, left[0]);
-      for (size_t k = 1; k < left.size(); ++k) corner(x0, left[k]);
-      const int right_first = corner(x1, right[0]);
-      for (size_t k = 1; k < right.size(); ++k) corner(x1, right[k]);
-      size_t l = 0, r = 0;
-      while (l + 1 < left.size() || r + 1 < right.size()) {
-        const bool up_left = r + 1 == right.size() || (l + 1 < left.size() && left[l + 1] <= right[r + 1]);
-        const int a = left_first + static_cast<int>(l), b = right_first + static_cast<int>(r);
-        indices.insert(indices.end(), {a, b, up_left ? a + 1 : b + 1});
-        up_left ? ++l : ++r;
-      }
-    }
-  }
-  list.triangles(picture.texture(), vertices, indices);
-}
-
 }  // namespace
 
 Skeleton::Skeleton() = default;
@@ -327,7 +264,7 @@ void Skeleton::draw(DrawList& list, const DrawContext& context) {
     list.set_additive(additive || part.additive);
     const Affine transform = context.transform * part.transform;
     const Color color = context.color * part.color;
-    part.picture.sparse() ? draw_columns(list, part.picture, transform, color)
+    part.picture.sparse() ? list.by_columns(part.picture, transform, part.picture.extent(), color)
                           : list.sprite(part.picture, transform, color);
   });
   list.set_additive(additive);

@@ -53,6 +53,15 @@ constexpr float kLeastCut = 64.0f * 64;
 
 bool is_empty(const Rect& rect) { return !(rect.min.x < rect.max.x && rect.min.y < rect.max.y); }
 
+/// Where a column's side meets a neighbour: every end of the neighbour's spans that lies within `from` to `to`.
+void add_ends_within(std::vector<float>& ends, std::span<const Picture::Column> neighbour, float from, float to) {
+  for (const Picture::Column& span : neighbour) {
+    for (const float end : {span.painted.min.y, span.painted.max.y}) {
+      if (from < end && end < to) ends.push_back(end);
+    }
+  }
+}
+
 /// The quad that `add` makes of four corners, at `first` in a batch's indices, when it is an upright rectangle whose
 /// texture lies straight along it in one colour: its corners from (min, min) round to (min, max).
 std::optional<std::array<DrawList::Point, 4>> upright_quad(const DrawList::Batch& batch, size_t first) {
@@ -422,6 +431,61 @@ void DrawList::stretched(Picture picture, const Affine& transform, const Rect& r
     leave_out_beneath(transform, {at(picture.solid().min), at(picture.solid().max)});
   }
   quad(picture.texture(), transform, {at(painted.min), at(painted.max)}, picture.uv_of(painted), color);
+}
+
+void DrawList::by_columns(Picture picture, const Affine& transform, const Rect& rect, Color color) {
+  // As `add` leaves out a shape too faint to show.
+  if (to_pixel(color).a == 0) return;
+  const std::span<const Picture::Column> columns = picture.columns();
+  if (columns.empty()) return stretched(picture, transform, rect, color);
+  // The columns come left to right, each stretch of the width top down; a stretch is those of one left edge.
+  std::vector<std::span<const Picture::Column>> stretches;
+  for (size_t first = 0, end = 0; first < columns.size(); first = end) {
+    while (end < columns.size() && columns[end].painted.min.x == columns[first].painted.min.x) ++end;
+    stretches.push_back(columns.subspan(first, end - first));
+  }
+  const Rect& extent = picture.extent();
+  const auto corner_at = [&](Vec2 point) {
+    const Vec2 fraction = (point - extent.min) / extent.size();
+    return Vertex{transform.point(rect.min + rect.size() * fraction), picture.uv_at(fraction), color};
+  };
+  std::vector<Vertex> vertices;
+  std::vector<int> indices;
+  std::vector<float> left, right;
+  for (size_t i = 0; i < stretches.size(); ++i) {
+    const float x0 = stretches[i].front().painted.min.x, x1 = stretches[i].front().painted.max.x;
+    const bool meets_left = i > 0 && stretches[i - 1].front().painted.max.x == x0;
+    const bool meets_right = i + 1 < stretches.size() && stretches[i + 1].front().painted.min.x == x1;
+    for (const Picture::Column& span : stretches[i]) {
+      const Rect& part = span.painted;
+      if (!(part.min.y < part.max.y)) continue;
+      left.assign({part.min.y, part.max.y});
+      right.assign({part.min.y, part.max.y});
+      if (meets_left) add_ends_within(left, stretches[i - 1], part.min.y, part.max.y);
+      if (meets_right) add_ends_within(right, stretches[i + 1], part.min.y, part.max.y);
+      for (std::vector<float>* side : {&left, &right}) {
+        std::ranges::sort(*side);
+        side->erase(std::unique(side->begin(), side->end()), side->end());
+      }
+      // A ladder between the two sides, from the foot up, each rung the lower of the next corners.
+      const auto corner = [&](float x, float y) {
+        vertices.push_back(corner_at({x, y}));
+        return static_cast<int>(vertices.size()) - 1;
+      };
+      const int left_first = corner(x0, left[0]);
+      for (size_t k = 1; k < left.size(); ++k) corner(x0, left[k]);
+      const int right_first = corner(x1, right[0]);
+      for (size_t k = 1; k < right.size(); ++k) corner(x1, right[k]);
+      size_t l = 0, r = 0;
+      while (l + 1 < left.size() || r + 1 < right.size()) {
+        const bool up_left = r + 1 == right.size() || (l + 1 < left.size() && left[l + 1] <= right[r + 1]);
+        const int a = left_first + static_cast<int>(l), b = right_first + static_cast<int>(r);
+        indices.insert(indices.end(), {a, b, up_left ? a + 1 : b + 1});
+        up_left ? ++l : ++r;
+      }
+    }
+  }
+  triangles(picture.texture(), vertices, indices);
 }
 
 void DrawList::nine_slice(Picture picture, const Affine& transform, const Rect& rect, Color color, float unit) {

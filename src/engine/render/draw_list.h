@@ -73,6 +73,10 @@ class DrawList {
   /// In these, `rect` is in the transform's space. `unit` is the length there of one world unit of the picture:
   /// kPixelsPerUnit on a canvas.
   void stretched(Picture picture, const Affine& transform, const Rect& rect, Color color = kWhite);
+  /// The same, but only its columns' painted spans, leaving out what is clear between them, at any turn. Wherever two
+  /// columns meet, both sides of the seam have a corner at every end of either, so that no pixel along it falls between
+  /// them or is painted twice, however the picture is turned.
+  void by_columns(Picture picture, const Affine& transform, const Rect& rect, Color color = kWhite);
   void nine_slice(Picture picture, const Affine& transform, const Rect& rect, Color color = kWhite, float unit = 1);
   /// Only the part of it within `shown`, as a bar that is partly full shows.
   void nine_slice(Picture picture, const Affine& transform, const Rect& rect, const Rect& shown, Color color,

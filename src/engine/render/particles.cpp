@@ -14,6 +14,8 @@ constexpr Rect kDiamond{{-0.08f, -0.05f}, {0.08f, 0.05f}};
 
 float within(Vec2 range) { return cosmetic_dice().fraction(range.x, range.y); }
 float around_zero(float width) { return within({-width / 2, width / 2}); }
+/// Two units or more across and down: what is worth drawing by its columns.
+bool is_large(Vec2 size) { return size.x >= 2 && size.y >= 2; }
 
 }  // namespace
 
@@ -84,7 +86,10 @@ void Particles::draw(DrawList& list, const DrawContext& context) {
     if (life < fade_in) shade.a *= life / fade_in;
     const Affine pose = Affine::of(particle.position, align ? angle_of(particle.velocity) : particle.angle,
                                    Vec2(particle.size * blend(1.0f, end_size, life)));
-    if (picture) {
+    if (picture.sparse() && is_large(pose.bounds(picture.extent()).size())) {
+      // A ring that swells to fill the view is mostly clear inside; a small one is cheaper as one quad.
+      list.by_columns(picture, pose, picture.extent(), shade);
+    } else if (picture) {
       list.sprite(picture, pose, shade);
     } else {
       const auto tip = [&](float x, float y) { return Vertex{pose.point({x, y}), {}, shade}; };

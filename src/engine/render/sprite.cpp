@@ -37,9 +37,10 @@ bool worth_parting(Picture picture, const Affine& transform, Vec2 stretch) {
 }
 
 /// Whether a picture that is not sparse is still better drawn by its columns: when it is large on the screen and they
-/// leave out much of it, as around a glow's disc, for few quads each.
+/// leave out a tenth of it or more, as around a glow's disc, for few quads each: the hits' glow, in nine columns,
+/// paints 85.02 % of its square.
 bool worth_columns(Picture picture, const Affine& transform, Vec2 stretch) {
-  constexpr float kPainted = 0.85f, kLeast = 2;
+  constexpr float kPainted = 0.9f, kLeast = 2;
   float painted = 0;
   for (const Picture::Column& column : picture.columns()) painted += column.painted.size().x * column.painted.size().y;
   const Vec2 shown = transform.bounds({{}, picture.size() * stretch}).size();
@@ -101,11 +102,19 @@ void Sprite::draw(DrawList& list, const DrawContext& context) {
   const Affine transform = flipped(context.transform);
   switch (mode) {
     case SpriteMode::stretched: {
-      // Column by column, leaving out what is clear between them; but a turned one whole, since the edges of its
-      // columns, turned, no longer meet exactly.
+      // Column by column, leaving out what is clear between them; a turned one with the sides of its columns split
+      // where they meet, or whole where they leave out little.
       const bool upright = transform.x.y == 0 && transform.y.x == 0;
       const Vec2 stretch = rect().size() / picture.size();
-      if (picture.columns().empty() || !upright) return list.stretched(picture, transform, rect(), context.color);
+      if (picture.columns().empty()) return list.stretched(picture, transform, rect(), context.color);
+      if (!upright) {
+        // A texture kept in pieces has left out the clear between them already, cut as closely as its columns.
+        const bool in_pieces = !picture.texture() || !picture.texture()->pieces().empty();
+        if (!in_pieces && (picture.sparse() || worth_columns(picture, transform, stretch))) {
+          return list.by_columns(picture, transform, rect(), context.color);
+        }
+        return list.stretched(picture, transform, rect(), context.color);
+      }
       const auto place_of = [&](const Rect& part) {
         return transform.bounds({part.min * stretch, part.max * stretch});
       };

@@ -132,6 +132,9 @@ class Window {
     return true;
   }
 
+  /// The frame last painted.
+  const DrawList& list() const { return list_; }
+
   /// Once every picture taken has been written; throws when one could not be.
   void finish_pictures() { pictures_.finish(); }
 
@@ -264,7 +267,7 @@ WindowRun run_in_window(Engine& engine, const WindowOptions& options) {
     }
     if (!window.draw(options.shot_file ? options.shot_file() : std::filesystem::path())) continue;
     ++run.frames_presented;
-    if (options.after_present) options.after_present();
+    if (options.after_present) options.after_present(window.list());
   }
   window.finish_pictures();
   if (!application().breakdown.empty()) throw std::runtime_error(application().breakdown);

@@ -20,8 +20,8 @@ struct WindowOptions {
   double seconds = 0;
   /// Called before each frame of the game, for a player that is not at the keys.
   std::function<void()> before_frame;
-  /// Called after each frame that the window presents.
-  std::function<void()> after_present;
+  /// Called after each frame that the window presents, with the list it painted, laid along the window's tiles.
+  std::function<void(const DrawList&)> after_present;
   /// Called once a frame is painted and before it is presented: when it names a file, the frame is saved there as a
   /// PNG, as the window's own back buffer holds it.
   std::function<std::filesystem::path()> shot_file;

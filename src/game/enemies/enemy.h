@@ -324,6 +324,8 @@ class 敌人_基础属性 : public Component {
   敌人状态 state_ = 敌人状态::出场;
   /// Its flight began, or was struck, while it was hurt.
   bool hurt_in_flight_ = false;
+  /// When the last "无敌" rose from it, so that blows in quick succession raise one word, not a pile of them.
+  double immune_word_at_ = -1e9;
   bool 是否播放落地动画 = false;
   bool 是否播放fly_2 = false;
   bool 是否播放fly_3 = false;

@@ -4,6 +4,7 @@
 #include "engine/animation/skeleton.h"
 #include "engine/content/terms.h"
 #include "engine/core/random.h"
+#include "engine/core/time.h"
 #include "engine/physics/body.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/shake.h"
@@ -163,8 +164,14 @@ class EnemyDamage {
   }
 
   bool meets_invincibility() {
-    if (enemy_.是否无敌) 对象池::获得(池::伤害文本, enemy_.center(), {.传入文本 = translate("无敌")});
-    return enemy_.是否无敌;
+    if (!enemy_.是否无敌) return false;
+    // As long as a floating word shows: blows a moment apart would stack words on one another, unreadable.
+    constexpr double kImmuneWordSeconds = 0.8;
+    if (game_time() - enemy_.immune_word_at_ >= kImmuneWordSeconds) {
+      enemy_.immune_word_at_ = game_time();
+      对象池::获得(池::伤害文本, enemy_.center(), {.传入文本 = translate("无敌")});
+    }
+    return true;
   }
 
   // Where the enemy stands, and where it is sent.

@@ -16,7 +16,6 @@
 #include "game/mounts/hatching.h"
 #include "game/mounts/mount_controller.h"
 #include "game/names.h"
-#include "game/pages/beasts/hatch_page.h"
 #include "game/pages/hud/run_hud.h"
 #include "game/pages/hud/status_hud.h"
 #include "game/pages/labels.h"
@@ -230,8 +229,8 @@ void 角色_选择::选择孵化点() {
   if (!is_open() || !spot) return;
   if (spot->是否完成孵化) return spot->获得神兽();
   if (spot->神兽蛋) return;
+  UI界面::传入().孵化点 = spot;
   UI界面::孵蛋页面显示();
-  if (const auto page = find_object<孵蛋页面>(name_of(页面::孵蛋页面))) page->孵化点 = spot;
 }
 
 void 角色_选择::选择孵化管理员() {

@@ -78,6 +78,8 @@ class 操作_机械师 : public 角色专属操作 {
   void 长按攻击武器();
   void fire(const std::string& gun);
   void 扇形检测近距离前方可破坏物();
+  /// A few whole degrees off the aim, either way: his spread shots and his throws.
+  static float scatter();
   bool has_bullet() const { return 当前子弹数量 > 0; }
   bool can_shoot() const;
   bool has_clear_shot() const;

@@ -39,8 +39,6 @@ constexpr float kBeamSpread = 0.3f;
 constexpr float kSingleReloadVolume = 0.3f;
 constexpr float kStreamVolume = 0.3f;
 
-float scatter() { return static_cast<float>(dice().whole(-kScatter, kScatter)); }
-
 float percent_off(float seconds, int percent) { return seconds * (1 - static_cast<float>(percent) * 0.01f); }
 
 /// The bullet kind of a gun that fires one bullet, and the sound of its shot.
@@ -63,6 +61,8 @@ const 单发 kSingleShots[] = {
 };
 
 }  // namespace
+
+float 操作_机械师::scatter() { return static_cast<float>(dice().whole(-kScatter, kScatter)); }
 
 void 操作_机械师::装弹计时() {
   const Handle<角色通用> anchors = 角色基础属性->角色通用脚本;

@@ -1,7 +1,6 @@
 // What the Mechanic's skills do on their clips' events: each puts out its machines, one more for each origin power of
 // creation, and tells them the slot that cast them. The cast itself is the skills' shared one (角色_技能).
 #include "engine/animation/skeleton.h"
-#include "engine/core/random.h"
 #include "game/blessings/hero_blessings.h"
 #include "game/enemies/mover.h"
 #include "game/hero/hero_anchors.h"
@@ -20,14 +19,11 @@ namespace {
 
 /// Grenades go up at this angle, each a little off it.
 constexpr float kThrowAngle = 55;
-constexpr int kScatter = 10;
 constexpr float kHalfTurn = 180;
 /// Micro robots come in a swarm.
 constexpr int kMicroRobots = 3;
 /// Turrets, cannons and traps stand this far apart.
 constexpr float kSpacing = 1;
-
-float scatter() { return static_cast<float>(dice().whole(-kScatter, kScatter)); }
 
 }  // namespace
 

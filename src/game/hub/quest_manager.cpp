@@ -24,8 +24,6 @@
 namespace ink {
 namespace {
 
-/// The board shows this many offers, whatever the limit of accepted quests.
-constexpr int kBoardOffers = 3;
 /// What abandoning a quest costs the sect.
 constexpr int kAbandonedRenown = -15;
 /// A silver reward grows by a fifth of its base with each completion, up to three times its base.
@@ -244,16 +242,8 @@ bool 宗门任务管理器::花费银子刷新() {
 }
 
 void 宗门任务管理器::从存档加载发布栏任务() {
-  当前显示的发布栏任务.clear();
-  for (const std::string& name : 存储控制器::读取发布栏任务名称列表()) {
-    宗门任务* quest = 背包::任务背包().find(name);
-    if (!quest) {
-      log_warning("存档中存在任务[{}]，但任务背包中未找到，已跳过", name);
-      continue;
-    }
-    quest->任务目标数量 = 计算本次目标数量(*quest);
-    当前显示的发布栏任务.push_back(quest);
-  }
+  当前显示的发布栏任务 = 存储控制器::读取发布栏任务();
+  for (宗门任务* quest : 当前显示的发布栏任务) quest->任务目标数量 = 计算本次目标数量(*quest);
   // A clock set back counts as no time away: the board never waits longer than its interval.
   剩余刷新时间 =
       std::clamp(存储控制器::读取发布栏剩余时间() - std::max(存储控制器::时间差秒数, 0.0f), 0.0f, 刷新间隔秒数());

@@ -17,6 +17,8 @@ struct 宗门任务;
 class 宗门任务管理器 : public Component {
  public:
   static inline Handle<宗门任务管理器> 实例;
+  /// The board shows this many offers, whatever the limit of accepted quests.
+  static constexpr int kBoardOffers = 3;
   static inline std::vector<宗门任务*> 当前接取任务;
   static inline int 最大接取数量 = 3;
   /// Minutes of game time between the board's own draws, and the silver that draws it at once.

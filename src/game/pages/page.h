@@ -37,6 +37,8 @@ class Page : public Component {
   Handle<Object> 默认按键;
   /// Optional: where toasts rise from while the page is on top, for one whose title the usual height would cover.
   Handle<Widget> 提示位置;
+  /// That place has room for one toast only: a newer one there sends the older away.
+  bool 是否只容一条提示 = false;
   /// False for a page that the back key must not close: one that ends a run, or asks what must be answered.
   bool 是否可以返回 = true;
 

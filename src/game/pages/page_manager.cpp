@@ -17,6 +17,7 @@
 #include "game/pages/page_pictures.h"
 #include "game/pages/page_router.h"
 #include "game/pool/object_pool.h"
+#include "game/pool/timed_return.h"
 #include "game/run/run_state.h"
 #include "game/run/scene_controller.h"
 #include "game/run/scene_pictures.h"
@@ -81,6 +82,37 @@ Vec2 stacked_place(const UI提示& toast, Object& manager) {
   return {origin.x, std::max(*lowest_edge - kToastGap - toast.height() / 2, origin.y - kDeepestToast)};
 }
 
+const Page* toast_page() {
+  // A page hidden this frame stays on the stack until the next: the toast goes by the top one that still shows, as
+  // when a question's answer does what draws it.
+  const Object* top = nullptr;
+  for (auto name = UI界面::打开UI页面列表.rbegin(); name != UI界面::打开UI页面列表.rend() && !top; ++name)
+    top = UI界面::查找显示中页面(*name);
+  return top ? top->get<Page>() : nullptr;
+}
+
+const Widget* toast_place() {
+  const Page* page = toast_page();
+  return page ? page->提示位置.get() : nullptr;
+}
+
+Vec2 toast_origin() {
+  const Widget* place = toast_place();
+  return place ? place->world_rect().center() : kToastPosition;
+}
+
+/// Where the page's place has room for one toast only, this one sends away the others that rise from there.
+void make_room_for(const UI提示& newest, Object& manager) {
+  const Page* page = toast_page();
+  if (!page || !page->是否只容一条提示) return;
+  std::vector<对象返回对象池*> older;
+  for (Object* other : manager.child_span()) {
+    const UI提示* shown = other->active() ? other->get<UI提示>() : nullptr;
+    if (shown && shown != &newest && shown->提示起点 == newest.提示起点) older.push_back(other->get<对象返回对象池>());
+  }
+  for (对象返回对象池* toast : older) toast->返回对象池();
+}
+
 }  // namespace
 
 /// The cover between scenes, whose animation switches it off. It lifts once the scene's pictures are in, so that no
@@ -122,6 +154,8 @@ class HiddenUnderPages : public Component {
   std::vector<std::string> under;
   /// Under a stand's card too, which is no page on the stack but lies over the upper half of the room.
   bool under_stand_cards = false;
+  /// Under the taming game's words too, which lie along the foot of the screen while she breaks a beast in.
+  bool under_taming = false;
 
  private:
   void on_late_frame() override {
@@ -129,10 +163,12 @@ class HiddenUnderPages : public Component {
         under.empty() ? !UI界面::打开UI页面.empty() : std::ranges::any_of(under, [](const std::string& page) {
           return std::ranges::find(UI界面::打开UI页面列表, page) != UI界面::打开UI页面列表.end();
         });
-    get<Tint>()->color.a = covered || (under_stand_cards && UI界面::是否激活商店祝福页面) ? 0 : 1;
+    const bool overlaid =
+        (under_stand_cards && UI界面::是否激活商店祝福页面) || (under_taming && UI界面::页面是否显示(页面::驯兽师页面));
+    get<Tint>()->color.a = covered || overlaid ? 0 : 1;
   }
 };
-COMPONENT(HiddenUnderPages, under, under_stand_cards);
+COMPONENT(HiddenUnderPages, under, under_stand_cards, under_taming);
 
 COMPONENT(UI界面, 打开UI页面列表, 打开UI页面, 是否打开UI界面, 是否在首页, 对话人物, 对话序号, 是否激活商店祝福页面,
           是否在商店页面中祝福, 是否重新刷新商店页面中祝福, 是否重新刷新房间, 记录提示文本, 当前场景名称,
@@ -173,14 +209,28 @@ void UI界面::on_scene_loaded(const std::string& scene) {
   }
 }
 
-void UI界面::UI提示(std::string_view 传入翻译好的提示文本) {
-  // A page hidden this frame stays on the stack until the next: the toast goes by the top one that still shows, as
-  // when a question's answer does what draws it.
-  const Object* top = nullptr;
-  for (auto name = 打开UI页面列表.rbegin(); name != 打开UI页面列表.rend() && !top; ++name) top = 查找显示中页面(*name);
-  const Page* page = top ? top->get<Page>() : nullptr;
-  UI提示(传入翻译好的提示文本, page && page->提示位置 ? page->提示位置->world_rect().center() : kToastPosition);
+// A toast raised just before a page opens, as what a chest held when she reaches the blessing beside it, would
+// otherwise lie over the page's text for the rest of its rise. A page that names no place for them leaves them be:
+// a question asked over a page keeps that page's toasts where they are.
+void UI界面::gather_toasts() {
+  if (!UI界面静态实例 || !toast_place()) return;
+  const Vec2 origin = toast_origin();
+  std::vector<std::pair<float, ink::UI提示*>> strays;
+  for (Object* child : UI界面静态实例->object().child_span()) {
+    ink::UI提示* toast = child->active() ? child->get<ink::UI提示>() : nullptr;
+    if (!toast || toast->提示起点 == origin) continue;
+    // Each stacks below the one before it, so the older lie higher above their own origin.
+    strays.emplace_back(toast->提示起点.y - Widget::of(*child).anchored_position().y, toast);
+  }
+  std::ranges::sort(strays, {}, &std::pair<float, ink::UI提示*>::first);
+  for (const auto& [depth, toast] : strays) {
+    toast->提示起点 = origin;
+    make_room_for(*toast, UI界面静态实例->object());
+    Widget::of(toast->object()).set_anchored_position(stacked_place(*toast, UI界面静态实例->object()));
+  }
 }
+
+void UI界面::UI提示(std::string_view 传入翻译好的提示文本) { UI提示(传入翻译好的提示文本, toast_origin()); }
 
 void UI界面::UI提示(std::string_view 传入翻译好的提示文本, Vec2 位置) {
   记录提示文本 = 传入翻译好的提示文本;
@@ -190,6 +240,7 @@ void UI界面::UI提示(std::string_view 传入翻译好的提示文本, Vec2 �
   toast->set_local_scale({1, 1});
   ink::UI提示& shown = *toast->get<ink::UI提示>();
   shown.提示起点 = 位置;
+  make_room_for(shown, UI界面静态实例->object());
   Widget::of(*toast).set_anchored_position(stacked_place(shown, UI界面静态实例->object()));
 }
 

@@ -19,6 +19,7 @@ struct 祝福;
 struct 坐骑;
 class 坐骑通用;
 class 宝藏猎人机器;
+class 孵化点;
 class Text;
 
 enum class 页面 : std::uint8_t {
@@ -51,6 +52,8 @@ struct 页面参数 {
   Handle<Object> 触碰商店祝福;
   /// For 技能详情显示.
   技能* 传入技能 = nullptr;
+  /// For 孵蛋页面: the nest that the hero opens it at, which the page takes as it opens.
+  Handle<ink::孵化点> 孵化点;
   /// For 驯兽师页面.
   Handle<坐骑通用> 坐骑通用脚本;
   /// For 宝藏猎人页面.
@@ -209,6 +212,9 @@ class UI界面 : public Component {
   static void open_when_pictures_are_in(页面 page, int frames);
   static void activate(页面 page);
   static void pop(std::string_view name);
+  /// Toasts that still show move to where the page on top raises its own, if it names a place, stacked there in
+  /// the order that they came.
+  static void gather_toasts();
   void on_scene_loaded(const std::string& scene);
 
   /// Hidden, but on the stack until the next frame.

@@ -162,6 +162,7 @@ void UI界面::activate(页面 page) {
     object->set_sibling_index(self.页面层->child_count() - 1);
     object->set_active(true);
   }
+  if (manner.stacked) gather_toasts();
 }
 
 void UI界面::hide(页面 page) {

@@ -46,14 +46,17 @@ void 获得神兽触发(const 坐骑& mount) {
   if (mount.坐骑名称 == "炎龙之王") 场景控制器::解锁steam成就("ACH_ShenShou_yanglong");
 }
 
-/// What follows once a new mount has been counted.
-void welcome(坐骑& mount, int reputation) {
+/// What follows once a new mount has been counted. Where its page announces it, the page names the beast and the
+/// renown, and only the renown's own toast comes with it: two toasts stacked there reached down over its button.
+void welcome(坐骑& mount, int reputation, bool announced) {
   if (背包::坐骑背包_已解锁().add_once(&mount)) 存储控制器::保存坐骑已解锁数据();
   存储控制器::保存坐骑数据();
   门派状态::声望增加(reputation);
-  UI界面::UI提示(fmt::format("{}{}{}    {}", translate("UI提示_获得骑宠"), colon(),
-                             translate_or("神兽_" + mount.坐骑名称, mount.坐骑名称),
-                             fmt::format(fmt::runtime(translate("UI提示_声望变化")), fmt::format("+{}", reputation))));
+  if (!announced) {
+    UI界面::UI提示(fmt::format(
+        "{}{}{}    {}", translate("UI提示_获得骑宠"), colon(), translate_or("神兽_" + mount.坐骑名称, mount.坐骑名称),
+        fmt::format(fmt::runtime(translate("UI提示_声望变化")), fmt::format("+{}", reputation))));
+  }
   const auto compendium = find_object<神兽图鉴>("神兽图鉴");
   if (局内状态::是否进入主城 && compendium) compendium->刷新坐骑数量();
   获得神兽触发(mount);
@@ -96,7 +99,7 @@ void 坐骑状态::获得新坐骑(const 坐骑_控制& 控制) {
   if (first) UI界面::获得新骑宠页面显示(mount);
   const int owned = mount->坐骑数量;
   add_within(坐骑数量, add_within(mount->坐骑数量, 1, kMostOfOneThing) - owned);
-  welcome(*mount, mount->坐骑声望 + (first ? kFirstOfItsKindReputation : 0));
+  welcome(*mount, mount->坐骑声望 + (first ? kFirstOfItsKindReputation : 0), first);
 }
 
 void 坐骑状态::获得新坐骑_指定(坐骑& 神兽, int 数量, bool 是否生成) {
@@ -106,7 +109,7 @@ void 坐骑状态::获得新坐骑_指定(坐骑& 神兽, int 数量, bool 是�
   add_within(神兽.坐骑数量, 数量, kMostOfOneThing);
   坐骑数量 = 0;
   for (const 坐骑* mount : 背包::坐骑背包()) add_within(坐骑数量, mount->坐骑数量);
-  welcome(神兽, 神兽.坐骑声望);
+  welcome(神兽, 神兽.坐骑声望, true);
 }
 
 void 坐骑状态::生成神兽(const std::vector<Template>& 列表, Vec2 位置, bool 是否在主城) {

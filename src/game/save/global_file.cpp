@@ -71,6 +71,11 @@ void load_global(std::string_view key, T& field, const SavedRangeOf<T>& range = 
 void 读取当前语言() {
   std::string& name = 存储控制器::当前语言;
   load_global(kLanguage, name);
+  if (!name.empty() && !find_language(name)) {
+    log_warning("the saved value \"{}\" is \"{}\", a language that the game does not speak, and is ignored", kLanguage,
+                name);
+    name.clear();
+  }
   if (name.empty()) {
     name = Quillon::ApplicationEx::SystemLanguage();
     if (std::ranges::count(存储控制器::语言列表, name) == 0) {

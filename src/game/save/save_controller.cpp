@@ -92,7 +92,6 @@ void 存储控制器::读取游戏存储() {
   读取是否完成新手引导();
   读取资源_银子();
   读取所有神兽共鸣时长();
-  读取角色生成当前序号();
   // The eggs and the quest board take the time away off their countdowns.
   读取记录当前退出时间();
   读取是否解锁称号();
@@ -119,6 +118,8 @@ void 存储控制器::读取游戏存储() {
       if (!hero->解锁存档键.empty()) 角色解锁标记[hero->解锁存档键] = true;
     }
   }
+  // Once it is known who has joined.
+  读取角色生成当前序号();
 }
 
 void 存储控制器::删除当前存档(std::string 文件名) {
@@ -145,7 +146,11 @@ void 存储控制器::保存当前退出时间() {
 }
 
 void 存储控制器::读取记录当前退出时间() {
-  const std::optional<std::time_t> quit = parse_local_time(load_from_slot<std::string>(kQuitTimeKey));
+  const std::string text = load_from_slot<std::string>(kQuitTimeKey);
+  const std::optional<std::time_t> quit = parse_local_time(text);
+  // Read as no time away, as in a slot that has never quit.
+  if (!quit && !text.empty())
+    log_warning("the saved value \"{}\" is \"{}\", which is no moment, and is ignored", kQuitTimeKey, text);
   时间差秒数 = quit ? static_cast<float>(wall_clock() - *quit) : 0;
 }
 

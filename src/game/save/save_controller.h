@@ -13,6 +13,7 @@
 namespace ink {
 
 struct 技能;
+struct 宗门任务;
 struct 天赋;
 struct 枪;
 struct 物品;
@@ -141,7 +142,8 @@ class 存储控制器 : public Component {
   // The slot's sect quests: slot_quests.cpp.
   static void 保存任务数据();
   static void 保存发布栏状态();
-  static std::vector<std::string> 读取发布栏任务名称列表();
+  /// The quests that the board offered when it was saved, those that it can still offer.
+  static std::vector<宗门任务*> 读取发布栏任务();
   static float 读取发布栏剩余时间();
 
   // What all slots share: global_file.cpp.

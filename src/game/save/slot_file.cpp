@@ -3,6 +3,7 @@
 
 #include "game/assets/hero_definition.h"
 #include "game/pages/page_manager.h"
+#include "game/run/hero_roster.h"
 #include "game/run/hero_state.h"
 #include "game/run/resources.h"
 #include "game/run/run_state.h"
@@ -73,10 +74,12 @@ void 存储控制器::读取是否完成新手引导() { kTutorial.load(); }
 void 存储控制器::保存角色生成当前序号() { kChosenHero.save(); }
 void 存储控制器::读取角色生成当前序号() {
   kChosenHero.load();
-  // With no hero, no scene of this slot would ever begin.
+  // With no hero, no scene of this slot would ever begin; and one who has not joined the sect is not to be played.
   int& hero = 角色状态::角色生成当前序号;
-  if (hero < 0 || hero >= std::ssize(角色状态::角色列表) || !角色状态::角色列表[hero]) {
-    log_warning("the saved value \"角色生成当前序号\" is {}, which no hero has, and the first hero is chosen", hero);
+  const 角色定义* chosen = 模板的角色定义(角色模板(hero));
+  if (!角色模板(hero) || (chosen && !是否已加入(*chosen))) {
+    log_warning("the saved value \"角色生成当前序号\" is {}, {}, and the first hero is chosen", hero,
+                角色模板(hero) ? "a hero who has not joined the sect" : "which no hero has");
     hero = 0;
   }
   // This is what brings a new slot's file into being.

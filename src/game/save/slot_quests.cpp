@@ -53,16 +53,30 @@ void 加载存档中的任务数据() {
   }
 }
 
+/// No more are taken than the board lets her take at once, and none twice.
 void 恢复当前接取任务列表() {
   std::vector<宗门任务*>& accepted = 宗门任务管理器::当前接取任务;
+  UnknownNames unknown(kAccepted);
+  int beyond = 0;
   for (const std::string& name : load_names(kAccepted)) {
     宗门任务* quest = 背包::任务背包().find(name);
-    if (!quest || std::ranges::count(accepted, quest) > 0) continue;
+    if (!quest) {
+      unknown.note(name);
+      continue;
+    }
+    if (std::ranges::count(accepted, quest) > 0) continue;
+    if (std::ssize(accepted) >= 宗门任务管理器::最大接取数量) {
+      ++beyond;
+      continue;
+    }
     accepted.push_back(quest);
     // Only a letter still to be delivered waits at the merchant; none carries over from another slot.
     if (quest->任务名称 == "送信" && quest->任务当前进度数量 < quest->任务目标数量)
       宗门任务管理器::是否有送信任务 = true;
   }
+  if (beyond > 0)
+    log_warning("the saved value \"{}\" holds more quests than the {} that can be taken at once, and {} are ignored",
+                kAccepted, 宗门任务管理器::最大接取数量, beyond);
 }
 
 }  // namespace
@@ -87,15 +101,33 @@ void 存储控制器::保存发布栏状态() {
   save_in_slot(kBoardCountdown, std::max(宗门任务管理器::剩余刷新时间, 0.0f));
 }
 
-std::vector<std::string> 存储控制器::读取发布栏任务名称列表() {
-  std::vector<std::string> names = load_names(kBoard);
+std::vector<宗门任务*> 存储控制器::读取发布栏任务() {
   if (!slot_has(kBoard)) {
     // A slot that has never saved its board, as every new one.
     log_debug("发布栏任务列表存档不存在，返回空列表");
-  } else if (names.empty()) {
-    log_debug("发布栏任务列表为空");
+    return {};
   }
-  return names;
+  // Only what could be drawn is posted: a quest that is on offer, once, and no more of them than the board shows.
+  const std::vector<宗门任务*> offers = 宗门任务管理器::获取可接取任务();
+  std::vector<宗门任务*> posted;
+  UnknownNames unknown(kBoard);
+  int ignored = 0;
+  for (const std::string& name : load_names(kBoard)) {
+    宗门任务* quest = 背包::任务背包().find(name);
+    if (!quest) {
+      unknown.note(name);
+    } else if (std::ranges::count(offers, quest) == 0 || std::ranges::count(posted, quest) > 0 ||
+               std::ssize(posted) == 宗门任务管理器::kBoardOffers) {
+      ++ignored;
+    } else {
+      posted.push_back(quest);
+    }
+  }
+  if (ignored > 0)
+    log_warning("the saved value \"{}\" posts {} quests that the board cannot offer, which are ignored", kBoard,
+                ignored);
+  if (posted.empty()) log_debug("发布栏任务列表为空");
+  return posted;
 }
 
 float 存储控制器::读取发布栏剩余时间() {

@@ -360,6 +360,35 @@ TEST_F(Drawing, ASpriteThatIsClearBetweenItsStalksPaintsOnlyTheColumnsThatHoldTh
   expect_colors({{{-2.48, 0.03}, "#f00"}, {{-1.27, 0.73}, "#fff"}});
 }
 
+// Turned, as a swelling shock wave spins, a ring paints its band by its columns and nothing of the clear inside it, and
+// shows every pixel that it shows drawn whole (a sliced sprite without slices is one quad), with no crack where its
+// columns meet.
+TEST_F(Drawing, ATurnedRingPaintsOnlyItsBandAndLooksAsItDoesWhole) {
+  Object& ring = make("{rotation: 33, scale: 2.2, Sprite: {picture: rings/ring}}");
+  const float whole = 2.2f * 2.2f * 4 / (10 * 10 * 16.0f / 9);
+  EXPECT_LT(painted_by(ring), whole * 0.45f);
+  const Screenshot by_columns = take_screenshot();
+  ring.get<Sprite>()->mode = SpriteMode::sliced;
+  EXPECT_NEAR(painted_by(ring), whole, whole * 0.01f);
+  const Screenshot in_one = take_screenshot();
+  int differ = 0, green = 0;
+  for (size_t at = 0; at < in_one.pixels.size(); ++at) {
+    const Pixel a = by_columns.pixels[at], b = in_one.pixels[at];
+    differ += std::abs(a.r - b.r) > 2 || std::abs(a.g - b.g) > 2 || std::abs(a.b - b.b) > 2;
+    green += b.g > 128;
+  }
+  EXPECT_EQ(differ, 0);
+  EXPECT_GT(green, 10000) << "the ring shows";
+  expect_colors({{{0, 0}, "#000"}});
+}
+
+// A particle of a sparse picture is drawn as the ring above is.
+TEST_F(Drawing, AParticleOfARingPaintsOnlyItsBand) {
+  Object& wave = make("{Particles: {picture: rings/ring, burst: 1, lifetime: 10, speed: 0, size: 2, spin: [40, 40]}}");
+  run(0.5f);
+  EXPECT_LT(painted_by(wave), 2.0f * 2 * 4 / (10 * 10 * 16.0f / 9) * 0.45f);
+}
+
 TEST_F(Drawing, ATiledSpritePaintsNothingOfTheClearAroundEachRepeat) {
   Object& sky = make("{Backdrop: {picture: swatches/white, sky: true, sorting_layer: back}}");
   // Two repeats, the second cut short halfway across, so that it holds only the first stalk. Measured with nothing

@@ -1,5 +1,6 @@
 // What a blow shows: a critical hit's number stands out, and the straw dummy answers her blade.
 #include "combat_test.h"
+#include "engine/content/terms.h"
 #include "engine/ui/text.h"
 #include "game/enemies/enemy.h"
 #include "game/hero/hero_hit_box.h"
@@ -52,6 +53,22 @@ TEST_F(HitFeedbackTest, ACriticalHitsNumberIsGoldAndLargerThanAPlainOne) {
   // A copy that comes back for a plain blow forgets that it was critical.
   strike(enemy.object(), 0);
   EXPECT_FLOAT_EQ(number().local_scale().x, 1);
+}
+
+// Blows in quick succession on a boss that cannot be hurt raised a pile of words, "Immuneune" in English.
+TEST_F(HitFeedbackTest, AnEnemyThatCannotBeHurtSaysSoOnceAtATime) {
+  敌人_基础属性& enemy = *make("{extends: 地面敌人, Skeleton: {rig: 人形敌人}, at: [5, 0]}").get<敌人_基础属性>();
+  run(1);
+  enemy.是否无敌 = true;
+  for (int blow = 0; blow < 3; ++blow) {
+    strike(enemy.object(), 0);
+    run(0.2f);
+  }
+  EXPECT_EQ(number().get<伤害文本>()->文本, translate("无敌"));
+  let_it_fade();
+  EXPECT_EQ(out(池::伤害文本), 0);
+  strike(enemy.object(), 0);
+  EXPECT_EQ(number().get<伤害文本>()->文本, translate("无敌")) << "once the word is gone, the next blow says it again";
 }
 
 TEST_F(HitFeedbackTest, TheStrawDummySwaysAndShowsWhatEachBlowWouldDeal) {

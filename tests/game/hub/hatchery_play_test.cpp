@@ -13,6 +13,7 @@
 #include "game/mounts/hatching.h"
 #include "game/mounts/mount_controller.h"
 #include "game/pages/beasts/hatch_page.h"
+#include "game/pages/labels.h"
 #include "game/run/mount_state.h"
 #include "game/run/resources.h"
 
@@ -184,8 +185,16 @@ TEST_F(HatcheryPlayTest, TheHatchTimeReadsInWholeMinutes) {
     egg.物品名称 = "鸡蛋";
     egg.基础孵化时间 = seconds;
     EXPECT_TRUE(
-        孵蛋页面::描述文本(egg).starts_with(fmt::format("{}:{}{}.", translate("孵化时间"), minutes, translate("分钟"))))
+        孵蛋页面::描述文本(egg).starts_with(labelled(translate("孵化时间"), minutes + translate("分钟")) + "\n"))
         << seconds;
+  }
+  物品 egg;
+  egg.物品名称 = "鸡蛋";
+  egg.基础孵化时间 = 600;
+  for (const auto& [language, line] :
+       {std::pair{Language::chinese, "孵化时间：10分钟\n"}, {Language::english, "Hatching time: 10 min\n"}}) {
+    set_language(language);
+    EXPECT_TRUE(孵蛋页面::描述文本(egg).starts_with(line)) << 孵蛋页面::描述文本(egg);
   }
 }
 

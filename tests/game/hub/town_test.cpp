@@ -289,9 +289,10 @@ TEST_F(TownTest, TheDisplaysShowRenownAndLearnedTalents) {
   asset<天赋>("天赋_轻功").天赋当前等级 = asset<天赋>("天赋_灵药").天赋当前等级 = 1;
   背包::天赋背包_已解锁().物品列表 = {&asset<天赋>("天赋_轻功"), &asset<天赋>("天赋_锻体")};
   enter_scene(场景::主城);
-  门派状态::声望增加(60);
+  const int renown = 门派状态::达到普通门派声望 + 10;
+  门派状态::声望增加(renown);
   const 声望塔& tower = *find_object<声望塔>("声望塔");
-  EXPECT_EQ(tower.声望->text(), "60");
+  EXPECT_EQ(tower.声望->text(), std::to_string(renown));
   EXPECT_EQ(tower.门派称号->text(), translate("门派称号_普通门派"));
 
   EXPECT_TRUE(find_object("轻功"));

@@ -4,6 +4,7 @@
 
 #include "engine/audio/sound.h"
 #include "engine/content/terms.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
@@ -239,7 +240,16 @@ TEST_F(Taming, GettingOffMidGameEndsItWhereItStands) {
 
 TEST_F(Taming, ThePageNamesTheKeysAndCountsDownEachSequenceAndTheArrowKeysEnterArrowsToo) {
   坐骑_控制& mount = wild(&beast);
+  // What the interact key would do, at a door she rides past, lies where the page's words do: it gives way to them.
+  const auto prompt_shows = [this] {
+    UI界面::功能提示显示("战斗传送门");
+    run_frames(1);
+    return UI界面::UI界面静态实例->功能提示->get<Tint>()->color.a > 0;
+  };
+  EXPECT_TRUE(prompt_shows());
   坐骑通用& game = begin(mount);
+  EXPECT_FALSE(prompt_shows());
+  UI界面::功能提示隐藏();
   Object& page = *UI界面::页面物体(页面::驯兽师页面);
   const auto said = [&](const char* widget) { return page.child(widget)->get<Text>()->text(); };
   const auto hint = [](const std::string& keys) { return fmt::format(fmt::runtime(translate("驯兽提示")), keys); };

@@ -12,6 +12,7 @@
 #include "game/game.h"
 #include "game/pages/page_manager.h"
 #include "game/run/resources.h"
+#include "game/run/sect_state.h"
 #include "game/settings.h"
 #include "game/sound/sound_controller.h"
 #include "support/game_test.h"
@@ -231,11 +232,12 @@ TEST_F(HomeTest, AUsedSlotGoesOnFromWhereItWasLeft) {
 TEST_F(HomeTest, TheSlotShownAsSelectedIsTheOneDeletedAndOnlyAfterASecondThought) {
   put(0, "是否不是首次进入游戏", true);
   put(1, "是否不是首次进入游戏", true);
-  put(1, "声望", 160);
+  const int renown = 门派状态::普通门派声望 + 10;
+  put(1, "声望", renown);
   put(2, "声望", 999);
   click("开始");
   EXPECT_EQ(text_of("存档1/说明/门派"), translate("门派称号_落魄门派") + "(0)");
-  EXPECT_EQ(text_of("存档2/说明/门派"), translate("门派称号_新兴强门") + "(160)");
+  EXPECT_EQ(text_of("存档2/说明/门派"), translate("门派称号_新兴强门") + "(" + std::to_string(renown) + ")");
   EXPECT_EQ(text_of("存档3/说明/门派"), translate("存档_新游戏"));
 
   tap("S");

@@ -254,9 +254,9 @@ TEST_F(PageManagerTest, EachToastShowsItsOwnTextAndGoesAwayEvenWhilePaused) {
   EXPECT_THAT(texts(), IsEmpty());
 }
 
-// A beast won raises the reputation, which says so, and then says what was won; another toast comes once its page is
-// closed. They stack below one another as they rise, in either language, and the next toast alone rises where they
-// began.
+// A beast won raises the reputation, which says so over the page that shows what was won; another toast comes once
+// its page is closed. They stack below one another as they rise, in either language, and the next toast alone rises
+// where they began.
 TEST_F(PageManagerTest, ToastsThatShowTogetherStackAndNoneHidesAnother) {
   for (const Language language : {Language::chinese, Language::english}) {
     SCOPED_TRACE(language_name(language));
@@ -265,6 +265,7 @@ TEST_F(PageManagerTest, ToastsThatShowTogetherStackAndNoneHidesAnother) {
     ASSERT_TRUE(run_until([] { return UI界面::打开UI页面 == name_of(页面::获得新骑宠页面); }, 1));
     tap("Enter");
     UI界面::UI提示_银子不足();
+    UI界面::UI提示_灵性不足();
     ASSERT_EQ(toasts().size(), 3u);
     std::string hidden;
     while (hidden.empty() && !toasts().empty()) {

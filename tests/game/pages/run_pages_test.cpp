@@ -248,8 +248,9 @@ TEST_F(RunPagesTest, ALeaderboardEntryShowsATitleOrATimeOfAnyLength) {
   排行榜按键& entry = *spawn(Template::named("排行榜按键"))->get<排行榜按键>();
   entry.刷新排行榜("阿墨", 90'061'000, 2, false);
   EXPECT_EQ(entry.角色声望文本->text(), "25:01:01");
-  entry.刷新排行榜("阿墨", 160, 2, true);
-  EXPECT_EQ(entry.角色声望文本->text(), "[Rising Sect]160");
+  const int renown = 门派状态::普通门派声望 + 10;
+  entry.刷新排行榜("阿墨", renown, 2, true);
+  EXPECT_EQ(entry.角色声望文本->text(), "[Rising Sect]" + std::to_string(renown));
 }
 
 }  // namespace

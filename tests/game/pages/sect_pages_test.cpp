@@ -1,12 +1,16 @@
+#include "engine/content/asset.h"
 #include "engine/content/terms.h"
 #include "engine/core/strings.h"
+#include "engine/render/renderer.h"
 #include "engine/ui/text.h"
 #include "game/assets/bags.h"
 #include "game/assets/weapon.h"
 #include "game/pages/page_manager.h"
 #include "game/pages/sect/reputation_pages.h"
+#include "game/run/mount_state.h"
 #include "game/run/resources.h"
 #include "game/run/run_state.h"
+#include "game/run/scene_controller.h"
 #include "game/run/sect_state.h"
 #include "game/run/sect_titles.h"
 #include "support/game_test.h"
@@ -55,12 +59,15 @@ TEST_F(SectPagesTest, TheCurrentTagSitsInsideItsRow) {
   }
 }
 
+// Both the toast that the page's own keys raise and one raised just before it opened, as what a chest held when she
+// reaches the blessing beside it. Where the page has room for one toast only, the newer sends the older away.
 TEST_F(SectPagesTest, AToastOnAPageStaysClearOfItsTitleAndWhatItsPlayerActsOn) {
-  const auto toast = [] {
+  const auto toasts = [] {
+    std::vector<Rect> shown;
     for (Object* child : UI界面::UI界面静态实例->object().children()) {
-      if (child->name() == "UI提示" && child->active()) return Widget::of(*child->child("文本")).world_rect();
+      if (child->name() == "UI提示" && child->active()) shown.push_back(Widget::of(*child->child("文本")).world_rect());
     }
-    return Rect{};
+    return shown;
   };
   make("{at: [0, -1], layer: 地面, tag: 地面, BoxCollider: {size: [100, 2]}}");
   spawn(Template::named("女主"));
@@ -72,6 +79,8 @@ TEST_F(SectPagesTest, AToastOnAPageStaysClearOfItsTitleAndWhatItsPlayerActsOn) {
     const char* keys;
     /// Besides the title, what the toast must leave in sight.
     std::vector<const char*> kept;
+    /// Its place has room for one toast only.
+    bool one_toast = false;
   };
   const Case cases[] = {
       {"难度选择页面", [this] { open_realms(1); }, "S Space", {}},
@@ -86,21 +95,35 @@ TEST_F(SectPagesTest, AToastOnAPageStaysClearOfItsTitleAndWhatItsPlayerActsOn) {
        },
        "S E D Space",
        {"备用武器/说明", "手中武器/名称"}},
+      // What it announces raises the renown, whose toast comes with it.
+      {"获得新骑宠页面", [] { 坐骑状态::获得新坐骑_指定(asset<坐骑>("鹿神"), 1, false); }, "", {"携带", "描述"}, true},
+      // A renown toast raised as the titles open, as when a quest pays out at the tower.
+      {"门派称号详情页面", [] { 门派状态::声望增加(1), UI界面::门派称号详情页面显示(); }, "", {"称号列表"}, true},
   };
   for (const Language language : {Language::chinese, Language::english}) {
     set_language(language);
     for (const Case& each : cases) {
+      UI界面::UI提示(translate("UI提示_获得") + translate("物品_兽皮"));
       each.open();
       run(0.2f);
       ASSERT_EQ(UI界面::打开UI页面, each.page);
       std::vector<Rect> kept{Widget::of(shown("标题")).world_rect()};
       for (const char* name : each.kept) kept.push_back(Widget::of(shown(name)).world_rect());
-      UI界面::记录提示文本.clear();
-      for (const std::string& key : split(each.keys, ' ')) tap(key);
+      // Its one toast lies below the panel, over the band of the key hints but clear of their caps.
+      for (Object* cap : each.one_toast ? shown("提示栏").children() : std::vector<Object*>{}) {
+        if (cap->active()) kept.push_back(Widget::of(*cap).world_rect());
+      }
+      if (*each.keys) UI界面::记录提示文本.clear();
+      for (const std::string& key : split(each.keys, ' ')) {
+        if (!key.empty()) tap(key);
+      }
       ASSERT_FALSE(UI界面::记录提示文本.empty()) << each.page;
-      // Until it starts to fade.
-      for (float time = 0; time < 1.8f; time += 0.2f, run(0.2f)) {
-        for (const Rect& each_kept : kept) EXPECT_FALSE(toast().overlaps(each_kept)) << each.page << " " << time;
+      ASSERT_EQ(toasts().size(), each.one_toast ? 1u : 2u) << each.page;
+      // Until they start to fade.
+      for (float time = 0; time < 1.6f; time += 0.2f, run(0.2f)) {
+        for (const Rect& toast : toasts()) {
+          for (const Rect& each_kept : kept) EXPECT_FALSE(toast.overlaps(each_kept)) << each.page << " " << time;
+        }
       }
       run(1);
       while (!UI界面::打开UI页面列表.empty()) tap("Escape");
@@ -135,16 +158,35 @@ TEST_F(SectPagesTest, TwoTitlesAtOnceAnnounceTheHigherAndTheNoticeLeavesByItself
   EXPECT_TRUE(run_until([] { return !UI界面::页面是否显示(页面::门派称号达成页面); }));
 }
 
+// Walking to a gate at once opens the room choice before the new title comes: the title waits, hidden, until the
+// page has closed, since the two lay over one another.
+TEST_F(SectPagesTest, ANewTitleWaitsForAPageOpenedBeforeItCame) {
+  局内状态::关卡_当前 = 1;
+  场景控制器::刷新当前地图列表(1, 0);
+  门派状态::声望增加(门派状态::达到普通门派声望);
+  run(0.5f);
+  UI界面::选择房间显示();
+  const auto banner_alpha = [] { return UI界面::页面物体(页面::门派称号达成页面)->get<Tint>()->color.a; };
+  run(8);
+  EXPECT_TRUE(UI界面::页面是否显示(页面::门派称号达成页面));
+  EXPECT_EQ(banner_alpha(), 0);
+
+  UI界面::选择房间隐藏();
+  run(3.5f);
+  EXPECT_EQ(banner_alpha(), 1);
+  EXPECT_TRUE(run_until([] { return !UI界面::页面是否显示(页面::门派称号达成页面); }));
+}
+
 TEST_F(SectPagesTest, TheReputationPageLeadsToTheTitlesAndBack) {
   门派状态::声望增加(门派状态::普通门派声望 + 1);
   UI界面::声望详情显示页面显示();
-  EXPECT_THAT(text_of("声望"), EndsWith(": 151"));
+  EXPECT_THAT(text_of("声望"), EndsWith(": " + std::to_string(门派状态::普通门派声望 + 1)));
   tap("E");
   tap("H");
 
   const Object& present = *UI界面::页面物体(页面::门派称号详情页面)->get<门派称号详情页面>()->记录当前选中按键;
   EXPECT_EQ(present.child("称号")->get<Text>()->text(), translate("门派称号_新兴强门"));
-  EXPECT_EQ(present.child("声望")->get<Text>()->text(), "150");
+  EXPECT_EQ(present.child("声望")->get<Text>()->text(), std::to_string(门派状态::普通门派声望));
   tap("Escape");
   EXPECT_EQ(UI界面::打开UI页面, "声望详情显示页面");
 

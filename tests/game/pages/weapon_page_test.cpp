@@ -7,6 +7,7 @@
 #include "game/assets/weapon.h"
 #include "game/hero/hero_stats.h"
 #include "game/pages/page_manager.h"
+#include "game/pages/weapons/weapon_text.h"
 #include "game/run/resources.h"
 #include "game/run/rewards.h"
 #include "support/game_test.h"
@@ -129,6 +130,17 @@ TEST_F(WeaponPageTest, AHeroWhoMayNotSwitchSeesHerGunAndNoListThatKeysCouldReach
   EXPECT_THAT(spares(), ElementsAre("赤霄剑", "霜华剑"));
   EXPECT_EQ(资源状态::资源_银子, 0);
   EXPECT_EQ(UI界面::打开UI页面, "武器详情页面");
+}
+
+// A weapon's figures are punctuated as each language joins a label to its value, never "攻击力: 12".
+TEST_F(WeaponPageTest, AWeaponsFiguresReadAsEachLanguagePunctuatesThem) {
+  枪 sword;
+  sword.属性_攻击力 = 12;
+  for (const auto& [language, line] : {std::pair{Language::chinese, "攻击力：<color=#ffe27a>12</color>\n"},
+                                       {Language::english, "Attack: <color=#ffe27a>12</color>\n"}}) {
+    set_language(language);
+    EXPECT_TRUE(武器属性文本(sword).starts_with(line)) << 武器属性文本(sword);
+  }
 }
 
 }  // namespace

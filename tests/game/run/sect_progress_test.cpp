@@ -81,9 +81,11 @@ TEST_F(SectProgressTest, OnlyTheFirstHatchedMountOfAKindBringsTheBonus) {
   坐骑_控制 hatched;
   hatched.坐骑物品 = &crane;
 
+  // The first comes with its page, which names it; the toast gives the renown. Another says both.
   坐骑状态::获得新坐骑(hatched);
-  EXPECT_EQ(UI界面::记录提示文本, "Mount gained: 纸鹤    Renown +12");
+  EXPECT_EQ(UI界面::记录提示文本, "Renown +12");
   坐骑状态::获得新坐骑(hatched);
+  EXPECT_EQ(UI界面::记录提示文本, "Mount gained: 纸鹤    Renown +2");
   坐骑状态::获得新坐骑_指定(crane, 3, true);
   EXPECT_EQ(门派状态::声望, 12 + 2 + 2);
   // A legendary egg hatches one of the game's legendary beasts, the first of its kind.

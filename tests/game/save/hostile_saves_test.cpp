@@ -12,13 +12,18 @@
 #include "engine/storage/saves.h"
 #include "engine/ui/joystick.h"
 #include "engine/ui/widget.h"
+#include "game/assets/assets.h"
 #include "game/assets/bags.h"
+#include "game/assets/hero_definition.h"
 #include "game/assets/weapon.h"
+#include "game/blessings/hero_blessings.h"
 #include "game/hero/hero_stats.h"
+#include "game/hub/quest_manager.h"
 #include "game/mounts/hatching.h"
 #include "game/pages/hud/run_hud.h"
 #include "game/pages/page_manager.h"
 #include "game/run/counts.h"
+#include "game/run/hero_roster.h"
 #include "game/run/hero_state.h"
 #include "game/run/mount_state.h"
 #include "game/run/resources.h"
@@ -27,6 +32,7 @@
 #include "game/run/sect_state.h"
 #include "game/run/sect_titles.h"
 #include "game/skills/hero_skills.h"
+#include "game/sound/sound_controller.h"
 #include "support/game_test.h"
 
 namespace ink {
@@ -121,6 +127,21 @@ class HostileSavesTest : public GameTest {
   }
 
   static 坐骑& mount(int index) { return *背包::坐骑背包().物品列表.at(index); }
+  static 宗门任务& quest(int index) { return *背包::任务背包().物品列表.at(index); }
+  /// The names of these quests, as the slot keeps a list of them.
+  static std::string quest_names(std::initializer_list<int> indices, std::string_view also = {}) {
+    std::string names(also);
+    for (int index : indices) names += "|" + quest(index).任务名称;
+    return names;
+  }
+  /// The place in the roster of a hero who joins the sect later, and its definition.
+  static std::pair<int, const 角色定义*> later_hero() {
+    for (int place = 0; place < std::ssize(角色状态::角色列表); ++place) {
+      const 角色定义* hero = 模板的角色定义(角色模板(place));
+      if (hero && !hero->解锁存档键.empty()) return {place, hero};
+    }
+    return {-1, nullptr};
+  }
   static 枪& weapon() { return *背包::武器背包_全部().物品列表.at(0); }
 
   SaveFiles files() const {
@@ -204,6 +225,16 @@ HostileSave spoilt(std::string_view name, std::function<void(const SaveFiles&)> 
           },
       .warned = !warning.empty(),
       .warning = warning,
+  };
+}
+
+/// A flag that holds words where it keeps yes or no: read as no.
+HostileSave flag_of_the_wrong_kind(std::string_view name, std::string_view key, std::function<bool()> flag) {
+  return {
+      .name = name,
+      .holds = [key](Test&) { Test::in_slot(key, std::string("是")); },
+      .shows = [flag](Test&) { EXPECT_FALSE(flag()); },
+      .key = key,
   };
 }
 
@@ -389,6 +420,101 @@ const HostileSave kValues[] = {
        EXPECT_EQ(孵蛋系统::当前普通展区位置, 孵蛋系统::最大普通展区位置);
      },
      "增加观赏收入"},
+    {"AChosenHeroPastTheRoster", [](Test&) { Test::in_slot("角色生成当前序号", 99); },
+     [](Test&) { EXPECT_EQ(角色状态::角色生成当前序号, 0); }, "角色生成当前序号"},
+    // Only a hero who has joined the sect can be played.
+    {"AChosenHeroWhoHasNotJoined", [](Test&) { Test::in_slot("角色生成当前序号", Test::later_hero().first); },
+     [](Test&) {
+       ASSERT_GT(Test::later_hero().first, 0);
+       EXPECT_EQ(角色状态::角色生成当前序号, 0);
+     },
+     "角色生成当前序号"},
+    {"AChosenHeroWhoHasJoined",
+     [](Test&) {
+       const auto [place, hero] = Test::later_hero();
+       Test::in_slot("角色生成当前序号", place);
+       Test::in_slot(hero->解锁存档键, true);
+     },
+     [](Test&) { EXPECT_EQ(角色状态::角色生成当前序号, Test::later_hero().first); }, "角色生成当前序号", false},
+    {"ARealmUnlockedPastTheHighest", [](Test&) { Test::in_slot("当前解锁难度", 99); },
+     [](Test&) { EXPECT_EQ(局内状态::当前解锁难度, 局内状态::kHighestRealm); }, "当前解锁难度"},
+    {"ABestTimeBelowNever", [](Test&) { Test::in_slot("通关时间_难度1", -5.0f); },
+     [](Test&) { EXPECT_EQ(存储控制器::获取最短通关时间(1), 存储控制器::kNeverCleared); }, "通关时间_难度1"},
+    {"ABestTimeOfAllSlotsBelowNever", [](Test&) { Test::in_global("全局_通关时间_难度2", -5.0f); },
+     [](Test&) { EXPECT_EQ(存储控制器::获得全局通关时间(2), 存储控制器::kNeverCleared); }, "全局_通关时间_难度2"},
+    {"KeptSpiritBelowNothing", [](Test&) { Test::in_slot("紫金葫保存灵性", -1.0f); },
+     [](Test&) { EXPECT_EQ(存储控制器::紫金葫保存灵性, 0); }, "紫金葫保存灵性"},
+    {"ASkillSlotPastTheLast", [](Test&) { Test::in_slot("技能序号", 7); },
+     [](Test& test) {
+       角色_基础属性& hero = test.hero();
+       存储控制器::读取角色属性();
+       EXPECT_EQ(hero.技能序号, kSkillSlots - 1);
+     },
+     "技能序号"},
+    {"PotionsAtTheEndOfInt", [](Test&) { Test::in_slot("属性_当前血瓶", INT_MAX); },
+     [](Test& test) {
+       角色_基础属性& hero = test.hero();
+       存储控制器::读取角色属性();
+       EXPECT_EQ(hero.属性_当前血瓶, kMostOfOneThing);
+     },
+     "属性_当前血瓶"},
+    {"MoreThanWholeDamageReduction", [](Test&) { Test::in_slot("药剂师增加免伤", 500); },
+     [](Test& test) {
+       角色_基础属性& hero = test.hero();
+       存储控制器::读取角色属性();
+       EXPECT_EQ(hero.药剂师增加免伤, 100);
+     },
+     "药剂师增加免伤"},
+    {"EnchantmentsBelowTheFirstLevelAndPastTheLast",
+     [](Test&) {
+       Test::in_slot("附魔背包1等级", std::vector<int>{0, 500, 2});
+     },
+     [](Test& test) {
+       角色_基础属性& hero = test.hero();
+       存储控制器::读取角色属性();
+       EXPECT_THAT(hero.角色技能->附魔背包1等级, testing::ElementsAre(1, 100, 2));
+     },
+     "附魔背包1等级"},
+    {"BlessingStacksAtTheEndOfInt", [](Test&) { Test::in_slot("飞贼层数", INT_MAX); },
+     [](Test& test) {
+       存储控制器::读取角色祝福(*test.hero().角色祝福);
+       EXPECT_EQ(test.hero().角色祝福->飞贼层数, kMostOfOneThing);
+     },
+     "飞贼层数"},
+    {"QuestCountsBelowNothing", [](Test&) { Test::in_slot("任务_" + Test::quest(0).任务名称 + "_完成次数", -5); },
+     [](Test&) {
+       EXPECT_EQ(Test::quest(0).任务完成当前次数, 0);
+       EXPECT_EQ(Test::quest(0).任务目标数量, 宗门任务管理器::计算本次目标数量(Test::quest(0)));
+     },
+     "", true, "_完成次数\" is -5"},
+    // The board would wait for ever.
+    {"ABoardCountdownBeyondItsInterval", [](Test&) { Test::in_slot("发布栏_剩余刷新时间", 3e38f); },
+     [](Test&) { EXPECT_EQ(宗门任务管理器::剩余刷新时间, 宗门任务管理器::刷新间隔秒数()); }, "发布栏_剩余刷新时间"},
+    {"AQuitTimeThatIsNoMoment", [](Test&) { Test::in_slot("记录当前退出时间", std::string("昨天傍晚")); },
+     [](Test&) { EXPECT_EQ(存储控制器::时间差秒数, 0); }, "记录当前退出时间"},
+    {"ALanguageTheGameDoesNotSpeak", [](Test&) { Test::in_global("当前语言", std::string("Klingon")); },
+     [](Test& test) {
+       EXPECT_TRUE(find_language(存储控制器::当前语言).has_value()) << 存储控制器::当前语言;
+       EXPECT_NE(test.saved_global<std::string>("当前语言"), "Klingon");
+     },
+     "当前语言"},
+    {"AVolumePastFull", [](Test&) { Test::in_global("音效大小", 5.0f); },
+     [](Test&) { EXPECT_EQ(音效控制器::音乐的静态实例->音效大小, 1); }, "音效大小"},
+    // A hero takes the bindings up as she comes.
+    {"TornKeyBindings", [](Test&) { Test::in_global("AcitonMap", std::string("{torn")); },
+     [](Test& test) { test.hero(); }, "", true, "the saved key bindings cannot be read"},
+    // The first slot loaded after the game starts renews its defaults, whatever they were.
+    {"ADefaultTouchLayoutOffTheScreen",
+     [](Test& test) {
+       test.start_mobile_build();
+       Test::in_slot("默认按键位置字典", Dictionary<Vec2>{{"默认攻击位置", {9'000, -9'000}}});
+     },
+     [](Test& test) {
+       test.run_frames(2);
+       find_hud()->手游按键恢复默认位置();
+       EXPECT_TRUE(Test::touch_controls_on_screen());
+     },
+     "默认按键位置字典", false},
     {"ATouchLayoutOffTheScreen",
      [](Test& test) {
        test.start_mobile_build();
@@ -414,6 +540,17 @@ const HostileSave kValues[] = {
        EXPECT_TRUE(find_hud()->摇杆_固定->live());
      },
      "按键位置字典"},
+};
+
+const HostileSave kFlags[] = {
+    flag_of_the_wrong_kind("TheTutorialDone", "是否完成新手引导", [] { return 存储控制器::是否完成新手引导; }),
+    flag_of_the_wrong_kind("ATitleReached", "是否解锁新兴强门称号", [] { return 存储控制器::是否解锁新兴强门称号; }),
+    flag_of_the_wrong_kind("TheTalentHallOpen", "是否解锁天赋", [] { return 存储控制器::是否解锁天赋; }),
+    flag_of_the_wrong_kind("TheDragonMet", "是否不是首次进入炎龙", [] { return 存储控制器::是否不是首次进入炎龙; }),
+    flag_of_the_wrong_kind("AHeroJoined", "是否解锁剑十三", [] { return 存储控制器::角色解锁标记["是否解锁剑十三"]; }),
+    flag_of_the_wrong_kind("AHeroToPointOut", "是否开启引导剑十三",
+                           [] { return 存储控制器::角色解锁标记["是否开启引导剑十三"]; }),
+    flag_of_the_wrong_kind("TheHatchKeeperMet", "是否解锁孵化管理员", [] { return 存储控制器::是否解锁孵化管理员; }),
 };
 
 const HostileSave kNames[] = {
@@ -457,6 +594,10 @@ const HostileSave kNames[] = {
        EXPECT_EQ(坐骑状态::坐骑数量, 2);
      },
      "坐骑已解锁数据"},
+    {"AcceptedQuestsThatDoNotExist",
+     [](Test&) { Test::in_slot("当前接取任务列表", Test::quest_names({0}, "不存在的任务")); },
+     [](Test&) { EXPECT_THAT(宗门任务管理器::当前接取任务, testing::ElementsAre(&Test::quest(0))); },
+     "当前接取任务列表"},
     {"AnEggThatDoesNotExist",
      [](Test&) {
        Test::in_slot("物品背包", Dictionary<int>{{"不存在的蛋", 1}, {"兽皮", 1}});
@@ -513,6 +654,27 @@ const HostileSave kBags[] = {
        EXPECT_EQ(talent.天赋升级数值, talent.等级数值(talent.天赋最大等级));
      },
      "天赋数据"},
+    {"MoreQuestsAcceptedThanCanBeTaken",
+     [](Test&) {
+       Test::in_slot("当前接取任务列表", Test::quest_names({0, 0, 1, 2, 3, 4}));
+     },
+     [](Test&) {
+       EXPECT_THAT(宗门任务管理器::当前接取任务,
+                   testing::ElementsAre(&Test::quest(0), &Test::quest(1), &Test::quest(2)));
+     },
+     "当前接取任务列表"},
+    // What is accepted is not on offer, nor is one quest twice, nor more than the board shows.
+    {"ABoardThatPostsWhatItCannotOffer",
+     [](Test&) {
+       Test::in_slot("当前接取任务列表", Test::quest_names({0}));
+       Test::in_slot("发布栏_任务列表", Test::quest_names({0, 1, 1, 2, 3, 4}, "不存在的任务"));
+       Test::in_slot("发布栏_剩余刷新时间", 30.0f);
+     },
+     [](Test&) {
+       EXPECT_THAT(宗门任务管理器::当前显示的发布栏任务,
+                   testing::ElementsAre(&Test::quest(1), &Test::quest(2), &Test::quest(3)));
+     },
+     "发布栏_任务列表"},
     {"ARealmAboveTheHighestUnlocked",
      [](Test&) {
        Test::in_slot("当前难度", 3);
@@ -546,6 +708,7 @@ TEST_P(HostileSaveTest, LoadsWithinReachAndNamesTheKeyItDidNotTakeAsItWas) {
 std::string row_name(const testing::TestParamInfo<HostileSave>& row) { return std::string(row.param.name); }
 INSTANTIATE_TEST_SUITE_P(Folders, HostileSaveTest, testing::ValuesIn(kFolders), row_name);
 INSTANTIATE_TEST_SUITE_P(Values, HostileSaveTest, testing::ValuesIn(kValues), row_name);
+INSTANTIATE_TEST_SUITE_P(Flags, HostileSaveTest, testing::ValuesIn(kFlags), row_name);
 INSTANTIATE_TEST_SUITE_P(Names, HostileSaveTest, testing::ValuesIn(kNames), row_name);
 INSTANTIATE_TEST_SUITE_P(Bags, HostileSaveTest, testing::ValuesIn(kBags), row_name);
 

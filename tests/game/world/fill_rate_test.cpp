@@ -1,6 +1,5 @@
 // What each scene costs to paint: a phone runs out of fill rate first, and so does software OpenGL.
 #include <algorithm>
-#include <map>
 
 #include "engine/content/library.h"
 #include "engine/physics/collider.h"
@@ -244,11 +243,10 @@ bool keep_enemies_alive() {
   return fighting;
 }
 
-/// The fights whose busiest frame still paints more than the budget, and the most that it may paint until they are
-/// mended: the first tutorial room's burst of sparks, the bamboo grove's first fight, the heavenly king's hall and
-/// the tomb gate's stair.
-const std::map<std::string, float, std::less<>> kBusiestFramesOver{
-    {"新手引导_1", 3.2f}, {"战斗_1_竹溪", 2.6f}, {"boss_天王_魔礼海", 2.75f}, {"战斗_2_墓门阶", 2.58f}};
+/// The bamboo grove's first fight, at its busiest, paints a little more than the budget: high over its hills, where
+/// four see-through ranges, the mist and the sky stack, with the glows of a flurry of hits. The most it may paint
+/// until that is mended.
+constexpr float kBambooGroveBusiest = 2.55f;
 
 /// What a fight's frames paint and blend, each sorted.
 struct FightFrames {
@@ -258,7 +256,8 @@ struct FightFrames {
 // The hero fights as the bot does, in the hardest rooms with every blessing, for seconds on end, in each fight of every
 // scene in turn (the scene's own, where it has no regions): the median frame of a fight is what a player sees most of
 // it, and its worst frame is what she sees at its busiest. Checked only in the first fight, and only at its median,
-// the test let 幽篁洞's second fight paint 2.76 screens at its busiest in a window.
+// the test let 幽篁洞's second fight paint 2.76 screens at its busiest in a window. A fight is counted once the
+// loading cover has gone: as it fades, the room shows through it, whole.
 TEST_F(FillRateTest, NoScenePaintsOrBlendsMoreThanItsBudgetInAnyFight) {
   constexpr int kFrames = 10 * 60;
   DrawList list = window_list();
@@ -284,7 +283,7 @@ TEST_F(FillRateTest, NoScenePaintsOrBlendsMoreThanItsBudgetInAnyFight) {
       player.step();
       const bool fighting = keep_enemies_alive();
       run_frames(1);
-      if (!fighting) continue;
+      if (!fighting || UI界面::UI界面静态实例->切场页面->active()) continue;
       draw_frame(list);
       frames.painted.push_back(list.screens_painted());
       frames.blended.push_back(list.screens_blended());
@@ -312,9 +311,8 @@ TEST_F(FillRateTest, NoScenePaintsOrBlendsMoreThanItsBudgetInAnyFight) {
       EXPECT_LE(frames.painted[frames.painted.size() / 2], kPaintedBudget) << "in the median frame";
       EXPECT_LE(frames.blended[frames.blended.size() / 2], kBlendedBudget) << "in the median frame";
       // A fight's busiest frame, at its worst bout of sparks, whose camera is highest over the hills.
-      const auto over = kBusiestFramesOver.find(scene);
-      const float busiest = over == kBusiestFramesOver.end() ? kPaintedBudget : over->second;
-      EXPECT_LE(frames.painted.back(), busiest) << "in the worst frame";
+      const bool grove = scene == "战斗_1_竹溪" && region == 0;
+      EXPECT_LE(frames.painted.back(), grove ? kBambooGroveBusiest : kPaintedBudget) << "in the worst frame";
       EXPECT_LE(frames.blended.back(), kBlendedBudget) << "in the worst frame";
     }
   }

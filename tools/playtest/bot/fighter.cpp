@@ -16,6 +16,7 @@
 #include "game/hero/hero_stats.h"
 #include "game/names.h"
 #include "game/skills/hero_skills.h"
+#include "game/world/hazards.h"
 
 namespace ink::bot {
 namespace {
@@ -53,6 +54,26 @@ bool is_parryable(const 敌人_基础属性& enemy) {
 float side_gap(const Rect& target, float x) { return std::clamp(x, target.min.x, target.max.x) - x; }
 
 }  // namespace
+
+std::vector<Vec2> find_hazards() {
+  std::vector<Vec2> found;
+  // A vent's flame is switched off between its bursts; the vent that holds it is not.
+  for (Object* root : root_objects()) {
+    for (const 障碍物攻击碰撞* hazard : root->all_in_children<障碍物攻击碰撞>()) {
+      const Handle<Object> holder = hazard->object().parent();
+      if (hazard->object().active() || (holder && holder->active())) found.push_back(hazard->position());
+    }
+  }
+  return found;
+}
+
+bool is_poor_stand(Vec2 feet, const std::vector<Vec2>& hazards) {
+  const Rect under{feet + Vec2{-0.3f, -0.3f}, feet + Vec2{0.3f, 0.05f}};
+  const auto crumbles = [](const Collider* each) { return each->object().has_operation("消失"); };
+  const auto near = [feet](Vec2 hazard) { return std::abs(hazard.x - feet.x) < 1 && std::abs(hazard.y - feet.y) < 1; };
+  return std::ranges::any_of(hazards, near) ||
+         std::ranges::any_of(colliders_in(under, LayerMask::of({图层::可跳穿平台})), crumbles);
+}
 
 std::vector<Collider*> find_enemies() {
   std::vector<Collider*> bodies = colliders_in(kEverywhere, LayerMask::of({图层::敌人, 图层::敌人_不与跳穿平台触碰}));
@@ -142,7 +163,9 @@ Collider* Fighter::choose(const std::vector<Collider*>& enemies) {
 }
 
 bool Fighter::strike(const Rect& target) {
-  const bool in_reach = is_in_reach(target);
+  // Who throws from afar does not stand still beside a hazard to do it: she steps off first.
+  const bool poor_stand = arms_.looses_from && hero_.是否站在地上 && is_poor_stand(hero_.position(), find_hazards());
+  const bool in_reach = !poor_stand && is_in_reach(target);
   // A newcomer takes a moment to see that it has come within reach.
   if (in_reach && !std::exchange(was_in_reach_, true) && skill_ == Skill::novice) {
     next_swing_ = std::max(next_swing_, real_time() + kNoviceLag);
@@ -171,7 +194,9 @@ bool Fighter::strike(const Rect& target) {
 std::function<bool(Vec2)> Fighter::fits_for(const Rect& target) const {
   // Only an enemy draws the blow that picks its way.
   if (!arms_.looses_from || !hero_.找到最近的敌人()) return {};
-  return [this, target](Vec2 feet) { return arms_.looses_from(hero_, feet, target); };
+  return [this, target, hazards = find_hazards()](Vec2 feet) {
+    return !is_poor_stand(feet, hazards) && arms_.looses_from(hero_, feet, target);
+  };
 }
 
 bool Fighter::is_in_reach(const Rect& target) const {

@@ -15,6 +15,10 @@ namespace ink::bot {
 
 /// The bodies of the living enemies, oldest first.
 std::vector<Collider*> find_enemies();
+/// Where each hazard sits that hurts whoever stands on it or beside it, a vent whose flame is out too.
+std::vector<Vec2> find_hazards();
+/// No place to stand still and throw from: a slab that crumbles under her feet, or the reach of one of those hazards.
+bool is_poor_stand(Vec2 feet, const std::vector<Vec2>& hazards);
 
 class Fighter {
  public:

@@ -82,12 +82,15 @@ int choose_hero() {
   return next == joined.end() ? joined.front() : *next;
 }
 
+int beasts_on_display() {
+  return static_cast<int>(std::ranges::count_if(背包::坐骑背包_放置(), [](const 坐骑* beast) { return beast; }));
+}
+
 int beasts_owned() {
   int owned = 0;
   for (const 坐骑* beast : 背包::坐骑背包()) owned += beast ? std::max(beast->坐骑数量, 0) : 0;
   // Placing one takes a copy out of her bag.
-  return owned +
-         static_cast<int>(std::ranges::count_if(背包::坐骑背包_放置(), [](const 坐骑* beast) { return beast; }));
+  return owned + beasts_on_display();
 }
 
 /// A god-beast has no area, and so never lacks a place.
@@ -161,8 +164,7 @@ void keep_the_hero() { hero_choice.kept = true; }
 
 Ledger::Reading Ledger::read() {
   Reading reading{.eggs = 存储控制器::累计获得神兽蛋, .income = 孵蛋系统::当前观赏收入};
-  reading.placed =
-      static_cast<int>(std::ranges::count_if(背包::坐骑背包_放置(), [](const 坐骑* beast) { return beast; }));
+  reading.placed = beasts_on_display();
   for (const 天赋* talent : 背包::天赋背包_全部()) reading.talents += talent ? talent->天赋当前等级 : 0;
   const auto& eggs = 孵蛋系统::孵蛋列表;
   for (size_t slot = 0; slot < eggs.size(); ++slot) {

@@ -16,6 +16,7 @@
 #include "game/mounts/hatching.h"
 #include "game/mounts/mount_controller.h"
 #include "game/mounts/mount_stats.h"
+#include "game/pages/labels.h"
 #include "game/pages/page_manager.h"
 #include "game/save/save_controller.h"
 
@@ -196,7 +197,7 @@ void 神兽放置页面::刷新展区文本() {
     }
   }
   const auto write = [](Text* text, std::string_view area, int placed, int places) {
-    if (text) text->set_text(fmt::format("{}:{}/{}", translate(area), placed, places));
+    if (text) text->set_text(labelled(translate(area), fmt::format("{}/{}", placed, places)));
   };
   write(普通神兽展区文本.get(), "普通展区", 普通展区数量, 孵蛋系统::当前普通展区位置);
   write(稀有神兽展区文本.get(), "稀有展区", 稀有展区数量, 孵蛋系统::当前稀有展区位置);

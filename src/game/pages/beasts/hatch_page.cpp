@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <utility>
 
 #include "engine/content/describe.h"
 #include "engine/content/terms.h"
@@ -13,6 +14,7 @@
 #include "game/assets/assets.h"
 #include "game/mounts/hatchery.h"
 #include "game/mounts/hatching.h"
+#include "game/pages/labels.h"
 #include "game/pages/page_manager.h"
 #include "game/pool/object_pool.h"
 #include "game/run/resources.h"
@@ -33,11 +35,13 @@ COMPONENT(孵蛋页面按键, 图片, 数量, 点击按键);
 
 std::string 孵蛋页面::描述文本(const 物品& 神兽蛋) {
   const int minutes = to_int(std::floor(std::max(神兽蛋.基础孵化时间, 0.0f) / kSecondsAMinute));
-  return fmt::format("{}:{:02}{}.\n{}", translate("孵化时间"), minutes, translate("分钟"),
-                     translate("物品_" + 神兽蛋.物品名称 + "描述"));
+  return labelled(translate("孵化时间"), fmt::format("{:02}{}", minutes, translate("分钟")))
+      .append("\n")
+      .append(translate("物品_" + 神兽蛋.物品名称 + "描述"));
 }
 
 void 孵蛋页面::on_show() {
+  孵化点 = std::exchange(UI界面::传入().孵化点, nullptr);
   清空按键(*物品格子);
   记录当前神兽蛋 = nullptr;
   描述->set_active(false);

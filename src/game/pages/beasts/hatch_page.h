@@ -20,7 +20,7 @@ class 孵蛋页面 : public Page {
   Handle<Text> 蛋的描述, 蛋的名称, 需求银子;
   /// Shown while the bag holds nothing at all.
   Handle<Object> 数量不足提示;
-  /// The nest being filled: the hero sets it as she opens the page there.
+  /// The nest being filled, where the hero opened the page.
   Handle<ink::孵化点> 孵化点;
   物品* 记录当前神兽蛋 = nullptr;
 

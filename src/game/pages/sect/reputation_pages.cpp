@@ -1,5 +1,6 @@
 #include "game/pages/sect/reputation_pages.h"
 
+#include "engine/animation/animator.h"
 #include "engine/content/describe.h"
 #include "engine/content/terms.h"
 #include "engine/ui/text.h"
@@ -53,6 +54,13 @@ void 门派称号详情页面::on_show() {
 void 门派称号详情页面::点击关闭门派称号详情页面() { UI界面::门派称号详情页面隐藏(); }
 
 void 门派称号达成页面::on_enable() { 门派称号文本->set_term(title_term(门派状态::门派称号)); }
+
+void 门派称号达成页面::on_frame() {
+  Animator& animator = *get<Animator>();
+  const bool page_open = !UI界面::打开UI页面列表.empty();
+  if (page_open && animator.speed > 0) animator.enter(animator.state());
+  animator.speed = page_open ? 0 : 1;
+}
 
 void 门派称号达成页面::关闭门派称号达成页面() { UI界面::门派称号达成页面隐藏(); }
 

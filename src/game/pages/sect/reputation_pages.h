@@ -42,7 +42,8 @@ class 门派称号详情页面 : public Page {
   void on_show() override;
 };
 
-/// Announces a new title, over the game.
+/// Announces a new title, over the game. While a page is open it waits from its start, hidden, and comes once the
+/// page has closed: walking to a gate at once put it over the room choice's title.
 class 门派称号达成页面 : public Component {
  public:
   Handle<Text> 门派称号文本;
@@ -51,6 +52,7 @@ class 门派称号达成页面 : public Component {
 
  private:
   void on_enable() override;
+  void on_frame() override;
 };
 
 }  // namespace ink

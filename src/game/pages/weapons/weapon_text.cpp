@@ -10,7 +10,7 @@ namespace {
 
 template <class Number>
 std::string stat_line(std::string_view term, Number value, std::string_view unit = "") {
-  return fmt::format("{}: <color=#ffe27a>{}{}</color>", translate(term), to_text(value), unit);
+  return labelled(translate(term), fmt::format("<color=#ffe27a>{}{}</color>", to_text(value), unit));
 }
 
 }  // namespace

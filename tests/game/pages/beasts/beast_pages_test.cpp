@@ -4,6 +4,7 @@
 #include "engine/content/describe.h"
 #include "engine/content/library.h"
 #include "engine/content/terms.h"
+#include "engine/render/renderer.h"
 #include "engine/storage/dictionary.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -107,6 +108,7 @@ TEST_F(BeastPagesTest, TheSelectPageListsTheBestFirstInBagOrderAndMarksTheCarrie
   EXPECT_EQ(page.当前选中显示->world_rect().center(), Widget::of(*page.按键列表[1]).world_rect().center());
   EXPECT_FALSE(page.详情->active());
   EXPECT_TRUE(page.详情_未点击提示->active());
+  EXPECT_EQ(page.object().child("面板/内容/空")->get<Tint>()->color.a, 0) << "the note of an empty list shows";
   EXPECT_EQ(page.按键列表[0]->get<选择神兽按键>()->图片->picture, beast("神鹿").坐骑对应技能->技能图片);
 }
 
@@ -184,12 +186,16 @@ TEST_F(BeastPagesTest, AClickShowsItsBeastAndTheKeysGoOnFromWhereTheyStood) {
   EXPECT_EQ(page.坐骑名称->text(), translate("神兽_白鹿"));
 }
 
-TEST_F(BeastPagesTest, AnEmptySelectPageHasNoCellsAndTheKeysSelectNothing) {
+TEST_F(BeastPagesTest, AnEmptySelectPageSaysHowToGetABeastAndTheKeysSelectNothing) {
   auto& page = open<选择神兽页面>(UI界面::选择神兽页面显示);
   tap("S");
   EXPECT_THAT(page.按键列表, IsEmpty());
   EXPECT_EQ(page.移动y轴序号, Page::kNothingSelected);
   EXPECT_FALSE(page.详情->active());
+  const Handle<Object> note = page.object().child("面板/内容/空");
+  ASSERT_TRUE(note);
+  EXPECT_EQ(note->get<Tint>()->color.a, 1);
+  EXPECT_EQ(note->get<Text>()->text(), translate("选择神兽_空"));
 }
 
 // The beast compendium

@@ -14,6 +14,7 @@
 #include "game/mounts/hatching.h"
 #include "game/mounts/mount_controller.h"
 #include "game/names.h"
+#include "game/pages/labels.h"
 #include "game/pages/page_router.h"
 #include "game/run/resources.h"
 #include "game/save/save_controller.h"
@@ -85,8 +86,9 @@ TEST_F(DisplayPageTest, PlacingAndTakingOutKeepTheBagThePayoutsAndTheFiguresInOn
   EXPECT_EQ(beast("麒麟幼仔").坐骑数量, 0);
   EXPECT_EQ(saved<std::vector<std::string>>("坐骑放置数据"),
             (std::vector<std::string>{"麒麟幼仔", "小青龙", "麒麟幼仔", "青龙", "饕餮"}));
-  EXPECT_EQ(page.普通神兽展区文本->text(), translate("普通展区") + ":2/3");
-  EXPECT_EQ(page.传说神兽展区文本->text(), translate("传说展区") + ":1/3") << "a god-beast is counted in no area";
+  EXPECT_EQ(page.普通神兽展区文本->text(), labelled(translate("普通展区"), "2/3"));
+  EXPECT_EQ(page.传说神兽展区文本->text(), labelled(translate("传说展区"), "1/3"))
+      << "a god-beast is counted in no area";
   EXPECT_EQ(page.普通神兽展区位置->object().children().size(), 2u);
 
   // Taken out by the pointer: the first of its kind goes, and the one now in its place is selected.
@@ -100,7 +102,7 @@ TEST_F(DisplayPageTest, PlacingAndTakingOutKeepTheBagThePayoutsAndTheFiguresInOn
   EXPECT_EQ(page.移动y轴序号, 2);
   EXPECT_EQ(page.记录当前坐骑, &beast("麒麟幼仔"));
   EXPECT_TRUE(page.详情->active());
-  EXPECT_EQ(page.稀有神兽展区文本->text(), translate("稀有展区") + ":0/3");
+  EXPECT_EQ(page.稀有神兽展区文本->text(), labelled(translate("稀有展区"), "0/3"));
 
   // The last one out selects the new last; the very last hides the details.
   page.按键列表.back()->get<神兽放置按键>()->点击按键();

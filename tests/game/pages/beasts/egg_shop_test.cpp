@@ -5,6 +5,7 @@
 #include "game/hub/talk_test.h"
 #include "game/mounts/hatching.h"
 #include "game/pages/beasts/egg_shop_page.h"
+#include "game/pages/labels.h"
 #include "game/run/resources.h"
 #include "game/run/scene_controller.h"
 #include "game/run/sect_state.h"
@@ -137,7 +138,7 @@ TEST_F(EggShopTest, AnEggIsBoughtWithEnoughSilverIntoTheBagAndSavedAtOnce) {
   pick(page, 0);
   EXPECT_EQ(text_of("名称"), translate("物品_初级神兽蛋"));
   EXPECT_EQ(page.神兽蛋描述->text(),
-            translate("孵化时间") + ":01" + translate("分钟") + ".\n" + translate("物品_初级神兽蛋描述"));
+            labelled(translate("孵化时间"), "01" + translate("分钟")) + "\n" + translate("物品_初级神兽蛋描述"));
   tap("Space");
   EXPECT_EQ(资源状态::资源_银子, price - 1);
   EXPECT_EQ(page.银子->text(), std::to_string(price - 1));
@@ -166,7 +167,7 @@ TEST_F(EggShopTest, AnEggIsBoughtWithEnoughSilverIntoTheBagAndSavedAtOnce) {
   egg("传说神兽蛋").基础孵化时间 = 3600;
   auto& again = open();
   pick(again, 2);
-  EXPECT_EQ(again.神兽蛋描述->text().substr(0, translate("孵化时间").size() + 3), translate("孵化时间") + ":60");
+  EXPECT_TRUE(again.神兽蛋描述->text().starts_with(labelled(translate("孵化时间"), "60"))) << again.神兽蛋描述->text();
 }
 
 // The shop opens at the hatch keeper's once the sect is renowned enough for its title.

@@ -9,9 +9,12 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
+#include "game/hero/hero_stats.h"
 #include "game/pages/hud/floating_text.h"
 #include "game/pages/labels.h"
 #include "game/pages/page_manager.h"
+#include "game/pages/shop/shop_stands.h"
+#include "game/world/camera_follow.h"
 #include "support/game_test.h"
 
 namespace ink {
@@ -272,6 +275,53 @@ TEST_F(ClearOfHudTest, EveryPromptToInteractShowsWholeOnTheScreenAndOffTheHud) {
       }
     }
   }
+}
+
+// While she stands at a stand its card, its buttons and its families' notes lie over the upper half of the room, in
+// the screen's place, and what the interact key would do lies along its foot: no sign of the shop may show under them,
+// wherever she stands and the camera has come to rest.
+TEST_F(ClearOfHudTest, NoSignOfAShopShowsUnderAStandsCardOrAPrompt) {
+  int cards = 0, prompts = 0;
+  for (const char* scene : {"战斗_商店", "战斗_黑市"}) {
+    for (const Language language : {Language::chinese, Language::english}) {
+      set_language(language);
+      enter_scene(scene);
+      const Vec2 start = find_hero()->position();
+      std::vector<float> places;
+      for (const 商店祝福* stand : find_all<商店祝福>()) places.push_back(stand->position().x);
+      for (float x = start.x; x < find_camera_follow()->最大位置.x + 8; x += 1) places.push_back(x);
+      for (const float x : places) {
+        find_hero()->set_position({x, start.y});
+        run(1.2f);
+        const std::string where = fmt::format("{}, at {:.1f} ({})", scene, x, language_name(language));
+        std::vector<Rect> covers;
+        if (UI界面::是否激活商店祝福页面) {
+          ++cards;
+          for (Graphic* graphic : UI界面::页面物体(页面::商店祝福页面)->all_in_children<Graphic>()) {
+            if (graphic->object().active()) covers.push_back(screen_box(graphic->object()).value());
+          }
+        }
+        if (UI界面::UI界面静态实例->功能提示->active()) {
+          ++prompts;
+          covers.push_back(screen_box(*UI界面::UI界面静态实例->功能提示).value());
+        }
+        for (Text* sign : find_all<Text>()) {
+          const Canvas* canvas = sign->object().get_in_parents<Canvas>();
+          if (!canvas || !canvas->world || !sign->object().active() || sign->text().empty()) continue;
+          const Tint* tint = sign->object().get_in_parents<Tint>();
+          if (tint && tint->color.a == 0) continue;
+          const Rect box = *screen_box(sign->object());
+          for (const Rect& cover : covers) {
+            EXPECT_FALSE(intersects(box, cover))
+                << where << ": \"" << sign->text() << "\" " << described(box) << " lies under " << described(cover);
+          }
+        }
+      }
+    }
+  }
+  // Each stand, and each of the merchants, the physician, the potion shrine and the doors.
+  EXPECT_GE(cards, 2 * (3 + 4));
+  EXPECT_GE(prompts, 2 * 8);
 }
 
 // A label that content names a term for holds it in its box, shrunk where its box allows that, in either language.
