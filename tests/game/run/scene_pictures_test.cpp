@@ -527,13 +527,20 @@ void carry_a_full_hud() {
 
 // The bot fights each boss from the moment he comes in until he falls, and no frame of it waits for a picture: his
 // arena expects all that he throws and calls up, and all that she and her beast do.
-TEST_F(ScenePictures, EachBossesWholeFightWaitsForNoPictureWithinTheBudget) {
-  for (const auto& [level, arena] : {std::pair{1, 场景::boss_魔礼海}, std::pair{2, 场景::boss_亡灵}}) {
-    SCOPED_TRACE(arena);
-    relaunch();
-    fight_whole(level, arena);
-  }
-}
+// One boss a test, so that they run side by side.
+struct WholeBossFight {
+  int level;
+  std::string_view arena;
+  std::string_view name;
+};
+class EachBoss : public ScenePictures, public ::testing::WithParamInterface<WholeBossFight> {};
+
+TEST_P(EachBoss, HisWholeFightWaitsForNoPictureWithinTheBudget) { fight_whole(GetParam().level, GetParam().arena); }
+
+INSTANTIATE_TEST_SUITE_P(ScenePictures, EachBoss,
+                         ::testing::Values(WholeBossFight{1, 场景::boss_魔礼海, "MoLihai"},
+                                           WholeBossFight{2, 场景::boss_亡灵, "Undead"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 void ScenePictures::fight_whole(int level, std::string_view arena) {
   局内状态::关卡_当前 = level;

@@ -257,8 +257,12 @@ struct FightFrames {
 // scene in turn (the scene's own, where it has no regions): the median frame of a fight is what a player sees most of
 // it, and its worst frame is what she sees at its busiest. Checked only in the first fight, and only at its median,
 // the test let 幽篁洞's second fight paint 2.76 screens at its busiest in a window. A fight is counted once the
-// loading cover has gone: as it fades, the room shows through it, whole.
-TEST_F(FillRateTest, NoScenePaintsOrBlendsMoreThanItsBudgetInAnyFight) {
+// loading cover has gone: as it fades, the room shows through it, whole. The scenes are dealt out to a few tests, so
+// that they run side by side.
+constexpr int kSceneShares = 6;
+class FillRateInEachFight : public GameTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(FillRateInEachFight, NoScenePaintsOrBlendsMoreThanItsBudget) {
   constexpr int kFrames = 10 * 60;
   DrawList list = window_list();
   const auto enter = [this](const std::string& scene) {
@@ -292,7 +296,9 @@ TEST_F(FillRateTest, NoScenePaintsOrBlendsMoreThanItsBudgetInAnyFight) {
     std::ranges::sort(frames.blended);
     return frames;
   };
-  for (const std::string& scene : entry_names("scenes")) {
+  const std::vector<std::string> scenes = entry_names("scenes");
+  for (size_t index = GetParam(); index < scenes.size(); index += kSceneShares) {
+    const std::string& scene = scenes[index];
     if (scene == 场景::首页 || scene == "加载") continue;
     enter(scene);
     const size_t regions = find_all<区域触发敌人>().size();
@@ -317,6 +323,10 @@ TEST_F(FillRateTest, NoScenePaintsOrBlendsMoreThanItsBudgetInAnyFight) {
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(FillRateTest, FillRateInEachFight, ::testing::Range(0, kSceneShares), [](const auto& info) {
+  return "scenes_" + std::to_string(info.param + 1) + "_of_" + std::to_string(kSceneShares);
+});
 
 }  // namespace
 }  // namespace ink
