@@ -29,12 +29,21 @@ void save_names(std::string_view key, const std::vector<宗门任务*>& quests) 
   save_in_slot(key, names);
 }
 
-std::vector<std::string> load_names(std::string_view key) {
-  std::vector<std::string> names;
+/// The quests that a saved list names, in its order and as often as it names them. A name that no quest bears is
+/// skipped, and said.
+std::vector<宗门任务*> load_quests(std::string_view key) {
+  std::vector<宗门任务*> quests;
+  UnknownNames unknown(key);
   for (const std::string& part : split(load_from_slot<std::string>(key), '|')) {
-    if (!trimmed(part).empty()) names.emplace_back(trimmed(part));
+    const std::string_view name = trimmed(part);
+    if (name.empty()) continue;
+    if (宗门任务* quest = 背包::任务背包().find(name)) {
+      quests.push_back(quest);
+    } else {
+      unknown.note(name);
+    }
   }
-  return names;
+  return quests;
 }
 
 void 重置所有任务至初始状态() {
@@ -56,14 +65,8 @@ void 加载存档中的任务数据() {
 /// No more are taken than the board lets her take at once, and none twice.
 void 恢复当前接取任务列表() {
   std::vector<宗门任务*>& accepted = 宗门任务管理器::当前接取任务;
-  UnknownNames unknown(kAccepted);
   int beyond = 0;
-  for (const std::string& name : load_names(kAccepted)) {
-    宗门任务* quest = 背包::任务背包().find(name);
-    if (!quest) {
-      unknown.note(name);
-      continue;
-    }
+  for (宗门任务* quest : load_quests(kAccepted)) {
     if (std::ranges::count(accepted, quest) > 0) continue;
     if (std::ssize(accepted) >= 宗门任务管理器::最大接取数量) {
       ++beyond;
@@ -110,14 +113,10 @@ std::vector<宗门任务*> 存储控制器::读取发布栏任务() {
   // Only what could be drawn is posted: a quest that is on offer, once, and no more of them than the board shows.
   const std::vector<宗门任务*> offers = 宗门任务管理器::获取可接取任务();
   std::vector<宗门任务*> posted;
-  UnknownNames unknown(kBoard);
   int ignored = 0;
-  for (const std::string& name : load_names(kBoard)) {
-    宗门任务* quest = 背包::任务背包().find(name);
-    if (!quest) {
-      unknown.note(name);
-    } else if (std::ranges::count(offers, quest) == 0 || std::ranges::count(posted, quest) > 0 ||
-               std::ssize(posted) == 宗门任务管理器::kBoardOffers) {
+  for (宗门任务* quest : load_quests(kBoard)) {
+    if (std::ranges::count(offers, quest) == 0 || std::ranges::count(posted, quest) > 0 ||
+        std::ssize(posted) == 宗门任务管理器::kBoardOffers) {
       ++ignored;
     } else {
       posted.push_back(quest);
