@@ -128,6 +128,26 @@ TEST_P(EveryKind, WindsUpLongEnoughToBeRead) {
   }
 }
 
+// Whichever kind's clip breathes a poison fog, a cloud rises beside it at that moment.
+TEST_F(BestiaryTest, EveryKindWhoseClipsBreatheFogReleasesIt) {
+  int breathers = 0;
+  for (const Kind& kind : kKinds) {
+    summon(kind.name, {-20, 0});
+    const Rig rig = enemy->skeletonAnimation->rig;
+    if (std::ranges::none_of(rig.clip_names(), [&](const std::string& name) { return rig.has_event(name, "毒雾"); }))
+      continue;
+    ++breathers;
+    const std::vector<Object*> earlier = in_flight(池::巨蛇毒雾);
+    enemy->skeletonAnimation->events.emit("毒雾");
+    std::vector<Object*> clouds = in_flight(池::巨蛇毒雾);
+    std::erase_if(clouds, [&](Object* each) { return std::ranges::count(earlier, each) > 0; });
+    ASSERT_EQ(clouds.size(), 1u) << kind.name;
+    EXPECT_NEAR(clouds[0]->position().x, enemy->position().x, 1.01f) << kind.name;
+  }
+  // The giant snake, both sandworms and the tumour monster.
+  EXPECT_EQ(breathers, 4);
+}
+
 TEST_F(BestiaryTest, PatrolSetsOffToTheRightAndTurnsAtWallsAndLedges) {
   make("{at: [0, 20], layer: 地面, BoxCollider: {size: [6, 1], offset: [0, -0.5]}}");
   make("{at: [2.5, 21], layer: 地面, BoxCollider: {size: [1, 2]}}");

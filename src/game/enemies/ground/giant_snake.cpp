@@ -15,7 +15,6 @@ class 敌人_巨蛇 : public 地面敌人 {
 
   void HandleAnimationEvent(const std::string& event) override {
     地面敌人::HandleAnimationEvent(event);
-    if (event == "毒雾") release_fog();
     if (event == "毒液") spit_venom(池::毒液);
   }
 };

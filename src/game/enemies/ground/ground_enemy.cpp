@@ -20,6 +20,8 @@ constexpr float kCountdownSlack = 0.01f;
 constexpr int kOrdinaryDifficulty = 3;
 constexpr int kShotsInSpit = 3;
 constexpr float kVenomSpeed = 5;
+/// The moment in a clip that breathes a poison fog, whichever kind's clip it is.
+constexpr std::string_view kFogEvent = "毒雾";
 
 }  // namespace
 
@@ -154,6 +156,7 @@ void 地面敌人::HandleAnimationEvent(const std::string& event) {
   if (event == "collider_over") set_active(enemy.敌人通用脚本->敌人攻击碰撞, false);
   if (event == "attack_over") enemy.结束攻击();
   if (event == "格挡结束" && habits_.halts_after_block) enemy.刚体->velocity = {};
+  if (event == kFogEvent) release_fog();
 }
 
 void 地面敌人::release_fog() {

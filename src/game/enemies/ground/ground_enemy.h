@@ -1,6 +1,7 @@
 // What the kinds on the ground share: they patrol, chase the hero once they see her, and attack on a countdown when she
-// is in reach. A kind chooses its attacks and answers the events of their clips; one with a gait of its own (hopping,
-// say) overrides `advance` and keeps the rest.
+// is in reach. A kind chooses its attacks and answers the events of their clips that are its own; those that any kind's
+// clips may hold (its hit box, the end of an attack, a poison fog) are answered here. One with a gait of its own
+// (hopping, say) overrides `advance` and keeps the rest.
 #pragma once
 
 #include <string>
@@ -70,7 +71,6 @@ class 地面敌人 : public Component {
   void play_attack(std::string_view clip);
   void play_attack_and_cool_down(std::string_view clip);
 
-  void release_fog();
   /// Three shots in a fan, up and forward, at their own speed unless one is given.
   void spit(池 kind, std::optional<float> speed = {});
   void spit_venom(池 kind);
@@ -85,6 +85,8 @@ class 地面敌人 : public Component {
   Handle<Object> 检测角色位置;
 
  private:
+  void release_fog();
+
   Habits habits_;
   int 记录攻击顺序 = 0;
 };

@@ -29,7 +29,6 @@ class 敌人_宝箱怪 : public 地面敌人 {
     for (const Reach& reach : kReaches) {
       if (event == reach.event) 敌人基础属性->敌人通用脚本->刷新攻击碰撞体大小(reach.offset, reach.size);
     }
-    if (event == "毒雾") release_fog();
     if (event == "毒液") spit_venom(池::毒液);
     if (event == "毒素") set_poisonous(true);
     if (event == "attack_over") {

@@ -18,7 +18,6 @@ class 敌人_沙虫 : public 地面敌人 {
 
   void HandleAnimationEvent(const std::string& event) override {
     地面敌人::HandleAnimationEvent(event);
-    if (event == "毒雾") release_fog();
     if (event == "毒液") spit_venom(池::沙虫毒液);
   }
 };

@@ -15,7 +15,6 @@ class 敌人_肿瘤怪 : public 地面敌人 {
 
   void HandleAnimationEvent(const std::string& event) override {
     地面敌人::HandleAnimationEvent(event);
-    if (event == "毒雾") release_fog();
     if (event == "肿瘤攻击") spit(池::肿瘤怪的肿瘤);
   }
 };
