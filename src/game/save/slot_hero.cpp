@@ -11,6 +11,7 @@
 namespace ink {
 namespace {
 
+constexpr char kHp[] = "属性_当前生命值";
 constexpr char kFirstSkill[] = "角色技能1";
 constexpr char kSecondSkill[] = "角色技能2";
 constexpr char kCharm[] = "角色当前召唤符";
@@ -29,7 +30,7 @@ constexpr SavedRange<int> kEnchantmentLevel{.lowest = 1, .highest = 100};
 SavedFields condition(角色_基础属性& stats) {
   return {
       {"属性_当前血瓶", stats.属性_当前血瓶, {}, kRunCount},
-      {"属性_当前生命值", stats.属性_当前生命值, {}, kNotNegative<float>},
+      {kHp, stats.属性_当前生命值, {}, kNotNegative<float>},
       {"属性_当前能量条", stats.属性_当前能量条, {}, kNotNegative<float>},
       {"属性_当前能量", stats.属性_当前能量, {}, kRunCount},
       {"技能序号", stats.技能序号, {}, kSkillSlot},
@@ -67,6 +68,22 @@ Handle<T> hero() {
   return find_tagged<T>(标签::角色);
 }
 
+/// Saved HP beyond the hero's maximum is brought down to it, but only once the maximum holds what her blessings add,
+/// which comes in over the frames after she has read her HP: until then one who carries a blessing of HP rightly
+/// holds more than the maximum shows.
+Routine keep_loaded_hp_within_maximum(Handle<角色_基础属性> stats) {
+  do {
+    co_await next_frame();
+  } while (stats && stats->角色祝福 && stats->角色祝福->是否刷新中());
+  if (!stats) co_return;
+  const auto most = static_cast<float>(stats->属性_最大生命值);
+  if (stats->属性_当前生命值 <= most) co_return;
+  log_warning("the saved value \"{}\" is {}, more than the hero's maximum HP of {}, and is clamped", kHp,
+              stats->属性_当前生命值, most);
+  stats->属性_当前生命值 = most;
+  stats->刷新当前生命值();
+}
+
 void save_skill(std::string_view key, const 技能* skill) { save_in_slot(key, skill ? skill->技能名称 : std::string()); }
 
 /// A missing key, or a name that no skill bears, empties the slot. An empty name leaves the hero the skill that it
@@ -93,6 +110,7 @@ void 存储控制器::读取角色属性() {
   if (const auto stats = hero<角色_基础属性>()) {
     condition(*stats).load();
     apothecary_bonuses(*stats).load();
+    if (slot_has(kHp)) stats->start(keep_loaded_hp_within_maximum(stats));
   }
   if (const auto skills = hero<角色_技能>()) enchantment_levels(*skills).load();
 }

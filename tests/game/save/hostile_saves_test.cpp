@@ -7,6 +7,7 @@
 #include <fstream>
 #include <functional>
 
+#include "engine/content/asset.h"
 #include "engine/content/terms.h"
 #include "engine/render/screen.h"
 #include "engine/storage/saves.h"
@@ -119,6 +120,15 @@ class HostileSavesTest : public GameTest {
       run_frames(1);
     }
     return *hero_;
+  }
+
+  /// The same, in a run, once what her blessings add to her maximum HP has come in.
+  角色_基础属性& hero_in_a_run() {
+    局内状态::是否正在战斗中 = true;
+    角色_基础属性& stats = hero();
+    EXPECT_TRUE(run_until([&] { return !stats.角色祝福->是否刷新中(); }));
+    run_frames(1);
+    return stats;
   }
 
   template <Storable T>
@@ -458,6 +468,24 @@ const HostileSave kValues[] = {
        EXPECT_EQ(hero.属性_当前血瓶, kMostOfOneThing);
      },
      "属性_当前血瓶"},
+    {"HpBeyondTheHerosMaximum", [](Test&) { Test::in_slot("属性_当前生命值", 500.0f); },
+     [](Test& test) {
+       const 角色_基础属性& hero = test.hero_in_a_run();
+       EXPECT_EQ(hero.属性_当前生命值, static_cast<float>(hero.属性_最大生命值));
+     },
+     "属性_当前生命值"},
+    // Her maximum holds the blessing's share only some frames after she has read her HP, which is kept.
+    {"HpThatABlessingOfHpMakesRoomFor", [](Test&) { Test::in_slot("属性_当前生命值", 129.5f); },
+     [](Test& test) {
+       祝福& heart = asset<祝福>("祝福_强化心脏");
+       heart.物品数值 = 30;
+       背包::祝福背包_当前携带().add_once(&heart);
+       const 角色_基础属性& hero = test.hero_in_a_run();
+       EXPECT_LT(hero.属性_基础生命值, 129.5f);
+       EXPECT_GT(hero.属性_最大生命值, 129.5f);
+       EXPECT_EQ(hero.属性_当前生命值, 129.5f);
+     },
+     "属性_当前生命值", false},
     {"MoreThanWholeDamageReduction", [](Test&) { Test::in_slot("药剂师增加免伤", 500); },
      [](Test& test) {
        角色_基础属性& hero = test.hero();
