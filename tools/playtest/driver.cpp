@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <charconv>
 #include <chrono>
+#include <climits>
+#include <cstdint>
 #include <ctime>
 #include <filesystem>
 #include <istream>
 #include <map>
 #include <optional>
 #include <sstream>
+#include <utility>
 
 #include "engine/content/asset.h"
 #include "engine/content/terms.h"
@@ -35,6 +38,7 @@
 #include "game/run/hero_state.h"
 #include "game/run/run_state.h"
 #include "game/run/scene_controller.h"
+#include "game/run/sect_state.h"
 #include "game/save/save_controller.h"
 #include "game/skills/hero_skills.h"
 #include "playtest/bot/bot.h"
@@ -163,7 +167,10 @@ const std::vector<Driver::Command>& Driver::commands() {
       {"scene", "NAME", "loads a scene; from the home page, in the first slot and past the tutorial", &Driver::scene},
       {"spawn", "TEMPLATE X Y", "makes a copy of a template", &Driver::spawn},
       {"get", "COMPONENT.FIELD", "prints a field of the first live component of that class", &Driver::get},
-      {"set", "COMPONENT.FIELD VALUE", "writes it; the value is as in content", &Driver::set},
+      {"set", "COMPONENT.FIELD VALUE",
+       "writes it; the value is as in content; renown (场景控制器.声望) is gained or lost as play does it, with the "
+       "title that it reaches",
+       &Driver::set},
       {"shot", "FILE.png", "saves what the player would see", &Driver::shot},
       {"language", "zh|en", "shows the game in that language from the next page or scene on, as the system page does",
        &Driver::language},
@@ -358,7 +365,14 @@ void Driver::set(std::string_view arguments) {
   Node value = Node::parse(arguments.substr(blank + 1), "value");
   value.set_key(field.name);
   const std::vector<Object*> roots = root_objects();
+  const int renown = 门派状态::声望;
   field.component.type().read(field.instance(), value, {&field.component.object(), &roots});
+  // Renown changes only as it is earned or lost, which also gives the title that it reaches and saves the two: a
+  // renown set here goes the same way, by the difference.
+  if (门派状态::声望 != renown) {
+    const std::int64_t change = std::int64_t{std::exchange(门派状态::声望, renown)} - renown;
+    门派状态::声望增加(static_cast<int>(std::clamp<std::int64_t>(change, INT_MIN, INT_MAX)));
+  }
 }
 
 void Driver::shot(std::string_view file) { save_settled_screenshot(file); }
