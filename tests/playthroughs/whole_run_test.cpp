@@ -99,12 +99,24 @@ TEST_F(Playthrough, AutoplayStopsAtTheSceneItWasToldAndAnotherBotPlaysTheRunOn) 
   EXPECT_THAT(complaints().warnings, IsEmpty());
 }
 
-TEST_F(Playthrough, TheSameSeedAndScriptGiveTheSameGame) {
-  constexpr std::string_view kScript = "autoplay 1\nmonkey 10\nstate";
-  const std::string first = play(kScript);
+// The run in two halves that meet in the third level, played side by side: from the start to Xingtian's hall, and
+// from the third level to the way home.
+struct HalfRun {
+  std::string_view script, name;
+};
+class EachHalf : public Playthrough, public ::testing::WithParamInterface<HalfRun> {};
+
+TEST_P(EachHalf, TheSameSeedAndScriptGiveTheSameGame) {
+  const std::string script = fmt::format("{}\nmonkey 10\nstate", GetParam().script);
+  const std::string first = play(script);
   start_afresh();
-  EXPECT_EQ(play(kScript), first);
+  EXPECT_EQ(play(script), first);
 }
+
+INSTANTIATE_TEST_SUITE_P(Playthrough, EachHalf,
+                         ::testing::Values(HalfRun{"autoplay 1 until boss_痛风刑天", "to_the_third_boss"},
+                                           HalfRun{"level 3\nautoplay 1", "from_the_third_level"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace ink
