@@ -133,16 +133,27 @@ void KeyHints::on_late_frame() {
   const bool covered = top && top->parent() == UI界面::UI界面静态实例->页面层 && !object().is_inside(*top);
   const bool wanted = !covered && !settings().是否手游 && object().child_count() > 0;
   get<Tint>()->color.a = wanted ? 1 : 0;
-  if (wanted) stress_the_next_key();
+  if (!wanted) return;
+  for (Object* hint : object().child_span()) hint->get<Tint>()->color.a = 1;
+  stress_the_next_key();
+  for (const 提示按键 key : dimmed_) {
+    if (Tint* tint = tint_of_hint(key)) tint->color.a = kDimmedHint;
+  }
+}
+
+void KeyHints::dim(提示按键 key, bool dimmed) {
+  std::erase(dimmed_, key);
+  if (dimmed) dimmed_.push_back(key);
+}
+
+Tint* KeyHints::tint_of_hint(提示按键 key) {
+  for (Object* hint : object().child_span()) {
+    if (hint->get_in_children<PC按键提示文字>()->按键 == key) return hint->get<Tint>();
+  }
+  return nullptr;
 }
 
 void KeyHints::stress_the_next_key() {
-  const auto tint_of_hint = [this](提示按键 key) -> Tint* {
-    for (Object* hint : object().child_span()) {
-      if (hint->get_in_children<PC按键提示文字>()->按键 == key) return hint->get<Tint>();
-    }
-    return nullptr;
-  };
   // A page laid out in a row or a grid names the other arrows that move its selection.
   Tint* select = nullptr;
   for (const 提示按键 key : {提示按键::移动, 提示按键::左右移动, 提示按键::四向移动}) {

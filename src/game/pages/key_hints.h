@@ -10,6 +10,7 @@
 namespace ink {
 
 class Text;
+class Tint;
 
 /// From R键 on they follow the hero's own bindings: R键 is her interact key.
 enum class 提示按键 {
@@ -68,11 +69,17 @@ class KeyHints : public Component {
 
   /// For a page whose keys change with its state.
   void show(const KeyHintList& list);
+  /// Draws that key's hint dimmed, as the confirm key's is while nothing is selected, for as long as the key can do
+  /// nothing on the page.
+  void dim(提示按键 key, bool dimmed);
 
  private:
   void on_create() override;
   void on_late_frame() override;
   void stress_the_next_key();
+  Tint* tint_of_hint(提示按键 key);
+
+  std::vector<提示按键> dimmed_;
 };
 
 }  // namespace ink

@@ -3,6 +3,9 @@
 
 #include "engine/content/terms.h"
 #include "engine/input/devices.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
 #include "game/assets/assets.h"
 #include "game/assets/bags.h"
 #include "game/assets/hero_definition.h"
@@ -23,6 +26,17 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+
+/// Whether it holds a Chinese character or a full-width mark.
+bool has_chinese(std::string_view text) {
+  for (size_t i = 0; i + 2 < text.size(); ++i) {
+    const auto byte = [&](size_t at) { return static_cast<unsigned char>(text[at]); };
+    if ((byte(i) & 0xF0) != 0xE0) continue;
+    const unsigned point = (byte(i) & 0x0Fu) << 12 | (byte(i + 1) & 0x3Fu) << 6 | (byte(i + 2) & 0x3Fu);
+    if ((point >= 0x3000 && point <= 0x9FFF) || (point >= 0xFF00 && point <= 0xFFEF)) return true;
+  }
+  return false;
+}
 
 class TownTest : public TalkTest {
  protected:
@@ -317,6 +331,37 @@ TEST_F(TownTest, ASignpostReadsInThePlayersLanguage) {
     const Object& post = make("{extends: 操作提示区, at: [40, 3]}");
     run(0.1f);
     EXPECT_EQ(post.child("字")->child("字")->get<Text>()->text(), reading);
+  }
+}
+
+// The names painted on the town's boards are Chinese: each building also has its name lettered in the player's
+// language, and in English no word of the town, the pavilion or the garden is left in Chinese.
+TEST_F(TownTest, EveryBoardAndSignOfTheTownReadsInEnglish) {
+  set_language(Language::english);
+  enter_scene(场景::主城);
+  run(1);
+  const std::pair<const char*, const char*> boards[] = {{"大殿", "路牌_万灵殿"},       {"声望塔", "路牌_声望楼"},
+                                                        {"药铺", "路牌_百草堂"},       {"茶楼", "路牌_听雨轩"},
+                                                        {"前往战斗", "路牌_墨灵宗"},   {"功法阁", "路牌_功法阁"},
+                                                        {"御兽阁入口", "路牌_御兽阁"}, {"武器升级", "路牌_铁匠铺"}};
+  for (const auto& [building, term] : boards) {
+    const Handle<Object> found = find_object(building);
+    ASSERT_TRUE(found) << building;
+    const std::vector<Text*> texts = found->all_in_children<Text>();
+    EXPECT_TRUE(std::ranges::any_of(texts, [&](const Text* text) { return text->text() == translate(term); }))
+        << building << " has no sign that reads " << translate(term);
+  }
+  for (const char* scene : {场景::主城, 场景::御兽阁, 场景::神兽展区}) {
+    enter_scene(scene);
+    run(1);
+    int signs = 0;
+    for (Text* text : find_all<Text>()) {
+      const Canvas* canvas = text->object().get_in_parents<Canvas>();
+      if (!canvas || !canvas->world || text->text().empty()) continue;
+      ++signs;
+      EXPECT_FALSE(has_chinese(text->text())) << scene << ": " << text->object().name() << " reads " << text->text();
+    }
+    EXPECT_GT(signs, 3) << scene;
   }
 }
 

@@ -1,5 +1,8 @@
 #include "engine/content/asset.h"
 #include "engine/content/terms.h"
+#include "engine/render/renderer.h"
+#include "engine/render/screen.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/assets/bags.h"
@@ -115,6 +118,43 @@ TEST_F(SellBeastsTest, RenownNeverFallsBelowNothing) {
   agree();
   EXPECT_EQ(门派状态::声望, 0);
   EXPECT_EQ(资源状态::资源_银子, beast("青龙").坐骑售卖银子);
+}
+
+// The sell key's hint, and the button that bears it, look as the confirm key's hint does with nothing to pick: dimmed,
+// until a copy is selected.
+TEST_F(SellBeastsTest, TheSellKeyLooksDisabledUntilACopyIsSelected) {
+  const auto alpha = [](const 售卖神兽页面& page, std::string_view hint) {
+    return page.object().descendant("提示栏")->descendant(hint)->get<Tint>()->color.a;
+  };
+  auto& empty = open();
+  ASSERT_THAT(empty.按键列表, IsEmpty());
+  EXPECT_LT(alpha(empty, "售卖神兽_选中"), 1);
+  EXPECT_EQ(alpha(empty, "售卖神兽_售卖"), alpha(empty, "售卖神兽_选中"));
+  EXPECT_FALSE(empty.售卖按键->interactable);
+  UI界面::售卖神兽页面隐藏();
+  run(0.3f);
+
+  own({{"青龙幼仔", 2}});
+  auto& page = open();
+  const float dimmed = alpha(page, "售卖神兽_售卖");
+  EXPECT_LT(dimmed, 1);
+  toggle(page, 1);
+  run_frames(1);
+  EXPECT_EQ(alpha(page, "售卖神兽_售卖"), 1);
+  EXPECT_TRUE(page.售卖按键->interactable);
+  toggle(page, 1);
+  run_frames(1);
+  EXPECT_EQ(alpha(page, "售卖神兽_售卖"), dimmed);
+  EXPECT_FALSE(page.售卖按键->interactable);
+}
+
+// He leans in from beside the counter: on the screen, and nowhere over the panel's frame.
+TEST_F(SellBeastsTest, TheMarketeerStandsClearOfThePanel) {
+  const auto& page = open();
+  const Rect marketeer = Widget::of(*page.object().descendant("商人")).world_rect();
+  const Rect panel = Widget::of(*page.object().descendant("面板")).world_rect();
+  EXPECT_FALSE(marketeer.overlaps(panel));
+  EXPECT_TRUE(kScreenRect.contains(marketeer));
 }
 
 // At the black market, as a player meets it: the last copy of the beast she carries can go, and its charm stays

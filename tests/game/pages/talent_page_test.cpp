@@ -115,6 +115,40 @@ TEST_F(TalentPageTest, ALevelIsPaidSavedFeltAndOpensTheTalentsAboveIt) {
   EXPECT_EQ(talent("迅速补给").天赋当前等级, 0);
 }
 
+// A dimmed seal is a locked one, and says so by its lock; selected, it names the art whose learning opens it, in
+// either language. One that can be raised gives no reason.
+TEST_F(TalentPageTest, EveryDimmedTalentSaysWhyItIsLocked) {
+  for (const Language language : {Language::chinese, Language::english}) {
+    set_language(language);
+    const 天赋页面& page = open(0);
+    for (const Handle<Object>& entry : page.天赋按键列表) {
+      const 天赋按键& button = *entry->get<天赋按键>();
+      const 天赋& shown_talent = *button.当前天赋;
+      const std::string where = fmt::format("{} ({})", shown_talent.天赋名称, language_name(language));
+      const bool dimmed = button.图片->color.a < 1;
+      EXPECT_EQ(dimmed, !button.是否已解锁) << where;
+      EXPECT_EQ(button.锁->active(), dimmed) << where;
+      click(entry->name());
+      const std::string why = text_of("面板/内容/详情/原因");
+      if (!dimmed) {
+        EXPECT_EQ(why, "") << where;
+        continue;
+      }
+      const auto opens = [&](const 天赋* t) {
+        return std::ranges::find(t->天赋解锁列表, &shown_talent) != t->天赋解锁列表.end();
+      };
+      const auto opener = std::ranges::find_if(背包::天赋背包_全部(), opens);
+      ASSERT_NE(opener, 背包::天赋背包_全部().end()) << where;
+      EXPECT_THAT(why, testing::HasSubstr(translate("天赋_" + (*opener)->天赋名称))) << where;
+    }
+    click("面板/内容/树/轻功");
+    EXPECT_EQ(text_of("面板/内容/详情/原因"),
+              language == Language::chinese ? "修习锻体后方可修习" : "Learn Tempered Body to open it");
+    UI界面::天赋页面隐藏();
+    run(0.3f);
+  }
+}
+
 TEST_F(TalentPageTest, AMasteredTalentShowsNoPriceAndIsRefused) {
   背包::天赋背包_已解锁().add(&talent("零元购"));
   open(static_cast<int>(talent("零元购").天赋升级基础灵性));
@@ -124,6 +158,7 @@ TEST_F(TalentPageTest, AMasteredTalentShowsNoPriceAndIsRefused) {
   EXPECT_EQ(level_of("零元购"), "1/1");
   EXPECT_FALSE(shown("面板/内容/详情").descendant("价格")->active());
   EXPECT_FALSE(shown("面板/内容/详情").descendant("升级")->active());
+  EXPECT_EQ(text_of("面板/内容/详情/原因"), translate("UI提示_当前已满级"));
   EXPECT_EQ(text_of("面板/内容/详情/数值"), "") << "a switch has no value to show";
   tap("Space");
   EXPECT_EQ(toast(), translate("UI提示_当前已满级"));

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "engine/content/describe.h"
 #include "engine/content/terms.h"
 #include "engine/core/log.h"
@@ -33,6 +35,22 @@ void 刷新天赋价格(天赋& talent) {
   talent.天赋升级需求灵性 = talent.天赋升级基础灵性 * static_cast<float>(talent.天赋当前等级 + 1);
 }
 
+/// A locked talent's reason: the talents whose levels open it.
+std::string 解锁条件(const 天赋& talent, const 天赋背包* all) {
+  std::vector<std::string> openers;
+  if (all) {
+    for (const 天赋* each : *all) {
+      if (each && std::ranges::find(each->天赋解锁列表, &talent) != each->天赋解锁列表.end()) {
+        openers.push_back(translate("天赋_" + each->天赋名称));
+      }
+    }
+  }
+  if (openers.empty()) return translate("UI提示_当前未解锁");
+  std::string names = openers.front();
+  for (size_t i = 1; i < openers.size(); ++i) names += translate("天赋页面_或") + openers[i];
+  return fmt::format(fmt::runtime(translate("天赋页面_解锁条件")), names);
+}
+
 /// The statues of the hall stand for what has been learned.
 void 刷新天赋房() {
   if (!局内状态::是否进入主城) return;
@@ -41,11 +59,11 @@ void 刷新天赋房() {
 
 }  // namespace
 
-COMPONENT(天赋按键, 当前天赋, 天赋背包_已解锁, 当前等级, 图片, 点击天赋按键, 点击升级天赋);
+COMPONENT(天赋按键, 当前天赋, 天赋背包_已解锁, 当前等级, 图片, 锁, 点击天赋按键, 点击升级天赋);
 COMPONENT_OF(天赋页面, Page, 天赋背包_已解锁, 天赋背包_全部, 默认天赋锻体, 天赋按键列表, 天赋按键列表_第一列,
              天赋按键列表_第二列, 天赋按键列表_第三列, 天赋按键列表_第四列, 天赋按键列表_第五列, 天赋按键列表_第六列,
-             天赋详情, 天赋名称, 天赋描述, 天赋强化数值, 需求灵性, 点击升级按键, 需求灵性显示, (冷却时间, positive),
-             点击确认按键, 点击关闭天赋页面, UI移动选择房间按键, 点击重置所有天赋);
+             天赋详情, 天赋名称, 天赋描述, 天赋强化数值, 需求灵性, 未能修习原因, 点击升级按键, 需求灵性显示,
+             (冷却时间, positive), 点击确认按键, 点击关闭天赋页面, UI移动选择房间按键, 点击重置所有天赋);
 
 void 天赋按键::刷新天赋按键显示() {
   if (!当前天赋) return;
@@ -53,6 +71,7 @@ void 天赋按键::刷新天赋按键显示() {
   if (当前等级) {
     当前等级->set_text(是否已解锁 ? to_text(当前天赋->天赋当前等级) + "/" + to_text(当前天赋->天赋最大等级) : "");
   }
+  if (锁) 锁->set_active(!是否已解锁);
 }
 
 void 天赋按键::on_assembled() { 天赋页面脚本 = object().get_in_parents<天赋页面>(); }
@@ -143,6 +162,11 @@ void 天赋页面::刷新天赋详情(天赋& 当前天赋, bool 是否已解锁
   if (level >= cap) {
     需求灵性显示->set_active(false);
     点击升级按键->set_active(false);
+  }
+  if (未能修习原因) {
+    未能修习原因->set_text(!是否已解锁    ? 解锁条件(当前天赋, 天赋背包_全部)
+                           : level >= cap ? translate("UI提示_当前已满级")
+                                          : "");
   }
   选中(按键);
 }

@@ -21,6 +21,8 @@ class 天赋按键 : public Component {
   /// The level and the cap; empty while locked.
   Handle<Text> 当前等级;
   Handle<Image> 图片;
+  /// Shows in the level's place while the talent is locked, and says why it is dimmed.
+  Handle<Object> 锁;
   bool 是否已解锁 = false;
 
   /// Shows the talent's details.
@@ -52,6 +54,9 @@ class 天赋页面 : public Page {
   Handle<天赋按键> 记录选中天赋按键;
   Handle<Object> 天赋详情;
   Handle<Text> 天赋名称, 天赋描述, 天赋强化数值, 需求灵性;
+  /// In the upgrade button's place, why the selected talent cannot be raised: which talent opens it, or that it is
+  /// mastered.
+  Handle<Text> 未能修习原因;
   Handle<Object> 点击升级按键, 需求灵性显示;
   /// The column navigated, 0 to 5.
   int 移动x轴序号 = kStartColumn;

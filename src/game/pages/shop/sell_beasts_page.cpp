@@ -9,8 +9,10 @@
 #include "engine/core/random.h"
 #include "engine/core/strings.h"
 #include "engine/core/time.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/pages/key_hints.h"
 #include "game/pages/page_manager.h"
 #include "game/run/counts.h"
 #include "game/run/mount_state.h"
@@ -29,7 +31,7 @@ int renown_lost(const 坐骑& beast) { return beast.坐骑声望 / 2; }
 
 }  // namespace
 
-COMPONENT_OF(售卖神兽页面, Page, 坐骑背包, 售卖神兽按键, 物品格子, 银子文本, 损失声望文本, 黑市商人自动对话,
+COMPONENT_OF(售卖神兽页面, Page, 坐骑背包, 售卖神兽按键, 物品格子, 银子文本, 损失声望文本, 售卖按键, 黑市商人自动对话,
              自动对话时间, 点击确认售卖, 点击关闭售卖神兽页面);
 COMPONENT(售卖神兽按键, 图片, 选中框列表, 选中框, 点击售卖神兽按键);
 
@@ -93,6 +95,10 @@ void 售卖神兽页面::刷新选中坐骑列表(坐骑* 神兽, bool 是否选
 void 售卖神兽页面::刷新文本() {
   银子文本->set_text(to_text(获得银子数量));
   损失声望文本->set_text(fmt::format("{} {} {}", translate("损失"), 损失声望, translate("声望")));
+  const bool any = !选中坐骑列表.empty();
+  if (售卖按键) 售卖按键->interactable = any;
+  const Handle<Object> foot = object().descendant("提示栏");
+  if (KeyHints* hints = foot ? foot->get<KeyHints>() : nullptr) hints->dim(提示按键::J键, !any);
 }
 
 void 售卖神兽页面::点击确认售卖() {

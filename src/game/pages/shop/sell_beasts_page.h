@@ -9,6 +9,7 @@
 
 namespace ink {
 
+class Button;
 class Image;
 class Text;
 
@@ -19,6 +20,8 @@ class 售卖神兽页面 : public Page {
   Template 售卖神兽按键;
   Handle<Object> 物品格子;
   Handle<Text> 银子文本, 损失声望文本;
+  /// Greyed, with its key's hint along the foot, while nothing is selected to sell.
+  Handle<Button> 售卖按键;
   /// What the selection would bring and cost.
   int 获得银子数量 = 0;
   int 损失声望 = 0;

@@ -6,8 +6,10 @@
 #include "game/pages/blessings/blessing_page.h"
 #include "game/pages/blessings/blessing_tag.h"
 #include "game/pages/blessings/offer_test.h"
+#include "game/pages/hud/clear_of_hud.h"
 #include "game/run/resources.h"
 #include "game/run/run_state.h"
+#include "game/skills/hero_skills.h"
 #include "game/world/pickups.h"
 
 namespace ink {
@@ -192,6 +194,34 @@ TEST_F(OfferPageTest, TwoBondsAreAnnouncedAndThenShownInTurnEachForASecondAtLeas
   tap("Space");
   EXPECT_THAT(bonds(), ElementsAre("幽影之光", "虚幻灵兽"));
   EXPECT_EQ(UI界面::打开UI页面, "");
+}
+
+// The HUD lies dimmed under the page, her three skills along its foot: neither the note on families nor the bond that
+// a card would form may lie over any of its panels, in either language.
+TEST_F(OfferPageTest, ItsNotesLieClearOfTheHudsPanels) {
+  技能& skill = asset<技能>("剑影");
+  背包::技包_当前携带().物品列表 = {&skill, &asset<技能>("月光斩"), &asset<技能>("旋风斩")};
+  hero->get<角色_技能>()->刷新切换技能();
+  give({"光明印记", "盗吞兽"});
+  for (const Language language : {Language::chinese, Language::english}) {
+    set_language(language);
+    offer_only("幽灵体");
+    const std::vector<Rect> panels = hud_panels();
+    ASSERT_EQ(panels.size(), 4u);
+    for (const char* note : {"本源说明", "羁绊提示"}) {
+      const Text& text = *shown(note).get<Text>();
+      ASSERT_FALSE(text.text().empty()) << note;
+      const Rect box = text.widget().world_rect();
+      for (const Rect& panel : panels) {
+        EXPECT_FALSE(box.overlaps(panel))
+            << note << " (" << language_name(language) << ") at [" << box.min.x << ", " << box.min.y << "]-["
+            << box.max.x << ", " << box.max.y << "] lies on [" << panel.min.x << ", " << panel.min.y << "]-["
+            << panel.max.x << ", " << panel.max.y << "]";
+      }
+    }
+    UI界面::祝福页面隐藏();
+    run(0.4f);
+  }
 }
 
 TEST_F(OfferPageTest, TheTutorialsPointersShowOnce) {
