@@ -332,7 +332,19 @@ void DrawList::hold_still() {
   if (room) room_ = {.end = batch_count_, .key = key};
   // Nothing drawn later joins a batch from before: it lies over all of them.
   joins_from_ = batch_count_;
-  if (!pictures_allowed_ || mark.runs < kStillFrames || !worth) return;
+  // Over a room that a page holds, what lies between the two folds in at once, and so does what changes there as a
+  // page opens or gives way to another and settles, a few frames in a row: the picture is painted anew all the same,
+  // once for the room and once for what lies over it if that waited to hold still.
+  const bool over_held = !room && held_.this_frame && held_.count > 0;
+  if (over_held && held_.fresh) held_.grace = kSettleFrames;
+  const bool kept = mark.folded && mark.runs > 0;
+  const bool at_once = over_held && (kept || held_.grace > 0);
+  // One frame of grace a frame, however many pages lie over the room.
+  if (at_once && !kept && !held_.fresh && !std::exchange(held_.graced, true)) --held_.grace;
+  mark.folded = false;
+  if (!pictures_allowed_ || !worth || (mark.runs < kStillFrames && !at_once)) return;
+  mark.folded = true;
+  if (over_held && mark.runs >= kStillFrames) held_.grace = kSettleFrames;
 
   // Set aside, after what is still already, for which the first batch stands; keeping the memory of both.
   const size_t first = batches_[0].still ? 1 : 0;
@@ -357,6 +369,8 @@ void DrawList::hold_room_still() {
 }
 
 void DrawList::hold_room() {
+  // Once a frame: a second page over the first holds the same room.
+  if (!held_.this_frame) held_.fresh = held_.graced = false;
   held_.this_frame = true;
   const bool replaced_already = room_.end == 0;
   // However little the room paints, its picture is worth keeping under the page: the page's dimmed backdrop, which
@@ -369,7 +383,15 @@ void DrawList::hold_room() {
   const std::uint64_t scene = scene_serial();
   if (replaced_already) {
     // The room held still by itself, and is a picture as it stands.
-    held_ = {.count = room_.still, .key = room_.key, .gone = gone, .scene = scene, .this_frame = true};
+    const bool fresh = held_.fresh || held_.count != room_.still || held_.key != room_.key;
+    held_ = {.count = room_.still,
+             .key = room_.key,
+             .gone = gone,
+             .scene = scene,
+             .this_frame = true,
+             .fresh = fresh,
+             .grace = held_.grace,
+             .graced = held_.graced};
     return;
   }
   // A texture that the room showed has gone or changed since: its picture may not be painted again from it. Nor is a
@@ -383,7 +405,7 @@ void DrawList::hold_room() {
   if (held_.count == 0) {
     if (still_.size() < end) still_.resize(end);
     for (size_t i = 0; i < end; ++i) std::swap(still_[i], batches_[i]);
-    held_ = {.count = end, .key = room_.key, .gone = gone, .scene = scene, .this_frame = true};
+    held_ = {.count = end, .key = room_.key, .gone = gone, .scene = scene, .this_frame = true, .fresh = true};
   }
 
   // The first batch stands for the room as it was held, and what was drawn over the room follows it.
@@ -742,6 +764,16 @@ DrawList::Batch& DrawList::batch_for(const Texture* texture, bool opaque, const 
   }
   for_each_cell([&](std::uint16_t& cell) { cell = static_cast<std::uint16_t>(chosen); });
   return batches_[chosen];
+}
+
+void DrawList::darken(float alpha) {
+  const float kept = 1 - std::clamp(alpha, 0.0f, 1.0f);
+  const auto scaled = [kept](std::uint8_t channel) { return std::uint8_t(float(channel) * kept + 0.5f); };
+  for (Batch& batch : std::span(batches_.data(), batch_count_)) {
+    for (Point& point : batch.points)
+      point.color = {scaled(point.color.r), scaled(point.color.g), scaled(point.color.b), point.color.a};
+  }
+  background_ = {background_.r * kept, background_.g * kept, background_.b * kept, background_.a};
 }
 
 bool DrawList::paints_solid(Color color) const { return !additive_ && !shows_when_ready_ && to_pixel(color).a == 255; }

@@ -98,6 +98,10 @@ class DrawList {
   /// upright rectangle that it partly covers, the part beneath; every shape of a batch goes when the rectangle covers
   /// its clip. Only a large upright rectangle is worth looking for.
   void leave_out_beneath(const Affine& transform, const Rect& rect);
+  /// What is drawn so far, and the background, shows as it would beneath black laid over all of it at this alpha,
+  /// without a pixel more painted: their colours are scaled down. Blending mixes colours in proportion, so that each
+  /// pixel comes out as the black would leave it.
+  void darken(float alpha);
   /// Whether what follows, in this colour, paints the opaque texels of a picture opaquely wherever it is drawn.
   bool paints_solid(Color color) const;
   /// The corners in order around the edge.
@@ -111,8 +115,8 @@ class DrawList {
   void hold_still();
   /// As `hold_still`, over a page's dimmed backdrop, beneath which the room need not move: the room, all drawn before
   /// the frame's first mark, is kept as it was when a frame first had such a mark, and for as long as every frame
-  /// since has had one, as one picture in its place, however little it paints: the backdrop folds in with it. A room
-  /// that showed a texture that has gone or changed since is drawn as it is.
+  /// since has had one, as one picture in its place, however little it paints: the backdrop folds in with it from the
+  /// first such frame. A room that showed a texture that has gone or changed since is drawn as it is.
   void hold_room_still();
   /// When some of the list is still: what its picture shows, for a painter to paint into it.
   std::span<const Batch> still_world() const { return {still_.data(), still_count_}; }
@@ -132,6 +136,9 @@ class DrawList {
   /// How many frames running what lies beneath must come out the same before it is left as a picture: painting the
   /// picture costs a screen more once, which a figure drawn anew every other frame would pay again and again.
   static constexpr int kStillFrames = 2;
+  /// Over a room that a page holds, for how many frames in a row what lies between may change and still be folded in,
+  /// as a page opens, or gives way to another, and what it hides settles.
+  static constexpr int kSettleFrames = 4;
   /// What lies beneath is left as a picture only when it paints more than this many screens' worth, which the picture
   /// saves: painting one screen as a picture costs about as much as painting it as it is.
   static constexpr float kWorthAPicture = 1.5f;
@@ -177,6 +184,8 @@ class DrawList {
   struct Mark {
     std::uint64_t key = 0;
     int runs = 0;
+    /// Whether what lay beneath it was folded into the picture.
+    bool folded = false;
   };
   std::vector<Mark> marks_;
   size_t marks_passed_ = 0;
@@ -198,6 +207,12 @@ class DrawList {
     /// The scene that it was held in (`scene_serial`).
     std::uint64_t scene = 0;
     bool this_frame = false;
+    /// Whether it was held anew in this frame, rather than kept from the last.
+    bool fresh = false;
+    /// For how many more frames what lies over it may be folded in though it changed, as a page opens or gives way to
+    /// another; and whether this frame used one.
+    int grace = 0;
+    bool graced = false;
   };
   Held held_;
   std::vector<Point> scratch_;

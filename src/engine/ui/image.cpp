@@ -6,7 +6,7 @@
 namespace ink {
 
 ENUM(FillFrom, left, right, bottom, top, radial);
-COMPONENT_OF(Image, Renderer, picture, keep_aspect, fill, fill_from);
+COMPONENT_OF(Image, Renderer, picture, keep_aspect, fill, fill_from, darkens);
 
 namespace {
 
@@ -79,6 +79,9 @@ float Image::natural_length(Axis axis) { return picture.size()[axis] * kPixelsPe
 
 void Image::paint(DrawList& list, const Affine& transform, Color tint) {
   if (!picture || !(fill > 0)) return;
+  if (darkens && !additive && tint.a < 1 && transform.bounds(widget().rect()).contains(kScreenRect)) {
+    return list.darken(tint.a);
+  }
   const Rect rect = keep_aspect ? fitted(widget().rect(), picture.size()) : widget().rect();
   if (fill < 1 && fill_from == FillFrom::radial) {
     paint_sector(list, picture, transform, rect, fill, tint);

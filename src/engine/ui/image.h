@@ -19,6 +19,9 @@ class Image : public Graphic {
   /// How much of it shows, from 0 to 1.
   float fill = 1;
   FillFrom fill_from = FillFrom::left;
+  /// Over the whole screen, while it shows through, it darkens all that lies beneath by its alpha, as black would, and
+  /// paints nothing itself: a veil that fades then costs no fill. Opaque, it is painted as it is.
+  bool darkens = false;
 
   void paint(DrawList& list, const Affine& transform, Color tint) override;
 

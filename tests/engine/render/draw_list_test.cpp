@@ -291,6 +291,34 @@ TEST_F(Covering, WhatIsKeptInPiecesLooksTheSameAsWhatIsKeptWhole) {
   EXPECT_EQ(channels_apart(from_pieces, from_whole, 1), 0);
 }
 
+// A veil of black over the whole screen, as the loading cover fades: darkening all beneath it looks the same as
+// laying it over all, at every alpha, blended, opaque, additive and the background alike, and paints nothing.
+TEST_F(Covering, DarkeningLooksAsBlackLaidOverAllWouldWithoutPaintingIt) {
+  const auto draw = [&](float veil, bool darken) {
+    DrawList list;
+    list.clear({0.3f, 0.6f, 0.9f, 1});
+    list.quad(&stripes, {}, Rect::around({-300, 0}, {1200, 1000}), {{0, 1}, {1, 0}}, kWhite);
+    list.set_opaque(true);
+    list.fill({}, {{-700, -500}, {0, 0}}, {0.5f, 0.8f, 0.2f, 1});
+    list.set_opaque(false);
+    // A glow that adds up to less than white: where it would saturate, it saturates less once darkened.
+    list.set_additive(true);
+    list.quad(&stripes, Affine::of({300, 100}, 30), Rect::around({}, {500, 500}), {{0, 0}, {1, 1}},
+              {0.3f, 0.3f, 0.3f, 0.5f});
+    list.set_additive(false);
+    darken ? list.darken(veil) : list.fill({}, kScreenRect, {0, 0, 0, veil});
+    return list;
+  };
+  for (const float veil : {0.1f, 0.5f, 0.9f}) {
+    SCOPED_TRACE(veil);
+    const DrawList laid = draw(veil, false), darkened = draw(veil, true);
+    EXPECT_FLOAT_EQ(laid.screens_painted() - darkened.screens_painted(), 1);
+    if (!painter || !painter->renderer()) continue;
+    EXPECT_EQ(channels_apart(darkened, laid, 3), 0);
+  }
+  if (!painter || !painter->renderer()) GTEST_SKIP() << "no OpenGL without a display";
+}
+
 TEST_F(Covering, OnlyALargeUprightCoverInASolidColourLeavesAnythingOut) {
   const auto painted_under = [&](const auto& prepare, const Affine& transform, const Rect& cover) {
     DrawList list;
@@ -391,45 +419,60 @@ TEST(DrawList, WhatComesOutTheSameFramesRunningBecomesOnePicture) {
 TEST(DrawList, APageThatHoldsTheRoomShowsItAsItStoodWhileItMovesOn) {
   const Texture sheet(8, 8);
   DrawList list;
-  const auto frame = [&](float box_at, bool page, const Texture* box = nullptr) {
+  const auto frame = [&](float box_at, bool page, const Texture* box = nullptr, float hud_at = -700) {
     list.clear();
     list.fill({}, kScreenRect, {0, 0, 1, 1});
     list.quad(&sheet, {}, kScreenRect, {}, kWhite);
     list.quad(box ? box : &sheet, {}, Rect::around({box_at, 0}, {400, 400}), {}, kWhite);
     list.hold_still();
-    list.fill({}, Rect::around({-700, 300}, {100, 100}), kWhite);
+    list.fill({}, Rect::around({hud_at, 300}, {100, 100}), kWhite);
     if (page) {
       list.quad(&sheet, {}, kScreenRect, {}, {0, 0, 0, 0.5f});
       list.hold_room_still();
       list.fill({}, Rect::around({0, 0}, {200, 200}), {1, 0, 0, 1});
     }
   };
-  // Where the box stands in what the picture shows.
-  const auto held_box_at = [&] {
-    const DrawList::Batch& room = list.still_world().back();
-    return (room.points[room.points.size() - 4].position.x + room.points[room.points.size() - 2].position.x) / 2;
+  // Where the box stands in what the picture shows, and what it shows it in.
+  const auto held_box = [&]() -> std::pair<float, const Texture*> {
+    for (const DrawList::Batch& batch : list.still_world()) {
+      for (size_t corner = 0; corner + 3 < batch.points.size(); corner += 4) {
+        const float from = batch.points[corner].position.x, to = batch.points[corner + 2].position.x;
+        if (to - from == 400) return {(from + to) / 2, batch.texture};
+      }
+    }
+    return {NAN, nullptr};
   };
+  const auto held_box_at = [&] { return held_box().first; };
   constexpr float kBox = 400.0f * 400 / (1920 * 1080), kHud = 100.0f * 100 / (1920 * 1080),
                   kPage = 200.0f * 200 / (1920 * 1080);
 
+  // From the page's first frame, the room, what lies over it and the backdrop are one picture.
   frame(0, false);
   frame(10, true);
   ASSERT_TRUE(list.batches()[0].still);
-  ASSERT_EQ(list.still_world().size(), 2) << "the sky, and the room's texture";
+  ASSERT_EQ(list.still_world().size(), 4) << "the sky, the room's texture, what lies over the room and the backdrop";
   EXPECT_FLOAT_EQ(held_box_at(), 10);
-  EXPECT_EQ(list.draw_calls(), 4) << "the picture, what lies over the room, the backdrop and the page";
-  EXPECT_FLOAT_EQ(list.screens_painted(), 1 + kHud + 1 + kPage);
-  const std::uint64_t held = list.still_key();
-  frame(20, true);
-  EXPECT_EQ(list.still_key(), held);
-  EXPECT_FLOAT_EQ(held_box_at(), 10);
-
-  // The backdrop and what lies over the room are folded in once they hold still.
-  frame(30, true);
-  frame(40, true);
-  EXPECT_EQ(list.draw_calls(), 2);
-  EXPECT_EQ(list.still_world().size(), 4);
+  EXPECT_EQ(list.draw_calls(), 2) << "the picture and the page";
   EXPECT_FLOAT_EQ(list.screens_painted(), 1 + kPage);
+  const std::uint64_t held = list.still_key();
+  for (const float box_at : {20, 30, 40}) {
+    frame(box_at, true);
+    EXPECT_EQ(list.still_key(), held);
+    EXPECT_FLOAT_EQ(held_box_at(), 10);
+  }
+
+  // What lies over the room changes in the page's next frames, as a page settles: it is folded in all the same. One
+  // that changes in every frame is soon drawn as it is, rather than painted into the picture again and again.
+  frame(0, false);
+  for (const float hud_at : {-700, -690, -680}) {
+    frame(10, true, nullptr, hud_at);
+    EXPECT_EQ(list.draw_calls(), 2) << hud_at;
+  }
+  frame(10, true, nullptr, -680);
+  EXPECT_EQ(list.draw_calls(), 2);
+  for (int run = 0; run < 3; ++run) frame(10, true, nullptr, -600 + run * 10);
+  EXPECT_EQ(list.draw_calls(), 4) << "the picture of the room, what lies over it, the backdrop and the page";
+  EXPECT_FLOAT_EQ(list.screens_painted(), 1 + kHud + 1 + kPage);
 
   // Without the page, the room is as it is; with it again, it is held anew.
   frame(50, false);
@@ -444,7 +487,7 @@ TEST(DrawList, APageThatHoldsTheRoomShowsItAsItStoodWhileItMovesOn) {
     gone.write({0, 0, 1, 1}, std::array{Pixel{}});
     frame(0, false);
     frame(70, true, &gone);
-    EXPECT_EQ(list.still_world().back().texture, &gone);
+    EXPECT_EQ(held_box().second, &gone);
   }
   frame(80, true);
   for (const DrawList::Batch& batch : list.still_world())

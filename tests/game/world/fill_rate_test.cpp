@@ -135,6 +135,73 @@ TEST_F(FillRateTest, APageThatHoldsTheGameStillPaintsWhatIsBeneathItOnce) {
   }
 }
 
+// The town's pages hold the town from their first frame: the town, the HUD and the page's dimmed backdrop are one
+// picture from then on, where the first frames painted all three as they are, and the talent hall's cost 3.47 screens.
+// (The quest board's panel, as it fades in over the picture, still paints a little more for a few frames.)
+TEST_F(FillRateTest, TheTownsPagesPaintTheTownOnceFromTheirFirstFrame) {
+  DrawList list = window_list();
+  const std::pair<const char*, void (*)()> pages[] = {
+      {"天赋页面", &UI界面::天赋页面显示},         {"宗门任务页面", &UI界面::宗门任务页面显示},
+      {"孵蛋页面", &UI界面::孵蛋页面显示},         {"神兽放置页面", &UI界面::神兽放置页面显示},
+      {"售卖神兽页面", &UI界面::售卖神兽页面显示}, {"人物页面", &UI界面::人物页面显示},
+      {"技能选择页面", &UI界面::技能选择页面显示},
+  };
+  for (const auto& [page, show] : pages) {
+    SCOPED_TRACE(page);
+    relaunch();
+    enter_scene("1主城");
+    run(1);
+    show();
+    // The pages that open after a word with their keeper open a moment later.
+    ASSERT_TRUE(run_until([&] { return UI界面::打开UI页面 == page; }, 2));
+    for (int frame = 0; frame < 20; ++frame) {
+      draw_frame(list);
+      ASSERT_TRUE(list.batches()[0].still) << frame;
+      EXPECT_TRUE(std::ranges::any_of(list.still_world(),
+                                      [](const DrawList::Batch& batch) {
+                                        return batch.texture && batch.texture->file().filename() == "kit.png" &&
+                                               batch.area >= kScreenSize.x * kScreenSize.y;
+                                      }))
+          << "the backdrop is in the picture, in frame " << frame;
+      if (page != std::string_view("宗门任务页面")) {
+        EXPECT_LE(list.screens_painted(), kPaintedBudget) << frame;
+      }
+      run_frames(1);
+    }
+    EXPECT_LE(list.screens_painted(), kPaintedBudget);
+  }
+}
+
+// The loading cover, as it falls over the room, while it covers the screen and as it lifts over the next: the room
+// shows through it darkened, which paints nothing more, and all that it hides whole goes unpainted. Painted over the
+// room, it had cost the bamboo grove 3.1 screens at each end of the load.
+TEST_F(FillRateTest, EveryFrameOfTheLoadingCoverPaintsWithinTheBudget) {
+  DrawList list = window_list();
+  for (const auto& [from, to] : {std::pair{"1主城", "战斗_1_竹溪"}, std::pair{"战斗_1_竹溪", "战斗_1_幽篁洞"},
+                                 std::pair{"战斗_1_幽篁洞", "boss_炎龙"}}) {
+    SCOPED_TRACE(std::string(from) + " to " + to);
+    relaunch();
+    enter_scene(from);
+    run(1);
+    const Object& cover = *UI界面::UI界面静态实例->切场页面;
+    UI界面::切换场景(to);
+    int see_through = 0, whole = 0;
+    for (int frame = 0; frame < 240 && (frame == 0 || cover.active()); ++frame) {
+      run_frames(1);
+      draw_frame(list);
+      const float alpha = tint_of(cover).a;
+      (alpha < 1 ? see_through : whole) += cover.active();
+      EXPECT_LE(list.screens_painted(), kPaintedBudget) << "in frame " << frame << " at alpha " << alpha;
+      if (cover.active() && alpha == 1) {
+        EXPECT_LT(list.screens_painted(), 1.2f) << "it hides the room whole";
+      }
+    }
+    EXPECT_EQ(scene_name(), to);
+    EXPECT_GT(see_through, 10) << "it fell and lifted";
+    EXPECT_GT(whole, 5);
+  }
+}
+
 // A page that leaves the game running, over a room that moves on beneath it: once it is up, the room stands as it did
 // when the page came up, as a picture, and each frame paints that and the page, within the budget. Once the page has
 // gone, the room is drawn as it is again. A room that paints less than a screen and a half is held too (鼓车谷, the
