@@ -7,12 +7,21 @@
 #include "engine/scene/scene.h"
 #include "game/bosses/boss.h"
 #include "game/names.h"
+#include "game/run/scene_controller.h"
+#include "game/settings.h"
 #include "game/skills/hero_skills.h"
 #include "game/sound/sound_controller.h"
+#include "game/world/camera_control.h"
 #include "game/world/camera_follow.h"
 #include "game/world/room_spawner.h"
 
 namespace ink {
+namespace {
+
+/// How far each step of the camera's zoom goes as the arena closes.
+constexpr float kZoomStep = 0.01f;
+
+}  // namespace
 
 void boss战斗触发::on_start() { 音效控制器::背景音乐静音(); }
 
@@ -64,11 +73,24 @@ Handle<Object> boss战斗触发::场地物体(std::string_view name) const {
 
 void boss战斗触发::close_arena(bool closed) {
   set_active(战斗中空气墙, closed);
-  find_camera_follow()->是否切换到第二镜头位置 = closed;
+  // The camera keeps the boss, and whatever he calls up, clear of the HUD, as it does a room's fight.
+  const auto follow = find_camera_follow();
+  follow->是否切换到第二镜头位置 = closed;
+  const auto spawner = find_room_spawner();
+  follow->框入敌人 = closed && spawner ? &spawner->object() : nullptr;
   for (const Handle<Object>& effect : 空气墙特效) set_active(effect, closed);
+  const auto camera = 场景控制器::相机控制脚本;
+  if (战斗镜头大小 <= 0 || settings().是否手游 || !camera) return;
+  if (closed) {
+    camera->相机原大小改变(战斗镜头大小);
+    camera->相机镜头拉远后不会自动恢复(战斗镜头大小, kZoomStep);
+  } else {
+    camera->相机原大小恢复默认();
+    camera->相机镜头拉远后手动恢复();
+  }
 }
 
 COMPONENT(boss战斗触发, boss, boss生成位置, 战斗中空气墙, 空气墙特效, 场地, 战斗音乐, 战斗音乐音量, skeletonAnimation,
-          落败身影, 开始战斗, 结束战斗, 开始对话后战斗, 开始对话后下一阶段);
+          落败身影, 战斗镜头大小, 开始战斗, 结束战斗, 开始对话后战斗, 开始对话后下一阶段);
 
 }  // namespace ink

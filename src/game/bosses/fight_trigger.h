@@ -28,6 +28,9 @@ class boss战斗触发 : public Component {
   Handle<Skeleton> skeletonAnimation;
   /// A boss is gone the moment it dies, so this stands in for it while it falls.
   Handle<Object> 落败身影;
+  /// The camera's half height while the arena is closed, where the room's would cut the boss off; 0 keeps the room's.
+  /// The phone, whose view follows her over the arena, keeps its own.
+  float 战斗镜头大小 = 0;
 
   /// Spawns the boss, hands it the arena and closes the arena, once. The hero's first entry calls it.
   void 开始战斗();

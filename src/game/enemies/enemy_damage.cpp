@@ -330,7 +330,9 @@ class EnemyDamage {
   void show_damage() {
     enemy_.start(enemy_.受伤闪红());
     Object* number = 对象池::获得(池::伤害文本, point_of_impact(), {.传入文本 = to_text(damage_)});
-    if (number && hit_.传入是否暴击) number->get<伤害文本>()->是否暴击 = true;
+    if (!number) return;
+    number->get<伤害文本>()->是否暴击 = hit_.传入是否暴击;
+    number->get<伤害文本>()->目标 = enemy_.object();
   }
 
   void execute() {

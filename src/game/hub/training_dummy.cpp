@@ -31,6 +31,7 @@ void 训练木人::on_trigger_enter(Object& other) {
   const Vec2 where = 击中位置 ? 击中位置->position() : position();
   if (Object* number = 对象池::获得(池::伤害文本, where, {.传入文本 = to_text(std::max(damage, 1))})) {
     number->get<伤害文本>()->是否暴击 = critical;
+    number->get<伤害文本>()->目标 = object();
   }
   对象池::获得(池::剑击中刀光, where, {.旋转角度 = cosmetic_dice().fraction(0, 360)});
   音效控制器::播放刀剑击中();

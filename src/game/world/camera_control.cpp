@@ -38,9 +38,10 @@ void 相机控制::begin(Zoom zoom, float size, float step) {
 void 相机控制::take_step() {
   float& size = get<Camera>()->size;
   const bool coming_back = zoom_ == Zoom::back_from_out || zoom_ == Zoom::back_from_in;
-  const bool growing = zoom_ == Zoom::out || zoom_ == Zoom::back_from_in;
   const float goal = coming_back ? 相机原大小 : 相机动态改变的大小;
-  if (growing ? size < goal : size > goal) {
+  // From either side: the size that it comes back to may be larger than the view is now (a fight that shows more of
+  // its arena).
+  if (size != goal) {
     size = move_towards(size, goal, 镜头减小数值);
     return 相机改变大小计时器.start(相机改变大小时间);
   }

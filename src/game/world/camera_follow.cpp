@@ -139,10 +139,10 @@ Vec2 Camera跟随::bounded(Vec2 point) const {
 Vec2 Camera跟随::framed(Vec2 point, const std::vector<Rect>& panels) const {
   const Handle<Camera> camera = main_camera();
   const Handle<Collider> hero = 角色位置 ? 角色位置->get<Collider>() : nullptr;
-  if (!camera || !hero || 是否切换到第二镜头位置 || !following_her()) return point;
+  if (!camera || !hero || !following_her()) return point;
   const float half = camera->size, x = bounded(point).x;
-  // She comes first, then the fight's enemies, all of them or none, and then each reward that fits in with them. The
-  // enemies may take some of the room over her head.
+  // She comes first, then the fight's enemies, all of them or none, and then each reward that fits in with them. Each
+  // may take some of the room over her head.
   const auto her = [&](float headroom) {
     Rect body = hero->bounds();
     body.max.y += headroom;
@@ -150,8 +150,13 @@ Vec2 Camera跟随::framed(Vec2 point, const std::vector<Rect>& panels) const {
     span.most = std::min(span.most, body.min.y + half - kUnderHerFeet);
     return span;
   };
-  Span allowed = her(kOverHerHead);
+  Span allowed = her(kOverHerHead), tight = her(kLeastOverHerHead);
   if (allowed.empty()) return point;
+  const auto fit = [&](Span other) {
+    if (!allowed.meets(other) && tight.meets(other)) allowed = tight;
+    allowed.narrow(other);
+    tight.narrow(other);
+  };
 
   constexpr float kAnywhere = std::numeric_limits<float>::infinity();
   Span enemies{-kAnywhere, kAnywhere};
@@ -164,16 +169,13 @@ Vec2 Camera跟随::framed(Vec2 point, const std::vector<Rect>& panels) const {
     enemies = {std::max(enemies.least, clear.least), std::min(enemies.most, clear.most)};
     any = true;
   }
-  if (const Span tight = her(kLeastOverHerHead); any && !allowed.meets(enemies) && tight.meets(enemies)) {
-    allowed = tight;
-  }
-  if (any) allowed.narrow(enemies);
+  if (any) fit(enemies);
 
   const float half_width = half * kScreenSize.x / kScreenSize.y;
   for (const 框入镜头* reward : per_game<LiveRewards>().all) {
     const auto body = reward->get<Collider>();
     if (!body || std::abs(body->bounds().center().x - x) > half_width) continue;
-    allowed.narrow(clear_of_the_hud(body->bounds(), x, half, panels));
+    fit(clear_of_the_hud(body->bounds(), x, half, panels));
   }
   return {point.x, limited(point.y, allowed.least, allowed.most)};
 }

@@ -7,6 +7,7 @@
 #include "engine/animation/skeleton.h"
 #include "engine/core/strings.h"
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
 #include "game/bosses/boss_test.h"
@@ -149,11 +150,15 @@ TEST_F(XingtianTest, HisDeathInTheFirstPhaseOpensTheArenaAndTheWayOnWithoutASeco
   walk_in();
   end_dialogue();
   run(1);
+  const float room_view = 5, fight_view = main_camera()->size;
+  EXPECT_GT(fight_view, room_view) << "his fight shows more than the room, to show all of him";
   enemy->属性_生命值 = 1;
   enemy->敌人受伤({.传入攻击力 = 100000});
   run(1);
   EXPECT_FALSE(UI界面::页面是否显示(页面::对话页面));
   EXPECT_FALSE(find_camera_follow()->是否切换到第二镜头位置);
+  EXPECT_FALSE(find_camera_follow()->框入敌人);
+  EXPECT_EQ(main_camera()->size, room_view);
   EXPECT_FALSE(trigger->战斗中空气墙->active());
   EXPECT_FALSE(find_object("障碍")->get<Collider>()->enabled());
   for (Object* platform : find_object("战斗胜利后平台")->children()) {

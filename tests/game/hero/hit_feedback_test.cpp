@@ -1,4 +1,8 @@
-// What a blow shows: a critical hit's number stands out, and the straw dummy answers her blade.
+// What a blow shows: a critical hit's number stands out, a flurry's numbers add up, and the straw dummy answers her
+// blade.
+#include <set>
+#include <string>
+
 #include "combat_test.h"
 #include "engine/content/terms.h"
 #include "engine/ui/text.h"
@@ -69,6 +73,45 @@ TEST_F(HitFeedbackTest, AnEnemyThatCannotBeHurtSaysSoOnceAtATime) {
   EXPECT_EQ(out(池::伤害文本), 0);
   strike(enemy.object(), 0);
   EXPECT_EQ(number().get<伤害文本>()->文本, translate("无敌")) << "once the word is gone, the next blow says it again";
+}
+
+// A flurry of blows on a boss heaped its numbers into a blot: those that come within a moment on one target add up in
+// one number, apart from another target's and from a critical hit's, and a moment later the next rises on its own.
+TEST_F(HitFeedbackTest, RapidBlowsOnOneTargetAddUpInOneNumber) {
+  const auto enemy_at = [&](float x) -> 敌人_基础属性& {
+    敌人_基础属性& enemy =
+        *make(fmt::format("{{extends: 地面敌人, Skeleton: {{rig: 人形敌人}}, at: [{}, 0]}}", x)).get<敌人_基础属性>();
+    enemy.属性_生命值 = enemy.属性_最大生命值 = 1'000'000;
+    return enemy;
+  };
+  敌人_基础属性& big = enemy_at(5);
+  敌人_基础属性& other = enemy_at(8);
+  run(1);
+  const auto numbers = [] {
+    std::multiset<std::string> texts;
+    for (Object* copy : 对象池::物体().children()) {
+      if (copy->active() && 对象池::种类(*copy) == 池::伤害文本) texts.insert(copy->get<伤害文本>()->文本);
+    }
+    return texts;
+  };
+  const auto lost = [](const 敌人_基础属性& enemy) { return to_text(enemy.属性_最大生命值 - enemy.属性_生命值); };
+
+  for (int blow = 0; blow < 4; ++blow) {
+    strike(big.object(), 0);
+    run_frames(2);
+  }
+  strike(other.object(), 0);
+  run_frames(2);
+  ASSERT_GT(big.属性_最大生命值 - big.属性_生命值, 3) << "four blows landed";
+  EXPECT_EQ(numbers(), (std::multiset{lost(big), lost(other)}));
+
+  strike(big.object(), 100);
+  run_frames(2);
+  EXPECT_EQ(out(池::伤害文本), 3) << "a critical hit's number stands apart";
+  run(0.4f);
+  strike(big.object(), 0);
+  run_frames(2);
+  EXPECT_EQ(out(池::伤害文本), 4) << "a moment later, the next blow rises on its own";
 }
 
 TEST_F(HitFeedbackTest, TheStrawDummySwaysAndShowsWhatEachBlowWouldDeal) {

@@ -4,11 +4,15 @@
 
 #include "engine/content/library.h"
 
+#include "engine/animation/skeleton.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/render/screen.h"
 #include "engine/scene/shake.h"
 #include "engine/scene/tilemap.h"
+#include "game/bosses/boss.h"
+#include "game/bosses/fight_trigger.h"
+#include "game/bosses/fire_dragon/dragon_arena.h"
 #include "game/hero/hero_stats.h"
 #include "game/names.h"
 #include "game/pages/hud/hud_panel.h"
@@ -18,6 +22,7 @@
 #include "game/settings.h"
 #include "game/world/camera_control.h"
 #include "game/world/camera_follow.h"
+#include "game/world/claw_machine.h"
 #include "game/world/room_spawner.h"
 #include "game/world/trigger_region.h"
 #include "game/world/walled_area.h"
@@ -27,20 +32,35 @@
 namespace ink {
 namespace {
 
-/// Why that rectangle of the world is not seen whole with the camera where it is now; empty when it is.
-std::string hidden(const Rect& world) {
+constexpr float kPixel = 1;
+
+/// That rectangle of the world on the screen, with the camera where it is now.
+Rect on_screen(const Rect& world) {
   const Vec2 camera = find_camera_follow()->position();
   const float scale = kScreenSize.y / 2 / main_camera()->size;
-  const Rect rect{(world.min - camera) * scale, (world.max - camera) * scale};
-  constexpr float kPixel = 1;
-  const auto where = [&] { return fmt::format(" at [{}, {}]", world.min.x, world.min.y); };
-  if (!Rect{kScreenRect.min - kPixel, kScreenRect.max + kPixel}.contains(rect)) return "off the screen" + where();
+  return {(world.min - camera) * scale, (world.max - camera) * scale};
+}
+
+/// Why any of that rectangle of the world lies under the HUD with the camera where it is now; empty when none does.
+std::string under_the_hud(const Rect& world) {
+  const Rect rect = on_screen(world);
   for (const Rect& panel : HUD面板::全部屏幕范围()) {
     const bool under = rect.min.x < panel.max.x - kPixel && panel.min.x < rect.max.x - kPixel &&
                        rect.min.y < panel.max.y - kPixel && panel.min.y < rect.max.y - kPixel;
-    if (under) return "under the HUD" + where() + fmt::format(", the panel from [{}, {}]", panel.min.x, panel.min.y);
+    if (under) {
+      return fmt::format("under the HUD at [{}, {}], the panel from [{}, {}]", world.min.x, world.min.y, panel.min.x,
+                         panel.min.y);
+    }
   }
   return "";
+}
+
+/// Why that rectangle of the world is not seen whole with the camera where it is now; empty when it is.
+std::string hidden(const Rect& world) {
+  if (!Rect{kScreenRect.min - kPixel, kScreenRect.max + kPixel}.contains(on_screen(world))) {
+    return fmt::format("off the screen at [{}, {}]", world.min.x, world.min.y);
+  }
+  return under_the_hud(world);
 }
 
 class CameraTest : public GameTest {
@@ -166,6 +186,18 @@ TEST_F(CameraTest, AZoomOutHoldsButAZoomInComesBackAndOverrulesIt) {
   EXPECT_EQ(size(), 5);
 }
 
+// A fight that shows more of its arena raises the size that zooms come back to: the camera eases out to it too.
+TEST_F(CameraTest, AZoomComesBackByStepsToALargerSize) {
+  build();
+  control->相机原大小改变(6);
+  control->相机镜头拉远后手动恢复();
+  run(0.1f);
+  EXPECT_GT(size(), 5);
+  EXPECT_LT(size(), 6);
+  run(1);
+  EXPECT_EQ(size(), 6);
+}
+
 TEST_F(CameraTest, AShakeDuringAnotherIsDropped) {
   build();
   control->相机抖动(0.2f, 0.3f);
@@ -283,6 +315,22 @@ std::vector<Vec2> reward_spots() {
   return spots;
 }
 
+/// Where a boss shows himself at rest in his arena: where he comes in, and the pools that the fire dragon rises from.
+std::vector<Vec2> boss_spots(const boss战斗触发& fight) {
+  std::vector<Handle<Object>> marks{fight.boss生成位置};
+  if (const auto dragon = fight.object().get<boss_炎龙_战斗触发>()) {
+    marks.insert(marks.end(), {dragon->左边位置, dragon->右边位置});
+  }
+  std::vector<Vec2> spots;
+  for (const Handle<Object>& mark : marks) {
+    if (mark) spots.push_back(mark->position());
+  }
+  return spots;
+}
+
+/// How near him she stands to see the whole of a boss.
+constexpr float kBeside = 3;
+
 class FramingTest : public GameTest {
  protected:
   /// With the region's camera bounds in force, an enemy at any of its markers that is in view is seen whole and clear
@@ -311,8 +359,83 @@ class FramingTest : public GameTest {
     follow->镜头恢复默认位置();
   }
 
+  /// Wherever she stands in the claw room, no treasure of its pit that shows across the view lies under the HUD, in
+  /// each of the pit's layouts. Not on the phone, whose long column of blessings covers the left of the view down past
+  /// its middle, where a pit that fills the view always reaches.
+  void expect_pit_in_view(const std::vector<Vec2>& places, const std::function<std::string(Vec2)>& look) {
+    const auto pit = find_object<宝藏猎人控制器>(宝藏猎人控制器::kName);
+    if (!pit || settings().是否手游) return;
+    const float half_width = main_camera()->size * kScreenSize.x / kScreenSize.y;
+    for (const Handle<Object>& layout : pit->场景列表) {
+      for (const Handle<Object>& other : pit->场景列表) other->set_active(other == layout);
+      SCOPED_TRACE(layout->name());
+      for (const Vec2& place : places) {
+        look(place);
+        for (const 宝藏猎人物品* treasure : find_all<宝藏猎人物品>()) {
+          const Rect body = treasure->get<Collider>()->bounds();
+          if (std::abs(body.center().x - find_camera_follow()->position().x) > half_width - body.size().x) continue;
+          EXPECT_EQ(under_the_hud(body), "")
+              << treasure->object().name() << ", with her at " << place.x << ", " << place.y;
+        }
+      }
+    }
+  }
+
+  /// With his arena closed, the boss at each place where he shows himself is clear of the HUD wherever she stands on
+  /// the arena's floor, as a fight's enemy is when it is in view, and his figure at rest is seen across its whole
+  /// width with her beside him. The phone's view follows her over the arena, and its long column of blessings covers
+  /// the left of the view down past its middle, where a boss beside her stands: there, she stands beside him, and
+  /// his figure is seen whole.
+  void expect_boss_in_view(boss战斗触发& fight, const std::vector<Vec2>& places,
+                           const std::function<std::string(Vec2)>& look) {
+    const auto follow = find_camera_follow();
+    const Handle<Object> her_point = follow->镜头跟随位置;
+    fight.开始战斗();
+    fight.封闭场地();
+    Boss& boss = *find_all<Boss>().front();
+    boss.set_enabled(false);
+    const auto figure = boss.get<Skeleton>();
+    figure->loop("idle");
+    // As his fight's camera comes to rest on her.
+    run(1);
+    follow->切换镜头到对象(her_point.get());
+
+    const std::vector<Object*> walls = fight.战斗中空气墙->children();
+    const auto [left, right] = std::ranges::minmax(walls, {}, [](const Object* wall) { return wall->position().x; });
+    const float middle = (left->position().x + right->position().x) / 2;
+    // The arena's floor is where she comes in to meet him.
+    const float ground = fight.object().position().y;
+    std::vector<Vec2> floor;
+    for (const Vec2& place : places) {
+      const bool inside = place.x > left->position().x + 1 && place.x < right->position().x - 1;
+      if (inside && std::abs(place.y - ground) < 0.5f) floor.push_back(place);
+    }
+    ASSERT_FALSE(floor.empty());
+
+    const float half_width = main_camera()->size * kScreenSize.x / kScreenSize.y;
+    for (const Vec2& spot : boss_spots(fight)) {
+      boss.set_position(spot);
+      const float scale = std::abs(boss.object().local_scale().x);
+      boss.object().set_local_scale({spot.x < middle ? scale : -scale, scale});
+      for (const Vec2& place : floor) {
+        const float apart = std::abs(place.x - spot.x);
+        if (settings().是否手游 && apart > kBeside) continue;
+        EXPECT_EQ(look(place), "") << "her, in the boss's fight";
+        const Rect body = boss.get<Collider>()->bounds();
+        if (!settings().是否手游 && std::abs(body.center().x - follow->position().x) < half_width - body.size().x) {
+          EXPECT_EQ(hidden(body), "") << "him at " << spot.x << ", with her at " << place.x;
+        }
+        const Rect drawn = on_screen(figure->bounds(boss.object().drawn_transform()));
+        if (apart <= kBeside) {
+          EXPECT_TRUE(drawn.min.x >= kScreenRect.min.x - kPixel && drawn.max.x <= kScreenRect.max.x + kPixel)
+              << "his figure is cut off at " << spot.x << ", with her at " << place.x;
+        }
+      }
+    }
+  }
+
   /// In every scene with a camera, she is seen whole and clear of the HUD wherever she stands, and so are the
-  /// enemies of each fight and the rewards that appear where she is.
+  /// enemies of each fight, its boss, the rewards that appear where she is and the claw room's treasures.
   void walk_every_room() {
     int scenes = 0;
     for (const std::string& scene : entry_names("scenes")) {
@@ -346,6 +469,9 @@ class FramingTest : public GameTest {
           reward->destroy();
         }
       }
+      expect_pit_in_view(places, look);
+      if (const auto fight = find_all<boss战斗触发>(); !fight.empty())
+        expect_boss_in_view(*fight.front(), places, look);
     }
     EXPECT_GE(scenes, 30);
   }

@@ -25,12 +25,21 @@ class 伤害文本 : public Component {
   /// How far it climbs as it fades, in world units: it is placed so that the whole climb is on the screen and off
   /// the HUD's panels.
   float rise = 0;
+  /// Set after the take, for a number: what took the blow. A number of the same look on the same target that came
+  /// up less than `合并时间` ago takes this one into its own sum, so that a flurry of blows on one big body reads as
+  /// a few rising numbers, not a heap.
+  Handle<Object> 目标;
+  float 合并时间 = 0.3f;
 
  private:
-  void on_enable() override { 是否角色受伤 = 是否暴击 = placed_ = false; }
+  void on_enable() override;
+  void on_disable() override;
   void on_late_frame() override;
+  /// Adds its number to that of one like it that came up a moment ago on the same target. False where there is none.
+  bool joined_another();
 
   bool placed_ = false;
+  double shown_at_ = 0;
 };
 
 /// An icon and a count.
