@@ -5,9 +5,11 @@
 #include "engine/core/platform.h"
 #include "game/assets/assets.h"
 #include "game/assets/bags.h"
+#include "game/hero/hero_controller.h"
 #include "game/hero/hero_stats.h"
 #include "game/hub/quest_manager.h"
 #include "game/mounts/hatching.h"
+#include "game/pages/hud/status_hud.h"
 #include "game/pages/page_manager.h"
 #include "game/run/hero_state.h"
 #include "game/run/resources.h"
@@ -219,6 +221,42 @@ TEST_F(BotTest, PlaysTheNewestHeroTheVisitAfterHeJoinsAndOtherwiseEachInTurn) {
 
   keep_the_hero();
   EXPECT_EQ(visit({}), 1) << "a hero chosen for her stays";
+}
+
+// A newcomer who carries a beast thinks of it in most fights, though not in all: she keeps the energy that it needs
+// from her skill until she has it, calls it up, and gets on it.
+TEST_F(BotTest, ANoviceCallsUpTheBeastSheCarriesInMostFightsAndRidesIt) {
+  add_assets("技能: {试招: {技能名称: 试招, 技能在动画中名称: 通用}}");
+  背包::技包_当前携带().物品列表 = {&asset<技能>("试招"), nullptr, nullptr};
+  constexpr int kFights = 10;
+  int called = 0, ridden = 0;
+  for (int fight = 0; fight < kFights; ++fight) {
+    SCOPED_TRACE(fight);
+    Random dice{static_cast<std::uint64_t>(fight + 1)};
+    Bot novice{dice, Health::mortal, Skill::novice};
+    enter_scene("flat");
+    dummy_enemy(find_hero()->position() + Vec2{4, 0}, make("{}"), 100000);
+    角色_技能& skills = *find_hero()->角色技能;
+    skills.当前召唤符 = &asset<技能>("召唤符-青龙幼仔");
+    if (const auto hud = find_status_hud()) hud->骑宠图标冷却当前时间 = 0;
+    // One pip short of the charm: her skill, which costs one, would spend what her blows bring in.
+    find_hero()->属性_当前能量 = skills.当前召唤符->技能消耗能量 - 1;
+    局内状态::是否区域战斗 = true;
+
+    bool calls = false;
+    const bool rode = run_until(
+        [&] {
+          novice.step();
+          calls |= static_cast<bool>(skills.记录召唤神兽);
+          return find_hero()->角色通用操作->当前控制 == 控制对象::坐骑;
+        },
+        30);
+    called += calls;
+    ridden += rode;
+  }
+  EXPECT_GE(called, kFights / 2);
+  EXPECT_LT(called, kFights) << "a newcomer forgets it now and then";
+  EXPECT_EQ(ridden, called) << "she gets on each beast that she calls";
 }
 
 TEST_F(BotTest, SaysWhereItIsStuck) {

@@ -64,7 +64,7 @@ class Bot::Room {
     if (health == Health::mortal && reflexes_.react(enemies)) return walker_.abandon_leap();
     if (rider_.play(enemies)) return;
     if (std::ranges::any_of(enemies, [this](const Collider* enemy) { return is_pressing(*enemy); }))
-      return fighter_.fight(enemies);
+      return fighter_.fight(enemies, rider_.saves_energy());
     // Between two waves she gets her breath back.
     if (!局内状态::是否区域战斗 || !walker_.is_standing()) errands_.run();
   }

@@ -84,7 +84,7 @@ std::vector<Collider*> find_enemies() {
   return bodies;
 }
 
-void Fighter::fight(const std::vector<Collider*>& enemies) {
+void Fighter::fight(const std::vector<Collider*>& enemies, bool saves_energy) {
   if (const auto table = find_object<魔礼海台面>("魔礼海台面"); table && table->可攻击台面) {
     strike(table->get<Collider>()->bounds());
     return;
@@ -98,7 +98,7 @@ void Fighter::fight(const std::vector<Collider*>& enemies) {
   }
   // A blow that picks its own way never turns another aside, so nothing gives her pause.
   if (skill_ == Skill::novice && would_parry(enemies) && !arms_.looses_at) return;
-  if (cast_skill(target_->bounds())) return;
+  if (!saves_energy && cast_skill(target_->bounds())) return;
   strike(target_->bounds());
 }
 

@@ -25,8 +25,8 @@ class Fighter {
   Fighter(const 角色_通用操作& hero, Keys& keys, Walker& walker, Random& dice, Skill skill)
       : hero_(hero), arms_(arms_of(hero)), keys_(keys), walker_(walker), dice_(dice), skill_(skill) {}
 
-  /// Presses this frame's keys against the handiest of them.
-  void fight(const std::vector<Collider*>& enemies);
+  /// Presses this frame's keys against the handiest of them; with `saves_energy`, casting no skill.
+  void fight(const std::vector<Collider*>& enemies, bool saves_energy = false);
   /// The same against anything that can be hit. True while it is within her blow's reach, or her shot's.
   bool strike(const Rect& target);
 

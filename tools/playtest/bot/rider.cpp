@@ -31,6 +31,10 @@ constexpr float kBetweenBlows = 0.25f;
 constexpr float kFairSlip = 0.01f, kNoviceSlip = 0.02f;
 /// How often she calls her beast up in a fight she can afford it in, and then rides it.
 constexpr float kSummonChance = 0.5f, kRideChance = 0.7f;
+/// How often a newcomer remembers the beast she carries when it is ready in a fight; she always gets on it.
+constexpr float kNoviceRemembers = 0.7f;
+/// The longest she waits for her blow to finish so that she can call it.
+constexpr float kLongestWaitToCall = 1;
 
 /// Her jump, as measured: each of her two rises this high in this time, slowing fast; she falls more gently.
 constexpr float kJumpHeight = 2.45f, kRiseTime = 0.3f;
@@ -96,11 +100,17 @@ bool Rider::play(const std::vector<Collider*>& enemies) {
   }
   const Handle<角色_基础属性> stats = find_hero();
   const Handle<Object> called = stats && stats->角色技能 ? stats->角色技能->记录召唤神兽 : Handle<Object>();
+  // Once it has gone, its being ready again is a newcomer's next chance to think of it, in the same fight too.
+  if (called) {
+    beast_out_ = true;
+  } else if (std::exchange(beast_out_, false) && skill_ == Skill::novice) {
+    call_ = Call::open;
+  }
   // Not onto a beast that she would get straight off again, with no one left to fight.
   if (called && wants_ride_ && real_time() < gives_up_at_ && !enemies.empty()) {
     if (const Handle<坐骑_控制> mount = called->get<坐骑_控制>(); mount && board(*mount)) return true;
   }
-  if (!is_in_a_fight(enemies)) fight_judged_ = false;
+  if (!is_in_a_fight(enemies)) call_ = Call::open;
   return summon(enemies);
 }
 
@@ -152,19 +162,48 @@ void Rider::fight_on(坐骑_控制& mount, const std::vector<Collider*>& enemies
 }
 
 bool Rider::summon(const std::vector<Collider*>& enemies) {
+  saves_energy_ = false;
   const Handle<角色_基础属性> stats = find_hero();
   const 角色_技能* skills = stats ? stats->角色技能.get() : nullptr;
-  if (fight_judged_ || !skills || !skills->当前召唤符 || skills->记录召唤神兽 || !is_in_a_fight(enemies)) return false;
+  if (call_ == Call::settled || !skills || !skills->当前召唤符 || skills->记录召唤神兽 || !is_in_a_fight(enemies))
+    return false;
   const auto hud = find_status_hud();
-  if ((hud && hud->骑宠图标冷却当前时间 > 0) || stats->属性_当前能量 < skills->当前召唤符->技能消耗能量) return false;
-  if (!walker_.is_standing() || hero_.是否攻击状态) return false;
-  fight_judged_ = true;
+  if (hud && hud->骑宠图标冷却当前时间 > 0) return false;
+  const bool affords = stats->属性_当前能量 >= skills->当前召唤符->技能消耗能量;
+  if (skill_ == Skill::novice) return summon_as_novice(affords);
+  if (!affords || !walker_.is_standing() || hero_.是否攻击状态) return false;
+  call_ = Call::settled;
   const bool often = riding_ == Riding::often;
   if (!often && !dice_.chance(kSummonChance)) return false;
-  keys_.tap(Key::summon);
-  wants_ride_ = often || dice_.chance(kRideChance);
-  gives_up_at_ = real_time() + kLongestBoarding;
+  call(often || dice_.chance(kRideChance));
   return true;
+}
+
+bool Rider::summon_as_novice(bool affords) {
+  if (call_ == Call::open) {
+    call_ = dice_.chance(kNoviceRemembers) ? Call::meant : Call::settled;
+    waits_until_.reset();
+    if (call_ == Call::settled) return false;
+  }
+  // Her skills would spend what the beast needs.
+  saves_energy_ = !affords;
+  if (!affords || !walker_.is_standing()) return false;
+  if (!waits_until_) waits_until_ = real_time() + kLongestWaitToCall;
+  if (hero_.是否攻击状态) {
+    // The game takes no call while her blow lasts: she lets it finish, unless it keeps her too long.
+    if (real_time() < *waits_until_) return true;
+    call_ = Call::settled;
+    return false;
+  }
+  call(true);
+  return true;
+}
+
+void Rider::call(bool rides) {
+  keys_.tap(Key::summon);
+  call_ = Call::settled;
+  wants_ride_ = rides;
+  gives_up_at_ = real_time() + kLongestBoarding;
 }
 
 bool Rider::board(坐骑_控制& mount) {

@@ -1,7 +1,9 @@
 // The divine beasts, as a player takes them: landing on a wild one and repeating the arrows over its head, calling up
-// the carried one in a fight now and then, riding it until it throws her, and getting off when there is no one left.
+// the carried one in a fight now and then (a newcomer whenever it is ready and she remembers it), riding it until it
+// throws her, and getting off when there is no one left.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/random.h"
@@ -23,14 +25,22 @@ class Rider {
   bool play(const std::vector<Collider*>& enemies);
   /// Arrows entered right: her progress while she tames.
   int deeds() const { return deeds_; }
+  /// She means to call her beast up as soon as she has the energy for it, and casts no skill until then.
+  bool saves_energy() const { return saves_energy_; }
 
  private:
   /// On a beast's back: the arrows while it is wild, and otherwise the enemies until it throws her off.
   void ride(坐骑_控制& mount, const std::vector<Collider*>& enemies);
   void enter_arrow(坐骑_控制& mount);
   void fight_on(坐骑_控制& mount, const std::vector<Collider*>& enemies);
-  /// Calls up the carried beast when a fight is on and she has the energy, once in a while. True when she does.
+  /// Calls up the carried beast when a fight is on and she has the energy, once in a while. True when she does, or
+  /// while she lets a blow finish to do it.
   bool summon(const std::vector<Collider*>& enemies);
+  /// A newcomer's way with it: each time it is ready in a fight she thinks of it, unless she forgets, and then calls
+  /// it once she has the energy and stands.
+  bool summon_as_novice(bool affords);
+  /// Taps the key, and makes up her mind on riding it.
+  void call(bool rides);
   /// Jumps on a beast that is there to be ridden. True while she goes for it.
   bool board(坐骑_控制& mount);
 
@@ -41,8 +51,15 @@ class Rider {
   Skill skill_;
   Riding riding_;
   double next_press_ = 0;
-  /// Whether she has made up her mind on calling her beast up in this fight.
-  bool fight_judged_ = false;
+  /// Her mind on calling her beast up: not yet made up in this fight, or for a newcomer since it was last ready; set
+  /// on calling it as soon as she can; or made up, either way.
+  enum class Call { open, meant, settled };
+  Call call_ = Call::open;
+  bool saves_energy_ = false;
+  /// Her beast has been out since she last called it.
+  bool beast_out_ = false;
+  /// While her blade is out she waits to call it, until this moment, counted from when she first could.
+  std::optional<double> waits_until_;
   /// Whether she goes on to ride the beast she has called.
   bool wants_ride_ = false;
   /// A wild beast is left alone once she has tried it, or after this moment.
