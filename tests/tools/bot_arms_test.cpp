@@ -4,12 +4,18 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "engine/content/library.h"
 #include "engine/physics/collider.h"
+#include "engine/scene/template.h"
 #include "game/enemies/enemy.h"
 #include "game/hero/hero_controller.h"
 #include "game/hero/hero_moves.h"
 #include "game/hero/hero_stats.h"
 #include "game/hero/sword_thirteen.h"
+#include "game/names.h"
+#include "game/run/hero_state.h"
+#include "game/save/save_controller.h"
+#include "playtest/bot/bot.h"
 #include "playtest/bot/fighter.h"
 #include "support/game_test.h"
 
@@ -136,6 +142,39 @@ TEST_F(BotReach, AThrowerStandsClearOfHazardsAndLooseSlabs) {
     SCOPED_TRACE(c.what);
     EXPECT_EQ(is_poor_stand(c.feet, hazards), c.poor);
   }
+}
+
+// On the edge of a spot whose middle is clear of a hazard, under an enemy, he steps in to the middle and throws: were
+// the spot good to go to and his stand there too poor to throw from, he would wait on it for good.
+TEST_F(BotReach, AThrowerOnTheEdgeOfAGoodSpotBesideAHazardStepsInAndThrows) {
+  add_entries("scenes", R"(
+spike_yard:
+  extends: 房间
+  rows: |
+    ............|
+    .@........P.
+    ############
+)");
+  存储控制器::是否完成新手引导 = true;
+  角色状态::角色列表 = {Template::named(英雄::剑十三)};
+  角色状态::角色生成当前序号 = 0;
+  enter_scene("spike_yard");
+  Random choices{1};
+  Bot bot{choices, Health::sturdy};
+  run(1);
+  角色_通用操作& hero = *find_hero_controller();
+  ASSERT_EQ(hero.角色名称, 英雄::剑十三);
+  const float floor = hero.position().y;
+  // The spike is nearer than a step to his feet and further than one from his spot's middle, and too small to touch.
+  make(fmt::format("{{extends: 尖刺, at: [4.3, {}], BoxCollider: {{size: [0.1, 0.1]}}}}", floor));
+  find_hero()->set_position({5.1f, floor});
+  敌人_基础属性& enemy = dummy_enemy({5.1f, floor + 2.5f}, make("{}"), 1000);
+  EXPECT_TRUE(run_until(
+      [&] {
+        bot.step();
+        return enemy.属性_生命值 < 1000;
+      },
+      5));
 }
 
 }  // namespace

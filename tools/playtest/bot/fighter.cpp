@@ -39,6 +39,8 @@ constexpr float kBladeOut = 0.4f;
 constexpr float kDashCutWindow = 0.45f;
 /// The least way to a thing that a dash needs to end with it within the cut that follows.
 constexpr float kDashRunUp = 1.5f;
+/// How near the middle of her spot she stands once she has stepped in to it.
+constexpr float kMiddleSlack = 0.15f;
 
 /// Her count of how far a clip has gone runs a few frames ahead of the clip itself, so she waits a little past the
 /// moment it names.
@@ -186,7 +188,17 @@ bool Fighter::strike(const Rect& target) {
     jump_at(target);
   } else if (const auto approach = walker_.approach(target, fits_for(target));
              approach && walker_.go_to(approach->spot)) {
-    height > 0 ? jump_at(target) : keys_.lean(side_gap(target, feet.x));
+    // A spot is judged by its middle: on its edge beside a hazard she steps in, and where even its middle is poor she
+    // throws from there, having nowhere better.
+    const float to_middle = feet_at(approach->spot).x - feet.x;
+    if (!poor_stand) {
+      height > 0 ? jump_at(target) : keys_.lean(side_gap(target, feet.x));
+    } else if (std::abs(to_middle) > kMiddleSlack) {
+      keys_.lean(to_middle);
+    } else if (is_in_reach(target)) {
+      swing(target);
+      return true;
+    }
   }
   return false;
 }
