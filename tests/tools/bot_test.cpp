@@ -13,7 +13,6 @@
 #include "game/pages/page_manager.h"
 #include "game/run/hero_state.h"
 #include "game/run/resources.h"
-#include "game/run/run_record.h"
 #include "game/run/run_state.h"
 #include "game/run/sect_state.h"
 #include "game/save/save_controller.h"
@@ -73,24 +72,6 @@ TEST_F(BotTest, ClimbsLeapsAndCutsItsWayThroughAStrangeRoomUnhurt) {
   enter_scene("obstacles");
   EXPECT_TRUE(reaches_portal());
   EXPECT_EQ(find_hero()->属性_当前生命值, find_hero()->属性_最大生命值);
-}
-
-// Kept full, she would still fall to one blow heavier than all her HP, as a boss deals to a hero who starts a late
-// level; each blow still counts as HP lost.
-TEST_F(BotTest, ASturdyHeroOutlivesABlowHeavierThanAllHerHp) {
-  存储控制器::是否完成新手引导 = true;
-  Bot sturdy{choices, Health::sturdy};
-  enter_scene("sealed");
-  const Handle<角色_基础属性> hero = find_hero();
-  const int heavy = hero->属性_最大生命值 * 3;
-  const float hurt_before = 局内记录::当前游戏承受伤害;
-  for (int blow = 0; blow < 2; ++blow) {
-    EXPECT_FALSE(run_until([&] { return static_cast<bool>(sturdy.step()) || hero->是否死亡; }, 3));
-    hero->角色受伤({.传入敌人攻击力 = heavy, .传入敌人护甲穿透 = 100});
-    EXPECT_FALSE(hero->是否死亡) << "blow " << blow;
-  }
-  EXPECT_FALSE(run_until([] { return UI界面::页面是否显示(页面::失败页面); }, 2));
-  EXPECT_GT(局内记录::当前游戏承受伤害 - hurt_before, static_cast<float>(heavy));
 }
 
 // She pastes a talisman into her first skill, or, carrying none, leaves it and the page behind.

@@ -1,13 +1,10 @@
 #include "playtest/bot/bot.h"
 
-#include <algorithm>
-
 #include "engine/physics/collider.h"
 #include "engine/scene/scene.h"
 #include "game/enemies/enemy.h"
 #include "game/hero/hero_controller.h"
 #include "game/hero/hero_stats.h"
-#include "game/pages/hud/status_hud.h"
 #include "game/pages/page_manager.h"
 #include "game/run/run_state.h"
 #include "game/world/claw_machine.h"
@@ -23,17 +20,11 @@ namespace {
 constexpr double kPatience = 120;
 constexpr float kAlertRange = 8;
 
-/// What a sturdy hero holds over her full HP, which the HUD does not show: one blow heavier than all her HP would end
-/// the run however full she was kept, and a hero who begins a late level with a first room's HP meets such blows.
-constexpr float kSturdyReserve = 10'000;
-
 void keep_healthy() {
   const auto hero = find_hero();
-  if (!hero || hero->是否死亡) return;
-  const int full = hero->属性_最大生命值;
-  hero->属性_当前生命值 = std::max(hero->属性_当前生命值, static_cast<float>(full) + kSturdyReserve);
-  // Every frame: the reserve comes into the next room with her, and the HUD would show what a blow left of it.
-  if (const auto hud = find_status_hud()) hud->刷新角色当前生命值状态显示(static_cast<float>(full), full);
+  if (!hero || hero->是否死亡 || health_share() >= 1) return;
+  hero->属性_当前生命值 = static_cast<float>(hero->属性_最大生命值);
+  hero->刷新当前生命值();
 }
 
 std::string place_of(const Object& object) {

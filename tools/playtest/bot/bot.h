@@ -15,7 +15,7 @@ class Stuck : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-/// A sturdy hero's HP is kept full, over a reserve that no blow gets through, and so she neither dodges nor drinks.
+/// A sturdy hero's HP is kept full, and so she neither dodges nor drinks.
 enum class Health { mortal, sturdy };
 
 class Bot {
