@@ -579,7 +579,13 @@ std::vector<std::function<void()>> 预读场景图片(std::string_view 场景) {
 void 预载神兽图片(std::string_view 模板) {
   ScenesPictures& scene = per_game<ScenesPictures>();
   const std::string name(模板);
-  for (const Texture* texture : textures_named_by({}, std::span(&name, 1))) {
+  std::vector<const Texture*> textures = textures_named_by({}, std::span(&name, 1));
+  // Won, it is announced by a page with its portrait.
+  for (const 坐骑* beast : all_assets<坐骑>()) {
+    if (beast->坐骑对应物体 && beast->坐骑对应物体.name() == 模板 && beast->坐骑图片)
+      textures.push_back(beast->坐骑图片.texture());
+  }
+  for (const Texture* texture : textures) {
     if (std::ranges::find(scene.expected, texture) == scene.expected.end()) scene.expected.push_back(texture);
   }
   expect_textures(scene.expected, scene.placed, UI界面::是否切场遮住());

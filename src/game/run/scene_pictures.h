@@ -15,7 +15,8 @@ std::vector<std::function<void()>> 预读场景图片(std::string_view 场景);
 /// Whether the window's painter is still decoding what the scene expects, behind the loading cover.
 bool 场景图片仍在解码();
 /// A beast that the scene puts down once it has started, as the taming ground does: its pictures are decoded with the
-/// scene's, behind the loading cover, provided that it is chosen before the scene's first frame.
+/// scene's, behind the loading cover, provided that it is chosen before the scene's first frame, with the portrait that
+/// the page announcing it shows once it is won.
 void 预载神兽图片(std::string_view 模板);
 /// The room's fight is over: what only its enemies could show makes room for what its rewards' pages show.
 void 敌人图片不再显示();

@@ -1109,6 +1109,25 @@ TEST_F(PagesToCome, TheBlessingPageDealsTheCardsForeseenWhateverElseDrewFromTheD
   EXPECT_EQ(dealt, foreseen);
 }
 
+// The beast that the taming ground puts down is announced, once won, by a page with its portrait, which nothing else
+// there shows: it was decoded with the room, whichever beast the dice chose, and none of the page's frames waits.
+TEST_F(PagesToCome, TheTamingGroundsNewBeastPageWaitsForNoPortrait) {
+  std::set<std::string> beasts;
+  for (int game = 0; game < 4; ++game) {
+    enter_scene("特殊房间_驯兽场");
+    take_screenshot();
+    come_up(10);
+    forget_waits();
+    const std::vector<坐骑_控制*> won = find_all<坐骑_控制>();
+    ASSERT_EQ(won.size(), 1u);
+    beasts.insert(won.front()->坐骑名称);
+    UI界面::获得新骑宠页面显示(won.front()->坐骑物品);
+    opened("获得新骑宠页面");
+    UI界面::获得新骑宠页面隐藏();
+  }
+  EXPECT_GT(beasts.size(), 1u) << "the dice chose the same beast every time";
+}
+
 // The portal stays when she backs out of the choice of the next room, and so does what the choice shows: she may come
 // back to it, and its first frame waits for no picture then either.
 TEST_F(PagesToCome, TheChoiceOfRoomsLeftUnchosenOpensAgainWithoutWaiting) {
