@@ -19,6 +19,7 @@ std::map<页面, PickedPictures::Pick>& picks() {
 struct PagesToCome {
   std::vector<std::pair<页面, int>> reasons;
   std::vector<const Texture*> while_none;
+  std::vector<const Texture*> at_hand;
   /// What no page is to come for is wanted now, and comes first.
   bool while_none_now = false;
   /// What their templates name, which never changes while the game runs.
@@ -46,7 +47,12 @@ void expect_pages_to_come() {
     add(页面::选择房间);
   }
   if (to_come().reasons.empty() || to_come().while_none_now) textures = to_come().while_none;
-  expect_soon(std::move(textures));
+  // What she stands at comes first.
+  std::vector<const Texture*> ahead = to_come().at_hand;
+  for (const Texture* texture : textures) {
+    if (std::ranges::find(ahead, texture) == ahead.end()) ahead.push_back(texture);
+  }
+  expect_soon(std::move(ahead));
 }
 
 auto reason_for(页面 page) {
@@ -97,9 +103,15 @@ void expect_page_at_hand(页面 page) {
 
 void forget_pages_to_come() {
   to_come().reasons.clear();
+  to_come().at_hand.clear();
   to_come().picked.clear();
   to_come().while_none.clear();
   to_come().while_none_now = false;
+}
+
+void expect_at_hand(std::vector<const Texture*> textures) {
+  to_come().at_hand = std::move(textures);
+  expect_pages_to_come();
 }
 
 void expect_while_no_page_is_to_come(std::vector<const Texture*> textures) {

@@ -7,6 +7,8 @@
 
 namespace ink {
 
+class Texture;
+
 /// Tells the painter, as a scene is loaded, to decode all of it behind the loading cover.
 void 预载场景图片(std::string_view 场景);
 /// What can be read of the scene ahead of its load, behind the cover that hides the last one as it goes: steps for a
@@ -18,6 +20,18 @@ bool 场景图片仍在解码();
 /// scene's, behind the loading cover, provided that it is chosen before the scene's first frame, with the portrait that
 /// the page announcing it shows once it is won.
 void 预载神兽图片(std::string_view 模板);
+/// The sheets of the hero at that place of `角色状态::角色列表`: her own, which her template names, and her HUD's
+/// seals.
+std::vector<const Texture*> 角色图片(int 序号);
+/// Whether the window's painter is still decoding that hero's sheets behind the scenes, so that a frame that showed
+/// her now would wait for the rest.
+bool 角色图片仍在解码(int 序号);
+/// An egg has hatched in the town, and the beast that the next one collected hatches is foreseen anew: its pictures
+/// are placed over the hatchery with the others'.
+void 孵出神兽图片();
+/// The hero at that place is made in the scene in place of the one played: her sheets are the scene's from now on, and
+/// those that only the other showed are let go of.
+void 换上角色图片(int 序号);
 /// The room's fight is over: what only its enemies could show makes room for what its rewards' pages show.
 void 敌人图片不再显示();
 /// One of the room's fights is over, and another is to come: what only its enemies show makes room while a reward's
