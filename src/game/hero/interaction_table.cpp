@@ -261,8 +261,7 @@ void 角色_选择::on_trigger_enter(Object& other) {
     if (key.matches(other)) expect_page_at_hand(page);
   }
   // A confirm at a hero's figure makes her there at once: her sheets come in as she walks up.
-  if (const auto figure = other.has_tag(kFigure) ? other.get<角色选择>() : nullptr)
-    expect_at_hand(角色图片(figure->角色选择序号));
+  if (const auto figure = other.has_tag(kFigure) ? other.get<角色选择>() : nullptr) 走近角色人像(figure->角色选择序号);
   on_trigger_stay(other);
 }
 
@@ -287,7 +286,7 @@ void 角色_选择::on_trigger_exit(Object& other) {
   if (other.has_tag(kHerbArray) && 角色基础属性) 角色基础属性->角色祝福->是否触发药星阵 = false;
   if (other.has_tag("技能")) UI界面::技能详情显示隐藏();
   if (other.has_tag(标签::坐骑)) 当前坐骑 = nullptr;
-  if (other.has_tag(kFigure)) expect_at_hand({});
+  if (const auto figure = other.has_tag(kFigure) ? other.get<角色选择>() : nullptr) 离开角色人像(figure->角色选择序号);
 }
 
 void 角色_选择::确认(std::string_view 角色触碰功能) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <string>
 
 #include "engine/core/per_game.h"
 #include "engine/render/preload.h"
@@ -19,7 +20,7 @@ std::map<页面, PickedPictures::Pick>& picks() {
 struct PagesToCome {
   std::vector<std::pair<页面, int>> reasons;
   std::vector<const Texture*> while_none;
-  std::vector<const Texture*> at_hand;
+  std::map<std::string, std::vector<const Texture*>, std::less<>> at_hand;
   /// What no page is to come for is wanted now, and comes first.
   bool while_none_now = false;
   /// What their templates name, which never changes while the game runs.
@@ -47,12 +48,13 @@ void expect_pages_to_come() {
     add(页面::选择房间);
   }
   if (to_come().reasons.empty() || to_come().while_none_now) textures = to_come().while_none;
-  // What she stands at comes first.
-  std::vector<const Texture*> ahead = to_come().at_hand;
-  for (const Texture* texture : textures) {
-    if (std::ranges::find(ahead, texture) == ahead.end()) ahead.push_back(texture);
+  // What stands at hand besides comes after the pages, which a stand where she stands opens.
+  for (const auto& [why, at_hand] : to_come().at_hand) {
+    for (const Texture* texture : at_hand) {
+      if (std::ranges::find(textures, texture) == textures.end()) textures.push_back(texture);
+    }
   }
-  expect_soon(std::move(ahead));
+  expect_soon(std::move(textures));
 }
 
 auto reason_for(页面 page) {
@@ -109,8 +111,13 @@ void forget_pages_to_come() {
   to_come().while_none_now = false;
 }
 
-void expect_at_hand(std::vector<const Texture*> textures) {
-  to_come().at_hand = std::move(textures);
+void expect_at_hand(std::string_view why, std::vector<const Texture*> textures) {
+  auto& at_hand = to_come().at_hand;
+  if (textures.empty()) {
+    if (const auto found = at_hand.find(why); found != at_hand.end()) at_hand.erase(found);
+  } else {
+    at_hand.insert_or_assign(std::string(why), std::move(textures));
+  }
   expect_pages_to_come();
 }
 

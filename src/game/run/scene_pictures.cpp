@@ -463,12 +463,15 @@ Template beast_an_egg_hatches(const 物品& egg) {
 /// the beast that each egg in the hatchery hatches if it is collected next, with its portrait and the egg's own, are
 /// placed over the hatchery and as far round
 /// it as its nests go, so that they are decoded as she comes up to it. The nests are laid out once the scene starts.
-void add_beasts_to_hatch(std::vector<const Texture*>& expected, std::vector<PlacedTexture>& placed,
-                         std::span<const std::string_view> passing_over) {
-  // As far round the nests as she stands to collect from them, and a beast is put down.
-  constexpr Vec2 kReach{4, 4};
+/// The beasts' templates, and the portraits with the eggs' own pictures.
+struct ToHatch {
   std::vector<std::string> names;
   std::vector<const Texture*> portraits;
+};
+
+ToHatch to_hatch() {
+  ToHatch hatched;
+  auto& [names, portraits] = hatched;
   for (const 物品* egg : 孵蛋系统::孵蛋列表) {
     // Its nest shows it until it is collected.
     if (egg && egg->物品图片) portraits.push_back(egg->物品图片.texture());
@@ -479,6 +482,14 @@ void add_beasts_to_hatch(std::vector<const Texture*>& expected, std::vector<Plac
       if (mount->坐骑对应物体 == beast && mount->坐骑图片) portraits.push_back(mount->坐骑图片.texture());
     }
   }
+  return hatched;
+}
+
+void add_beasts_to_hatch(std::vector<const Texture*>& expected, std::vector<PlacedTexture>& placed,
+                         std::span<const std::string_view> passing_over) {
+  // As far round the nests as she stands to collect from them, and a beast is put down.
+  constexpr Vec2 kReach{4, 4};
+  const auto [names, portraits] = to_hatch();
   if (names.empty()) return;
   for (Object* root : root_objects()) {
     for (const 神兽蛋孵化点* hatchery : root->all_in_children<神兽蛋孵化点>()) {
@@ -513,8 +524,6 @@ struct EnemiesPictures {
 struct ScenesPictures {
   std::vector<const Texture*> expected;
   std::vector<PlacedTexture> placed;
-  /// Of those expected, what only the hero played shows.
-  std::vector<const Texture*> heros;
   /// What the scene's walks passed over.
   std::vector<std::string_view> passing_over;
 };
@@ -550,12 +559,12 @@ std::vector<const Texture*> 角色图片(int 序号) {
   const Template hero = 角色模板(序号);
   const 角色定义* definition = 模板的角色定义(hero);
   if (!hero || !definition) return {};
+  const ScenesPictures& scene = per_game<ScenesPictures>();
   std::vector<const Texture*> textures = heros_own(hero.name(), std::span(&kMerchantsBattleForm, 1));
   for (const Texture* seals : sheet_textures(definition->印章图集)) {
     if (std::ranges::find(textures, seals) == textures.end()) textures.push_back(seals);
   }
   // Leaving out what the scene holds already.
-  const ScenesPictures& scene = per_game<ScenesPictures>();
   std::erase_if(textures, [&](const Texture* texture) {
     return !texture || std::ranges::find(scene.expected, texture) != scene.expected.end();
   });
@@ -564,19 +573,56 @@ std::vector<const Texture*> 角色图片(int 序号) {
 
 bool 角色图片仍在解码(int 序号) { return still_decoding(角色图片(序号)); }
 
-void 孵出神兽图片() {
-  ScenesPictures& scene = per_game<ScenesPictures>();
-  add_beasts_to_hatch(scene.expected, scene.placed, scene.passing_over);
-  expect_textures(scene.expected, scene.placed, UI界面::是否切场遮住());
+namespace {
+constexpr std::string_view kHeroesAtHand = "heroes", kBeastsToHatch = "hatchery";
+
+/// The places of the heroes whose sheets are at hand: the one whose figure she touches, and the one she changed to in
+/// the scene, whose sheets the scene did not expect as it loaded.
+struct HeroesAtHand {
+  std::optional<int> at, played;
+};
+
+void expect_heroes_at_hand() {
+  const HeroesAtHand& heroes = per_game<HeroesAtHand>();
+  std::vector<const Texture*> textures;
+  for (const std::optional<int>& hero : {heroes.played, heroes.at}) {
+    for (const Texture* texture : hero ? 角色图片(*hero) : std::vector<const Texture*>()) {
+      if (std::ranges::find(textures, texture) == textures.end()) textures.push_back(texture);
+    }
+  }
+  expect_at_hand(kHeroesAtHand, std::move(textures));
+}
+}  // namespace
+
+void 走近角色人像(int 序号) {
+  per_game<HeroesAtHand>().at = 序号;
+  expect_heroes_at_hand();
+}
+
+void 离开角色人像(int 序号) {
+  // The figures stand close together: she may have come to the next before she left this one.
+  if (per_game<HeroesAtHand>().at != 序号) return;
+  per_game<HeroesAtHand>().at.reset();
+  expect_heroes_at_hand();
 }
 
 void 换上角色图片(int 序号) {
-  ScenesPictures& scene = per_game<ScenesPictures>();
-  std::erase_if(scene.expected,
-                [&](const Texture* texture) { return std::ranges::find(scene.heros, texture) != scene.heros.end(); });
-  scene.heros = 角色图片(序号);
-  std::ranges::copy(scene.heros, std::back_inserter(scene.expected));
-  expect_textures(scene.expected, scene.placed, UI界面::是否切场遮住());
+  HeroesAtHand& heroes = per_game<HeroesAtHand>();
+  heroes.played = 序号;
+  heroes.at.reset();
+  expect_heroes_at_hand();
+}
+
+void 孵出神兽图片() {
+  const ScenesPictures& scene = per_game<ScenesPictures>();
+  const auto [names, portraits] = to_hatch();
+  std::vector<const Texture*> textures = textures_named_by({}, names, scene.passing_over);
+  textures.insert(textures.end(), portraits.begin(), portraits.end());
+  std::erase_if(textures, [&](const Texture* texture) {
+    return std::ranges::find(scene.expected, texture) != scene.expected.end() ||
+           std::ranges::find(scene.placed, texture, &PlacedTexture::texture) != scene.placed.end();
+  });
+  expect_at_hand(kBeastsToHatch, std::move(textures));
 }
 
 void 敌人图片不再显示() {
@@ -622,12 +668,10 @@ void 预载场景图片(std::string_view 场景) {
   std::vector<const Texture*> expected = textures_named_by(std::span(&scene, 1), templates, passing_over);
   // The HUD's seals of the hero's own skills, beside those that every hero shares, which its template names.
   const 角色定义* hero = 场景 == 场景::首页 ? nullptr : 找角色定义(hero_to_come());
-  const size_t before_heros = expected.size();
   if (hero) add_heros_own(expected, passing_over);
   for (const Texture* seals : hero ? sheet_textures(hero->印章图集) : std::vector<const Texture*>()) {
     if (std::ranges::find(expected, seals) == expected.end()) expected.push_back(seals);
   }
-  const std::vector<const Texture*> heros(expected.begin() + static_cast<std::ptrdiff_t>(before_heros), expected.end());
   // The blessings' tags, which the page's cards pick by name.
   for (const Texture* tags : sells ? sheet_textures(kBlessingTags) : std::vector<const Texture*>()) {
     if (std::ranges::find(expected, tags) == expected.end()) expected.push_back(tags);
@@ -641,7 +685,8 @@ void 预载场景图片(std::string_view 场景) {
   add_beasts_to_hatch(expected, placed, passing_over);
   per_game<EnemiesPictures>().textures =
       an_enemy_can_fight() ? only_the_enemies_show(场景, templates, enemies) : std::vector<const Texture*>();
-  per_game<ScenesPictures>() = {expected, placed, heros, passing_over};
+  per_game<ScenesPictures>() = {expected, placed, passing_over};
+  per_game<HeroesAtHand>() = {};
   expect_textures(std::move(expected), std::move(placed), UI界面::是否切场遮住());
   forget_pages_to_come();
   // Where no fight bars the way, she may walk through the room's portal at once, to the choice of the next room.

@@ -27,10 +27,14 @@ std::vector<const Texture*> 角色图片(int 序号);
 /// her now would wait for the rest.
 bool 角色图片仍在解码(int 序号);
 /// An egg has hatched in the town, and the beast that the next one collected hatches is foreseen anew: its pictures
-/// are placed over the hatchery with the others'.
+/// are decoded behind the scenes while she stands at the hatchery.
 void 孵出神兽图片();
-/// The hero at that place is made in the scene in place of the one played: her sheets are the scene's from now on, and
-/// those that only the other showed are let go of.
+/// She touches the figure in the hub of the hero at that place, whom a confirm makes the one played there at once: that
+/// hero's sheets are decoded behind the scenes until she leaves it.
+void 走近角色人像(int 序号);
+void 离开角色人像(int 序号);
+/// The hero at that place is made in the scene in place of the one played: her sheets are kept at hand while the scene
+/// lasts, and those of a hero changed to before her are let go of.
 void 换上角色图片(int 序号);
 /// The room's fight is over: what only its enemies could show makes room for what its rewards' pages show.
 void 敌人图片不再显示();

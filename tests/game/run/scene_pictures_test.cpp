@@ -460,14 +460,15 @@ TEST_F(ScenePictures, TheTownWithEveryHeroJoinedKeepsWithinTheBudgetWhoeverIsPla
 }
 
 // She walks up to each other hero's figure by the hall in turn and changes to that hero there with a confirm: the new
-// hero's sheets and HUD's seals came in as she walked up, so that no frame of the change waits for one, and she walks
-// the street afterwards within the budget.
+// hero's sheets and HUD's seals came in behind the scenes as she walked up, so that no frame of the change stops to
+// decode one or waits for it, and she walks the street afterwards within the budget.
 TEST_F(ScenePictures, ChangingHeroesAtTheirFiguresInTheTownWaitsForNoPicture) {
   const std::vector<std::string> heroes = join_every_hero();
   角色状态::角色生成当前序号 = 0;
   enter_scene(场景::主城);
   take_screenshot();
-  const int waited = texture_stats().sheets_waited_for;
+  const TextureStats before = texture_stats();
+  const int waited = before.sheets_waited_for;
   size_t most = 0;
   for (int next = 1; next < std::ssize(heroes); ++next) {
     SCOPED_TRACE(heroes[next]);
@@ -481,6 +482,9 @@ TEST_F(ScenePictures, ChangingHeroesAtTheirFiguresInTheTownWaitsForNoPicture) {
     most = std::max(most, come_up(30));
     ASSERT_EQ(find_hero()->object().name(), heroes[next]);
     EXPECT_EQ(texture_stats().sheets_waited_for, waited) << texture_stats().last_waited_for;
+    EXPECT_EQ(texture_stats().sheets_decoded - before.sheets_decoded,
+              texture_stats().sheets_decoded_ahead - before.sheets_decoded_ahead)
+        << "no frame stops to decode a hero";
   }
   const Leg street[] = {{find_hero()->position().x, 131}, {131, 0}};
   most = std::max(most, walk(street));
@@ -1184,6 +1188,7 @@ TEST_F(PagesToCome, ABeastCollectedFromItsNestWaitsForNoPictureWithinTheBudget) 
     take_screenshot();
     come_up(10);
     forget_waits();
+    const TextureStats before = texture_stats();
     孵化点& nest = *find_object<神兽蛋孵化点>(神兽蛋孵化点::kName)->孵化点列表.at(0)->get<孵化点>();
     ASSERT_TRUE(nest.是否完成孵化);
     const Leg up_to_it[] = {{find_hero()->position().x, nest.position().x}};
@@ -1192,10 +1197,39 @@ TEST_F(PagesToCome, ABeastCollectedFromItsNestWaitsForNoPictureWithinTheBudget) 
     find_interaction()->选择孵化点();
     most = std::max(most, come_up(30));
     opened("获得新骑宠页面");
+    EXPECT_EQ(texture_stats().sheets_decoded - before.sheets_decoded,
+              texture_stats().sheets_decoded_ahead - before.sheets_decoded_ahead)
+        << "no frame stops to decode the beast";
     EXPECT_LE(most, kTextureBudget) << expected_sheets();
     UI界面::获得新骑宠页面隐藏();
   }
   EXPECT_GE(eggs, 2);
+  // Two hatched at once, collected one after the other: the second's beast is foreseen anew once the first hatches.
+  enter_scene(场景::主城);
+  for (const int slot : {0, 1}) {
+    asset<物品>("初级神兽蛋").物品数量 = 1;
+    ASSERT_TRUE(孵蛋系统::孵化蛋(asset<物品>("初级神兽蛋"), slot));
+  }
+  set_wall_clock(wall_clock() + static_cast<int>(asset<物品>("初级神兽蛋").基础孵化时间) + 1);
+  enter_scene(场景::主城);
+  take_screenshot();
+  come_up(10);
+  forget_waits();
+  const TextureStats before = texture_stats();
+  for (const int slot : {0, 1}) {
+    SCOPED_TRACE(slot);
+    孵化点& nest = *find_object<神兽蛋孵化点>(神兽蛋孵化点::kName)->孵化点列表.at(slot)->get<孵化点>();
+    const Leg up_to_it[] = {{find_hero()->position().x, nest.position().x}};
+    walk(up_to_it);
+    come_up(10);
+    find_interaction()->选择孵化点();
+    come_up(30);
+    opened("获得新骑宠页面");
+    UI界面::获得新骑宠页面隐藏();
+  }
+  EXPECT_EQ(texture_stats().sheets_decoded - before.sheets_decoded,
+            texture_stats().sheets_decoded_ahead - before.sheets_decoded_ahead)
+      << "no frame stops to decode the second beast";
 }
 
 // The portal stays when she backs out of the choice of the next room, and so does what the choice shows: she may come
