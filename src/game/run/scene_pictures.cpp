@@ -524,6 +524,8 @@ struct EnemiesPictures {
 struct ScenesPictures {
   std::vector<const Texture*> expected;
   std::vector<PlacedTexture> placed;
+  /// Of those expected, what only the hero it was entered with shows.
+  std::vector<const Texture*> heros;
   /// What the scene's walks passed over.
   std::vector<std::string_view> passing_over;
 };
@@ -559,15 +561,11 @@ std::vector<const Texture*> 角色图片(int 序号) {
   const Template hero = 角色模板(序号);
   const 角色定义* definition = 模板的角色定义(hero);
   if (!hero || !definition) return {};
-  const ScenesPictures& scene = per_game<ScenesPictures>();
   std::vector<const Texture*> textures = heros_own(hero.name(), std::span(&kMerchantsBattleForm, 1));
   for (const Texture* seals : sheet_textures(definition->印章图集)) {
     if (std::ranges::find(textures, seals) == textures.end()) textures.push_back(seals);
   }
-  // Leaving out what the scene holds already.
-  std::erase_if(textures, [&](const Texture* texture) {
-    return !texture || std::ranges::find(scene.expected, texture) != scene.expected.end();
-  });
+  std::erase_if(textures, [](const Texture* texture) { return !texture; });
   return textures;
 }
 
@@ -611,6 +609,8 @@ void 换上角色图片(int 序号) {
   heroes.played = 序号;
   heroes.at.reset();
   expect_heroes_at_hand();
+  // The hero the scene was entered with is gone, and makes room; she comes back at hand if she is changed to again.
+  expect_no_more(per_game<ScenesPictures>().heros);
 }
 
 void 孵出神兽图片() {
@@ -668,10 +668,12 @@ void 预载场景图片(std::string_view 场景) {
   std::vector<const Texture*> expected = textures_named_by(std::span(&scene, 1), templates, passing_over);
   // The HUD's seals of the hero's own skills, beside those that every hero shares, which its template names.
   const 角色定义* hero = 场景 == 场景::首页 ? nullptr : 找角色定义(hero_to_come());
+  const auto before_heros = static_cast<std::ptrdiff_t>(expected.size());
   if (hero) add_heros_own(expected, passing_over);
   for (const Texture* seals : hero ? sheet_textures(hero->印章图集) : std::vector<const Texture*>()) {
     if (std::ranges::find(expected, seals) == expected.end()) expected.push_back(seals);
   }
+  const std::vector<const Texture*> heros(expected.begin() + before_heros, expected.end());
   // The blessings' tags, which the page's cards pick by name.
   for (const Texture* tags : sells ? sheet_textures(kBlessingTags) : std::vector<const Texture*>()) {
     if (std::ranges::find(expected, tags) == expected.end()) expected.push_back(tags);
@@ -685,7 +687,7 @@ void 预载场景图片(std::string_view 场景) {
   add_beasts_to_hatch(expected, placed, passing_over);
   per_game<EnemiesPictures>().textures =
       an_enemy_can_fight() ? only_the_enemies_show(场景, templates, enemies) : std::vector<const Texture*>();
-  per_game<ScenesPictures>() = {expected, placed, passing_over};
+  per_game<ScenesPictures>() = {expected, placed, heros, passing_over};
   per_game<HeroesAtHand>() = {};
   expect_textures(std::move(expected), std::move(placed), UI界面::是否切场遮住());
   forget_pages_to_come();
