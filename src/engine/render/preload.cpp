@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <iterator>
 #include <set>
+#include <string>
 #include <unordered_map>
-#include <unordered_set>
 
 #include "engine/animation/rig_data.h"
 #include "engine/animation/skeleton.h"
@@ -16,73 +16,9 @@
 namespace ink {
 namespace {
 
-/// Walks content entries as they are built, with what they extend folded in and their rows laid out, following every
-/// value that names a template. A legend's meanings count only where its rows use them, and what a later entry removes
-/// or replaces does not count at all.
-class Gatherer {
- public:
-  /// Passing over what components of these types, and children of these names, name.
-  explicit Gatherer(std::span<const std::string_view> passing_over = {}) : passing_over_(passing_over) {}
-
-  void entry(std::string_view folder, std::string_view name) {
-    if (!visited_.insert(std::string(folder) + '\n' + std::string(name)).second) return;
-    if (has_entry(folder, name)) walk(blueprint_of(folder, name));
-  }
-
-  std::vector<const Texture*> textures() const { return {textures_.begin(), textures_.end()}; }
-
- private:
-  void walk(const Blueprint& blueprint) {
-    for (const Blueprint::Piece& component : blueprint.components) {
-      if (component.type && std::ranges::find(passing_over_, component.type->name) != passing_over_.end()) continue;
-      for (const Node* field : component.fields) walk(*field);
-    }
-    for (const Blueprint& child : blueprint.children) {
-      if (std::ranges::find(passing_over_, child.name) == passing_over_.end()) walk(child);
-    }
-  }
-
-  void walk(const Node& node) {
-    if (node.is_map()) {
-      for (const Node& each : node.entries()) walk(each);
-    } else if (node.is_list()) {
-      for (const Node& each : node.items()) walk(each);
-    } else if (node.is_scalar()) {
-      scalar(node.text());
-    }
-  }
-
-  void scalar(const std::string& text) {
-    if (text.empty() || text.size() > 80) return;
-    // A figure's template and its rig often share a name, and a value may mean either.
-    if (has_entry("rigs", text)) rig(text);
-    if (has_entry("templates", text)) return entry("templates", text);
-    // Pictures and tile sheets are "sheet/id" and "sheet", and a sheet's name has a folder.
-    if (text.find('/') == text.npos || text.find(' ') != text.npos) return;
-    if (const Picture picture = Picture::find(text)) return add(picture.texture());
-    for (const Texture* texture : sheet_textures(text)) add(texture);
-  }
-
-  void rig(const std::string& name) {
-    if (!visited_.insert("rigs\n" + name).second) return;
-    for (std::string sheet : Rig::named(name).data().sheets) {
-      // "sheet/prefix_" names the pictures of a sheet that begin so.
-      if (sheet.ends_with('_')) sheet.resize(sheet.rfind('/') == sheet.npos ? 0 : sheet.rfind('/'));
-      for (const Texture* texture : sheet_textures(sheet)) add(texture);
-    }
-  }
-
-  void add(const Texture* texture) {
-    if (texture) textures_.insert(texture);
-  }
-
-  std::span<const std::string_view> passing_over_;
-  std::unordered_set<std::string> visited_;
-  std::set<const Texture*> textures_;
-};
-
 /// What each entry names at any depth, kept for the game: every way into a scene walks the templates that the last one
-/// walked (the HUD, the pooled kinds, the level's enemies), and a scene's own once it has been entered.
+/// walked (the HUD, the pooled kinds, the level's enemies), a scene's own once it has been entered, and the templates
+/// that many others name (a pickup, an effect) once for all of them.
 class Reached {
  public:
   /// That entry's textures, but for what the names passed over name.
@@ -93,19 +29,116 @@ class Reached {
     if (entries != entries_) {
       entries_ = entries;
       reached_.clear();
+      rigs_.clear();
     }
-    std::string key = std::string(folder) + '\n' + std::string(name);
-    for (const std::string_view passed : passing_over) key += '\n' + std::string(passed);
-    const auto found = reached_.find(key);
-    if (found != reached_.end()) return found->second;
-    Gatherer gatherer(passing_over);
-    gatherer.entry(folder, name);
-    return reached_.emplace(std::move(key), gatherer.textures()).first->second;
+    std::string passed;
+    for (const std::string_view each : passing_over) passed += '\n' + std::string(each);
+    const Walk walk{*this, passing_over, passed};
+    const std::string key = std::string(folder) + '\n' + std::string(name) + passed;
+    if (const auto found = reached_.find(key); found != reached_.end()) return found->second;
+    walk.entry(folder, name);
+    // An entry that does not exist names nothing.
+    return reached_.try_emplace(key).first->second;
   }
 
  private:
+  /// One walk from an entry, with what it passes over: each entry that it comes to is walked once, and what it names
+  /// is kept under its own name, but for an entry on a loop of templates that name each other, which holds only what
+  /// the walk found before it came round, and is kept only by the first of the loop that the walk came to.
+  struct Walk {
+    Reached& reached;
+    std::span<const std::string_view> passing_over;
+    const std::string& passed;
+
+    /// What the entry names, and how far up the entries being walked a loop from it came back to, if it did.
+    struct Found {
+      std::set<const Texture*> textures;
+      size_t loops_to = std::string::npos;
+    };
+
+    Found entry(std::string_view folder, std::string_view name) const {
+      std::string key = std::string(folder) + '\n' + std::string(name) + passed;
+      if (const auto found = reached.reached_.find(key); found != reached.reached_.end())
+        return {{found->second.begin(), found->second.end()}};
+      if (const auto on_way = std::ranges::find(reached.walking_, key); on_way != reached.walking_.end())
+        return {{}, static_cast<size_t>(on_way - reached.walking_.begin())};
+      Found found;
+      if (!has_entry(folder, name)) return found;
+      const size_t depth = reached.walking_.size();
+      reached.walking_.push_back(key);
+      walk(blueprint_of(folder, name), found);
+      reached.walking_.pop_back();
+      if (found.loops_to >= depth) {
+        reached.reached_.emplace(std::move(key),
+                                 std::vector<const Texture*>(found.textures.begin(), found.textures.end()));
+        found.loops_to = std::string::npos;
+      }
+      return found;
+    }
+
+    void walk(const Blueprint& blueprint, Found& found) const {
+      for (const Blueprint::Piece& component : blueprint.components) {
+        if (component.type && std::ranges::find(passing_over, component.type->name) != passing_over.end()) continue;
+        for (const Node* field : component.fields) walk(*field, found);
+      }
+      for (const Blueprint& child : blueprint.children) {
+        if (std::ranges::find(passing_over, child.name) == passing_over.end()) walk(child, found);
+      }
+    }
+
+    void walk(const Node& node, Found& found) const {
+      if (node.is_map()) {
+        for (const Node& each : node.entries()) walk(each, found);
+      } else if (node.is_list()) {
+        for (const Node& each : node.items()) walk(each, found);
+      } else if (node.is_scalar()) {
+        scalar(node.text(), found);
+      }
+    }
+
+    void scalar(const std::string& text, Found& found) const {
+      if (text.empty() || text.size() > 80) return;
+      // A figure's template and its rig often share a name, and a value may mean either.
+      if (has_entry("rigs", text)) {
+        const std::vector<const Texture*>& sheets = reached.rig(text);
+        found.textures.insert(sheets.begin(), sheets.end());
+      }
+      if (has_entry("templates", text)) {
+        Found named = entry("templates", text);
+        found.textures.merge(named.textures);
+        found.loops_to = std::min(found.loops_to, named.loops_to);
+        return;
+      }
+      // Pictures and tile sheets are "sheet/id" and "sheet", and a sheet's name has a folder.
+      if (text.find('/') == text.npos || text.find(' ') != text.npos) return;
+      if (const Picture picture = Picture::find(text)) {
+        if (picture.texture()) found.textures.insert(picture.texture());
+        return;
+      }
+      for (const Texture* texture : sheet_textures(text)) {
+        if (texture) found.textures.insert(texture);
+      }
+    }
+  };
+
+  const std::vector<const Texture*>& rig(const std::string& name) {
+    if (const auto found = rigs_.find(name); found != rigs_.end()) return found->second;
+    std::set<const Texture*> textures;
+    for (std::string sheet : Rig::named(name).data().sheets) {
+      // "sheet/prefix_" names the pictures of a sheet that begin so.
+      if (sheet.ends_with('_')) sheet.resize(sheet.rfind('/') == sheet.npos ? 0 : sheet.rfind('/'));
+      for (const Texture* texture : sheet_textures(sheet)) {
+        if (texture) textures.insert(texture);
+      }
+    }
+    return rigs_.emplace(name, std::vector<const Texture*>(textures.begin(), textures.end())).first->second;
+  }
+
   size_t entries_ = 0;
   std::unordered_map<std::string, std::vector<const Texture*>> reached_;
+  std::unordered_map<std::string, std::vector<const Texture*>> rigs_;
+  /// The entries that the walk is in, outermost first.
+  std::vector<std::string> walking_;
 };
 
 /// What these entries name together.

@@ -30,6 +30,7 @@
 #include "game/run/resources.h"
 #include "game/run/rewards.h"
 #include "game/run/scene_controller.h"
+#include "game/run/scene_pictures.h"
 #include "game/run/sect_state.h"
 #include "game/save/save_controller.h"
 #include "game/skills/skill_offer.h"
@@ -42,6 +43,8 @@ namespace {
 constexpr int kGuideSendsOffStage = 5;
 constexpr int kDefaultBlessingOffers = 3;
 constexpr int kHatchSpotsAdded = 3;
+/// As long as a page waits for its pictures.
+constexpr int kMostFramesForHero = 60;
 /// The third line repeats the second, after the mount's name.
 constexpr int kPettingLines[] = {1, 2, 2, 3, 4, 5, 6, 7, 8};
 constexpr int kPettingLineWithName = 2;
@@ -237,10 +240,18 @@ void 角色_选择::选择孵化管理员() {
   if (const auto hatchery = find_object<神兽蛋孵化点>("神兽蛋孵化点")) hatchery->增加孵化点(kHatchSpotsAdded);
 }
 
-void 角色_选择::切换角色() {
+void 角色_选择::切换角色() { 图片就绪后切换角色(kMostFramesForHero); }
+
+// Rather than have the new hero's first frame wait for the rest of her sheets, she comes a few frames later.
+void 角色_选择::图片就绪后切换角色(int frames) {
   const auto figure = 触碰的<角色选择>();
   if (!figure) return;
+  if (frames > 0 && 角色图片仍在解码(figure->角色选择序号)) {
+    after(next_frame(), [this, frames] { 图片就绪后切换角色(frames - 1); });
+    return;
+  }
   Object& replaced = 角色基础属性->object();
+  换上角色图片(figure->角色选择序号);
   figure->切换角色(figure->position(), replaced);
   对象池::获得(池::获得重要物品特效, replaced.position());
   if (const auto guide = find_object<主城引导>("主城引导")) guide->刷新引导();

@@ -71,6 +71,8 @@ class 角色_选择 : public Component {
   template <class T>
   Handle<T> 触碰的() const;
   void 清除触碰();
+  /// Once the figure's hero's sheets are in, or after that many frames.
+  void 图片就绪后切换角色(int frames);
 };
 
 /// That of the hero in the scene, if there is one.

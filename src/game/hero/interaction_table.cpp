@@ -6,6 +6,7 @@
 #include "game/hero/hero_stats.h"
 #include "game/hero/interaction.h"
 #include "game/hub/guides.h"
+#include "game/hub/hero_figures.h"
 #include "game/hub/quest_manager.h"
 #include "game/mounts/hatching.h"
 #include "game/mounts/mount_controller.h"
@@ -17,6 +18,7 @@
 #include "game/run/merchant_state.h"
 #include "game/run/run_state.h"
 #include "game/run/scene_controller.h"
+#include "game/run/scene_pictures.h"
 #include "game/save/save_controller.h"
 #include "game/skills/skill_offer.h"
 #include "game/world/claw_machine.h"
@@ -26,6 +28,8 @@ namespace ink {
 namespace {
 
 constexpr char kHerbArray[] = "特效_药星阵";
+/// A hero's figure in the hub.
+constexpr char kFigure[] = "角色选择";
 constexpr int kMerchantRestocksStage = 10;
 constexpr int kMerchantGetsLetterStage = 11;
 
@@ -214,7 +218,7 @@ constexpr Row kRows[] = {
     {named("声望塔"), "声望塔", "声望塔", stop_for<UI界面::声望详情显示页面显示>},
     {tagged("药剂师"), "药剂师", "药剂师", talk<"药剂师">},
     {named("兑换血瓶"), "兑换血瓶", "兑换血瓶", handle<&角色_选择::选择兑换血瓶>},
-    {tagged("角色选择"), "切换角色", "切换角色", handle<&角色_选择::切换角色>, touch_figure},
+    {tagged(kFigure), "切换角色", "切换角色", handle<&角色_选择::切换角色>, touch_figure},
     {named("前往战斗"), "前往战斗", "前往战斗", just<场景控制器::主城前往战斗场景>},
     {.key = tagged("触发战斗"), .touch = touch_fight_trigger},
     {named("战斗传送门"), "战斗传送门", "战斗传送门", handle<&角色_选择::选择战斗传送门>},
@@ -256,6 +260,8 @@ void 角色_选择::on_trigger_enter(Object& other) {
   for (const auto& [key, page] : kStandPages) {
     if (key.matches(other)) expect_page_at_hand(page);
   }
+  // A confirm at a hero's figure makes her there at once: her sheets come in as she walks up.
+  if (const auto figure = other.has_tag(kFigure) ? other.get<角色选择>() : nullptr) 走近角色人像(figure->角色选择序号);
   on_trigger_stay(other);
 }
 
@@ -280,6 +286,7 @@ void 角色_选择::on_trigger_exit(Object& other) {
   if (other.has_tag(kHerbArray) && 角色基础属性) 角色基础属性->角色祝福->是否触发药星阵 = false;
   if (other.has_tag("技能")) UI界面::技能详情显示隐藏();
   if (other.has_tag(标签::坐骑)) 当前坐骑 = nullptr;
+  if (const auto figure = other.has_tag(kFigure) ? other.get<角色选择>() : nullptr) 离开角色人像(figure->角色选择序号);
 }
 
 void 角色_选择::确认(std::string_view 角色触碰功能) {

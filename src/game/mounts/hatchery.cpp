@@ -18,7 +18,6 @@ namespace ink {
 namespace {
 
 /// A common egg hatches a rare beast this often.
-constexpr float kRareFromCommon = 0.1f;
 constexpr float kCollectGlowScale = 5;
 /// The first row stands in the ground room; each further row has a room of its own this high, under a roof.
 constexpr int kGroundRoomSpots = 3;
@@ -82,9 +81,7 @@ void 孵化点::获得神兽() {
   if (神兽蛋->是否指定神兽蛋 && 神兽蛋->指定坐骑) {
     坐骑状态::获得新坐骑_指定(*神兽蛋->指定坐骑, 1, true);
   } else {
-    std::string quality = 神兽蛋->物品品质;
-    if (quality == "普通" && dice().value() < kRareFromCommon) quality = "稀有";
-    坐骑状态::神兽蛋生成随机神兽(quality, egg_point, true);
+    坐骑状态::神兽蛋孵出神兽(神兽蛋->物品品质, egg_point);
   }
   是否完成孵化 = false;
   神兽蛋 = nullptr;

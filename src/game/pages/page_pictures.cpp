@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <string>
 
 #include "engine/core/per_game.h"
 #include "engine/render/preload.h"
@@ -19,6 +20,7 @@ std::map<页面, PickedPictures::Pick>& picks() {
 struct PagesToCome {
   std::vector<std::pair<页面, int>> reasons;
   std::vector<const Texture*> while_none;
+  std::map<std::string, std::vector<const Texture*>, std::less<>> at_hand;
   /// What no page is to come for is wanted now, and comes first.
   bool while_none_now = false;
   /// What their templates name, which never changes while the game runs.
@@ -46,6 +48,12 @@ void expect_pages_to_come() {
     add(页面::选择房间);
   }
   if (to_come().reasons.empty() || to_come().while_none_now) textures = to_come().while_none;
+  // What stands at hand besides comes after the pages, which a stand where she stands opens.
+  for (const auto& [why, at_hand] : to_come().at_hand) {
+    for (const Texture* texture : at_hand) {
+      if (std::ranges::find(textures, texture) == textures.end()) textures.push_back(texture);
+    }
+  }
   expect_soon(std::move(textures));
 }
 
@@ -97,9 +105,20 @@ void expect_page_at_hand(页面 page) {
 
 void forget_pages_to_come() {
   to_come().reasons.clear();
+  to_come().at_hand.clear();
   to_come().picked.clear();
   to_come().while_none.clear();
   to_come().while_none_now = false;
+}
+
+void expect_at_hand(std::string_view why, std::vector<const Texture*> textures) {
+  auto& at_hand = to_come().at_hand;
+  if (textures.empty()) {
+    if (const auto found = at_hand.find(why); found != at_hand.end()) at_hand.erase(found);
+  } else {
+    at_hand.insert_or_assign(std::string(why), std::move(textures));
+  }
+  expect_pages_to_come();
 }
 
 void expect_while_no_page_is_to_come(std::vector<const Texture*> textures) {

@@ -2,6 +2,7 @@
 // open has come, so that its first frame waits for none of them.
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "game/pages/page_manager.h"
@@ -43,6 +44,10 @@ void page_hidden(页面 page);
 void follow_pages_to_come();
 /// A new scene has reasons of its own.
 void forget_pages_to_come();
+/// What stands at hand besides the pages, by what puts it there, such as the sheets of the hero whose figure in the hub
+/// she touches, whom a confirm makes the one played there at once: decoded behind the scenes after what the pages to
+/// come show, until the next call for the same leaves them out, or another scene loads.
+void expect_at_hand(std::string_view why, std::vector<const Texture*> textures);
 /// These are let go of while any page is to come, and decoded again behind the scenes once none is: what the enemies of
 /// a room's next fight show, which are not there while its reward's page is open.
 void expect_while_no_page_is_to_come(std::vector<const Texture*> textures);

@@ -27,6 +27,10 @@ struct 坐骑状态 {
   static void 生成神兽(const std::vector<Template>& 列表, Vec2 位置, bool 是否在主城);
   static void 生成随机坐骑(std::string_view 品质, Vec2 位置, bool 是否在主城);
   static void 神兽蛋生成随机神兽(std::string_view 品质, Vec2 位置, bool 是否在主城);
+  /// The beast that an egg of that quality collected next would hatch, leaving the dice as they are.
+  static Template 预见孵出神兽(std::string_view 品质);
+  /// An egg of that quality, collected from its nest in the town, hatches its beast there, and it is gained.
+  static void 神兽蛋孵出神兽(std::string_view 品质, Vec2 位置);
 };
 
 }  // namespace ink

@@ -28,6 +28,8 @@
 #include "game/enemies/enemy.h"
 #include "game/hub/guides.h"
 #include "game/mounts/display_mounts.h"
+#include "game/mounts/hatchery.h"
+#include "game/mounts/hatching.h"
 #include "game/mounts/mount_controller.h"
 #include "game/mounts/taming_ground.h"
 #include "game/names.h"
@@ -35,8 +37,10 @@
 #include "game/pages/page_pictures.h"
 #include "game/pages/shop/shop_stands.h"
 #include "game/pool/object_pool.h"
+#include "game/run/hero_roster.h"
 #include "game/run/hero_state.h"
 #include "game/run/merchant_state.h"
+#include "game/run/mount_state.h"
 #include "game/run/run_state.h"
 #include "game/save/save_controller.h"
 #include "game/skills/skill_offer.h"
@@ -324,20 +328,25 @@ std::string hero_to_come() {
   return index < 角色状态::角色列表.size() ? 角色状态::角色列表[index].name() : 角色状态::当前角色;
 }
 
-/// The hero's own pictures, which her template names: her rig, the weapon in her hand, and what her script shows later
+/// A hero's own pictures, which her template names: her rig, the weapon in her hand, and what her script shows later
 /// from it, such as the Mechanic's bullets and magazine. Of the rides that it names, only those that her carried skills
 /// call up come.
-void add_heros_own(std::vector<const Texture*>& expected, std::span<const std::string_view> passing_over) {
-  const std::string hero = hero_to_come();
-  if (!has_entry("templates", hero)) return;
+std::vector<const Texture*> heros_own(const std::string& hero, std::span<const std::string_view> passing_over) {
+  if (!has_entry("templates", hero)) return {};
   const std::vector<std::string> carried = rides_carried();
   std::vector<std::string> left_behind;
   for (const auto& [skill, ride] : kRideSkills) {
     if (std::ranges::find(carried, ride) == carried.end()) left_behind.push_back("坐骑_" + std::string(ride));
   }
   const std::vector<const Texture*> rides = textures_named_by({}, left_behind);
-  for (const Texture* texture : textures_named_by({}, std::span(&hero, 1), passing_over)) {
-    if (std::ranges::find(rides, texture) != rides.end()) continue;
+  std::vector<const Texture*> own = textures_named_by({}, std::span(&hero, 1), passing_over);
+  std::erase_if(own, [&](const Texture* texture) { return std::ranges::find(rides, texture) != rides.end(); });
+  return own;
+}
+
+/// Those of the hero to come.
+void add_heros_own(std::vector<const Texture*>& expected, std::span<const std::string_view> passing_over) {
+  for (const Texture* texture : heros_own(hero_to_come(), passing_over)) {
     if (std::ranges::find(expected, texture) == expected.end()) expected.push_back(texture);
   }
 }
@@ -392,8 +401,9 @@ void add_swords_dropped(std::vector<const Texture*>& expected) {
 
 /// Places what those templates name over that part of the world, but for what the scene expects anyway.
 void place_over(std::vector<const Texture*>& expected, std::vector<PlacedTexture>& placed,
-                std::span<const std::string> templates, const Rect& area) {
-  for (const Texture* texture : textures_named_by({}, templates)) {
+                std::span<const std::string> templates, const Rect& area,
+                std::span<const std::string_view> passing_over = {}) {
+  for (const Texture* texture : textures_named_by({}, templates, passing_over)) {
     if (std::ranges::find(expected, texture) != expected.end()) continue;
     const auto there = std::ranges::find(placed, texture, &PlacedTexture::texture);
     if (there != placed.end()) {
@@ -443,6 +453,68 @@ void add_beasts_on_display(std::vector<const Texture*>& expected, std::vector<Pl
   }
 }
 
+/// The beast that an egg hatches if it is collected next: the one that it names, or the one foreseen for its quality.
+Template beast_an_egg_hatches(const 物品& egg) {
+  if (egg.是否指定神兽蛋 && egg.指定坐骑) return egg.指定坐骑->坐骑对应物体;
+  return 坐骑状态::预见孵出神兽(egg.物品品质);
+}
+
+/// Collected from its nest, an egg's beast is put down by it, and a page announces it with its portrait: the sheets of
+/// the beast that each egg in the hatchery hatches if it is collected next, with its portrait and the egg's own, are
+/// placed over the hatchery and as far round
+/// it as its nests go, so that they are decoded as she comes up to it. The nests are laid out once the scene starts.
+/// The beasts' templates, and the portraits with the eggs' own pictures.
+struct ToHatch {
+  std::vector<std::string> names;
+  std::vector<const Texture*> portraits;
+};
+
+ToHatch to_hatch() {
+  ToHatch hatched;
+  auto& [names, portraits] = hatched;
+  for (const 物品* egg : 孵蛋系统::孵蛋列表) {
+    // Its nest shows it until it is collected.
+    if (egg && egg->物品图片) portraits.push_back(egg->物品图片.texture());
+    const Template beast = egg ? beast_an_egg_hatches(*egg) : Template();
+    if (!beast || std::ranges::find(names, beast.name()) != names.end()) continue;
+    names.push_back(beast.name());
+    for (const 坐骑* mount : all_assets<坐骑>()) {
+      if (mount->坐骑对应物体 == beast && mount->坐骑图片) portraits.push_back(mount->坐骑图片.texture());
+    }
+  }
+  return hatched;
+}
+
+void add_beasts_to_hatch(std::vector<const Texture*>& expected, std::vector<PlacedTexture>& placed,
+                         std::span<const std::string_view> passing_over) {
+  // As far round the nests as she stands to collect from them, and a beast is put down.
+  constexpr Vec2 kReach{4, 4};
+  const auto [names, portraits] = to_hatch();
+  if (names.empty()) return;
+  for (Object* root : root_objects()) {
+    for (const 神兽蛋孵化点* hatchery : root->all_in_children<神兽蛋孵化点>()) {
+      // The nests go left from where they start, row above row.
+      const Vec2 first =
+          hatchery->孵化点生成位置 ? hatchery->孵化点生成位置->position() : hatchery->object().position();
+      const auto rows = static_cast<float>(
+          (孵蛋系统::孵蛋列表.size() + static_cast<size_t>(std::max(1, hatchery->每行最大孵化点数)) - 1) /
+          static_cast<size_t>(std::max(1, hatchery->每行最大孵化点数)));
+      const Rect area{first - Vec2(hatchery->间隔距离 * static_cast<float>(hatchery->每行最大孵化点数), 0) - kReach,
+                      first + Vec2(0, hatchery->高度距离 * rows) + kReach};
+      place_over(expected, placed, names, area, passing_over);
+      for (const Texture* portrait : portraits) {
+        if (std::ranges::find(expected, portrait) != expected.end()) continue;
+        const auto there = std::ranges::find(placed, portrait, &PlacedTexture::texture);
+        if (there != placed.end()) {
+          there->area = joined(there->area, area);
+        } else {
+          placed.push_back({portrait, area});
+        }
+      }
+    }
+  }
+}
+
 /// What only the enemies can show, kept from the scene's load until its fight is over.
 struct EnemiesPictures {
   std::vector<const Texture*> textures;
@@ -452,6 +524,10 @@ struct EnemiesPictures {
 struct ScenesPictures {
   std::vector<const Texture*> expected;
   std::vector<PlacedTexture> placed;
+  /// Of those expected, what only the hero it was entered with shows.
+  std::vector<const Texture*> heros;
+  /// What the scene's walks passed over.
+  std::vector<std::string_view> passing_over;
 };
 
 /// Of what the enemies' templates name, with what they take from the pool and what that bursts into, that which nothing
@@ -480,6 +556,74 @@ std::vector<const Texture*> only_the_enemies_show(std::string_view scene, std::s
 }
 
 }  // namespace
+
+std::vector<const Texture*> 角色图片(int 序号) {
+  const Template hero = 角色模板(序号);
+  const 角色定义* definition = 模板的角色定义(hero);
+  if (!hero || !definition) return {};
+  std::vector<const Texture*> textures = heros_own(hero.name(), std::span(&kMerchantsBattleForm, 1));
+  for (const Texture* seals : sheet_textures(definition->印章图集)) {
+    if (std::ranges::find(textures, seals) == textures.end()) textures.push_back(seals);
+  }
+  std::erase_if(textures, [](const Texture* texture) { return !texture; });
+  return textures;
+}
+
+bool 角色图片仍在解码(int 序号) { return still_decoding(角色图片(序号)); }
+
+namespace {
+constexpr std::string_view kHeroesAtHand = "heroes", kBeastsToHatch = "hatchery";
+
+/// The places of the heroes whose sheets are at hand: the one whose figure she touches, and the one she changed to in
+/// the scene, whose sheets the scene did not expect as it loaded.
+struct HeroesAtHand {
+  std::optional<int> at, played;
+};
+
+void expect_heroes_at_hand() {
+  const HeroesAtHand& heroes = per_game<HeroesAtHand>();
+  std::vector<const Texture*> textures;
+  for (const std::optional<int>& hero : {heroes.played, heroes.at}) {
+    for (const Texture* texture : hero ? 角色图片(*hero) : std::vector<const Texture*>()) {
+      if (std::ranges::find(textures, texture) == textures.end()) textures.push_back(texture);
+    }
+  }
+  expect_at_hand(kHeroesAtHand, std::move(textures));
+}
+}  // namespace
+
+void 走近角色人像(int 序号) {
+  per_game<HeroesAtHand>().at = 序号;
+  expect_heroes_at_hand();
+}
+
+void 离开角色人像(int 序号) {
+  // The figures stand close together: she may have come to the next before she left this one.
+  if (per_game<HeroesAtHand>().at != 序号) return;
+  per_game<HeroesAtHand>().at.reset();
+  expect_heroes_at_hand();
+}
+
+void 换上角色图片(int 序号) {
+  HeroesAtHand& heroes = per_game<HeroesAtHand>();
+  heroes.played = 序号;
+  heroes.at.reset();
+  expect_heroes_at_hand();
+  // The hero the scene was entered with is gone, and makes room; she comes back at hand if she is changed to again.
+  expect_no_more(per_game<ScenesPictures>().heros);
+}
+
+void 孵出神兽图片() {
+  const ScenesPictures& scene = per_game<ScenesPictures>();
+  const auto [names, portraits] = to_hatch();
+  std::vector<const Texture*> textures = textures_named_by({}, names, scene.passing_over);
+  textures.insert(textures.end(), portraits.begin(), portraits.end());
+  std::erase_if(textures, [&](const Texture* texture) {
+    return std::ranges::find(scene.expected, texture) != scene.expected.end() ||
+           std::ranges::find(scene.placed, texture, &PlacedTexture::texture) != scene.placed.end();
+  });
+  expect_at_hand(kBeastsToHatch, std::move(textures));
+}
 
 void 敌人图片不再显示() {
   expect_no_more(std::exchange(per_game<EnemiesPictures>().textures, {}));
@@ -524,10 +668,12 @@ void 预载场景图片(std::string_view 场景) {
   std::vector<const Texture*> expected = textures_named_by(std::span(&scene, 1), templates, passing_over);
   // The HUD's seals of the hero's own skills, beside those that every hero shares, which its template names.
   const 角色定义* hero = 场景 == 场景::首页 ? nullptr : 找角色定义(hero_to_come());
+  const auto before_heros = static_cast<std::ptrdiff_t>(expected.size());
   if (hero) add_heros_own(expected, passing_over);
   for (const Texture* seals : hero ? sheet_textures(hero->印章图集) : std::vector<const Texture*>()) {
     if (std::ranges::find(expected, seals) == expected.end()) expected.push_back(seals);
   }
+  const std::vector<const Texture*> heros(expected.begin() + before_heros, expected.end());
   // The blessings' tags, which the page's cards pick by name.
   for (const Texture* tags : sells ? sheet_textures(kBlessingTags) : std::vector<const Texture*>()) {
     if (std::ranges::find(expected, tags) == expected.end()) expected.push_back(tags);
@@ -538,9 +684,11 @@ void 预载场景图片(std::string_view 场景) {
   if (an_enemy_can_fight()) add_swords_dropped(expected);
   add_beast_lent(expected, placed);
   add_beasts_on_display(expected, placed);
+  add_beasts_to_hatch(expected, placed, passing_over);
   per_game<EnemiesPictures>().textures =
       an_enemy_can_fight() ? only_the_enemies_show(场景, templates, enemies) : std::vector<const Texture*>();
-  per_game<ScenesPictures>() = {expected, placed};
+  per_game<ScenesPictures>() = {expected, placed, heros, passing_over};
+  per_game<HeroesAtHand>() = {};
   expect_textures(std::move(expected), std::move(placed), UI界面::是否切场遮住());
   forget_pages_to_come();
   // Where no fight bars the way, she may walk through the room's portal at once, to the choice of the next room.
@@ -579,7 +727,13 @@ std::vector<std::function<void()>> 预读场景图片(std::string_view 场景) {
 void 预载神兽图片(std::string_view 模板) {
   ScenesPictures& scene = per_game<ScenesPictures>();
   const std::string name(模板);
-  for (const Texture* texture : textures_named_by({}, std::span(&name, 1))) {
+  std::vector<const Texture*> textures = textures_named_by({}, std::span(&name, 1));
+  // Won, it is announced by a page with its portrait.
+  for (const 坐骑* beast : all_assets<坐骑>()) {
+    if (beast->坐骑对应物体 && beast->坐骑对应物体.name() == 模板 && beast->坐骑图片)
+      textures.push_back(beast->坐骑图片.texture());
+  }
+  for (const Texture* texture : textures) {
     if (std::ranges::find(scene.expected, texture) == scene.expected.end()) scene.expected.push_back(texture);
   }
   expect_textures(scene.expected, scene.placed, UI界面::是否切场遮住());

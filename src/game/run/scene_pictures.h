@@ -7,6 +7,8 @@
 
 namespace ink {
 
+class Texture;
+
 /// Tells the painter, as a scene is loaded, to decode all of it behind the loading cover.
 void 预载场景图片(std::string_view 场景);
 /// What can be read of the scene ahead of its load, behind the cover that hides the last one as it goes: steps for a
@@ -15,8 +17,25 @@ std::vector<std::function<void()>> 预读场景图片(std::string_view 场景);
 /// Whether the window's painter is still decoding what the scene expects, behind the loading cover.
 bool 场景图片仍在解码();
 /// A beast that the scene puts down once it has started, as the taming ground does: its pictures are decoded with the
-/// scene's, behind the loading cover, provided that it is chosen before the scene's first frame.
+/// scene's, behind the loading cover, provided that it is chosen before the scene's first frame, with the portrait that
+/// the page announcing it shows once it is won.
 void 预载神兽图片(std::string_view 模板);
+/// The sheets of the hero at that place of `角色状态::角色列表`: her own, which her template names, and her HUD's
+/// seals.
+std::vector<const Texture*> 角色图片(int 序号);
+/// Whether the window's painter is still decoding that hero's sheets behind the scenes, so that a frame that showed
+/// her now would wait for the rest.
+bool 角色图片仍在解码(int 序号);
+/// An egg has hatched in the town, and the beast that the next one collected hatches is foreseen anew: its pictures
+/// are decoded behind the scenes while she stands at the hatchery.
+void 孵出神兽图片();
+/// She touches the figure in the hub of the hero at that place, whom a confirm makes the one played there at once: that
+/// hero's sheets are decoded behind the scenes until she leaves it.
+void 走近角色人像(int 序号);
+void 离开角色人像(int 序号);
+/// The hero at that place is made in the scene in place of the one played: her sheets are kept at hand while the scene
+/// lasts, and those of a hero changed to before her are let go of.
+void 换上角色图片(int 序号);
 /// The room's fight is over: what only its enemies could show makes room for what its rewards' pages show.
 void 敌人图片不再显示();
 /// One of the room's fights is over, and another is to come: what only its enemies show makes room while a reward's

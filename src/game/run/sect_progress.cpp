@@ -2,8 +2,11 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
+#include <optional>
 
 #include "engine/content/terms.h"
+#include "engine/core/per_game.h"
 #include "engine/core/random.h"
 #include "engine/scene/scene.h"
 #include "game/assets/bags.h"
@@ -21,6 +24,7 @@
 #include "game/run/run_record.h"
 #include "game/run/run_state.h"
 #include "game/run/scene_controller.h"
+#include "game/run/scene_pictures.h"
 #include "game/run/sect_state.h"
 #include "game/run/sect_titles.h"
 #include "game/save/save_controller.h"
@@ -60,6 +64,30 @@ void welcome(坐骑& mount, int reputation, bool announced) {
   const auto compendium = find_object<神兽图鉴>("神兽图鉴");
   if (局内状态::是否进入主城 && compendium) compendium->刷新坐骑数量();
   获得神兽触发(mount);
+}
+
+/// Now and then a common egg hatches a rare beast.
+constexpr float kRareFromCommon = 0.1f;
+
+/// Eggs hatch from dice of their own, which nothing else moves on, so that the beast that the next egg collected brings
+/// stays foreseen until it hatches: the hatchery's pictures are made ready from that. The game's dice seed them as they
+/// are first needed.
+Random& hatch_dice() {
+  struct HatchDice {
+    std::optional<Random> dice;
+  };
+  std::optional<Random>& own = per_game<HatchDice>().dice;
+  if (!own) own.emplace(static_cast<std::uint64_t>(dice().whole(0, std::numeric_limits<int>::max())));
+  return *own;
+}
+
+/// The beast that the egg hatches, drawn from those dice: one of its quality, or of the next up from a common egg.
+Template hatched_from(std::string_view 品质, Random& dice) {
+  if (品质 == 品质::普通 && dice.value() < kRareFromCommon) 品质 = 品质::稀有;
+  const std::vector<Template>& list = 品质 == 品质::传说   ? 坐骑状态::传说神兽蛋生成神兽
+                                      : 品质 == 品质::稀有 ? 坐骑状态::稀有神兽蛋生成神兽
+                                                           : 坐骑状态::普通神兽蛋生成神兽;
+  return list.empty() ? Template() : dice.pick(list);
 }
 
 }  // namespace
@@ -129,6 +157,21 @@ void 坐骑状态::神兽蛋生成随机神兽(std::string_view 品质, Vec2 位
   if (品质 == 品质::普通) 生成神兽(普通神兽蛋生成神兽, 位置, 是否在主城);
   if (品质 == 品质::稀有) 生成神兽(稀有神兽蛋生成神兽, 位置, 是否在主城);
   if (品质 == 品质::传说) 生成神兽(传说神兽蛋生成神兽, 位置, 是否在主城);
+}
+
+Template 坐骑状态::预见孵出神兽(std::string_view 品质) {
+  Random copy = hatch_dice();
+  return hatched_from(品质, copy);
+}
+
+void 坐骑状态::神兽蛋孵出神兽(std::string_view 品质, Vec2 位置) {
+  const Template beast = hatched_from(品质, hatch_dice());
+  if (!beast) return log_warning("没有可生成的神兽");
+  坐骑_控制& mount = *spawn(beast, 位置)->get<坐骑_控制>();
+  mount.是否在主城自动移动 = mount.是否孵化出来停止移动 = true;
+  获得新坐骑(mount);
+  // The next egg's beast is foreseen anew.
+  孵出神兽图片();
 }
 
 void 场景控制器::通关() {

@@ -12,6 +12,7 @@
 
 #include "engine/content/library.h"
 #include "engine/content/terms.h"
+#include "engine/core/due_moment.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
@@ -33,9 +34,12 @@
 #include "game/enemies/enemy.h"
 #include "game/enemies/enemy_hit.h"
 #include "game/hero/hero_stats.h"
+#include "game/hero/interaction.h"
 #include "game/hub/guides.h"
 #include "game/hub/hero_figures.h"
 #include "game/mounts/full_displays.h"
+#include "game/mounts/hatchery.h"
+#include "game/mounts/hatching.h"
 #include "game/mounts/mount_controller.h"
 #include "game/names.h"
 #include "game/pages/blessings/blessing_button.h"
@@ -417,10 +421,8 @@ TEST_F(ScenePictures, TheFullDisplayGardenWaitsForNoBeastAndKeepsWithinTheBudget
   EXPECT_LE(most, kTextureBudget) << expected_sheets();
 }
 
-// With every hero of the sect joined, each of them played in turn walks the town from end to end, past the figures of
-// the others by the hall: each figure is its hero's standing picture on a small sheet of its own, not its rig, so
-// that no frame waits for one and the town holds the budget whoever is played.
-TEST_F(ScenePictures, TheTownWithEveryHeroJoinedKeepsWithinTheBudgetWhoeverIsPlayed) {
+/// Every hero in the game has joined the sect, in the order of their definitions: their names.
+std::vector<std::string> join_every_hero() {
   std::vector<std::string> heroes;
   for (角色定义* hero : all_assets<角色定义>()) {
     // A hero whose template is written joins, as `playtest hero` has her do, whether or not her definition names it.
@@ -429,8 +431,16 @@ TEST_F(ScenePictures, TheTownWithEveryHeroJoinedKeepsWithinTheBudgetWhoeverIsPla
     heroes.push_back(hero->name());
     if (!hero->解锁存档键.empty()) 存储控制器::角色解锁标记[hero->解锁存档键] = true;
   }
-  ASSERT_EQ(heroes.size(), all_assets<角色定义>().size()) << "every hero is in the game";
   角色状态::角色列表 = 全部角色模板();
+  return heroes;
+}
+
+// With every hero of the sect joined, each of them played in turn walks the town from end to end, past the figures of
+// the others by the hall: each figure is its hero's standing picture on a small sheet of its own, not its rig, so
+// that no frame waits for one and the town holds the budget whoever is played.
+TEST_F(ScenePictures, TheTownWithEveryHeroJoinedKeepsWithinTheBudgetWhoeverIsPlayed) {
+  const std::vector<std::string> heroes = join_every_hero();
+  ASSERT_EQ(heroes.size(), all_assets<角色定义>().size()) << "every hero is in the game";
   const Leg street[] = {{87, 131}, {131, 0}};
   for (int played = 0; played < std::ssize(heroes); ++played) {
     SCOPED_TRACE(heroes[played]);
@@ -447,6 +457,39 @@ TEST_F(ScenePictures, TheTownWithEveryHeroJoinedKeepsWithinTheBudgetWhoeverIsPla
     EXPECT_EQ(texture_stats().sheets_waited_for, before.sheets_waited_for) << texture_stats().last_waited_for;
     EXPECT_LE(most, kTextureBudget) << expected_sheets();
   }
+}
+
+// She walks up to each other hero's figure by the hall in turn and changes to that hero there with a confirm: the new
+// hero's sheets and HUD's seals came in behind the scenes as she walked up, so that no frame of the change stops to
+// decode one or waits for it, and she walks the street afterwards within the budget.
+TEST_F(ScenePictures, ChangingHeroesAtTheirFiguresInTheTownWaitsForNoPicture) {
+  const std::vector<std::string> heroes = join_every_hero();
+  角色状态::角色生成当前序号 = 0;
+  enter_scene(场景::主城);
+  take_screenshot();
+  const TextureStats before = texture_stats();
+  const int waited = before.sheets_waited_for;
+  size_t most = 0;
+  for (int next = 1; next < std::ssize(heroes); ++next) {
+    SCOPED_TRACE(heroes[next]);
+    const std::vector<角色选择*> figures = find_all<角色选择>();
+    const auto figure = std::ranges::find(figures, next, &角色选择::角色选择序号);
+    ASSERT_NE(figure, figures.end());
+    const Leg up_to_it[] = {{find_hero()->position().x, (*figure)->object().position().x}};
+    most = std::max(most, walk(up_to_it));
+    most = std::max(most, come_up(20));
+    find_interaction()->切换角色();
+    most = std::max(most, come_up(30));
+    ASSERT_EQ(find_hero()->object().name(), heroes[next]);
+    EXPECT_EQ(texture_stats().sheets_waited_for, waited) << texture_stats().last_waited_for;
+    EXPECT_EQ(texture_stats().sheets_decoded - before.sheets_decoded,
+              texture_stats().sheets_decoded_ahead - before.sheets_decoded_ahead)
+        << "no frame stops to decode a hero";
+  }
+  const Leg street[] = {{find_hero()->position().x, 131}, {131, 0}};
+  most = std::max(most, walk(street));
+  EXPECT_EQ(texture_stats().sheets_waited_for, waited) << texture_stats().last_waited_for;
+  EXPECT_LE(most, kTextureBudget) << expected_sheets();
 }
 
 // Each hero fights a room of the first level as the bot does: what her script shows later from her template, such as
@@ -1107,6 +1150,86 @@ TEST_F(PagesToCome, TheBlessingPageDealsTheCardsForeseenWhateverElseDrewFromTheD
   std::ranges::sort(dealt);
   std::ranges::sort(foreseen);
   EXPECT_EQ(dealt, foreseen);
+}
+
+// The beast that the taming ground puts down is announced, once won, by a page with its portrait, which nothing else
+// there shows: it was decoded with the room, whichever beast the dice chose, and none of the page's frames waits.
+TEST_F(PagesToCome, TheTamingGroundsNewBeastPageWaitsForNoPortrait) {
+  std::set<std::string> beasts;
+  for (int game = 0; game < 4; ++game) {
+    enter_scene("特殊房间_驯兽场");
+    take_screenshot();
+    come_up(10);
+    forget_waits();
+    const std::vector<坐骑_控制*> won = find_all<坐骑_控制>();
+    ASSERT_EQ(won.size(), 1u);
+    beasts.insert(won.front()->坐骑名称);
+    UI界面::获得新骑宠页面显示(won.front()->坐骑物品);
+    opened("获得新骑宠页面");
+    UI界面::获得新骑宠页面隐藏();
+  }
+  EXPECT_GT(beasts.size(), 1u) << "the dice chose the same beast every time";
+}
+
+// She comes back to the town to an egg hatched in its nest, of each kind in turn, and walks from the gate up to the
+// hatchery to collect it: the beast that it hatches, put down by the nest, and the page that announces it with its
+// portrait wait for no picture, whichever beast the dice choose, within the budget.
+TEST_F(PagesToCome, ABeastCollectedFromItsNestWaitsForNoPictureWithinTheBudget) {
+  int eggs = 0;
+  for (物品* egg : 背包::物品背包_全部()) {
+    if (!egg->是否为蛋) continue;
+    ++eggs;
+    SCOPED_TRACE(egg->物品名称);
+    enter_scene(场景::主城);
+    egg->物品数量 = 1;
+    ASSERT_TRUE(孵蛋系统::孵化蛋(*egg, 0));
+    set_wall_clock(wall_clock() + static_cast<int>(egg->基础孵化时间) + 1);
+    enter_scene(场景::主城);
+    take_screenshot();
+    come_up(10);
+    forget_waits();
+    const TextureStats before = texture_stats();
+    孵化点& nest = *find_object<神兽蛋孵化点>(神兽蛋孵化点::kName)->孵化点列表.at(0)->get<孵化点>();
+    ASSERT_TRUE(nest.是否完成孵化);
+    const Leg up_to_it[] = {{find_hero()->position().x, nest.position().x}};
+    size_t most = walk(up_to_it);
+    most = std::max(most, come_up(10));
+    find_interaction()->选择孵化点();
+    most = std::max(most, come_up(30));
+    opened("获得新骑宠页面");
+    EXPECT_EQ(texture_stats().sheets_decoded - before.sheets_decoded,
+              texture_stats().sheets_decoded_ahead - before.sheets_decoded_ahead)
+        << "no frame stops to decode the beast";
+    EXPECT_LE(most, kTextureBudget) << expected_sheets();
+    UI界面::获得新骑宠页面隐藏();
+  }
+  EXPECT_GE(eggs, 2);
+  // Two hatched at once, collected one after the other: the second's beast is foreseen anew once the first hatches.
+  enter_scene(场景::主城);
+  for (const int slot : {0, 1}) {
+    asset<物品>("初级神兽蛋").物品数量 = 1;
+    ASSERT_TRUE(孵蛋系统::孵化蛋(asset<物品>("初级神兽蛋"), slot));
+  }
+  set_wall_clock(wall_clock() + static_cast<int>(asset<物品>("初级神兽蛋").基础孵化时间) + 1);
+  enter_scene(场景::主城);
+  take_screenshot();
+  come_up(10);
+  forget_waits();
+  const TextureStats before = texture_stats();
+  for (const int slot : {0, 1}) {
+    SCOPED_TRACE(slot);
+    孵化点& nest = *find_object<神兽蛋孵化点>(神兽蛋孵化点::kName)->孵化点列表.at(slot)->get<孵化点>();
+    const Leg up_to_it[] = {{find_hero()->position().x, nest.position().x}};
+    walk(up_to_it);
+    come_up(10);
+    find_interaction()->选择孵化点();
+    come_up(30);
+    opened("获得新骑宠页面");
+    UI界面::获得新骑宠页面隐藏();
+  }
+  EXPECT_EQ(texture_stats().sheets_decoded - before.sheets_decoded,
+            texture_stats().sheets_decoded_ahead - before.sheets_decoded_ahead)
+      << "no frame stops to decode the second beast";
 }
 
 // The portal stays when she backs out of the choice of the next room, and so does what the choice shows: she may come
