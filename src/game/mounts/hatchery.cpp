@@ -17,7 +17,6 @@
 namespace ink {
 namespace {
 
-/// A common egg hatches a rare beast this often.
 constexpr float kCollectGlowScale = 5;
 /// The first row stands in the ground room; each further row has a room of its own this high, under a roof.
 constexpr int kGroundRoomSpots = 3;
