@@ -19,11 +19,14 @@
 #include "engine/render/painter.h"
 #include "engine/render/picture_writer.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/world.h"
 
 namespace ink {
 namespace {
 
 constexpr int kWidth = Screenshot::kWidth, kHeight = Screenshot::kHeight;
+/// At the start, scenes that load one another are run through at once, as many as this.
+constexpr int kMostFramesBeforeShowing = 4;
 
 /// SDL's video, for as long as this lives.
 class Video {
@@ -283,9 +286,17 @@ WindowRun run_in_window(const std::function<Engine&()>& make_game, const WindowO
       continue;
     }
     window.pump_events();
-    for (int i = 0; i < frames && !application().quit_requested; ++i) {
+    const auto run_frame = [&] {
       if (options.before_frame) options.before_frame();
       engine.run_frame();
+    };
+    for (int i = 0; i < frames && !application().quit_requested; ++i) run_frame();
+    // Until the window has shown something, a frame that leaves a scene still to load is followed at once by the next:
+    // what it would show is about to go.
+    for (int more = 0; more < kMostFramesBeforeShowing && run.frames_presented == 0 && !application().quit_requested &&
+                       World::current().requested_scene;
+         ++more) {
+      run_frame();
     }
     if (!window.draw(options.shot_file ? options.shot_file() : std::filesystem::path())) continue;
     ++run.frames_presented;

@@ -5,7 +5,10 @@
 #include <string>
 #include <thread>
 
+#include "engine/content/describe.h"
+#include "engine/content/library.h"
 #include "engine/content/node.h"
+#include "engine/core/platform.h"
 #include "support/engine_test.h"
 
 namespace ink {
@@ -61,6 +64,37 @@ TEST_F(Window, TheGameIsMadeOnAnotherThreadWhileTheWindowOpensAndPlaysThere) {
   EXPECT_NE(maker_, std::this_thread::get_id());
   EXPECT_GT(run.frames_presented, 0);
   ASSERT_TRUE(engine.has_value());
+  EXPECT_TRUE(engine->finish());
+}
+
+/// Sends the game on to another scene as soon as it is made, as a first scene that only leads to the home page does.
+struct LeadsOn : Component {
+  std::string to;
+  void on_create() override { load_scene(to); }
+};
+COMPONENT(LeadsOn, to);
+
+TEST_F(Window, TheFirstPictureIsOfTheSceneThatTheFirstScenesLeadTo) {
+  int frames = 0;
+  std::string shown;
+  const WindowRun run = run_in_window(
+      [&]() -> Engine& {
+        make_game(false);
+        add_entries("scenes",
+                    "door: {children: {lead: {LeadsOn: {to: hall}}}}\nhall: {children: {lead: {LeadsOn: "
+                    "{to: yard}}}}\nyard: {children: {stone: {}}}");
+        load_scene("door");
+        return *engine;
+      },
+      {.seconds = 5,
+       .before_frame = [&] { ++frames; },
+       .after_present =
+           [&](const DrawList&) {
+             if (shown.empty()) shown = fmt::format("{} after {} frames", scene_name(), frames);
+             request_quit();
+           }});
+  EXPECT_EQ(shown, "yard after 3 frames");
+  EXPECT_EQ(run.frames_presented, 1);
   EXPECT_TRUE(engine->finish());
 }
 
