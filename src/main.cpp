@@ -2,6 +2,7 @@
 #include <CLI/Config.hpp>
 #include <CLI/Formatter.hpp>
 #include <cstdio>
+#include <optional>
 #include <random>
 
 #include "engine/content/library.h"
@@ -15,6 +16,8 @@ namespace {
 
 constexpr int kFailure = 1;
 constexpr int kBadUsage = 2;
+/// Threads that read the content ahead while the window opens.
+constexpr int kReadingThreads = 3;
 
 int fail(const std::exception& reason, int status) {
   std::fprintf(stderr, "inkbeast: %s\n", reason.what());
@@ -23,10 +26,17 @@ int fail(const std::exception& reason, int status) {
 
 void play(ink::EngineOptions options, const ink::WindowOptions& window) {
   if (options.data_folder.empty()) options.data_folder = ink::user_data_folder("inkbeast");
-  ink::Engine engine(options);
-  ink::start_game();
-  ink::run_in_window(engine, window);
-  if (!engine.finish()) {
+  std::optional<ink::Engine> engine;
+  ink::run_in_window(
+      [&]() -> ink::Engine& {
+        engine.emplace(options);
+        ink::start_game();
+        // The home scene reads every template, to learn what its pool takes.
+        ink::parse_entries("templates", kReadingThreads);
+        return *engine;
+      },
+      window);
+  if (!engine->finish()) {
     throw std::runtime_error("not everything could be saved in " + options.data_folder.string() +
                              "; the saves there hold what was last written");
   }

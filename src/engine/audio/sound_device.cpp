@@ -79,7 +79,7 @@ SoundDevice::SoundDevice() {
   if (!has_driver ||
       Mix_OpenAudioDevice(kSampleRate, AUDIO_F32SYS, Limiter::kChannels, kBufferSamples, nullptr, 0) != 0) {
     log_info("playing without sound: {}", SDL_GetError());
-    if (has_driver) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    idle_driver_ = has_driver;
     return;
   }
   Mix_AllocateChannels(kChannelCount);
@@ -93,6 +93,7 @@ SoundDevice::SoundDevice() {
 }
 
 SoundDevice::~SoundDevice() {
+  if (idle_driver_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
   if (!mixer_) return;
   open_device = nullptr;
   Mix_SetPostMix(nullptr, nullptr);

@@ -27,6 +27,8 @@ class SoundDevice {
  private:
   struct Mixer;
   std::unique_ptr<Mixer> mixer_;
+  /// SDL's audio without a device, kept until the end: letting go of it waits for ALSA's watch for new devices to wake.
+  bool idle_driver_ = false;
 };
 
 }  // namespace ink

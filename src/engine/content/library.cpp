@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <deque>
 #include <optional>
+#include <thread>
 
 #include "engine/core/per_game.h"
 #include "engine/core/strings.h"
@@ -46,6 +47,28 @@ class Shelf {
     Entry& entry = found->second;
     if (!entry.parsed) entry.parsed = Node::parse(entry.text, entry.file->name, entry.line);
     return &entry.parsed->at(name);
+  }
+
+  /// Parses what is not parsed yet, shared out over that many threads. An entry that cannot be parsed is left to be
+  /// found out where it is first asked for, as it would have been.
+  void parse_all(int threads) {
+    std::vector<Entry*> unparsed;
+    for (auto& [name, entry] : entries_) {
+      if (!entry.parsed) unparsed.push_back(&entry);
+    }
+    const auto parse_every = [&unparsed, threads](size_t first) {
+      for (size_t i = first; i < unparsed.size(); i += threads) {
+        Entry& entry = *unparsed[i];
+        try {
+          entry.parsed = Node::parse(entry.text, entry.file->name, entry.line);
+        } catch (...) {
+          // Asked for, it is parsed again and fails there.
+        }
+      }
+    };
+    std::vector<std::jthread> helpers;
+    for (int first = 1; first < threads; ++first) helpers.emplace_back(parse_every, first);
+    parse_every(0);
   }
 
   bool contains(std::string_view name) const { return entries_.contains(name); }
@@ -148,6 +171,8 @@ const Node* find_entry(std::string_view folder, std::string_view name) { return 
 bool has_entry(std::string_view folder, std::string_view name) { return shelf(folder).contains(name); }
 std::vector<std::string> entry_names(std::string_view folder) { return shelf(folder).names(); }
 size_t entry_count(std::string_view folder) { return shelf(folder).names().size(); }
+
+void parse_entries(std::string_view folder, int threads) { shelf(folder).parse_all(std::max(threads, 1)); }
 
 void add_entries(std::string_view folder, std::string_view yaml, std::string_view file) {
   shelf(folder).add_file(std::string(file), std::string(yaml));

@@ -28,6 +28,9 @@ bool has_entry(std::string_view folder, std::string_view name);
 std::vector<std::string> entry_names(std::string_view folder);
 /// How many entries the folder has: content only grows, so what was read from it holds while this stays the same.
 size_t entry_count(std::string_view folder);
+/// Parses every entry of the folder now, on that many threads, rather than when each is first asked for: for a
+/// thread that has the time before the game asks. Nothing else may read the content meanwhile.
+void parse_entries(std::string_view folder, int threads = 1);
 /// Adds entries as though one more file held this text.
 void add_entries(std::string_view folder, std::string_view yaml, std::string_view file = "<text>");
 

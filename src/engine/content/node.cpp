@@ -10,6 +10,7 @@
 #include <cmath>
 #include <fstream>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -28,7 +29,10 @@ constexpr size_t kMostRepeatedByAliases = 10'000;
 constexpr size_t kLongestQuote = 60;
 
 const std::string* intern(std::string_view file) {
+  // Content may be read ahead on several threads.
+  static std::mutex lock;
   static std::set<std::string, std::less<>> files;
+  const std::scoped_lock held(lock);
   return &*files.emplace(file).first;
 }
 

@@ -3,6 +3,8 @@
 #include <SDL_image.h>
 
 #include <chrono>
+#include <future>
+#include <optional>
 #include <thread>
 
 #include "engine/audio/sound_device.h"
@@ -17,11 +19,14 @@
 #include "engine/render/painter.h"
 #include "engine/render/picture_writer.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/world.h"
 
 namespace ink {
 namespace {
 
 constexpr int kWidth = Screenshot::kWidth, kHeight = Screenshot::kHeight;
+/// At the start, scenes that load one another are run through at once, as many as this.
+constexpr int kMostFramesBeforeShowing = 4;
 
 /// SDL's video, for as long as this lives.
 class Video {
@@ -89,24 +94,30 @@ class Window {
     window_.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth,
                                    kHeight, flags));
     if (!window_) throw sdl_failure("cannot open a window");
-    SdlOwned<SDL_Renderer> renderer(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC));
-    if (!renderer) throw sdl_failure("cannot draw in the window");
-    painter_.emplace(std::move(renderer), true);
-    window_painter() = &*painter_;
+    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC));
+    if (!renderer_) throw sdl_failure("cannot draw in the window");
     keep_libraries_for_the_leak_check();
     SDL_SetWindowMinimumSize(window_.get(), kWidth / 4, kHeight / 4);
+  }
+  ~Window() {
+    if (!painter_) return;
+    // The desktop gets its ordinary window back however the game ends.
+    detach_overlay_window();
+    application().has_window = false;
+    window_painter() = nullptr;
+  }
+
+  /// Shows the window, for the game that is made by now. Until then the window touched only SDL, so that the game
+  /// could be made on another thread while the driver opened it.
+  void show() {
+    painter_.emplace(std::move(renderer_), true);
+    window_painter() = &*painter_;
     SDL_ShowWindow(window_.get());
     // Or an input method would take the letter keys for itself.
     SDL_StopTextInput();
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) log_warning("no gamepads: {}", SDL_GetError());
     application().has_window = true;
     attach_overlay_window(window_.get());
-  }
-  ~Window() {
-    // The desktop gets its ordinary window back however the game ends.
-    detach_overlay_window();
-    application().has_window = false;
-    window_painter() = nullptr;
   }
 
   void pump_events() {
@@ -165,6 +176,8 @@ class Window {
 
   Video video_{display_drivers(), SDL_HINT_OVERRIDE};
   SdlOwned<SDL_Window> window_;
+  /// The painter's, once the window is shown.
+  SdlOwned<SDL_Renderer> renderer_;
   std::optional<Painter> painter_;
   DrawList list_;
   bool paused_ = false;
@@ -240,10 +253,22 @@ class Darkroom {
 
 }  // namespace
 
-WindowRun run_in_window(Engine& engine, const WindowOptions& options) {
+WindowRun run_in_window(const std::function<Engine&()>& make_game, const WindowOptions& options) {
   using Clock = std::chrono::steady_clock;
   using Seconds = std::chrono::duration<double>;
-  Window window(options);
+  // The driver takes about as long to open the window and its context as the game takes to read its content.
+  std::future<Engine*> made = std::async(std::launch::async, [&make_game] { return &make_game(); });
+  std::optional<Window> opened_window;
+  try {
+    opened_window.emplace(options);
+  } catch (...) {
+    // What is wrong with the content is told first, as when the game was made before the window.
+    made.get();
+    throw;
+  }
+  Engine& engine = *made.get();
+  Window& window = *opened_window;
+  window.show();
   // After the window: a machine with neither should hear only about the display.
   const SoundDevice loudspeakers;
   FramePacer pacer;
@@ -261,9 +286,17 @@ WindowRun run_in_window(Engine& engine, const WindowOptions& options) {
       continue;
     }
     window.pump_events();
-    for (int i = 0; i < frames && !application().quit_requested; ++i) {
+    const auto run_frame = [&] {
       if (options.before_frame) options.before_frame();
       engine.run_frame();
+    };
+    for (int i = 0; i < frames && !application().quit_requested; ++i) run_frame();
+    // Until the window has shown something, a frame that leaves a scene still to load is followed at once by the next:
+    // what it would show is about to go.
+    for (int more = 0; more < kMostFramesBeforeShowing && run.frames_presented == 0 && !application().quit_requested &&
+                       World::current().requested_scene;
+         ++more) {
+      run_frame();
     }
     if (!window.draw(options.shot_file ? options.shot_file() : std::filesystem::path())) continue;
     ++run.frames_presented;
@@ -272,6 +305,10 @@ WindowRun run_in_window(Engine& engine, const WindowOptions& options) {
   window.finish_pictures();
   if (!application().breakdown.empty()) throw std::runtime_error(application().breakdown);
   return run;
+}
+
+WindowRun run_in_window(Engine& engine, const WindowOptions& options) {
+  return run_in_window([&engine]() -> Engine& { return engine; }, options);
 }
 
 bool still_decoding(std::span<const Texture* const> textures) {

@@ -36,6 +36,9 @@ struct WindowRun {
 /// Runs the game, with sound, at 60 frames a second until it is asked to quit.
 /// Throws when there is no display, and after a breakdown.
 WindowRun run_in_window(Engine& engine, const WindowOptions& options);
+/// The same for the game that `make_game` makes on another thread while the window opens, and hands over once made;
+/// the window shows once it is. What `make_game` throws is thrown here, before a window that could not be opened.
+WindowRun run_in_window(const std::function<Engine&()>& make_game, const WindowOptions& options);
 
 /// What the player would see, at 1280 x 720. It needs no display.
 struct Screenshot {

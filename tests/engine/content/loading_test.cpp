@@ -134,6 +134,22 @@ TEST_F(Loading, EveryMistakeNamesItsFileAndLineAndLeavesNothingBehind) {
               ThrowsMessage<ContentError>(AllOf(StartsWith("again.yaml:2: "), HasSubstr("bad.yaml:2"))));
 }
 
+TEST_F(Loading, EntriesReadAheadOnThreadsAreThoseReadOnDemandAndABrokenOneIsStillBlamedWhereItIsAskedFor) {
+  std::string text;
+  for (int i = 0; i < 40; ++i) text += fmt::format("ahead{}: {{Gauge: {{health: {}, steps: [{}, 2]}}}}\n", i, i + 1, i);
+  text += "broken: {Gauge: {health: [1, 2}\n";
+  add_entries("templates", text, "ahead.yaml");
+  EXPECT_NO_THROW(parse_entries("templates", 3));
+  for (int i = 0; i < 40; ++i) {
+    const Node* entry = find_entry("templates", fmt::format("ahead{}", i));
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->at("Gauge").at("health").text(), std::to_string(i + 1));
+    EXPECT_EQ(entry->where(), fmt::format("ahead.yaml:{}", i + 1));
+  }
+  EXPECT_THAT([] { find_entry("templates", "broken"); }, ThrowsMessage<ContentError>(StartsWith("ahead.yaml:41:")));
+  EXPECT_EQ(make("{extends: ahead7}").get<Gauge>()->steps, (std::vector<float>{7, 2}));
+}
+
 TEST_F(Loading, ATemplateThatContainsItselfOrNothingIsBlamedOnTheLineThatSaysSo) {
   add_entries("templates", R"(
 ring1: {extends: [base, ring2]}
