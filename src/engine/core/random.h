@@ -2,7 +2,11 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
+#include <optional>
 #include <utility>
+
+#include "engine/core/per_game.h"
 
 namespace ink {
 
@@ -38,5 +42,18 @@ Random& dice();
 /// For what is only seen or heard, so that looks never change the rules' sequence.
 Random& cosmetic_dice();
 void seed_dice(std::uint64_t seed);
+
+/// Dice of their own for one kind of draw, named by `Draw`, which nothing else moves on: what the next draw gives stays
+/// foreseen until it is drawn, whatever else happens in between, so that its pictures can be made ready. The game's
+/// dice seed them as they are first needed.
+template <class Draw>
+Random& foreseen_dice() {
+  struct Own {
+    std::optional<Random> dice;
+  };
+  std::optional<Random>& own = per_game<Own>().dice;
+  if (!own) own.emplace(static_cast<std::uint64_t>(dice().whole(0, std::numeric_limits<int>::max())));
+  return *own;
+}
 
 }  // namespace ink

@@ -19,17 +19,9 @@ std::vector<祝福*> draw(int 数量, Random& random) {
   return drawn;
 }
 
-/// Offers draw from dice of their own, which nothing else moves on, so that what the next one holds stays foreseen
-/// until it is drawn, whatever else happens in between: the blessing page's pictures are made ready from that. The
-/// game's dice seed them as they are first needed.
-Random& offer_dice() {
-  struct OfferDice {
-    std::optional<Random> dice;
-  };
-  std::optional<Random>& own = per_game<OfferDice>().dice;
-  if (!own) own.emplace(static_cast<std::uint64_t>(dice().whole(0, std::numeric_limits<int>::max())));
-  return *own;
-}
+/// Offers draw from dice of their own, so that the blessing page's pictures are made ready for what the next one holds.
+struct OfferDraws;
+Random& offer_dice() { return foreseen_dice<OfferDraws>(); }
 
 }  // namespace
 

@@ -399,18 +399,24 @@ void add_swords_dropped(std::vector<const Texture*>& expected) {
   }
 }
 
+/// Places a sheet over that part of the world, but for one that the scene expects anyway.
+void place_one_over(const std::vector<const Texture*>& expected, std::vector<PlacedTexture>& placed,
+                    const Texture* texture, const Rect& area) {
+  if (std::ranges::find(expected, texture) != expected.end()) return;
+  const auto there = std::ranges::find(placed, texture, &PlacedTexture::texture);
+  if (there != placed.end()) {
+    there->area = joined(there->area, area);
+  } else {
+    placed.push_back({texture, area});
+  }
+}
+
 /// Places what those templates name over that part of the world, but for what the scene expects anyway.
 void place_over(std::vector<const Texture*>& expected, std::vector<PlacedTexture>& placed,
                 std::span<const std::string> templates, const Rect& area,
                 std::span<const std::string_view> passing_over = {}) {
   for (const Texture* texture : textures_named_by({}, templates, passing_over)) {
-    if (std::ranges::find(expected, texture) != expected.end()) continue;
-    const auto there = std::ranges::find(placed, texture, &PlacedTexture::texture);
-    if (there != placed.end()) {
-      there->area = joined(there->area, area);
-    } else {
-      placed.push_back({texture, area});
-    }
+    place_one_over(expected, placed, texture, area);
   }
 }
 
@@ -502,15 +508,7 @@ void add_beasts_to_hatch(std::vector<const Texture*>& expected, std::vector<Plac
       const Rect area{first - Vec2(hatchery->间隔距离 * static_cast<float>(hatchery->每行最大孵化点数), 0) - kReach,
                       first + Vec2(0, hatchery->高度距离 * rows) + kReach};
       place_over(expected, placed, names, area, passing_over);
-      for (const Texture* portrait : portraits) {
-        if (std::ranges::find(expected, portrait) != expected.end()) continue;
-        const auto there = std::ranges::find(placed, portrait, &PlacedTexture::texture);
-        if (there != placed.end()) {
-          there->area = joined(there->area, area);
-        } else {
-          placed.push_back({portrait, area});
-        }
-      }
+      for (const Texture* portrait : portraits) place_one_over(expected, placed, portrait, area);
     }
   }
 }

@@ -69,17 +69,10 @@ void welcome(坐骑& mount, int reputation, bool announced) {
 /// Now and then a common egg hatches a rare beast.
 constexpr float kRareFromCommon = 0.1f;
 
-/// Eggs hatch from dice of their own, which nothing else moves on, so that the beast that the next egg collected brings
-/// stays foreseen until it hatches: the hatchery's pictures are made ready from that. The game's dice seed them as they
-/// are first needed.
-Random& hatch_dice() {
-  struct HatchDice {
-    std::optional<Random> dice;
-  };
-  std::optional<Random>& own = per_game<HatchDice>().dice;
-  if (!own) own.emplace(static_cast<std::uint64_t>(dice().whole(0, std::numeric_limits<int>::max())));
-  return *own;
-}
+/// Eggs hatch from dice of their own, so that the beast that the next egg collected brings is foreseen until it
+/// hatches: the hatchery's pictures are made ready from that.
+struct Hatchings;
+Random& hatch_dice() { return foreseen_dice<Hatchings>(); }
 
 /// The beast that the egg hatches, drawn from those dice: one of its quality, or of the next up from a common egg.
 Template hatched_from(std::string_view 品质, Random& dice) {
