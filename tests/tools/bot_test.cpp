@@ -16,6 +16,8 @@
 #include "game/save/save_controller.h"
 #include "game/skills/hero_skills.h"
 #include "game/world/pickups.h"
+#include "playtest/bot/fighter.h"
+#include "playtest/driver.h"
 #include "support/game_test.h"
 
 namespace ink::bot {
@@ -256,6 +258,30 @@ TEST_F(BotTest, PlaysTheNewestHeroTheVisitAfterHeJoinsAndOtherwiseEachInTurn) {
 
   keep_the_hero();
   EXPECT_EQ(visit({}), 1) << "a hero chosen for her stays";
+}
+
+// Sword Thirteen does not throw from beside a fire vent. Standing at the edge of a spot whose middle is clear of it,
+// with the enemies upon him, he steps in to the middle and throws from there, rather than standing for good where he
+// will not throw.
+TEST_F(BotTest, SwordThirteenStepsClearOfAVentBesideHimAndCutsDownTheEnemiesOnHim) {
+  add_entries("scenes", R"(
+vent_pit:
+  extends: 房间
+  rows: |
+    ..............|
+    ..............
+    ..............
+    #............#
+    #.f@........P#
+    ##############
+)");
+  std::ostringstream output;
+  Driver(*engine, output).run_script("hero 剑十三\nscene vent_pit");
+  const float beside = 3.2f;
+  find_hero()->object().set_position({beside, 1.1f});
+  for (const float x : {beside, beside - 0.9f, beside + 0.7f}) spawn(Template::named("敌人_荒漠士兵"), {x, 1.1f});
+  Bot thirteen{choices, Health::sturdy};
+  EXPECT_TRUE(run_until([&] { return (thirteen.step(), find_enemies().empty()); }, 30));
 }
 
 TEST_F(BotTest, SaysWhereItIsStuck) {

@@ -186,7 +186,12 @@ bool Fighter::strike(const Rect& target) {
     jump_at(target);
   } else if (const auto approach = walker_.approach(target, fits_for(target));
              approach && walker_.go_to(approach->spot)) {
-    height > 0 ? jump_at(target) : keys_.lean(side_gap(target, feet.x));
+    // A spot is judged from its middle: standing at its edge beside a hazard, she steps in to the middle.
+    if (height > 0) {
+      jump_at(target);
+    } else {
+      keys_.lean(poor_stand ? feet_at(approach->spot).x - feet.x : side_gap(target, feet.x));
+    }
   }
   return false;
 }
