@@ -18,6 +18,8 @@
 #include "game/save/save_controller.h"
 #include "game/skills/hero_skills.h"
 #include "game/world/pickups.h"
+#include "playtest/bot/fighter.h"
+#include "playtest/driver.h"
 #include "support/game_test.h"
 
 namespace ink::bot {
@@ -173,6 +175,43 @@ TEST_F(BotTest, CollectsAndPlacesInTheDisplayGardenBeforeGoingDownTheGate) {
   EXPECT_FALSE(UI界面::页面是否显示(页面::神兽放置页面));
 }
 
+// With every slot taken, she sets the egg that a quest asks for rather than her cheapest and hands the quest in, and
+// gives up, through the board's question, a quest for an egg that she neither holds nor can buy and the visit to Old
+// Huang, whose pavilion she does not go to; then she takes quests that she can do and still goes down the gate.
+TEST_F(BotTest, WorksTheQuestBoardWhenEverySlotIsTaken) {
+  门派状态::声望增加(门派状态::普通门派声望);
+  ASSERT_EQ(宗门任务管理器::最大接取数量, 3);
+  宗门任务& visit = asset<宗门任务>("探望老登");
+  宗门任务& azure = asset<宗门任务>("好蛋");
+  宗门任务& fire = asset<宗门任务>("火蛋");
+  for (宗门任务* quest : {&visit, &azure, &fire}) {
+    quest->任务目标数量 = 宗门任务管理器::计算本次目标数量(*quest);
+    ASSERT_TRUE(宗门任务管理器::接取任务(*quest));
+  }
+  存储控制器::刷新物品背包(asset<物品>("鸡蛋"), 1);
+  存储控制器::刷新物品背包(asset<物品>("青龙蛋"), 1);
+  // Enough for the azure egg's fee, with nothing to spare for a talent or a fire egg.
+  资源状态::资源_银子 = asset<物品>("青龙蛋").物品孵化需求银子 + 20;
+  enter_scene(场景::主城);
+  ASSERT_FALSE(宗门任务管理器::当前显示的发布栏任务.empty());
+
+  Ledger ledger;
+  const auto gone_down = [&] {
+    player.step();
+    ledger.watch();
+    return UI界面::是否正在切换场景;
+  };
+  EXPECT_TRUE(run_until(gone_down, 200));
+  EXPECT_EQ(UI界面::当前场景名称, 场景::初始房间);
+  EXPECT_EQ(azure.任务完成当前次数, 1);
+  EXPECT_EQ(孵蛋系统::孵蛋列表[0], &asset<物品>("青龙蛋"));
+  const auto& taken = 宗门任务管理器::当前接取任务;
+  EXPECT_EQ(std::ranges::count(taken, &fire), 0) << "an egg she cannot buy";
+  EXPECT_EQ(std::ranges::count(taken, &visit), 0);
+  EXPECT_EQ(std::ssize(taken), 3);
+  EXPECT_EQ(ledger.settle().quests_done, 1) << "a quest given up is none done";
+}
+
 // A hero who has joined she takes up by the hub's figure before she goes down the gate; the skill stele, whose page she
 // would only back out of, she passes by.
 TEST_F(BotTest, TakesUpAHeroWhoHasJoinedByHerFigureAndPassesTheSteleBy) {
@@ -257,6 +296,30 @@ TEST_F(BotTest, ANoviceCallsUpTheBeastSheCarriesInMostFightsAndRidesIt) {
   EXPECT_GE(called, kFights / 2);
   EXPECT_LT(called, kFights) << "a newcomer forgets it now and then";
   EXPECT_EQ(ridden, called) << "she gets on each beast that she calls";
+}
+
+// Sword Thirteen does not throw from beside a fire vent. Standing at the edge of a spot whose middle is clear of it,
+// with the enemies upon him, he steps in to the middle and throws from there, rather than standing for good where he
+// will not throw.
+TEST_F(BotTest, SwordThirteenStepsClearOfAVentBesideHimAndCutsDownTheEnemiesOnHim) {
+  add_entries("scenes", R"(
+vent_pit:
+  extends: 房间
+  rows: |
+    ..............|
+    ..............
+    ..............
+    #............#
+    #.f@........P#
+    ##############
+)");
+  std::ostringstream output;
+  Driver(*engine, output).run_script("hero 剑十三\nscene vent_pit");
+  const float beside = 3.2f;
+  find_hero()->object().set_position({beside, 1.1f});
+  for (const float x : {beside, beside - 0.9f, beside + 0.7f}) spawn(Template::named("敌人_荒漠士兵"), {x, 1.1f});
+  Bot thirteen{choices, Health::sturdy};
+  EXPECT_TRUE(run_until([&] { return (thirteen.step(), find_enemies().empty()); }, 30));
 }
 
 TEST_F(BotTest, SaysWhereItIsStuck) {

@@ -140,6 +140,8 @@ void PageReader::work(const std::string& name) {
   // Stuck in a wall, she starts the room again.
   if (name == "检测卡墙重启页面") return keys_.tap(Key::buy);
   if (name == name_of(页面::确认操作页面)) return answer_question();
+  // She gives up a quest only when she means to; the page waits a moment before it takes the answer.
+  if (name == name_of(页面::宗门任务提示页面)) return keys_.tap(quest_to_give_up() ? kConfirm : Key::back);
   if (name == name_of(页面::附魔页面)) {
     const Object* shown = UI界面::查找显示中页面(name);
     return shown ? enchant(*shown->get<附魔页面>()) : keys_.tap(Key::back);
@@ -219,41 +221,60 @@ bool PageReader::raise_talent(const 天赋页面& page) {
   return false;
 }
 
-/// Hands in what is done, then takes posted quests while she has room; she gives none up.
+/// Hands in what is done, gives up a quest that she cannot do when it keeps her from one she can, then takes posted
+/// quests that she can do while she has room.
 bool PageReader::tend_quests(const 宗门任务页面& page) {
   const auto action_of = [](const Handle<Object>& bar, 宗门任务栏::操作类型 wanted) -> const Object* {
     const auto quest = bar ? bar->get<宗门任务栏>() : nullptr;
     return quest && quest->当前操作类型 == wanted && quest->领取按钮 ? &quest->领取按钮->object() : nullptr;
   };
+  const auto quest_of = [](const Handle<Object>& bar) {
+    const auto quest = bar ? bar->get<宗门任务栏>() : nullptr;
+    return quest ? quest->当前宗门任务 : nullptr;
+  };
   for (const Handle<Object>& bar : page.按键列表_进行栏) {
     if (const Object* button = action_of(bar, 宗门任务栏::操作类型::领取)) return click(*button);
   }
+  if (const 宗门任务* stuck = quest_to_give_up()) {
+    for (const Handle<Object>& bar : page.按键列表_进行栏) {
+      const Object* button = action_of(bar, 宗门任务栏::操作类型::放弃);
+      if (button && quest_of(bar) == stuck) return click(*button);
+    }
+  }
   if (std::ssize(宗门任务管理器::当前接取任务) >= 宗门任务管理器::最大接取数量) return false;
   for (const Handle<Object>& bar : page.按键列表_发布栏) {
-    if (const Object* button = action_of(bar, 宗门任务栏::操作类型::接取)) return click(*button);
+    const Object* button = action_of(bar, 宗门任务栏::操作类型::接取);
+    if (button && can_do(quest_of(bar))) return click(*button);
   }
   return false;
 }
 
-/// One egg, the cheapest that leaves her some silver, then she is done.
+/// The egg that a quest asks for when it is on offer, or else one egg, the cheapest, while she holds none; either
+/// leaving her some silver.
 bool PageReader::buy_egg(const 购买神兽蛋页面& page) {
   if (!wants_an_egg()) return false;
-  const Object* cheapest = nullptr;
-  const 物品* cheapest_egg = nullptr;
+  const 物品* asked = egg_for_a_quest();
+  const Object* chosen = nullptr;
+  const 物品* chosen_egg = nullptr;
   for (const 购买神兽蛋按键* offer : page.object().all_in_children<购买神兽蛋按键>()) {
     const 物品* egg = offer->当前神兽蛋;
-    if (!egg || !offer->object().active() || egg->物品购买价格 + kKeptBack > 资源状态::资源_银子) continue;
-    if (!cheapest_egg || egg->物品购买价格 < cheapest_egg->物品购买价格) {
-      cheapest = &offer->object();
-      cheapest_egg = egg;
+    if (!egg || !offer->object().active() || !is_affordable(*egg)) continue;
+    const bool better =
+        egg == asked || (chosen_egg != asked && (!chosen_egg || egg->物品购买价格 < chosen_egg->物品购买价格));
+    if (better) {
+      chosen = &offer->object();
+      chosen_egg = egg;
     }
   }
-  if (!cheapest) return false;
-  if (page.记录当前神兽蛋 == cheapest_egg) {
+  const bool holds_an_egg = std::ranges::any_of(
+      背包::物品背包_当前(), [](const 物品* item) { return item && item->是否为蛋 && item->物品数量 > 0; });
+  // Holding an egg, she buys only the one asked for.
+  if (!chosen || (holds_an_egg && chosen_egg != asked)) return false;
+  if (page.记录当前神兽蛋 == chosen_egg) {
     keys_.tap(kConfirm);
     return true;
   }
-  return click(*cheapest);
+  return click(*chosen);
 }
 
 /// Her spare beasts onto the place list's areas while they have room: a click on its entry, then confirm.

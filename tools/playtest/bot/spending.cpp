@@ -43,6 +43,33 @@ int eggs_held() {
 
 bool is_done(const 宗门任务* quest) { return quest && quest->任务当前进度数量 >= quest->任务目标数量; }
 
+/// The quests that are done by setting an egg of that kind in a nest.
+struct EggQuest {
+  std::string_view quest, egg;
+};
+constexpr EggQuest kEggQuests[] = {{"好蛋", "青龙蛋"}, {"火蛋", "火龙蛋"}};
+/// The quest that is done by standing beside Old Huang in the Beast Pavilion, where she does not go.
+constexpr std::string_view kVisit = "探望老登";
+
+const 物品* egg_asked_by(const 宗门任务& quest) {
+  const auto asked = std::ranges::find(kEggQuests, quest.任务名称, &EggQuest::quest);
+  return asked == std::end(kEggQuests) ? nullptr : 背包::物品背包_全部().find(asked->egg);
+}
+
+bool holds(const 物品& egg) {
+  return std::ranges::any_of(背包::物品背包_当前(),
+                             [&](const 物品* item) { return item == &egg && item->物品数量 > 0; });
+}
+
+/// What she keeps for the egg that a quest asks for: its fee, and its price while she lacks it.
+int set_aside() {
+  const 物品* egg = egg_for_a_quest();
+  return egg ? egg->物品孵化需求银子 + (holds(*egg) ? 0 : egg->物品购买价格) : 0;
+}
+
+/// Whether something that she can do is posted.
+bool is_a_quest_posted() { return std::ranges::any_of(宗门任务管理器::当前显示的发布栏任务, can_do); }
+
 /// Set once she has stood in the garden, until her next run begins.
 bool garden_visited = false;
 
@@ -111,7 +138,7 @@ bool has_a_place(const 坐骑& beast) {
   天赋* cheapest = nullptr;
   for (天赋* talent : 背包::天赋背包_已解锁()) {
     if (!talent || talent->天赋当前等级 >= talent->天赋最大等级) continue;
-    if (price_of(*talent) + kKeptBack > 资源状态::资源_银子) continue;
+    if (price_of(*talent) + kKeptBack + set_aside() > 资源状态::资源_银子) continue;
     if (!cheapest || price_of(*talent) < price_of(*cheapest)) cheapest = talent;
   }
   return cheapest;
@@ -119,24 +146,55 @@ bool has_a_place(const 坐骑& beast) {
 
 物品* egg_to_set() {
   物品* cheapest = nullptr;
+  const 物品* asked = egg_for_a_quest();
   for (物品* item : 背包::物品背包_当前()) {
     if (!item || !item->是否为蛋 || item->物品数量 <= 0 || item->物品孵化需求银子 > 资源状态::资源_银子) continue;
+    if (item == asked) return item;
     if (!cheapest || item->物品孵化需求银子 < cheapest->物品孵化需求银子) cheapest = item;
   }
   return cheapest;
 }
 
 bool wants_an_egg() {
-  if (!存储控制器::是否解锁购买神兽蛋 || eggs_held() > 0 || !has_a_free_nest()) return false;
-  return std::ranges::any_of(背包::物品背包_全部(), [](const 物品* item) {
-    return item && item->是否为蛋 && item->物品购买价格 > 0 && item->物品购买价格 + kKeptBack <= 资源状态::资源_银子;
-  });
+  if (!存储控制器::是否解锁购买神兽蛋 || !has_a_free_nest()) return false;
+  if (const 物品* asked = egg_for_a_quest(); asked && !holds(*asked) && is_affordable(*asked)) return true;
+  if (eggs_held() > 0) return false;
+  return std::ranges::any_of(背包::物品背包_全部(),
+                             [](const 物品* item) { return item && item->是否为蛋 && is_affordable(*item); });
+}
+
+bool is_affordable(const 物品& egg) {
+  return egg.物品购买价格 > 0 && egg.物品购买价格 + std::max(kKeptBack, egg.物品孵化需求银子) <= 资源状态::资源_银子;
+}
+
+const 物品* egg_for_a_quest() {
+  for (const 宗门任务* quest : 宗门任务管理器::当前接取任务) {
+    if (quest && !is_done(quest)) {
+      if (const 物品* egg = egg_asked_by(*quest)) return egg;
+    }
+  }
+  return nullptr;
+}
+
+bool can_do(const 宗门任务* quest) {
+  if (!quest) return false;
+  if (is_done(quest)) return true;
+  if (quest->任务名称 == kVisit) return false;
+  const 物品* egg = egg_asked_by(*quest);
+  return !egg || holds(*egg) || is_affordable(*egg);
+}
+
+宗门任务* quest_to_give_up() {
+  const auto& taken = 宗门任务管理器::当前接取任务;
+  if (std::ssize(taken) < 宗门任务管理器::最大接取数量 || !is_a_quest_posted()) return nullptr;
+  const auto stuck = std::ranges::find_if(taken, [](const 宗门任务* quest) { return quest && !can_do(quest); });
+  return stuck == taken.end() ? nullptr : *stuck;
 }
 
 bool has_quests_to_tend() {
   const auto& taken = 宗门任务管理器::当前接取任务;
-  if (std::ranges::any_of(taken, is_done)) return true;
-  return std::ssize(taken) < 宗门任务管理器::最大接取数量 && !宗门任务管理器::当前显示的发布栏任务.empty();
+  if (std::ranges::any_of(taken, is_done) || quest_to_give_up()) return true;
+  return std::ssize(taken) < 宗门任务管理器::最大接取数量 && is_a_quest_posted();
 }
 
 坐骑* beast_to_display() {
@@ -174,6 +232,7 @@ Ledger::Reading Ledger::read() {
     if (slot < 孵蛋系统::孵蛋时间列表.size() && !孵蛋系统::孵蛋时间列表[slot].running()) ++reading.hatched;
   }
   reading.quests = static_cast<int>(宗门任务管理器::当前接取任务.size());
+  for (const 宗门任务* quest : 背包::任务背包()) reading.handed_in += quest ? quest->任务完成当前次数 : 0;
   return reading;
 }
 
@@ -199,14 +258,13 @@ void Ledger::watch() {
   if (局内状态::是否正在战斗中) earned += std::max(gained, 0);
   if (in_town) spent += std::max(-gained, 0);
   if (std::exchange(watching_, in_town)) {
-    // Only collecting empties a nest, and it empties a finished one; handing in takes a quest off her list, and she
-    // abandons none.
+    // Only collecting empties a nest, and it empties a finished one; a quest given up is no quest done.
     seconds += kFrameLength;
     eggs_set += std::max(now.in_nests - last_.in_nests, 0);
     hatched += std::max(last_.hatched - now.hatched, 0);
     eggs_gained += std::max(now.eggs - last_.eggs, 0);
     quests_taken += std::max(now.quests - last_.quests, 0);
-    quests_done += std::max(last_.quests - now.quests, 0);
+    quests_done += std::max(now.handed_in - last_.handed_in, 0);
     // Only collecting lowers the income.
     beasts_placed += std::max(now.placed - last_.placed, 0);
     income += std::max(last_.income - now.income, 0);

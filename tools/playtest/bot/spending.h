@@ -8,6 +8,7 @@ namespace ink {
 struct 天赋;
 struct 物品;
 struct 坐骑;
+struct 宗门任务;
 }  // namespace ink
 
 namespace ink::bot {
@@ -15,13 +16,24 @@ namespace ink::bot {
 /// Silver that she keeps back from a talent or an egg bought, for the fees of the next eggs.
 inline constexpr int kKeptBack = 100;
 
-/// The cheapest talent that she may raise a level and still keep some silver; none while the hall is closed.
+/// The cheapest talent that she may raise a level and still keep some silver besides what the egg that a quest asks
+/// for will cost her; none while the hall is closed.
 天赋* talent_to_raise();
-/// The egg of hers with the lowest fee that she can pay for a nest.
+/// The egg of hers that a quest asks for, or else the one with the lowest fee, that she can pay for a nest.
 物品* egg_to_set();
-/// Whether she holds no egg and could buy one at the keeper's.
+/// Whether she could buy at the keeper's an egg that a quest asks for and she lacks, or holds no egg and could buy one.
 bool wants_an_egg();
-/// Whether a quest on the board is done, or she has room for another and one is posted.
+/// Whether she can buy that egg at the keeper's and still pay its fee and keep some silver.
+bool is_affordable(const 物品& egg);
+/// The egg that a quest she has taken and not yet done asks her to set in a nest.
+const 物品* egg_for_a_quest();
+/// Whether she can do that quest: one that asks for an egg, only while she holds it or could buy it; never the visit
+/// to Old Huang in the Beast Pavilion.
+bool can_do(const 宗门任务* quest);
+/// With every slot taken and a quest posted that she can do, the first taken quest that she cannot.
+宗门任务* quest_to_give_up();
+/// Whether a quest on the board is done, one blocks a slot, or she has room for another and one that she can do is
+/// posted.
 bool has_quests_to_tend();
 /// The beast that earns most of those she owns more than one of, if its area has a place free.
 坐骑* beast_to_display();
@@ -64,7 +76,7 @@ struct Ledger {
 
  private:
   struct Reading {
-    int talents = 0, in_nests = 0, hatched = 0, eggs = 0, quests = 0, placed = 0, income = 0;
+    int talents = 0, in_nests = 0, hatched = 0, eggs = 0, quests = 0, handed_in = 0, placed = 0, income = 0;
   };
   static Reading read();
 
