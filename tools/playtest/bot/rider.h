@@ -65,6 +65,10 @@ class Rider {
   /// A wild beast is left alone once she has tried it, or after this moment.
   double gives_up_at_ = 0;
   bool tried_wild_ = false;
+  /// She was on a beast's back in the last frame she played.
+  bool rode_ = false;
+  /// She got off her beast to drink, and goes back to it once she has.
+  bool rests_ = false;
   /// Her second jump of this flight is spent.
   bool jumped_twice_ = false;
   int deeds_ = 0;
