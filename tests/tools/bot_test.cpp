@@ -5,6 +5,7 @@
 #include "engine/core/platform.h"
 #include "game/assets/assets.h"
 #include "game/assets/bags.h"
+#include "game/enemies/enemy.h"
 #include "game/enemies/mover.h"
 #include "game/hero/hero_controller.h"
 #include "game/hero/hero_stats.h"
@@ -286,6 +287,36 @@ TEST_F(BotTest, ANoviceLowOnHerBeastGetsOffToDrinkAndRidesOn) {
   EXPECT_TRUE(run_until([&] { return (novice.step(), rides()); }, 15)) << "and gets back on";
   EXPECT_EQ(hero.角色通用操作->记录当前骑宠, beast);
   EXPECT_GT(health_share(), 0.45f);
+}
+
+// An azure dragon has no blow of its own and cuts only what it swims through, so she rides it through her enemy and
+// back, not to a stand beside it.
+TEST_F(BotTest, ARiderSweepsHerDragonThroughHerEnemy) {
+  Bot rider{choices, Health::sturdy, Skill::fair, Riding::often};
+  enter_scene("flat");
+  const int full = 100000;
+  敌人_基础属性& dummy = dummy_enemy(find_hero()->position() + Vec2{4, 0}, make("{}"), full);
+  角色_基础属性& hero = *find_hero();
+  hero.角色技能->当前召唤符 = &asset<技能>("召唤符-青龙幼仔");
+  if (const auto hud = find_status_hud()) hud->骑宠图标冷却当前时间 = 0;
+  hero.属性_当前能量 = hero.角色技能->当前召唤符->技能消耗能量;
+  局内状态::是否区域战斗 = true;
+  ASSERT_TRUE(run_until([&] { return (rider.step(), hero.角色通用操作->当前控制 == 控制对象::坐骑); }, 30));
+  const int before = dummy.属性_生命值;
+  int turns = 0;
+  bool right = hero.角色通用操作->记录当前骑宠->get<坐骑_控制>()->是否面向右();
+  const bool rode = run_until(
+      [&] {
+        rider.step();
+        const auto mount = hero.角色通用操作->记录当前骑宠;
+        if (!mount) return true;
+        turns += std::exchange(right, mount->get<坐骑_控制>()->是否面向右()) != right;
+        return false;
+      },
+      8);
+  EXPECT_FALSE(rode) << "she stays on";
+  EXPECT_GE(turns, 2) << "through it and back";
+  EXPECT_LT(dummy.属性_生命值, before);
 }
 
 // On a deer's back she sees a shot coming as she would on foot, and dashes away from it, its dash giving her no cover;

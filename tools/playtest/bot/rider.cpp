@@ -45,6 +45,8 @@ constexpr float kClearance = 0.3f;
 constexpr float kOverSeat = 0.3f;
 /// A beast fights what is this near.
 constexpr Vec2 kBeastReach{4, 2.5f};
+/// One that cuts only what it swims through goes this far past its enemy before it turns.
+constexpr float kSweepPast = 2;
 
 Handle<坐骑_控制> ridden_by(const 角色_通用操作& hero) {
   if (hero.当前控制 != 控制对象::坐骑 || !hero.记录当前骑宠) return {};
@@ -169,8 +171,10 @@ void Rider::fight_on(坐骑_控制& mount, const std::vector<Collider*>& enemies
   }
   const Vec2 gap = target->bounds().center() - mount.position();
   const bool faces_it = (gap.x > 0) == mount.是否面向右();
-  // Not on into a hazard: she backs off from it, or only turns where it lies beyond her.
-  if (const float from = hazard_ahead(hero_.position(), gap.x); from != 0) {
+  if (!mount.是否可以长按攻击 && !mount.是否可以点击攻击) {
+    sweep(mount, gap.x);
+  } else if (const float from = hazard_ahead(hero_.position(), gap.x); from != 0) {
+    // Not on into a hazard: she backs off from it, or only turns where it lies beyond her.
     if (std::abs(gap.x) > kBeastReach.x / 2 || !faces_it) keys_.lean(faces_it ? from : gap.x);
   } else if (std::abs(gap.x) > kBeastReach.x / 2 || !faces_it) {
     keys_.lean(gap.x);
@@ -187,6 +191,14 @@ void Rider::fight_on(坐骑_控制& mount, const std::vector<Collider*>& enemies
   if (real_time() < next_press_) return;
   keys_.tap(Key::attack);
   next_press_ = real_time() + dice_.fraction(kBetweenBlows, 2 * kBetweenBlows);
+}
+
+void Rider::sweep(坐骑_控制& mount, float gap) {
+  // Once well past it, or at a wall or a hazard, she turns back through it.
+  const bool past = sweep_ * gap < 0 && std::abs(gap) > kSweepPast;
+  if (sweep_ == 0 || past || mount.是否前方有墙壁) sweep_ = gap > 0 ? 1.0f : -1.0f;
+  if (const float from = hazard_ahead(hero_.position(), sweep_); from != 0) sweep_ = from;
+  keys_.lean(sweep_);
 }
 
 bool Rider::summon(const std::vector<Collider*>& enemies) {
