@@ -5,10 +5,13 @@
 #include "engine/core/platform.h"
 #include "game/assets/assets.h"
 #include "game/assets/bags.h"
+#include "game/enemies/enemy.h"
+#include "game/enemies/mover.h"
 #include "game/hero/hero_controller.h"
 #include "game/hero/hero_stats.h"
 #include "game/hub/quest_manager.h"
 #include "game/mounts/hatching.h"
+#include "game/mounts/mount_controller.h"
 #include "game/pages/hud/status_hud.h"
 #include "game/pages/page_manager.h"
 #include "game/run/hero_state.h"
@@ -19,6 +22,7 @@
 #include "game/skills/hero_skills.h"
 #include "game/world/pickups.h"
 #include "playtest/bot/fighter.h"
+#include "playtest/bot/reflexes.h"
 #include "playtest/driver.h"
 #include "support/game_test.h"
 
@@ -320,6 +324,100 @@ vent_pit:
   for (const float x : {beside, beside - 0.9f, beside + 0.7f}) spawn(Template::named("敌人_荒漠士兵"), {x, 1.1f});
   Bot thirteen{choices, Health::sturdy};
   EXPECT_TRUE(run_until([&] { return (thirteen.step(), find_enemies().empty()); }, 30));
+}
+
+// The beast takes no potion: low on its back, a newcomer gets off to drink, and once the potion has done its work she
+// climbs back on while the fight goes on.
+TEST_F(BotTest, ANoviceLowOnHerBeastGetsOffToDrinkAndRidesOn) {
+  Random dice{1};
+  Bot novice{dice, Health::mortal, Skill::novice};
+  enter_scene("flat");
+  dummy_enemy(find_hero()->position() + Vec2{4, 0}, make("{}"), 100000);
+  角色_基础属性& hero = *find_hero();
+  hero.角色技能->当前召唤符 = &asset<技能>("召唤符-青龙幼仔");
+  if (const auto hud = find_status_hud()) hud->骑宠图标冷却当前时间 = 0;
+  hero.属性_当前能量 = hero.角色技能->当前召唤符->技能消耗能量;
+  hero.属性_当前血瓶 = 1;
+  局内状态::是否区域战斗 = true;
+  const auto rides = [&] { return hero.角色通用操作->当前控制 == 控制对象::坐骑; };
+  ASSERT_TRUE(run_until([&] { return (novice.step(), rides()); }, 30));
+
+  hero.属性_当前生命值 = hero.属性_最大生命值 * 0.3f;
+  hero.刷新当前生命值();
+  const Handle<Object> beast = hero.角色技能->记录召唤神兽;
+  EXPECT_TRUE(run_until([&] { return (novice.step(), hero.属性_当前血瓶 == 0); }, 5)) << "she drinks";
+  EXPECT_FALSE(rides());
+  EXPECT_TRUE(run_until([&] { return (novice.step(), rides()); }, 15)) << "and gets back on";
+  EXPECT_EQ(hero.角色通用操作->记录当前骑宠, beast);
+  EXPECT_GT(health_share(), 0.45f);
+}
+
+// An azure dragon has no blow of its own and cuts only what it swims through, so she rides it through her enemy and
+// back, not to a stand beside it.
+TEST_F(BotTest, ARiderSweepsHerDragonThroughHerEnemy) {
+  Bot rider{choices, Health::sturdy, Skill::fair, Riding::often};
+  enter_scene("flat");
+  const int full = 100000;
+  敌人_基础属性& dummy = dummy_enemy(find_hero()->position() + Vec2{4, 0}, make("{}"), full);
+  角色_基础属性& hero = *find_hero();
+  hero.角色技能->当前召唤符 = &asset<技能>("召唤符-青龙幼仔");
+  if (const auto hud = find_status_hud()) hud->骑宠图标冷却当前时间 = 0;
+  hero.属性_当前能量 = hero.角色技能->当前召唤符->技能消耗能量;
+  局内状态::是否区域战斗 = true;
+  ASSERT_TRUE(run_until([&] { return (rider.step(), hero.角色通用操作->当前控制 == 控制对象::坐骑); }, 30));
+  const int before = dummy.属性_生命值;
+  int turns = 0;
+  bool right = hero.角色通用操作->记录当前骑宠->get<坐骑_控制>()->是否面向右();
+  const bool rode = run_until(
+      [&] {
+        rider.step();
+        const auto mount = hero.角色通用操作->记录当前骑宠;
+        if (!mount) return true;
+        turns += std::exchange(right, mount->get<坐骑_控制>()->是否面向右()) != right;
+        return false;
+      },
+      8);
+  EXPECT_FALSE(rode) << "she stays on";
+  EXPECT_GE(turns, 2) << "through it and back";
+  EXPECT_LT(dummy.属性_生命值, before);
+}
+
+// On a deer's back she sees a shot coming as she would on foot, and dashes away from it, its dash giving her no cover;
+// the shot is not judged twice, so one dash is all.
+TEST_F(BotTest, ARiderDashesHerDeerAwayFromAShotSheSeesComing) {
+  constexpr int kShots = 8;
+  int dashed = 0;
+  for (int shot = 0; shot < kShots; ++shot) {
+    SCOPED_TRACE(shot);
+    Random dice{static_cast<std::uint64_t>(shot + 1)};
+    Bot rider{dice, Health::mortal, Skill::fair, Riding::often};
+    enter_scene("flat");
+    dummy_enemy(find_hero()->position() + Vec2{4, 0}, make("{}"), 100000);
+    角色_基础属性& hero = *find_hero();
+    hero.角色技能->当前召唤符 = &asset<技能>("召唤符-林间巡游者");
+    if (const auto hud = find_status_hud()) hud->骑宠图标冷却当前时间 = 0;
+    hero.属性_当前能量 = hero.角色技能->当前召唤符->技能消耗能量;
+    局内状态::是否区域战斗 = true;
+    ASSERT_TRUE(run_until([&] { return (rider.step(), hero.角色通用操作->当前控制 == 控制对象::坐骑); }, 30));
+    坐骑_控制& deer = *hero.角色通用操作->记录当前骑宠->get<坐骑_控制>();
+    ASSERT_TRUE(run_until([&] { return (rider.step(), !deer.是否攻击状态 && deer.是否站在地上); }, 3));
+
+    const Vec2 chest = hero.角色通用操作->position() + Vec2{0, 0.8f};
+    const Handle<Object> bolt = spawn(Template::named("敌人弹丸"), chest + Vec2{7, 0});
+    bolt->get<自动移动>()->设置移动方向({-1, 0});
+    bool dashes = false, faced_it = false;
+    const bool flown = run_until(
+        [&] {
+          rider.step();
+          if (deer.是否冲刺中 && !std::exchange(dashes, true)) faced_it = deer.是否面向右();
+          return !bolt || !bolt->active() || bolt->position().x < chest.x - 2;
+        },
+        3);
+    EXPECT_TRUE(flown);
+    EXPECT_FALSE(faced_it) << "she dashes away from it";
+    dashed += dashes;
+  }
+  EXPECT_GE(dashed, kShots / 4);
 }
 
 TEST_F(BotTest, SaysWhereItIsStuck) {

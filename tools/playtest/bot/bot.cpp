@@ -5,6 +5,7 @@
 #include "game/enemies/enemy.h"
 #include "game/hero/hero_controller.h"
 #include "game/hero/hero_stats.h"
+#include "game/mounts/mount_controller.h"
 #include "game/pages/page_manager.h"
 #include "game/run/run_state.h"
 #include "game/world/claw_machine.h"
@@ -53,6 +54,8 @@ class Bot::Room {
     note_progress(enemies);
     // On a beast's back, the beast has her keys.
     if (hero_->当前控制 == 控制对象::坐骑) {
+      const Handle<坐骑_控制> mount = hero_->记录当前骑宠 ? hero_->记录当前骑宠->get<坐骑_控制>() : nullptr;
+      if (health == Health::mortal && mount && reflexes_.react_riding(*mount, enemies)) return;
       rider_.play(enemies);
       return;
     }

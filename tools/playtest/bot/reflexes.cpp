@@ -1,10 +1,12 @@
 #include "playtest/bot/reflexes.h"
 
+#include "engine/animation/skeleton.h"
 #include "engine/physics/queries.h"
 #include "game/enemies/enemy.h"
 #include "game/enemies/enemy_hit_box.h"
 #include "game/hero/hero_controller.h"
 #include "game/hero/hero_stats.h"
+#include "game/mounts/mount_controller.h"
 
 namespace ink::bot {
 namespace {
@@ -27,11 +29,23 @@ constexpr float kWastedPotionChance = 0.5f;
 constexpr Vec2 kMeleeZone{6, 3}, kShotZone{16, 12};
 constexpr float kNearMiss = 1;
 
+/// On a beast, whose dash leaves her open, she steers out of the way for this long.
+constexpr float kEvasion = 0.45f;
+
+bool can_dash(const 坐骑_控制& mount) {
+  return mount.skeletonAnimation && mount.skeletonAnimation->rig.has_clip("冲刺");
+}
+
 }  // namespace
 
 float health_share() {
   const auto hero = find_hero();
   return hero && hero->属性_最大生命值 > 0 ? hero->属性_当前生命值 / static_cast<float>(hero->属性_最大生命值) : 1;
+}
+
+bool needs_potion() {
+  const auto hero = find_hero();
+  return hero && hero->属性_当前血瓶 > 0 && health_share() < kPotionBelow;
 }
 
 bool Reflexes::react(const std::vector<Collider*>& enemies) {
@@ -40,6 +54,25 @@ bool Reflexes::react(const std::vector<Collider*>& enemies) {
   if (!wants_potion()) return false;
   keys_.tap(Key::potion);
   return true;
+}
+
+bool Reflexes::react_riding(坐骑_控制& mount, const std::vector<Collider*>& enemies) {
+  if (mount.是否神兽未驯化 || mount.是否开始驯化游戏) return false;
+  watch(enemies);
+  if (evade(mount)) return true;
+  if (!sees_she_is_low()) return false;
+  // Off, to drink; the beast's time stands still until she is back on it.
+  keys_.tap(Key::summon);
+  return true;
+}
+
+bool Reflexes::sees_she_is_low() {
+  if (!needs_potion()) {
+    low_since_.reset();
+    return false;
+  }
+  if (!low_since_) low_since_ = real_time();
+  return skill_ != Skill::novice || real_time() >= *low_since_ + kNoviceLag;
 }
 
 bool Reflexes::wants_potion() {
@@ -115,6 +148,34 @@ bool Reflexes::dodge() {
   if (real_time() < dodge_->time) return true;
   keys_.lean(dodge_->lean);
   if ((dodge_->lean > 0) == hero_.是否面向右() || dodge_->lean == 0) keys_.tap(Key::dash);
+  return true;
+}
+
+bool Reflexes::evade(坐骑_控制& mount) {
+  if (dodge_ && real_time() > dodge_->time + kEvasion) dodge_.reset();
+  if (!dodge_ || real_time() < dodge_->time - kQuickestReaction / 2) return false;
+  if (real_time() < dodge_->time) return true;
+  // Through it would be into it: the beast is no shield, so she turns away from what comes.
+  const float away = dodge_->lean != 0 ? -dodge_->lean : (mount.是否面向右() ? -1.0f : 1.0f);
+  if (can_dash(mount)) {
+    const bool dashing = mount.是否冲刺中 || mount.skeletonAnimation->current() == "冲刺";
+    dodge_->pressed |= dashing;
+    // Hands off the arrows while it dashes, or its stride cuts the dash short. The beast takes no dash while its blow
+    // lasts: she presses until it has, and only that once.
+    if (dashing) return true;
+    if (!dodge_->pressed && (away > 0) == mount.是否面向右()) {
+      keys_.tap(Key::dash);
+      return true;
+    }
+  }
+  keys_.lean(away);
+  const bool flies = !mount.是否可以点击跳跃;
+  if (flies) {
+    keys_.hold(Key::up);
+  } else if (!can_dash(mount) && !dodge_->pressed) {
+    dodge_->pressed = mount.是否在跳跃中;
+    if (!dodge_->pressed && mount.是否站在地上) keys_.tap(Key::jump);
+  }
   return true;
 }
 

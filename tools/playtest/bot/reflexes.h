@@ -1,4 +1,5 @@
-// Staying alive as a fair player does: potions in time, and a dash out of some of the attacks that she sees coming.
+// Staying alive as a fair player does: potions in time, and a dash out of some of the attacks that she sees coming,
+// on foot or on her beast.
 #pragma once
 
 #include <map>
@@ -8,10 +9,16 @@
 #include "playtest/bot/skill.h"
 #include "playtest/bot/walker.h"
 
+namespace ink {
+class 坐骑_控制;
+}
+
 namespace ink::bot {
 
 /// From 0 to 1; 1 when there is no hero.
 float health_share();
+/// She is low enough to drink, and has a potion to.
+bool needs_potion();
 
 class Reflexes {
  public:
@@ -20,6 +27,9 @@ class Reflexes {
 
   /// True when they need the keys in this frame.
   bool react(const std::vector<Collider*>& enemies);
+  /// The same on her beast's back, which takes no potion: she gets out of the way of what she sees coming, with the
+  /// beast's dash if it has one, and gets off to drink. False while it is wild, and when she leaves the keys to it.
+  bool react_riding(坐骑_控制& mount, const std::vector<Collider*>& enemies);
 
  private:
   struct Threat {
@@ -29,6 +39,7 @@ class Reflexes {
   struct Dodge {
     double time = 0;
     float lean = 0;
+    bool pressed = false;
   };
 
   bool wants_potion();
@@ -37,6 +48,9 @@ class Reflexes {
   void watch(const std::vector<Collider*>& enemies);
   void consider_dodge(float delay, float lean);
   bool dodge();
+  bool evade(坐骑_控制& mount);
+  /// A newcomer takes a moment to see that she is low.
+  bool sees_she_is_low();
 
   const 角色_通用操作& hero_;
   Keys& keys_;
@@ -47,6 +61,7 @@ class Reflexes {
   /// By collider id. Each attack is judged once.
   std::map<std::uint64_t, Threat> threats_;
   std::optional<Dodge> dodge_;
+  std::optional<double> low_since_;
 };
 
 }  // namespace ink::bot

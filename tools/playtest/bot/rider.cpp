@@ -45,6 +45,8 @@ constexpr float kClearance = 0.3f;
 constexpr float kOverSeat = 0.3f;
 /// A beast fights what is this near.
 constexpr Vec2 kBeastReach{4, 2.5f};
+/// One that cuts only what it swims through goes this far past its enemy before it turns.
+constexpr float kSweepPast = 2;
 
 Handle<坐骑_控制> ridden_by(const 角色_通用操作& hero) {
   if (hero.当前控制 != 控制对象::坐骑 || !hero.记录当前骑宠) return {};
@@ -79,6 +81,22 @@ Collider* nearest(const std::vector<Collider*>& enemies, Vec2 from) {
   return best;
 }
 
+/// Hurt enough to drink, or still drinking.
+bool is_low(const 角色_通用操作& hero) { return hero.是否血瓶回复生命值中 || needs_potion(); }
+
+/// A hazard this near ahead of her beast is one she does not ride into.
+constexpr Vec2 kHazardBerth{1.5f, 1.5f};
+
+/// The way from the nearest hazard in the way she heads, or 0 when none is near.
+float hazard_ahead(Vec2 at, float heading) {
+  for (const Vec2& hazard : find_hazards()) {
+    const float side = hazard.x - at.x;
+    if (std::abs(side) < kHazardBerth.x && std::abs(hazard.y - at.y) < kHazardBerth.y && side * heading >= 0)
+      return side > 0 ? -1 : 1;
+  }
+  return 0;
+}
+
 bool is_in_a_fight(const std::vector<Collider*>& enemies) {
   return 局内状态::是否区域战斗 ||
          std::ranges::any_of(enemies, [](const Collider* body) { return body->get<敌人_基础属性>()->是否boss; });
@@ -88,8 +106,15 @@ bool is_in_a_fight(const std::vector<Collider*>& enemies) {
 
 bool Rider::play(const std::vector<Collider*>& enemies) {
   if (const Handle<坐骑_控制> mount = ridden_by(hero_)) {
+    rode_ = true;
     ride(*mount, enemies);
     return true;
+  }
+  // Got off to drink, she goes back to her beast once the potion has done its work.
+  if (std::exchange(rode_, false) && is_low(hero_)) rests_ = true;
+  if (rests_ && !is_low(hero_)) {
+    rests_ = false;
+    gives_up_at_ = real_time() + kLongestBoarding;
   }
   if (const Handle<坐骑_控制> wild = wild_beast()) {
     if (!tried_wild_) {
@@ -107,7 +132,7 @@ bool Rider::play(const std::vector<Collider*>& enemies) {
     call_ = Call::open;
   }
   // Not onto a beast that she would get straight off again, with no one left to fight.
-  if (called && wants_ride_ && real_time() < gives_up_at_ && !enemies.empty()) {
+  if (called && wants_ride_ && !rests_ && real_time() < gives_up_at_ && !enemies.empty()) {
     if (const Handle<坐骑_控制> mount = called->get<坐骑_控制>(); mount && board(*mount)) return true;
   }
   if (!is_in_a_fight(enemies)) call_ = Call::open;
@@ -146,7 +171,14 @@ void Rider::fight_on(坐骑_控制& mount, const std::vector<Collider*>& enemies
   }
   const Vec2 gap = target->bounds().center() - mount.position();
   const bool faces_it = (gap.x > 0) == mount.是否面向右();
-  if (std::abs(gap.x) > kBeastReach.x / 2 || !faces_it) keys_.lean(gap.x);
+  if (!mount.是否可以长按攻击 && !mount.是否可以点击攻击) {
+    sweep(mount, gap.x);
+  } else if (const float from = hazard_ahead(hero_.position(), gap.x); from != 0) {
+    // Not on into a hazard: she backs off from it, or only turns where it lies beyond her.
+    if (std::abs(gap.x) > kBeastReach.x / 2 || !faces_it) keys_.lean(faces_it ? from : gap.x);
+  } else if (std::abs(gap.x) > kBeastReach.x / 2 || !faces_it) {
+    keys_.lean(gap.x);
+  }
   if (!mount.是否可以点击跳跃) {
     // Not up into a ledge that it cannot pass.
     if (gap.y > 0.5f && !mount.是否头顶是否有墙) keys_.hold(Key::up);
@@ -159,6 +191,14 @@ void Rider::fight_on(坐骑_控制& mount, const std::vector<Collider*>& enemies
   if (real_time() < next_press_) return;
   keys_.tap(Key::attack);
   next_press_ = real_time() + dice_.fraction(kBetweenBlows, 2 * kBetweenBlows);
+}
+
+void Rider::sweep(坐骑_控制& mount, float gap) {
+  // Once well past it, or at a wall or a hazard, she turns back through it.
+  const bool past = sweep_ * gap < 0 && std::abs(gap) > kSweepPast;
+  if (sweep_ == 0 || past || mount.是否前方有墙壁) sweep_ = gap > 0 ? 1.0f : -1.0f;
+  if (const float from = hazard_ahead(hero_.position(), sweep_); from != 0) sweep_ = from;
+  keys_.lean(sweep_);
 }
 
 bool Rider::summon(const std::vector<Collider*>& enemies) {

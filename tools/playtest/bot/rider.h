@@ -33,6 +33,8 @@ class Rider {
   void ride(坐骑_控制& mount, const std::vector<Collider*>& enemies);
   void enter_arrow(坐骑_控制& mount);
   void fight_on(坐骑_控制& mount, const std::vector<Collider*>& enemies);
+  /// A beast with no blow of its own cuts what it swims through: she rides it through the enemy and back again.
+  void sweep(坐骑_控制& mount, float gap);
   /// Calls up the carried beast when a fight is on and she has the energy, once in a while. True when she does, or
   /// while she lets a blow finish to do it.
   bool summon(const std::vector<Collider*>& enemies);
@@ -65,6 +67,12 @@ class Rider {
   /// A wild beast is left alone once she has tried it, or after this moment.
   double gives_up_at_ = 0;
   bool tried_wild_ = false;
+  /// The way she sweeps through her enemy, or 0 before she starts.
+  float sweep_ = 0;
+  /// She was on a beast's back in the last frame she played.
+  bool rode_ = false;
+  /// She got off her beast to drink, and goes back to it once she has.
+  bool rests_ = false;
   /// Her second jump of this flight is spent.
   bool jumped_twice_ = false;
   int deeds_ = 0;
