@@ -136,6 +136,15 @@ Vec2 Camera跟随::bounded(Vec2 point) const {
   return {limited(point.x, min.x, max.x), limited(point.y, min.y, max.y)};
 }
 
+std::optional<Rect> Camera跟随::镜头范围() const {
+  const Handle<Camera> camera = main_camera();
+  if (最小位置.x == 0 || !camera) return std::nullopt;
+  const Vec2 half{camera->size * kScreenSize.x / kScreenSize.y, camera->size};
+  const Vec2 min = 是否切换到第二镜头位置 ? 第二镜头最小位置 : 最小位置;
+  const Vec2 max = 是否切换到第二镜头位置 ? 第二镜头最大位置 : 最大位置;
+  return Rect{min - half, max + half};
+}
+
 Vec2 Camera跟随::framed(Vec2 point, const std::vector<Rect>& panels) const {
   const Handle<Camera> camera = main_camera();
   const Handle<Collider> hero = 角色位置 ? 角色位置->get<Collider>() : nullptr;

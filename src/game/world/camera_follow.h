@@ -1,6 +1,7 @@
 // Eases the camera, which hangs below it, toward a follow point inside the room's bounds.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -36,6 +37,9 @@ class Camera跟随 : public Component {
   void 切换镜头到角色() { 镜头跟随位置 = 角色位置; }
   /// A second from now, looks at the object for so long.
   void 切换镜头后返回角色(Handle<Object> 对象, float 时长);
+  /// All that the view can show within the bounds in force: the room's, a fight's or a set piece's. Empty without
+  /// bounds or a camera.
+  std::optional<Rect> 镜头范围() const;
 
  private:
   void on_create() override;

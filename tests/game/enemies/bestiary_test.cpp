@@ -257,5 +257,27 @@ TEST_F(BestiaryTest, AFlyerWhoseAttackIsCutShortFliesOn) {
   EXPECT_GT(enemy->position().x, 2);
 }
 
+TEST_F(BestiaryTest, AFlyerKeepsToTheCamerasViewOfTheRoomWhereverTheHeroGoes) {
+  make("{tag: MainCamera, Camera: {size: 5}}");
+  // The view reaches 5 above the highest the camera goes: no higher than 10.
+  make("{Camera跟随: {最小位置: [0.5, 5], 最大位置: [0.5, 5]}}").set_name("Camera跟随");
+  // A ledge far over its head, as high as a hero whom it carries up on its back.
+  make("{at: [0, 16], tag: 地面, layer: 地面, BoxCollider: {size: [2, 1], offset: [0, -0.5]}}");
+  make_hero_a_dummy();
+  for (const std::string_view flyer : {"敌人_大眼肿瘤怪", "敌人_骨头鲲"}) {
+    hero->set_position({0, 0});
+    summon(flyer, {-2, 3});
+    ASSERT_TRUE(attack_begins()) << flyer;
+    hero->set_position({0, 16});
+    float highest = 0;
+    for (int frame = 0; frame < 720; ++frame) {
+      run_frames(1);
+      highest = std::max(highest, enemy->position().y);
+    }
+    EXPECT_LE(highest, 10) << flyer;
+    EXPECT_TRUE(attack_begins()) << flyer << " goes on fighting her from there";
+  }
+}
+
 }  // namespace
 }  // namespace ink

@@ -1,6 +1,7 @@
 // Every listed battle map can be finished with plain jumps, as docs/rooms.md demands.
 #include <set>
 
+#include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/tilemap.h"
@@ -146,6 +147,28 @@ TEST_F(Maps, NoWallStandsBeyondThePictureOfIt) {
           << wall->object().name() << " reaches " << bounds.max.y - drawn->max.y << " above its picture";
     }
   }
+}
+
+// A ledge that only a moving slab reaches is shut while the fight under it runs: a walker launched from the slab comes
+// down among the rest, where she can finish him.
+TEST_F(Maps, AWalkerLaunchedOverTheChariotValleysHiddenLedgeFallsBackIntoTheFight) {
+  enter_scene("战斗_3_鼓车谷");
+  区域触发敌人* valley = nullptr;
+  for (区域触发敌人* region : find_all<区域触发敌人>()) {
+    if (region->object().parent()->name() == "区域2") valley = region;
+  }
+  ASSERT_TRUE(valley);
+  const auto landing = [&](bool fought) {
+    fought ? valley->区域敌人脚本->显示区域敌人空气墙() : valley->区域敌人脚本->隐藏区域敌人空气墙();
+    Object& walker = *spawn(Template::named("敌人_荒漠士兵"), Vec2{61, 16});
+    walker.get<Body>()->velocity = {3.25f, 2};
+    run(3);
+    const float y = walker.position().y;
+    walker.destroy();
+    return y;
+  };
+  EXPECT_NEAR(landing(false), 13, 0.2f) << "the ledge, out of the fight";
+  EXPECT_LT(landing(true), 11) << "down by the slab";
 }
 
 TEST_F(Maps, TheFirstRoomsTeachWithOneGroupAFightAndNothingInTheAir) {

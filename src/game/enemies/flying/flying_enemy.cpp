@@ -4,11 +4,13 @@
 #include "engine/content/describe.h"
 #include "engine/core/random.h"
 #include "engine/physics/body.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/queries.h"
 #include "game/enemies/aiming.h"
 #include "game/enemies/enemy_anchors.h"
 #include "game/enemies/enemy_hit_box.h"
 #include "game/run/run_state.h"
+#include "game/world/camera_follow.h"
 
 namespace ink {
 namespace {
@@ -29,6 +31,7 @@ void 飞行敌人::on_start() {
   飞行速度 += static_cast<float>(dice().whole(-1, 2));
   停止飞行的距离 += static_cast<float>(dice().whole(-1, 2));
   记录停止飞行的距离 = 停止飞行的距离;
+  camera_ = find_camera_follow();
   攻击冷却时间 = 局内状态::难度系数 >= kHardRoom ? kHardRoomCooldown : kEasyRoomCooldown;
 }
 
@@ -43,7 +46,7 @@ void 飞行敌人::on_frame() {
 void 飞行敌人::FlyTowardsTarget() {
   敌人_基础属性& enemy = *敌人基础属性;
   if (isAttacking || (enemy.是否播放出场动画() && !habits_.flies_while_entering)) return;
-  const Vec2 target = enemy.检测角色位置->position() + kUp * habits_.height;
+  const Vec2 target = in_view(enemy.检测角色位置->position() + kUp * habits_.height);
   if (distance(position(), target) >= 停止追踪的距离) return;
 
   object().translate(normalized(target - position()) * 飞行速度 * frame_time());
@@ -73,7 +76,7 @@ void 飞行敌人::finish_attack() {
 
 Routine 飞行敌人::MoveAfterAttack() {
   const Vec2 from = position();
-  const Vec2 to = from + direction_of(dice().fraction(0, 360)) * kDartLength;
+  const Vec2 to = in_view(from + direction_of(dice().fraction(0, 360)) * kDartLength);
   for (float elapsed = 0; elapsed < kDartTime;) {
     const Vec2 next = blend(from, to, elapsed / kDartTime);
     if (circle_cast(position(), kDartClearance, next - position(), distance(position(), next), obstacleLayer))
@@ -82,6 +85,16 @@ Routine 飞行敌人::MoveAfterAttack() {
     elapsed += frame_time();
     co_await next_frame();
   }
+}
+
+Vec2 飞行敌人::in_view(Vec2 point) const {
+  const std::optional<Rect> view = camera_ ? camera_->镜头范围() : std::nullopt;
+  const auto body = get<Collider>();
+  if (!view || !body) return point;
+  const Vec2 half = body->bounds().size() / 2.0f;
+  const auto within = [](float value, float least, float most) { return std::max(least, std::min(value, most)); };
+  return {within(point.x, view->min.x + half.x, view->max.x - half.x),
+          within(point.y, view->min.y + half.y, view->max.y - half.y)};
 }
 
 void 飞行敌人::HandleAnimationEvent(const std::string& event) {

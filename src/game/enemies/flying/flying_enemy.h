@@ -10,6 +10,8 @@
 
 namespace ink {
 
+class Camera跟随;
+
 class 飞行敌人 : public Component {
  public:
   /// Units a second, and how near it comes. Each flyer varies both by up to 1.
@@ -50,11 +52,15 @@ class 飞行敌人 : public Component {
   void on_frame() override;
 
   void FlyTowardsTarget();
+  /// The point, brought as far into the camera's view of the room as its whole body needs. A hero who rides on its
+  /// head would otherwise lift it, as it makes for her, out of the room, where it loses her and hovers for ever.
+  Vec2 in_view(Vec2 point) const;
   void start_attack();
   void finish_attack();
   Routine MoveAfterAttack();
 
   Habits habits_;
+  Handle<Camera跟随> camera_;
   float 记录停止飞行的距离 = 0;
   Countdown 攻击冷却计时器;
   /// It has arrived, and hovers until its attack is over.
