@@ -326,6 +326,14 @@ vent_pit:
   EXPECT_TRUE(run_until([&] { return (thirteen.step(), find_enemies().empty()); }, 30));
 }
 
+/// In a fight, with that charm carried, rested and the energy for it.
+void ready_to_call(角色_基础属性& hero, std::string_view charm) {
+  hero.角色技能->当前召唤符 = &asset<技能>(charm);
+  if (const auto hud = find_status_hud()) hud->骑宠图标冷却当前时间 = 0;
+  hero.属性_当前能量 = hero.角色技能->当前召唤符->技能消耗能量;
+  局内状态::是否区域战斗 = true;
+}
+
 // The beast takes no potion: low on its back, a newcomer gets off to drink, and once the potion has done its work she
 // climbs back on while the fight goes on.
 TEST_F(BotTest, ANoviceLowOnHerBeastGetsOffToDrinkAndRidesOn) {
@@ -334,11 +342,8 @@ TEST_F(BotTest, ANoviceLowOnHerBeastGetsOffToDrinkAndRidesOn) {
   enter_scene("flat");
   dummy_enemy(find_hero()->position() + Vec2{4, 0}, make("{}"), 100000);
   角色_基础属性& hero = *find_hero();
-  hero.角色技能->当前召唤符 = &asset<技能>("召唤符-青龙幼仔");
-  if (const auto hud = find_status_hud()) hud->骑宠图标冷却当前时间 = 0;
-  hero.属性_当前能量 = hero.角色技能->当前召唤符->技能消耗能量;
+  ready_to_call(hero, "召唤符-青龙幼仔");
   hero.属性_当前血瓶 = 1;
-  局内状态::是否区域战斗 = true;
   const auto rides = [&] { return hero.角色通用操作->当前控制 == 控制对象::坐骑; };
   ASSERT_TRUE(run_until([&] { return (novice.step(), rides()); }, 30));
 
@@ -360,10 +365,7 @@ TEST_F(BotTest, ARiderSweepsHerDragonThroughHerEnemy) {
   const int full = 100000;
   敌人_基础属性& dummy = dummy_enemy(find_hero()->position() + Vec2{4, 0}, make("{}"), full);
   角色_基础属性& hero = *find_hero();
-  hero.角色技能->当前召唤符 = &asset<技能>("召唤符-青龙幼仔");
-  if (const auto hud = find_status_hud()) hud->骑宠图标冷却当前时间 = 0;
-  hero.属性_当前能量 = hero.角色技能->当前召唤符->技能消耗能量;
-  局内状态::是否区域战斗 = true;
+  ready_to_call(hero, "召唤符-青龙幼仔");
   ASSERT_TRUE(run_until([&] { return (rider.step(), hero.角色通用操作->当前控制 == 控制对象::坐骑); }, 30));
   const int before = dummy.属性_生命值;
   int turns = 0;
@@ -394,10 +396,7 @@ TEST_F(BotTest, ARiderDashesHerDeerAwayFromAShotSheSeesComing) {
     enter_scene("flat");
     dummy_enemy(find_hero()->position() + Vec2{4, 0}, make("{}"), 100000);
     角色_基础属性& hero = *find_hero();
-    hero.角色技能->当前召唤符 = &asset<技能>("召唤符-林间巡游者");
-    if (const auto hud = find_status_hud()) hud->骑宠图标冷却当前时间 = 0;
-    hero.属性_当前能量 = hero.角色技能->当前召唤符->技能消耗能量;
-    局内状态::是否区域战斗 = true;
+    ready_to_call(hero, "召唤符-林间巡游者");
     ASSERT_TRUE(run_until([&] { return (rider.step(), hero.角色通用操作->当前控制 == 控制对象::坐骑); }, 30));
     坐骑_控制& deer = *hero.角色通用操作->记录当前骑宠->get<坐骑_控制>();
     ASSERT_TRUE(run_until([&] { return (rider.step(), !deer.是否攻击状态 && deer.是否站在地上); }, 3));
