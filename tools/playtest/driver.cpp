@@ -34,6 +34,7 @@
 #include "game/names.h"
 #include "game/pages/hud/status_hud.h"
 #include "game/pages/page_manager.h"
+#include "game/pages/page_router.h"
 #include "game/run/hero_roster.h"
 #include "game/run/hero_state.h"
 #include "game/run/run_state.h"
@@ -636,7 +637,8 @@ class PageTour {
     if (scene_name() == 场景::主城 && town_next_ <= std::size(kTownPages)) {
       if (++frames_ < frames_in(kInTown)) return;
       frames_ = 0;
-      if (!UI界面::打开UI页面列表.empty()) UI界面::隐藏页面(UI界面::打开UI页面);
+      // Left as the back key leaves it, which lets time run again after the pause page.
+      if (!UI界面::打开UI页面列表.empty()) UI界面点击控制::返回();
       if (town_next_ < std::size(kTownPages)) kTownPages[town_next_]();
       ++town_next_;
       return;
