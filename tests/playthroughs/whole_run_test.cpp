@@ -7,6 +7,7 @@
 #include "game/run/sect_state.h"
 #include "game/skills/hero_skills.h"
 #include "playtest/driver.h"
+#include "playtest/monkey.h"
 #include "support/game_test.h"
 
 namespace ink {
@@ -60,6 +61,16 @@ TEST_F(Playthrough, RandomInputBreaksNothing) {
     play(fmt::format("scene {}\nmonkey 30", scene));
     start_afresh();
   }
+}
+
+// Kept to the hub, it is back in town from a run by the run's end, and from the home page through the slot.
+TEST_F(Playthrough, RandomInputKeptToTheHubComesBackToTown) {
+  EXPECT_THAT([&] { play("monkey 5 town"); }, ThrowsMessage<ScriptError>(HasSubstr("hub")));
+  for (const char* scene : {"战斗_1_竹溪", 场景::首页}) {
+    play(fmt::format("scene {}\nmonkey 3 hub", scene));
+    EXPECT_TRUE(is_hub_scene(scene_name())) << scene << " left for " << scene_name();
+  }
+  EXPECT_THAT(complaints().warnings, IsEmpty());
 }
 
 TEST_F(Playthrough, ACarriedCharmIsTheSlotsAndEachHerosThatReadsIt) {

@@ -194,7 +194,10 @@ const std::vector<Driver::Command>& Driver::commands() {
        "puts these skills in the hero's three carried slots, as the skill page does, until the run ends",
        &Driver::skills},
       {"state", "", "prints one line of JSON", &Driver::state},
-      {"monkey", "SECONDS", "presses and clicks at random", &Driver::monkey},
+      {"monkey", "SECONDS [hub]",
+       "presses and clicks at random; with hub, it also opens the town's pages at random, and whenever it leaves the "
+       "town, a run ends or the slot is entered again and it is back there",
+       &Driver::monkey},
       {"autoplay", "N [MANNER] [until SCENE]",
        "plays until N runs have ended, or until that scene is loaded; sturdy keeps the HP full, novice plays as a "
        "newcomer does, and rider calls up and rides the carried beast in every fight she can afford it in",
@@ -473,9 +476,23 @@ void Driver::level(std::string_view number) {
   start_level_ = chosen;
 }
 
-void Driver::monkey(std::string_view seconds) {
-  Monkey monkey(dice_);
-  for (int left = frames_of(seconds); left > 0; --left) {
+void Driver::monkey(std::string_view arguments) {
+  bool in_the_hub = false;
+  if (arguments.find(' ') != arguments.npos) {
+    const std::string_view word = pop_word(arguments);
+    if (word != "hub") throw ScriptError(fmt::format("unknown bound \"{}\"; there is hub", word));
+    in_the_hub = true;
+  }
+  Monkey monkey(dice_, in_the_hub);
+  for (int left = frames_of(arguments); left > 0; --left) {
+    if (in_the_hub && !UI界面::是否正在切换场景 && !is_hub_scene(scene_name())) {
+      // The way a player comes home: from a run by its end, from anywhere else through the slot.
+      if (局内状态::是否正在战斗中) {
+        场景控制器::前往主城();
+      } else if (scene_name() != 场景::加载) {
+        scene(场景::主城);
+      }
+    }
     monkey.act();
     run_frame();
   }
@@ -634,12 +651,13 @@ class PageTour {
   void step() {
     if (!release_.empty()) release_control(std::exchange(release_, {}));
     if (UI界面::是否正在切换场景) return;
-    if (scene_name() == 场景::主城 && town_next_ <= std::size(kTownPages)) {
+    const auto town = town_pages();
+    if (scene_name() == 场景::主城 && town_next_ <= town.size()) {
       if (++frames_ < frames_in(kInTown)) return;
       frames_ = 0;
       // Left as the back key leaves it, which lets time run again after the pause page.
       if (!UI界面::打开UI页面列表.empty()) UI界面点击控制::返回();
-      if (town_next_ < std::size(kTownPages)) kTownPages[town_next_]();
+      if (town_next_ < town.size()) town[town_next_]();
       ++town_next_;
       return;
     }
@@ -662,13 +680,6 @@ class PageTour {
 
  private:
   static constexpr float kLook = 3, kBetween = 0.7f, kInTown = 1;
-  static constexpr void (*kTownPages[])() = {
-      &UI界面::天赋页面显示,     &UI界面::技能页面显示,       &UI界面::宗门任务页面显示, &UI界面::孵蛋页面显示,
-      &UI界面::神兽放置页面显示, &UI界面::购买神兽蛋页面显示, &UI界面::选择神兽页面显示, &UI界面::神兽图鉴页面显示,
-      &UI界面::神兽合成页面显示, &UI界面::武器升级页面显示,   &UI界面::枪升级页面显示,   &UI界面::附魔页面显示,
-      &UI界面::药剂师页面显示,   &UI界面::售卖神兽页面显示,   &UI界面::兑换零件页面显示, &UI界面::人物页面显示,
-      &UI界面::暂停页面显示,     &UI界面::系统页面显示,       &UI界面::设置按键页面显示, &UI界面::设置音量页面显示,
-  };
   struct Step {
     bool click;
     std::string_view what;

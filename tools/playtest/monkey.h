@@ -1,6 +1,7 @@
 // Presses random keys and pad buttons and clicks at random.
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -8,9 +9,16 @@
 
 namespace ink {
 
+/// Each page that a player opens in the town, by the call that shows it.
+std::span<void (*const)()> town_pages();
+
+/// Whether this is one of the town's scenes, the desktop pet's among them.
+bool is_hub_scene(std::string_view scene);
+
 class Monkey {
  public:
-  explicit Monkey(Random& dice);
+  /// With `in_the_hub`, it also opens the town's pages at random while none is open there.
+  explicit Monkey(Random& dice, bool in_the_hub = false);
   /// Lets go of everything.
   ~Monkey();
 
@@ -19,6 +27,7 @@ class Monkey {
 
  private:
   void press(const std::string& control);
+  void open_a_town_page();
   void click_something();
   void watch_pages();
 
@@ -28,6 +37,7 @@ class Monkey {
   };
 
   Random& dice_;
+  bool in_the_hub_;
   std::vector<std::string> controls_;
   std::vector<Held> held_;
   std::string top_page_;

@@ -5,10 +5,12 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
+#include "game/assets/bags.h"
 #include "game/assets/hero_definition.h"
 #include "game/run/hero_roster.h"
 #include "game/run/hero_state.h"
 #include "game/save/save_controller.h"
+#include "game/skills/skill_offer.h"
 #include "game/world/camera_follow.h"
 
 namespace ink {
@@ -40,6 +42,12 @@ void 角色选择::切换角色(Vec2 位置, Object& 当前角色) {
     if (chosen && camera) camera->切换角色后重置相机(chosen, find_object("相机跟随位置"));
   });
   选定角色(角色选择序号);
+  // The newcomer learns only skills of its own: the stele's seal is drawn again from its bag, and a fixed skill that
+  // the one before learned for the next run is forgotten.
+  if (const 角色定义* definition = 模板的角色定义(hero); definition && definition->技包) {
+    for (新技能* pickup : find_all<新技能>()) pickup->为新角色重新抽取();
+    存储控制器::忘记技包以外的技能(*definition->技包);
+  }
   if (const auto list = find_object<角色选择列表>("角色选择列表")) list->角色切换时隐藏已选择角色在场景中选择人物();
   当前角色.destroy();
 }

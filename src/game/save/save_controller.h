@@ -13,6 +13,8 @@
 namespace ink {
 
 struct 技能;
+template <class T>
+struct Bag;
 struct 宗门任务;
 struct 天赋;
 struct 枪;
@@ -128,6 +130,9 @@ class 存储控制器 : public Component {
   static void 读取角色祝福(角色_祝福& 角色祝福);
   static void 保存角色技能();
   static void 读取角色技能(角色_技能& 角色技能);
+  /// Forgets a fixed skill saved for the next run that is none of that bag's, which a hero who came in another's place
+  /// in the hub cannot use.
+  static void 忘记技包以外的技能(const Bag<技能>& 技包);
   static void 保存角色召唤符();
   /// The slot's hero carries that charm from the next scene on, whether or not a hero is out now.
   static void 保存角色召唤符(const 技能* 召唤符);

@@ -149,6 +149,14 @@ void 存储控制器::读取角色技能(角色_技能& 角色技能) {
   load_skill(kSecondSkill, 背包::技能背包_全部(), 角色技能.技能2);
 }
 
+void 存储控制器::忘记技包以外的技能(const Bag<技能>& 技包) {
+  for (const char* key : {kFirstSkill, kSecondSkill}) {
+    技能* skill = nullptr;
+    load_skill(key, 背包::技能背包_全部(), skill);
+    if (skill && !技包.contains(skill)) save_skill(key, nullptr);
+  }
+}
+
 void 存储控制器::保存角色召唤符() {
   if (const auto skills = hero<角色_技能>()) save_skill(kCharm, skills->当前召唤符);
 }

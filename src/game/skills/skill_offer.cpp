@@ -53,16 +53,29 @@ void 新技能::on_enable() { start(协程显示()); }
 
 Routine 新技能::协程显示() {
   co_await next_frame();
-  if (!是否传入技能) {
-    // Drawn among those not carried nor offered yet, then among those offered and left lying; with none left, the
-    // pickup stays empty.
-    if (const Bag<技能>* bag = 抽取的技能背包(角色状态::当前角色)) {
-      std::vector<技能*> pool = 未携带的技能(*bag);
-      if (pool.empty()) pool = 错过的技能(*bag);
-      if (!pool.empty()) 技能_当前 = dice().pick(pool);
-    }
-  }
-  if (!技能_当前 || !图片) co_return;
+  if (!是否传入技能) 抽取();
+  显示();
+}
+
+void 新技能::为新角色重新抽取() {
+  if (是否传入技能) return;
+  技能_当前 = nullptr;
+  抽取();
+  显示();
+}
+
+void 新技能::抽取() {
+  // Drawn among those not carried nor offered yet, then among those offered and left lying; with none left, the
+  // pickup stays empty.
+  const Bag<技能>* bag = 抽取的技能背包(角色状态::当前角色);
+  if (!bag) return;
+  std::vector<技能*> pool = 未携带的技能(*bag);
+  if (pool.empty()) pool = 错过的技能(*bag);
+  if (!pool.empty()) 技能_当前 = dice().pick(pool);
+}
+
+void 新技能::显示() {
+  if (!技能_当前 || !图片) return;
   // Drawn as it appears, too late for its sheet to be decoded ahead: it shows on its seat once the sheet is ready, a
   // few frames on, rather than have that frame wait.
   图片->picture = 技能_当前->技能图片;

@@ -32,12 +32,16 @@ class 新技能 : public Component {
 
   /// Into every empty slot: the first skill of a run fills all three.
   void 获得新技能();
+  /// A pickup that draws its own skill draws again, from the bag of the hero who took the last one's place in the hub.
+  void 为新角色重新抽取();
   /// What a pickup that draws its own skill draws from: the hero's bag for the run. Null for a name that is no hero's.
   static Bag<struct 技能>* 抽取的技能背包(std::string_view 角色);
 
  private:
   void on_enable() override;
   Routine 协程显示();
+  void 抽取();
+  void 显示();
 };
 
 /// Two or three pickups side by side, each a different skill that the hero does not carry, and not offered before

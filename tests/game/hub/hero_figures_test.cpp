@@ -12,6 +12,8 @@
 #include "game/run/hero_state.h"
 #include "game/run/sect_state.h"
 #include "game/run/sect_titles.h"
+#include "game/skills/hero_skills.h"
+#include "game/skills/skill_offer.h"
 #include "game/summons/sword_spirits.h"
 #include "game/world/camera_follow.h"
 
@@ -158,6 +160,36 @@ TEST_F(HeroFigures, EachHeroJoinsAtItsTitleIsPointedOutOnceAndOnceChosenPlaysEve
   EXPECT_EQ(find_hero()->object().name(), "女主");
   EXPECT_TRUE(find_all<剑灵>().empty());
   EXPECT_TRUE(find_all<剑灵攻击>().empty());
+}
+
+// Whoever comes in another's place at a figure is taught only skills of its own: the training yard's seal, drawn for
+// the one before, is drawn again from the newcomer's bag, and a skill that the one before learned there for the next
+// run is forgotten, while one that both may use is kept.
+TEST_F(HeroFigures, TheHeroWhoComesInAnothersPlaceIsTaughtOnlyItsOwnSkills) {
+  角色状态::角色列表 = 全部角色模板();
+  存储控制器::角色解锁标记["是否解锁机械师"] = true;
+  enter_scene(场景::主城);
+  run_frames(2);
+  const std::vector<新技能*> seals = find_all<新技能>();
+  ASSERT_EQ(seals.size(), 1u);
+  const 技能背包& hers = *找角色定义("女主")->技包;
+  const 技能背包& his = *找角色定义(英雄::机械师)->技包;
+  seals[0]->技能_当前 = hers.find("剑诀");
+  const auto skills = find_hero()->角色技能;
+  skills->技能1 = hers.find("剑诀");
+  skills->技能2 = hers.find("小飞机");
+  ASSERT_TRUE(his.contains(skills->技能2));
+  存储控制器::保存角色技能();
+
+  go_to_figure(英雄::机械师);
+  ASSERT_EQ(UI界面点击控制::角色触碰功能, "切换角色");
+  tap("R");
+  run_frames(3);
+  ASSERT_EQ(find_hero()->object().name(), 英雄::机械师);
+  ASSERT_TRUE(seals[0]->技能_当前);
+  EXPECT_TRUE(his.contains(seals[0]->技能_当前)) << seals[0]->技能_当前->技能名称;
+  EXPECT_EQ(saved<std::string>("角色技能1"), "");
+  EXPECT_EQ(saved<std::string>("角色技能2"), "小飞机");
 }
 
 // A slot saved by a build with more heroes, or a hostile one, still plays.
