@@ -63,8 +63,13 @@ TEST_F(HatcheryPlayTest, AnEggGoesFromTheBagIntoANestOnlyForItsFullFeeAndHatches
   EXPECT_THAT(listed(), IsEmpty());
   EXPECT_TRUE(hatch_page().数量不足提示->active()) << "an empty bag says where eggs come from";
   tap("Escape");
+  存储控制器::刷新物品背包(item("一封信"), 1);
+  use_nest(0);
+  EXPECT_THAT(listed(), IsEmpty());
+  EXPECT_TRUE(hatch_page().数量不足提示->active()) << "a bag of no egg says it too";
+  tap("Escape");
 
-  for (const char* name : {"鸡蛋", "一封信", "初级神兽蛋", "初级神兽蛋"}) 存储控制器::刷新物品背包(item(name), 1);
+  for (const char* name : {"鸡蛋", "初级神兽蛋", "初级神兽蛋"}) 存储控制器::刷新物品背包(item(name), 1);
   use_nest(0);
   ASSERT_TRUE(page_shown());
   // Eggs of a quality come before the named ones, and a letter is no egg.

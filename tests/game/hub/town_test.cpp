@@ -3,6 +3,7 @@
 
 #include "engine/content/terms.h"
 #include "engine/input/devices.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
@@ -311,6 +312,27 @@ TEST_F(TownTest, TheDisplaysShowRenownAndLearnedTalents) {
 
   EXPECT_TRUE(find_object("轻功"));
   EXPECT_EQ(std::ranges::count_if(find_object("天赋房")->children(), &Object::active), 1);
+}
+
+// The garden gate's sign hangs clear of the statues on the wall over it, each of which shows a talent learned.
+TEST_F(TownTest, TheGardenGatesSignHidesNoStatueOfATalent) {
+  背包::天赋背包_已解锁().物品列表.clear();
+  for (天赋* talent : 背包::天赋背包_全部()) {
+    talent->天赋当前等级 = 1;
+    背包::天赋背包_已解锁().物品列表.push_back(talent);
+  }
+  for (const Language language : {Language::chinese, Language::english}) {
+    set_language(language);
+    enter_scene(场景::主城);
+    run(0.5f);
+    const Rect sign = Widget::of(*find_object("展区入口")->descendant("牌")->descendant("字")).world_rect();
+    for (Object* statue : find_object("天赋房")->children()) {
+      ASSERT_TRUE(statue->active()) << statue->name();
+      const Object& seal = *statue->descendant("印");
+      EXPECT_FALSE(sign.overlaps(seal.get<Sprite>()->bounds(seal.transform())))
+          << statue->name() << " (" << language_name(language) << ")";
+    }
+  }
 }
 
 TEST_F(TownTest, RenownGainedOrLostToastsItsAmountAsEachLanguageSpacesIt) {

@@ -45,12 +45,15 @@ void 孵蛋页面::on_show() {
   清空按键(*物品格子);
   记录当前神兽蛋 = nullptr;
   描述->set_active(false);
-  const bool holds_any = 物品背包_当前 && !物品背包_当前->empty();
-  if (holds_any) {
+  // The bag holds more than eggs: only an egg listed keeps the note of where eggs come from away.
+  bool holds_any = false;
+  if (物品背包_当前) {
     // Eggs of a quality first, then the named ones, each in the bag's order.
     for (const bool named : {false, true}) {
       for (物品* item : *物品背包_当前) {
-        if (item && item->是否为蛋 && item->是否指定神兽蛋 == named) 生成按键(*item);
+        if (!item || !item->是否为蛋 || item->是否指定神兽蛋 != named) continue;
+        生成按键(*item);
+        holds_any = true;
       }
     }
   }
