@@ -179,9 +179,10 @@ TEST_F(BotTest, CollectsAndPlacesInTheDisplayGardenBeforeGoingDownTheGate) {
   EXPECT_FALSE(UI界面::页面是否显示(页面::神兽放置页面));
 }
 
-// With every slot taken, she sets the egg that a quest asks for rather than her cheapest and hands the quest in, and
-// gives up, through the board's question, a quest for an egg that she neither holds nor can buy and the visit to Old
-// Huang, whose pavilion she does not go to; then she takes quests that she can do and still goes down the gate.
+// With every slot taken, she sets the egg that a quest asks for rather than her cheapest and hands the quest in, goes
+// into the Beast Pavilion once to stand by Old Huang for the visit and hands that in, and gives up, through the
+// board's question, a quest for an egg that she neither holds nor can buy; then she takes quests that she can do and
+// still goes down the gate.
 TEST_F(BotTest, WorksTheQuestBoardWhenEverySlotIsTaken) {
   门派状态::声望增加(门派状态::普通门派声望);
   ASSERT_EQ(宗门任务管理器::最大接取数量, 3);
@@ -200,20 +201,22 @@ TEST_F(BotTest, WorksTheQuestBoardWhenEverySlotIsTaken) {
   ASSERT_FALSE(宗门任务管理器::当前显示的发布栏任务.empty());
 
   Ledger ledger;
+  std::vector<std::string> scenes{UI界面::当前场景名称};
   const auto gone_down = [&] {
     player.step();
     ledger.watch();
-    return UI界面::是否正在切换场景;
+    if (UI界面::当前场景名称 != scenes.back()) scenes.push_back(UI界面::当前场景名称);
+    return UI界面::当前场景名称 == 场景::初始房间;
   };
   EXPECT_TRUE(run_until(gone_down, 200));
-  EXPECT_EQ(UI界面::当前场景名称, 场景::初始房间);
+  EXPECT_THAT(scenes, testing::ElementsAre(场景::主城, 场景::御兽阁, 场景::主城, 场景::初始房间));
   EXPECT_EQ(azure.任务完成当前次数, 1);
+  EXPECT_EQ(visit.任务完成当前次数, 1);
   EXPECT_EQ(孵蛋系统::孵蛋列表[0], &asset<物品>("青龙蛋"));
   const auto& taken = 宗门任务管理器::当前接取任务;
   EXPECT_EQ(std::ranges::count(taken, &fire), 0) << "an egg she cannot buy";
-  EXPECT_EQ(std::ranges::count(taken, &visit), 0);
   EXPECT_EQ(std::ssize(taken), 3);
-  EXPECT_EQ(ledger.settle().quests_done, 1) << "a quest given up is none done";
+  EXPECT_EQ(ledger.settle().quests_done, 2) << "a quest given up is none done";
 }
 
 // A hero who has joined she takes up by the hub's figure before she goes down the gate; the skill stele, whose page she

@@ -35,6 +35,8 @@ constexpr float kToastGap = 10;
 /// Toasts that show at once stack down from where they rise, but no further than this below it.
 constexpr float kDeepestToast = 170;
 constexpr float kSceneSwitchDelay = 0.3f;
+/// Counts the scene switches begun, so that the end of one does not end the next.
+int switches_begun = 0;
 
 void rearm_fate_elegy() {
   角色_祝福* blessings = find_tagged<角色_祝福>(标签::角色);
@@ -284,18 +286,24 @@ void UI界面::切换场景(std::string 传入切换场景) {
   场景控制器::隐藏所有对象池里面物品();
   raise_cover(*UI界面静态实例->切场页面);
   是否正在切换场景 = true;
+  const int this_switch = ++switches_begun;
   // Each in a frame of its own while the cover comes down, so that the load's frame reads less.
   const std::vector<std::function<void()>> 预读 = 预读场景图片(传入切换场景);
   for (size_t step = 0; step < 预读.size(); ++step) {
     UI界面静态实例->after(
         seconds(kSceneSwitchDelay * static_cast<float>(step + 1) / static_cast<float>(预读.size() + 1)), 预读[step]);
   }
-  UI界面静态实例->after(seconds(kSceneSwitchDelay), [传入切换场景] {
+  UI界面静态实例->after(seconds(kSceneSwitchDelay), [传入切换场景, this_switch] {
     存储控制器::切场保存数据();
     // The old room has gone on shooting behind the cover.
     对象池::全部返回();
     load_scene(传入切换场景);
-    是否正在切换场景 = false;
+    // The switch lasts through the new scene's first frame: the old scene lives on until that frame begins, and a
+    // confirm pressed at its door would act in the new one, on whatever the hero appears at there, such as the way
+    // straight back.
+    UI界面静态实例->after(next_frame(), [this_switch] {
+      if (this_switch == switches_begun) 是否正在切换场景 = false;
+    });
   });
 
   局内状态::是否进入主城 = 传入切换场景 == 场景::主城;

@@ -175,7 +175,7 @@ class UI界面 : public Component {
   /// stays. Without a window, nothing is decoded behind the scenes, and the scene's first frame decodes them all.
   static bool 是否切场遮住();
   static inline std::string 当前场景名称;
-  /// From 切换场景 until the load.
+  /// From 切换场景 until the new scene's first frame is over.
   static inline bool 是否正在切换场景 = false;
 
   // The device in use.

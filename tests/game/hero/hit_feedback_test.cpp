@@ -27,6 +27,14 @@ class HitFeedbackTest : public CombatTest {
   }
   /// Lets the last number go back to its pool.
   void let_it_fade() { run(1.5f); }
+  /// What the numbers that are out say.
+  static std::multiset<std::string> numbers() {
+    std::multiset<std::string> texts;
+    for (Object* copy : 对象池::物体().children()) {
+      if (copy->active() && 对象池::种类(*copy) == 池::伤害文本) texts.insert(copy->get<伤害文本>()->文本);
+    }
+    return texts;
+  }
 
   void strike(Object& target, int critical_rate) {
     角色攻击碰撞& blade = *hero->角色攻击碰撞脚本;
@@ -87,13 +95,6 @@ TEST_F(HitFeedbackTest, RapidBlowsOnOneTargetAddUpInOneNumber) {
   敌人_基础属性& big = enemy_at(5);
   敌人_基础属性& other = enemy_at(8);
   run(1);
-  const auto numbers = [] {
-    std::multiset<std::string> texts;
-    for (Object* copy : 对象池::物体().children()) {
-      if (copy->active() && 对象池::种类(*copy) == 池::伤害文本) texts.insert(copy->get<伤害文本>()->文本);
-    }
-    return texts;
-  };
   const auto lost = [](const 敌人_基础属性& enemy) { return to_text(enemy.属性_最大生命值 - enemy.属性_生命值); };
 
   for (int blow = 0; blow < 4; ++blow) {
@@ -112,6 +113,26 @@ TEST_F(HitFeedbackTest, RapidBlowsOnOneTargetAddUpInOneNumber) {
   strike(big.object(), 0);
   run_frames(2);
   EXPECT_EQ(out(池::伤害文本), 4) << "a moment later, the next blow rises on its own";
+}
+
+// Her own red numbers add up as an enemy's do: the ticks of a burn that come within a moment rise as one number, and
+// a moment later the next rises on its own.
+TEST_F(HitFeedbackTest, RapidWoundsOfTheHeroAddUpInOneNumber) {
+  run(1);
+  const auto tick = [&](int damage) {
+    hero->是否无敌状态 = false;
+    hero->角色受伤({.传入敌人攻击力 = damage, .传入是否负面效果造成伤害 = true, .传入是否真实伤害 = true});
+    run_frames(2);
+  };
+  const auto lost = [&, before = hero->属性_当前生命值] { return to_text(before - hero->属性_当前生命值); };
+  for (const int damage : {10, 12, 14}) tick(damage);
+  const std::string flurry = lost();
+  EXPECT_EQ(numbers(), (std::multiset{flurry}));
+  run(0.4f);
+  tick(10);
+  const int next = std::stoi(lost()) - std::stoi(flurry);
+  ASSERT_GT(next, 0);
+  EXPECT_EQ(numbers(), (std::multiset{flurry, to_text(next)}));
 }
 
 TEST_F(HitFeedbackTest, TheStrawDummySwaysAndShowsWhatEachBlowWouldDeal) {

@@ -150,6 +150,26 @@ TEST_F(TownTest, EveryDoorAndBoardLeadsSomewhereAndBack) {
 
 // The pavilion's stands open the beast pages, each only once it has something to show, and the keeper speaks of
 // beasts once their charms are in the game.
+// She comes out of the pavilion standing in its door in the town. Confirm pressed again and again on the way out,
+// while the pavilion runs on behind the cover, does not carry over and take her back in, at whichever frame a press
+// falls and whether or not the town's first frame steps the world far enough for her to touch the door.
+TEST_F(TownTest, ConfirmPressedAgainOnTheWayOutOfThePavilionLeavesHerOutside) {
+  // Two frames to a press, and six to a cycle of the world's steps.
+  constexpr int kPhases = 12;
+  for (int phase = 0; phase < kPhases; ++phase) {
+    enter_scene(场景::御兽阁);
+    run_frames(phase);
+    use("御兽阁返回主城");
+    for (bool down = phase % 2; scene_name() == 场景::御兽阁; down = !down) {
+      down ? release_control("R") : press_control("R");
+      run_frames(1);
+    }
+    release_control("R");
+    run(1);
+    EXPECT_EQ(scene_name(), 场景::主城) << "from frame " << phase;
+  }
+}
+
 TEST_F(TownTest, ThePavilionsStandsOpenTheBeastPagesOnceThereIsSomethingToShow) {
   enter_scene(场景::御兽阁);
   const struct {

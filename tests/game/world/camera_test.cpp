@@ -315,9 +315,10 @@ std::vector<Vec2> reward_spots() {
   return spots;
 }
 
-/// Where a boss shows himself at rest in his arena: where he comes in, and the pools that the fire dragon rises from.
+/// Where a boss shows himself at rest in his arena: where he comes in, the pools that the fire dragon rises from, and
+/// the ends of the floor that the undead warlord walks and dashes between.
 std::vector<Vec2> boss_spots(const boss战斗触发& fight) {
-  std::vector<Handle<Object>> marks{fight.boss生成位置};
+  std::vector<Handle<Object>> marks{fight.boss生成位置, fight.场地物体("左边位置"), fight.场地物体("右边位置")};
   if (const auto dragon = fight.object().get<boss_炎龙_战斗触发>()) {
     marks.insert(marks.end(), {dragon->左边位置, dragon->右边位置});
   }
@@ -383,9 +384,9 @@ class FramingTest : public GameTest {
 
   /// With his arena closed, the boss at each place where he shows himself is clear of the HUD wherever she stands on
   /// the arena's floor, as a fight's enemy is when it is in view, and his figure at rest is seen across its whole
-  /// width with her beside him. The phone's view follows her over the arena, and its long column of blessings covers
-  /// the left of the view down past its middle, where a boss beside her stands: there, she stands beside him, and
-  /// his figure is seen whole.
+  /// width and up to its top with her beside him. The phone's view follows her over the arena, and its long column of
+  /// blessings covers the left of the view down past its middle, where a boss beside her stands: there, she stands
+  /// beside him, and his figure is seen across its width.
   void expect_boss_in_view(boss战斗触发& fight, const std::vector<Vec2>& places,
                            const std::function<std::string(Vec2)>& look) {
     const auto follow = find_camera_follow();
@@ -427,8 +428,12 @@ class FramingTest : public GameTest {
         }
         const Rect drawn = on_screen(figure->bounds(boss.object().drawn_transform()));
         if (apart <= kBeside) {
-          EXPECT_TRUE(drawn.min.x >= kScreenRect.min.x - kPixel && drawn.max.x <= kScreenRect.max.x + kPixel)
-              << "his figure is cut off at " << spot.x << ", with her at " << place.x;
+          const bool under_the_top = settings().是否手游 || drawn.max.y <= kScreenRect.max.y + kPixel;
+          EXPECT_TRUE(drawn.min.x >= kScreenRect.min.x - kPixel && drawn.max.x <= kScreenRect.max.x + kPixel &&
+                      under_the_top)
+              << "his figure is cut off at " << spot.x << ", with her at " << place.x << ": it spans " << drawn.min.x
+              << " to " << drawn.max.x << " across and reaches " << drawn.max.y << " up on a screen of "
+              << kScreenRect.min.x << " to " << kScreenRect.max.x << " and " << kScreenRect.max.y;
         }
       }
     }

@@ -44,6 +44,7 @@ bool has_a_talent_to_raise(const Object&) { return talent_to_raise() != nullptr;
 bool has_an_egg_to_buy(const Object&) { return wants_an_egg(); }
 bool has_quests(const Object&) { return has_quests_to_tend(); }
 bool wants_garden(const Object&) { return wants_the_garden(); }
+bool owes_a_visit(const Object&) { return bot::owes_a_visit(); }
 bool has_garden_business(const Object&) { return bot::has_garden_business(); }
 /// The figure of the hero whom she means to play next, while another plays.
 bool is_hero_to_play(const Object& figure) {
@@ -80,6 +81,9 @@ constexpr Chore kChores[] = {
     // Through the west gate to the display garden, where the turtle keeps its income and places her spare beasts.
     {.key = "展区入口", .deed = Deed::interact, .duration = 1, .wanted = wants_garden},
     {.key = "龟丞相", .deed = Deed::interact, .duration = 2, .wanted = has_garden_business},
+    // Into the Beast Pavilion, to stand by Old Huang until the visit that a quest asks for is done.
+    {.key = "御兽阁入口", .deed = Deed::interact, .duration = 1, .wanted = owes_a_visit},
+    {.key = "御兽阁_黄老六", .duration = INFINITY, .wanted = owes_a_visit},
     exit_by("战斗传送门"),
     exit_by("前往战斗"),
     exit_by("御兽阁返回主城"),

@@ -48,7 +48,7 @@ struct EggQuest {
   std::string_view quest, egg;
 };
 constexpr EggQuest kEggQuests[] = {{"好蛋", "青龙蛋"}, {"火蛋", "火龙蛋"}};
-/// The quest that is done by standing beside Old Huang in the Beast Pavilion, where she does not go.
+/// The quest that is done by standing beside Old Huang in the Beast Pavilion.
 constexpr std::string_view kVisit = "探望老登";
 
 const 物品* egg_asked_by(const 宗门任务& quest) {
@@ -179,7 +179,6 @@ const 物品* egg_for_a_quest() {
 bool can_do(const 宗门任务* quest) {
   if (!quest) return false;
   if (is_done(quest)) return true;
-  if (quest->任务名称 == kVisit) return false;
   const 物品* egg = egg_asked_by(*quest);
   return !egg || holds(*egg) || is_affordable(*egg);
 }
@@ -189,6 +188,12 @@ bool can_do(const 宗门任务* quest) {
   if (std::ssize(taken) < 宗门任务管理器::最大接取数量 || !is_a_quest_posted()) return nullptr;
   const auto stuck = std::ranges::find_if(taken, [](const 宗门任务* quest) { return quest && !can_do(quest); });
   return stuck == taken.end() ? nullptr : *stuck;
+}
+
+bool owes_a_visit() {
+  return std::ranges::any_of(宗门任务管理器::当前接取任务, [](const 宗门任务* quest) {
+    return quest && quest->任务名称 == kVisit && !is_done(quest);
+  });
 }
 
 bool has_quests_to_tend() {

@@ -27,9 +27,10 @@ bool wants_an_egg();
 bool is_affordable(const 物品& egg);
 /// The egg that a quest she has taken and not yet done asks her to set in a nest.
 const 物品* egg_for_a_quest();
-/// Whether she can do that quest: one that asks for an egg, only while she holds it or could buy it; never the visit
-/// to Old Huang in the Beast Pavilion.
+/// Whether she can do that quest: one that asks for an egg, only while she holds it or could buy it.
 bool can_do(const 宗门任务* quest);
+/// Whether she has taken the visit to Old Huang in the Beast Pavilion and not yet stood by him long enough.
+bool owes_a_visit();
 /// With every slot taken and a quest posted that she can do, the first taken quest that she cannot.
 宗门任务* quest_to_give_up();
 /// Whether a quest on the board is done, one blocks a slot, or she has room for another and one that she can do is
