@@ -172,6 +172,39 @@ TEST_F(FillRateTest, TheTownsPagesPaintTheTownOnceFromTheirFirstFrame) {
   }
 }
 
+// The save slots over the home page, where a new player stands a while: the home page's mists drifted beneath the
+// slots' dimmed backdrop, and the frame on its first entry breathed, which kept the two from folding into one
+// picture, and each frame painted 2.6 to 2.7 screens.
+TEST_F(FillRateTest, TheSaveSlotsOverTheHomePagePaintWithinTheBudget) {
+  DrawList list = window_list();
+  enter_scene(场景::首页);
+  UI界面::首页显示();
+  run(1);
+  tap("S");
+  run(0.5f);
+  ASSERT_TRUE(UI界面::查找显示中页面("首页")->child("选中框")->active()) << "an entry is selected";
+  UI界面::选择存档页面显示();
+  run(0.5f);
+  // What lies beneath is left as a picture once it has come out the same for a few frames.
+  for (int frame = 0; frame < 4; ++frame) {
+    run_frames(1);
+    draw_frame(list);
+  }
+  for (int frame = 0; frame < 180; ++frame) {
+    run_frames(1);
+    draw_frame(list);
+    EXPECT_LE(list.screens_painted(), kPaintedBudget) << "in frame " << frame;
+  }
+  // Once the slots have gone, the home page moves again.
+  UI界面::选择存档页面隐藏();
+  run(0.5f);
+  const Handle<Object> mist = UI界面::查找显示中页面("首页")->child("远雾");
+  ASSERT_TRUE(mist);
+  const Vec2 before = mist->local_position();
+  run(1);
+  EXPECT_NE(mist->local_position(), before) << "the mists drift";
+}
+
 // The loading cover, as it falls over the room, while it covers the screen and as it lifts over the next: the room
 // shows through it darkened, which paints nothing more, and all that it hides whole goes unpainted. Painted over the
 // room, it had cost the bamboo grove 3.1 screens at each end of the load.
