@@ -342,6 +342,12 @@ void DrawList::hold_still() {
   // One frame of grace a frame, however many pages lie over the room.
   if (at_once && !kept && !held_.fresh && !std::exchange(held_.graced, true)) --held_.grace;
   mark.folded = false;
+  // A veil stands for what it darkens only over the room's picture as it is: folded in, that would be lost. Once it
+  // is painted as it is, it folds in at once.
+  if (std::ranges::any_of(batches(), &Batch::veil)) {
+    if (over_held) held_.grace = kSettleFrames;
+    return;
+  }
   if (!pictures_allowed_ || !worth || (mark.runs < kStillFrames && !at_once)) return;
   mark.folded = true;
   if (over_held && mark.runs >= kStillFrames) held_.grace = kSettleFrames;
@@ -431,6 +437,7 @@ void DrawList::make_still(Batch& batch) {
   batch.texture = nullptr;
   batch.additive = batch.shows_when_ready = false;
   batch.opaque = batch.still = true;
+  batch.veil = false;
   batch.clip = screen;
   batch.points.assign(points.begin(), points.end());
   batch.indices.assign(kQuadIndices.begin(), kQuadIndices.end());
@@ -618,13 +625,13 @@ void DrawList::triangles(const Texture* texture, std::span<const Vertex> vertice
 
 float DrawList::screens_painted() const {
   float area = 0;
-  for (const Batch& batch : batches()) area += batch.area;
+  for (const Batch& batch : batches()) area += batch.veil ? 0 : batch.area;
   return area / (kScreenSize.x * kScreenSize.y);
 }
 
 float DrawList::screens_blended() const {
   float area = 0;
-  for (const Batch& batch : batches()) area += batch.opaque ? 0 : batch.area;
+  for (const Batch& batch : batches()) area += batch.opaque || batch.veil ? 0 : batch.area;
   return area / (kScreenSize.x * kScreenSize.y);
 }
 
@@ -743,8 +750,9 @@ DrawList::Batch& DrawList::batch_for(const Texture* texture, bool opaque, const 
   for_each_cell([&](size_t beneath) { chosen = std::max(chosen, beneath); });
   const Rect& clip = clips_.back();
   const auto fits = [&](const Batch& batch) {
-    return !batch.still && batch.texture == texture && batch.additive == additive_ && batch.opaque == opaque &&
-           batch.shows_when_ready == shows_when_ready_ && batch.clip.min == clip.min && batch.clip.max == clip.max;
+    return !batch.still && !batch.veil && batch.texture == texture && batch.additive == additive_ &&
+           batch.opaque == opaque && batch.shows_when_ready == shows_when_ready_ && batch.clip.min == clip.min &&
+           batch.clip.max == clip.max;
   };
   // The earliest that fits leaves the most choice to whatever is drawn over this shape.
   while (chosen < batch_count_ && !fits(batches_[chosen])) ++chosen;
@@ -756,7 +764,7 @@ DrawList::Batch& DrawList::batch_for(const Texture* texture, bool opaque, const 
     batch.additive = additive_;
     batch.opaque = opaque;
     batch.shows_when_ready = shows_when_ready_;
-    batch.still = false;
+    batch.still = batch.veil = false;
     batch.clip = clip;
     batch.area = 0;
     batch.points.clear();
@@ -764,6 +772,35 @@ DrawList::Batch& DrawList::batch_for(const Texture* texture, bool opaque, const 
   }
   for_each_cell([&](std::uint16_t& cell) { cell = static_cast<std::uint16_t>(chosen); });
   return batches_[chosen];
+}
+
+bool DrawList::veil(Picture picture, const Affine& transform, const Rect& rect, Color color, bool holds_room) {
+  if (!pictures_allowed_ || additive_ || shows_when_ready_ || !picture.texture() || marks_passed_ == 0) return false;
+  if (holds_room && batch_count_ > 0 && !batches_[0].still) hold_room();
+  if (batch_count_ == 0 || !batches_[0].still) return false;
+  // What lies between the picture and the veil, as the HUD, is folded into the picture, which the veil then darkens
+  // whole, as long as it stays the same: the picture is painted anew only when it changes, and the veil is painted as
+  // it is over what changes from frame to frame. Over another veil, nothing may lie between.
+  const auto between = std::span(batches_.data() + 1, batch_count_ - 1);
+  const auto veiled = std::ranges::find_if(between, &Batch::veil);
+  if (veiled != between.end()) {
+    if (!std::all_of(veiled, between.end(), [](const Batch& batch) { return batch.veil; })) return false;
+  } else if (!between.empty()) {
+    const std::uint64_t key = key_of(between, background_, 0);
+    if (std::exchange(veiled_over_, key) != key && !held_.fresh) return false;
+    if (still_.size() < still_count_ + between.size()) still_.resize(still_count_ + between.size());
+    for (Batch& batch : between) std::swap(still_[still_count_++], batch);
+    still_key_ = key_of({still_.data(), still_count_}, background_, 0);
+    batch_count_ = 1;
+    top_batch_.fill(0);
+  }
+  // A batch of its own, which nothing joins.
+  joins_from_ = batch_count_;
+  stretched(picture, transform, rect, color);
+  if (batch_count_ == joins_from_) return true;
+  batches_[batch_count_ - 1].veil = true;
+  joins_from_ = batch_count_;
+  return true;
 }
 
 void DrawList::darken(float alpha) {

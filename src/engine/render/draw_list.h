@@ -39,6 +39,9 @@ class DrawList {
     /// Shows the painter's picture of what holds still (see `hold_still`), with no texture of the list's own: its
     /// texture coordinates run across the screen.
     bool still = false;
+    /// A veil (see `veil`): a painter that can stands for it by darkening all before it as it would, and paints it
+    /// only where it cannot. It is not counted as painted.
+    bool veil = false;
     Rect clip;
     /// How much of the screen its triangles cover, counting overlaps, in square canvas pixels.
     float area = 0;
@@ -102,6 +105,11 @@ class DrawList {
   /// without a pixel more painted: their colours are scaled down. Blending mixes colours in proportion, so that each
   /// pixel comes out as the black would leave it.
   void darken(float alpha);
+  /// A see-through picture over the whole screen, as a page's dimmed backdrop fades, over a room that is a picture
+  /// (held by the page, when `holds_room`): drawn as `stretched` draws it, as a veil of its own, which paints nothing
+  /// where the painter can darken the room's picture and what lies over it as the picture would, vertex by vertex.
+  /// False, drawing nothing, where there is no such picture beneath it.
+  bool veil(Picture picture, const Affine& transform, const Rect& rect, Color color, bool holds_room);
   /// Whether what follows, in this colour, paints the opaque texels of a picture opaquely wherever it is drawn.
   bool paints_solid(Color color) const;
   /// The corners in order around the edge.
@@ -215,6 +223,8 @@ class DrawList {
     bool graced = false;
   };
   Held held_;
+  /// How what lay between the room's picture and the last veil looked, when it was folded in.
+  std::uint64_t veiled_over_ = 0;
   std::vector<Point> scratch_;
   std::vector<Rect> cover_scratch_, room_scratch_;
   std::vector<int> kept_scratch_;

@@ -341,6 +341,10 @@ void Painter::paint(const DrawList& list) {
     paint_still(list, viewport, scale);
   }
   note_stats();
+  // A veil darkens the picture of the still world and what lies over it, where it can be read; else it is painted.
+  const std::span<const DrawList::Batch> batches = list.batches();
+  const bool veiling = still_ && !batches.empty() && batches[0].still &&
+                       std::ranges::any_of(batches, &DrawList::Batch::veil) && read_veils(list);
   const bool bars = viewport.w != width || viewport.h != height;
   SDL_RenderSetClipRect(renderer(), nullptr);
   SDL_RenderSetViewport(renderer(), &viewport);
@@ -348,19 +352,170 @@ void Painter::paint(const DrawList& list) {
     SDL_SetRenderDrawColor(renderer(), 0, 0, 0, 255);
     SDL_RenderClear(renderer());
   }
-  set_draw_color(renderer(), list.background());
+  set_draw_color(renderer(), veiling ? veil_ground_ : list.background());
   bars ? SDL_RenderFillRect(renderer(), nullptr) : SDL_RenderClear(renderer());
 
   quads_unsent_ = 0;
   corners_queued_ = 0;
-  for (const DrawList::Batch& batch : list.batches()) {
-    if (!batch.still || still_) {
+  for (size_t index = 0; index < batches.size(); ++index) {
+    const DrawList::Batch& batch = batches[index];
+    if (veiling && index <= veils_.back().index) {
+      if (batch.still) paint(veiled_still(), scale);
+    } else if (!batch.still || still_) {
       paint(batch, scale);
     } else {
       // Without a picture to paint into, the world is painted as it is.
       for (const DrawList::Batch& world : list.still_world()) paint(world, scale);
     }
   }
+}
+
+namespace {
+
+/// The grid over the screen along which a veil darkens: its corners are painted as the veil's picture lies there, and
+/// the smooth shading between them as it does between its texels.
+constexpr int kVeilColumns = 16, kVeilRows = 9;
+constexpr int kVeilCorners = (kVeilColumns + 1) * (kVeilRows + 1);
+
+/// A corner of the grid, from the screen's top left, row by row.
+Vec2 veil_corner(int column, int row) {
+  return {kScreenRect.min.x + kScreenSize.x * float(column) / kVeilColumns,
+          kScreenRect.max.y - kScreenSize.y * float(row) / kVeilRows};
+}
+
+/// Where on a veil's texture a point of the screen lies: an upright rectangle's texture coordinates run along its
+/// sides.
+Vec2 veil_uv(const DrawList::Batch& veil, Vec2 at) {
+  const auto [left, right] = std::ranges::minmax_element(veil.points, {}, [](const auto& p) { return p.position.x; });
+  const auto [low, high] = std::ranges::minmax_element(veil.points, {}, [](const auto& p) { return p.position.y; });
+  const auto along = [](float at, float from, float to, float from_uv, float to_uv) {
+    return to == from ? from_uv : from_uv + (at - from) / (to - from) * (to_uv - from_uv);
+  };
+  return {along(at.x, left->position.x, right->position.x, left->uv.x, right->uv.x),
+          along(at.y, low->position.y, high->position.y, low->uv.y, high->uv.y)};
+}
+
+}  // namespace
+
+const std::vector<SDL_Color>* Painter::veil_samples(const DrawList::Batch& veil) {
+  // The screen's edge pixels show the picture's edge texels whole; so do the corners of the grid there.
+  const Vec2 half_texel = Vec2(0.5f) / Vec2(float(veil.texture->width()), float(veil.texture->height()));
+  const Vec2 top_left = veil_uv(veil, veil_corner(0, 0)),
+             bottom_right = veil_uv(veil, veil_corner(kVeilColumns, kVeilRows));
+  const auto inward = [](float from, float to, float by) { return from < to ? from + by : from - by; };
+  const std::array<float, 4> uv{
+      inward(top_left.x, bottom_right.x, half_texel.x), inward(top_left.y, bottom_right.y, half_texel.y),
+      inward(bottom_right.x, top_left.x, half_texel.x), inward(bottom_right.y, top_left.y, half_texel.y)};
+  for (const VeilSamples& known : veil_samples_) {
+    if (known.texture == veil.texture->id() && known.uv == uv) return &known.samples;
+  }
+  SDL_Texture* texture = up_to_date(*veil.texture);
+  if (!texture || !ready(resident_.at(veil.texture->id()))) return nullptr;
+  // Its picture over a texture a texel to each corner, which filters it as the screen would there.
+  SdlOwned<SDL_Texture> corners(SDL_CreateTexture(renderer(), SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_TARGET,
+                                                  kVeilColumns + 1, kVeilRows + 1));
+  if (!corners || SDL_SetRenderTarget(renderer(), corners.get()) != 0) return nullptr;
+  SDL_RenderSetViewport(renderer(), nullptr);
+  SDL_RenderSetClipRect(renderer(), nullptr);
+  SDL_SetRenderDrawColor(renderer(), 0, 0, 0, 0);
+  SDL_RenderClear(renderer());
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+  // Texel centres lie on the corners; the quad reaches a little past them, so that the last row and column, whose
+  // centres would lie on its edge, are filled too.
+  constexpr float kPast = 0.01f;
+  const float left = 0.5f - kPast, top = left, right = kVeilColumns + 0.5f + kPast, bottom = kVeilRows + 0.5f + kPast;
+  const float past_x = (uv[2] - uv[0]) / kVeilColumns * kPast, past_y = (uv[3] - uv[1]) / kVeilRows * kPast;
+  const auto within = [](float value) { return std::clamp(value, 0.0f, 1.0f); };
+  const float u0 = within(uv[0] - past_x), v0 = within(uv[1] - past_y), u1 = within(uv[2] + past_x),
+              v1 = within(uv[3] + past_y);
+  const SDL_Color white{255, 255, 255, 255};
+  const std::array<SDL_Vertex, 4> quad{{{{left, top}, white, {u0, v0}},
+                                        {{right, top}, white, {u1, v0}},
+                                        {{right, bottom}, white, {u1, v1}},
+                                        {{left, bottom}, white, {u0, v1}}}};
+  const std::array<int, 6> indices{0, 1, 2, 0, 2, 3};
+  std::vector<SDL_Color> samples(kVeilCorners);
+  const bool read = SDL_RenderGeometry(renderer(), texture, quad.data(), 4, indices.data(), 6) == 0 &&
+                    SDL_RenderReadPixels(renderer(), nullptr, SDL_PIXELFORMAT_ABGR8888, samples.data(),
+                                         int(sizeof(SDL_Color)) * (kVeilColumns + 1)) == 0;
+  SDL_SetRenderTarget(renderer(), nullptr);
+  if (!read) return nullptr;
+  veil_samples_.push_back({veil.texture->id(), uv, std::move(samples)});
+  return &veil_samples_.back().samples;
+}
+
+bool Painter::read_veils(const DrawList& list) {
+  const std::span<const DrawList::Batch> batches = list.batches();
+  veils_.clear();
+  shade_.assign(kVeilCorners, Color{0, 0, 0, 0});
+  // Each veil lets through what lies beneath it in proportion, and adds its own shade.
+  std::vector<float> kept(kVeilCorners, 1);
+  for (size_t index = 0; index < batches.size(); ++index) {
+    const DrawList::Batch& batch = batches[index];
+    if (batch.still && index == 0) continue;
+    // Only the picture may lie beneath them, which they darken whole.
+    if (!batch.veil) break;
+    if (batch.points.empty()) continue;
+    const std::vector<SDL_Color>* samples = veil_samples(batch);
+    if (!samples) return false;
+    const Pixel tint = batch.points[0].color;
+    veils_.push_back({.index = index});
+    for (int corner = 0; corner < kVeilCorners; ++corner) {
+      const SDL_Color sample = (*samples)[size_t(corner)];
+      const float alpha = float(sample.a) / 255 * float(tint.a) / 255;
+      Color& shade = shade_[size_t(corner)];
+      const auto shaded = [&](float under, std::uint8_t own, std::uint8_t tinted) {
+        return under * (1 - alpha) + alpha * float(own) / 255 * float(tinted) / 255;
+      };
+      shade = {shaded(shade.r, sample.r, tint.r), shaded(shade.g, sample.g, tint.g), shaded(shade.b, sample.b, tint.b),
+               0};
+      kept[size_t(corner)] *= 1 - alpha;
+    }
+  }
+  if (veils_.empty()) return false;
+  // The picture is blended over one colour, the veils' own where it is brightest, which shows through it in
+  // proportion to the shade at each corner.
+  veil_ground_ = {0, 0, 0, 1};
+  for (int corner = 0; corner < kVeilCorners; ++corner) {
+    const float covered = 1 - kept[size_t(corner)];
+    const Color& shade = shade_[size_t(corner)];
+    if (covered > 0 && (shade.r + shade.g + shade.b) / covered > veil_ground_.r + veil_ground_.g + veil_ground_.b) {
+      veil_ground_ = {shade.r / covered, shade.g / covered, shade.b / covered, 1};
+    }
+  }
+  const float length =
+      veil_ground_.r * veil_ground_.r + veil_ground_.g * veil_ground_.g + veil_ground_.b * veil_ground_.b;
+  for (int corner = 0; corner < kVeilCorners; ++corner) {
+    Color& shade = shade_[size_t(corner)];
+    const float ground =
+        length > 0 ? (shade.r * veil_ground_.r + shade.g * veil_ground_.g + shade.b * veil_ground_.b) / length : 0;
+    // As its alpha, how much of the picture shows over the ground; as its colour, how much of that the veils keep.
+    shade.a = std::clamp(1 - ground, kept[size_t(corner)], 1.0f);
+    shade.r = shade.g = shade.b = shade.a > 0 ? std::min(kept[size_t(corner)] / shade.a, 1.0f) : 0;
+  }
+  return true;
+}
+
+DrawList::Batch Painter::veiled_still() const {
+  DrawList::Batch grid{.opaque = false, .still = true, .clip = kScreenRect, .area = kScreenSize.x * kScreenSize.y};
+  const auto byte = [](float channel) { return std::uint8_t(std::clamp(round_to_int(channel * 255), 0, 255)); };
+  for (int row = 0; row <= kVeilRows; ++row) {
+    for (int column = 0; column <= kVeilColumns; ++column) {
+      const Vec2 at = veil_corner(column, row);
+      const Color& shade = shade_[size_t(row * (kVeilColumns + 1) + column)];
+      // As the picture's own corners lie: (0, 1) at the screen's bottom left.
+      grid.points.push_back({at,
+                             {byte(shade.r), byte(shade.g), byte(shade.b), byte(shade.a)},
+                             {float(column) / kVeilColumns, float(row) / kVeilRows}});
+    }
+  }
+  for (int row = 0; row < kVeilRows; ++row) {
+    for (int column = 0; column < kVeilColumns; ++column) {
+      const int corner = row * (kVeilColumns + 1) + column, below = corner + kVeilColumns + 1;
+      grid.indices.insert(grid.indices.end(), {corner, corner + 1, below + 1, corner, below + 1, below});
+    }
+  }
+  return grid;
 }
 
 bool Painter::picture_fits(const SDL_Rect& viewport) const {

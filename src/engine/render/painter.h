@@ -3,6 +3,8 @@
 
 #include <SDL.h>
 
+#include <array>
+
 #include <map>
 #include <memory>
 #include <set>
@@ -118,6 +120,13 @@ class Painter {
   bool picture_fits(const SDL_Rect& viewport) const;
   /// Paints the still world into its picture, unless the picture shows it already.
   void paint_still(const DrawList& list, const SDL_Rect& viewport, Vec2 scale);
+  /// Of the veils that lie straight over the still world's picture, the list's first batch: how much each lets through
+  /// at each corner of a grid over the screen, and what they shade with. False when one cannot be read yet.
+  bool read_veils(const DrawList& list);
+  /// What a veil's picture shows at the corners of the grid, read back once from a small picture of it.
+  const std::vector<SDL_Color>* veil_samples(const DrawList::Batch& veil);
+  /// The still world's picture as the veils over it darken and shade it, corner by corner.
+  DrawList::Batch veiled_still() const;
 
   SdlOwned<SDL_Renderer> renderer_;
   bool software_ = false;
@@ -147,6 +156,20 @@ class Painter {
   SdlOwned<SDL_Texture> still_;
   std::uint64_t still_key_ = 0;
   bool still_whole_ = false;
+  /// Over a frame that has veils: where each lies among the batches; at each corner of the grid, how much of the
+  /// picture shows and how much of it they keep; and the colour cleared to beneath the picture.
+  struct Veil {
+    size_t index = 0;
+  };
+  std::vector<Veil> veils_;
+  std::vector<Color> shade_;
+  Color veil_ground_;
+  struct VeilSamples {
+    std::uint64_t texture = 0;
+    std::array<float, 4> uv{};
+    std::vector<SDL_Color> samples;
+  };
+  std::vector<VeilSamples> veil_samples_;
   std::vector<SDL_Vertex> vertices_;
   /// Of the batch being painted: what of it shows within its clip, and that in the pieces a software painter needs.
   std::vector<int> cut_;

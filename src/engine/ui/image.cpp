@@ -6,7 +6,7 @@
 namespace ink {
 
 ENUM(FillFrom, left, right, bottom, top, radial);
-COMPONENT_OF(Image, Renderer, picture, keep_aspect, fill, fill_from, darkens);
+COMPONENT_OF(Image, Renderer, picture, keep_aspect, fill, fill_from, darkens, veils);
 
 namespace {
 
@@ -79,10 +79,11 @@ float Image::natural_length(Axis axis) { return picture.size()[axis] * kPixelsPe
 
 void Image::paint(DrawList& list, const Affine& transform, Color tint) {
   if (!picture || !(fill > 0)) return;
-  if (darkens && !additive && tint.a < 1 && transform.bounds(widget().rect()).contains(kScreenRect)) {
-    return list.darken(tint.a);
-  }
   const Rect rect = keep_aspect ? fitted(widget().rect(), picture.size()) : widget().rect();
+  if ((darkens || veils) && !additive && tint.a < 1 && transform.bounds(widget().rect()).contains(kScreenRect)) {
+    if (darkens) return list.darken(tint.a);
+    if (fill >= 1 && list.veil(picture, transform, rect, tint, widget().holds_room)) return;
+  }
   if (fill < 1 && fill_from == FillFrom::radial) {
     paint_sector(list, picture, transform, rect, fill, tint);
   } else if (fill < 1 || !paint_painted(list, picture, transform, rect, tint)) {

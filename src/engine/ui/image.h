@@ -22,6 +22,9 @@ class Image : public Graphic {
   /// Over the whole screen, while it shows through, it darkens all that lies beneath by its alpha, as black would, and
   /// paints nothing itself: a veil that fades then costs no fill. Opaque, it is painted as it is.
   bool darkens = false;
+  /// The same for a shaded picture, as a page's dimmed backdrop, which darkens as it would itself: over a room that
+  /// is a picture (see `DrawList::veil`); over any other it is painted as it is.
+  bool veils = false;
 
   void paint(DrawList& list, const Affine& transform, Color tint) override;
 

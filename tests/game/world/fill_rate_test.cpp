@@ -8,6 +8,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/window.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/image.h"
 #include "game/assets/bags.h"
 #include "game/bosses/fire_dragon/dragon_arena.h"
 #include "game/enemies/enemy.h"
@@ -172,6 +173,39 @@ TEST_F(FillRateTest, TheTownsPagesPaintTheTownOnceFromTheirFirstFrame) {
   }
 }
 
+// The save slots over the home page, where a new player stands a while: the home page's mists drifted beneath the
+// slots' dimmed backdrop, and the frame on its first entry breathed, which kept the two from folding into one
+// picture, and each frame painted 2.6 to 2.7 screens.
+TEST_F(FillRateTest, TheSaveSlotsOverTheHomePagePaintWithinTheBudget) {
+  DrawList list = window_list();
+  enter_scene(场景::首页);
+  UI界面::首页显示();
+  run(1);
+  tap("S");
+  run(0.5f);
+  ASSERT_TRUE(UI界面::查找显示中页面("首页")->child("选中框")->active()) << "an entry is selected";
+  UI界面::选择存档页面显示();
+  run(0.5f);
+  // What lies beneath is left as a picture once it has come out the same for a few frames.
+  for (int frame = 0; frame < 4; ++frame) {
+    run_frames(1);
+    draw_frame(list);
+  }
+  for (int frame = 0; frame < 180; ++frame) {
+    run_frames(1);
+    draw_frame(list);
+    EXPECT_LE(list.screens_painted(), kPaintedBudget) << "in frame " << frame;
+  }
+  // Once the slots have gone, the home page moves again.
+  UI界面::选择存档页面隐藏();
+  run(0.5f);
+  const Handle<Object> mist = UI界面::查找显示中页面("首页")->child("远雾");
+  ASSERT_TRUE(mist);
+  const Vec2 before = mist->local_position();
+  run(1);
+  EXPECT_NE(mist->local_position(), before) << "the mists drift";
+}
+
 // The loading cover, as it falls over the room, while it covers the screen and as it lifts over the next: the room
 // shows through it darkened, which paints nothing more, and all that it hides whole goes unpainted. Painted over the
 // room, it had cost the bamboo grove 3.1 screens at each end of the load.
@@ -240,6 +274,74 @@ TEST_F(FillRateTest, APageOverARoomThatMovesOnShowsTheRoomAsItStood) {
       draw_frame(list);
       EXPECT_FALSE(list.batches()[0].still);
     }
+  }
+}
+
+// The blessing page and the defeat page fade in whole, their dimmed backdrops too, over the room's picture: the
+// backdrops darken it and what lies over it, as they would, and paint nothing, where painting them over it cost 3.0
+// to 3.5 screens for the third of a second of each fade. A frame in the middle of each fade looks as it did.
+TEST_F(FillRateTest, APageThatFadesInWholeOverARoomPaintsWithinTheBudget) {
+  DrawList list = window_list();
+  struct Shown {
+    const char* name;
+    void (*show)();
+  };
+  const Shown pages[] = {{"祝福页面", [] { UI界面::祝福页面显示(false, 3); }}, {"失败页面", &UI界面::失败页面显示}};
+  for (const char* scene : {"战斗_1_竹溪", "boss_炎龙", "1主城"}) {
+    for (const auto& [page, show] : pages) {
+      SCOPED_TRACE(std::string(scene) + " " + page);
+      relaunch();
+      enter_scene(scene);
+      run(1);
+      show();
+      int fading = 0;
+      for (int frame = 0; frame < 40; ++frame) {
+        run_frames(1);
+        draw_frame(list);
+        fading += std::ranges::any_of(list.batches(), &DrawList::Batch::veil);
+        EXPECT_LE(list.screens_painted(), kPaintedBudget) << "in frame " << frame;
+        EXPECT_LE(list.screens_blended(), kBlendedBudget) << "in frame " << frame;
+      }
+      EXPECT_GT(fading, 10) << "it faded in over the room's picture";
+    }
+  }
+}
+
+/// The most that any channel of any pixel differs between two pictures of the screen.
+int difference(const Screenshot& one, const Screenshot& other) {
+  int most = 0;
+  for (size_t i = 0; i < one.pixels.size(); ++i) {
+    const Pixel a = one.pixels[i], b = other.pixels[i];
+    most = std::max({most, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+  }
+  return most;
+}
+
+TEST_F(FillRateTest, AFadingBackdropDarkensTheRoomAsItWouldPaintedOverIt) {
+  for (const auto& [page, show] : {std::pair{"祝福页面", +[] { UI界面::祝福页面显示(false, 3); }},
+                                   std::pair{"失败页面", +[] { UI界面::失败页面显示(); }}}) {
+    SCOPED_TRACE(page);
+    relaunch();
+    enter_scene("战斗_1_竹溪");
+    run(1);
+    show();
+    run_frames(9);
+    const Handle<Object> shown = UI界面::查找显示中页面(page);
+    ASSERT_TRUE(shown);
+    std::vector<Image*> backdrops;
+    const auto gather = [&](auto& self, Object& object) -> void {
+      if (Image* image = object.get<Image>(); image && image->veils) backdrops.push_back(image);
+      for (Object* child : object.child_span()) self(self, *child);
+    };
+    gather(gather, *shown);
+    ASSERT_FALSE(backdrops.empty());
+    // Painted once to settle what the first frame brings in (the words' glyphs), and then as it is, standing still.
+    paint_offscreen();
+    const Screenshot veiled = take_screenshot();
+    ASSERT_TRUE(std::ranges::any_of(paint_offscreen().batches(), &DrawList::Batch::veil)) << "it is fading";
+    for (Image* image : backdrops) image->veils = false;
+    const Screenshot painted = take_screenshot();
+    EXPECT_LE(difference(veiled, painted), 4);
   }
 }
 

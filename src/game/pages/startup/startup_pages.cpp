@@ -1,9 +1,12 @@
 // From the start of the program to the home page, and the notices on the way.
+#include "engine/animation/animator.h"
 #include "engine/content/describe.h"
 #include "engine/content/terms.h"
+#include "engine/content/type_info.h"
 #include "engine/core/platform.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/saves.h"
+#include "engine/ui/widget.h"
 #include "game/names.h"
 #include "game/pages/page.h"
 #include "game/pages/page_manager.h"
@@ -70,6 +73,19 @@ class 首页 : public Page {
     constexpr float kMobileScale = 1.2f;
     音效控制器::播放首页();
     if (settings().是否手游) 按键->set_local_scale(Vec2(kMobileScale));
+  }
+  // Under a page opened over it, the mists, the logo and the selection's breath hold still, as a room does under a
+  // page: the page's dimmed backdrop then folds in with them into one picture, where painting them as they moved cost
+  // 2.6 to 2.7 screens a frame.
+  void on_frame() override {
+    const bool on_top = UI界面::打开UI页面 == "首页";
+    if (Animator* drift = object().get<Animator>()) drift->speed = on_top ? 1 : 0;
+    if (!选中框) return;
+    for (const Object* frame : 选中框->object().child_span()) {
+      for (Component* component : frame->components()) {
+        if (component->type().name == "Pulse") component->set_enabled(on_top);
+      }
+    }
   }
 };
 COMPONENT_OF(首页, Page, 按键, 点击开始游戏, 点击系统按键, 点击制作人员, 点击适龄提示按键);
