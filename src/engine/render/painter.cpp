@@ -267,6 +267,26 @@ void store_blue_first(SDL_Texture* texture, int width, int height, TexImage2D te
   SDL_GL_UnbindTexture(texture);
 }
 
+/// A texture for a sheet or for what the program fills in, stored as the painter stores it.
+SdlOwned<SDL_Texture> make_sheet_texture(SDL_Renderer* renderer, int width, int height, void* tex_image) {
+  SdlOwned<SDL_Texture> made(
+      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height));
+  if (!made) return made;
+  SDL_SetTextureScaleMode(made.get(), SDL_ScaleModeLinear);
+  if (tex_image) store_blue_first(made.get(), width, height, reinterpret_cast<TexImage2D>(tex_image));
+  return made;
+}
+
+/// The picture of what holds still, painted into and then shown pixel for pixel.
+SdlOwned<SDL_Texture> make_still_picture(SDL_Renderer* renderer, int width, int height) {
+  SdlOwned<SDL_Texture> made(
+      SDL_RenderTargetSupported(renderer)
+          ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height)
+          : nullptr);
+  if (made) SDL_SetTextureScaleMode(made.get(), SDL_ScaleModeNearest);
+  return made;
+}
+
 /// Opaque, whatever the colour's alpha.
 void set_draw_color(SDL_Renderer* renderer, Color color) {
   const auto byte = [](float channel) { return Uint8(std::clamp(round_to_int(channel * 255), 0, 255)); };
@@ -283,6 +303,82 @@ void for_each_batch(const DrawList& list, Visit visit) {
 
 }  // namespace
 
+/// A software OpenGL driver makes a program of its own the first time that it meets each way of drawing: from what kind
+/// of texture (down to whether it is a power of two across and up), blended how, into the window or a picture. Each
+/// takes it about 6 ms, or over 30 where it has kept none on disk from an earlier run, and that held up the frame that
+/// first drew that way, such as the save page's opening. The window's painter has the driver make them all in its
+/// second frame, once the first picture shows, each by drawing a pixel of nothing that the frame then paints over.
+class Painter::DriverWarmUp {
+ public:
+  explicit DriverWarmUp(SDL_Renderer* renderer, void* tex_image) : picture_(make_still_picture(renderer, 4, 4)) {
+    // Sheets are a power of two neither way, the glyphs' pages both ways, and one sheet up alone; the picture of what
+    // holds still is as large as the window.
+    for (const auto& [width, height] : {std::pair(3, 3), std::pair(4, 4), std::pair(3, 4)}) {
+      sheets_.push_back(make_sheet_texture(renderer, width, height, tex_image));
+    }
+    for (const auto& [width, height] : {std::pair(3, 3), std::pair(4, 3)}) {
+      stills_.push_back(make_still_picture(renderer, width, height));
+    }
+    for (const bool into_picture : {false, true}) {
+      for (const SDL_BlendMode blending : kBlendings) {
+        ways_.push_back({.into_picture = into_picture, .blending = blending});
+        for (const SdlOwned<SDL_Texture>& sheet : sheets_) {
+          ways_.push_back({.into_picture = into_picture, .texture = sheet.get(), .blending = blending});
+        }
+        if (!into_picture) ways_.push_back({.blending = blending, .filled = true});
+      }
+    }
+    // The picture of what holds still is painted opaque, into the window alone.
+    for (const SdlOwned<SDL_Texture>& still : stills_) ways_.push_back({.texture = still.get()});
+    ways_.push_back({.read_back = true});
+  }
+
+  /// Has the driver make every way, each drawn before the frame paints anything.
+  void run(SDL_Renderer* renderer) {
+    for (const Way& way : ways_) draw(renderer, way);
+  }
+
+ private:
+  struct Way;
+
+  void draw(SDL_Renderer* renderer, const Way& way) {
+    if (way.into_picture && (!picture_ || SDL_SetRenderTarget(renderer, picture_.get()) != 0)) return;
+    if (way.read_back) return settle_driver(renderer);
+    const SDL_Rect pixel{0, 0, 1, 1};
+    SDL_RenderSetClipRect(renderer, &pixel);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+    way.texture ? SDL_SetTextureBlendMode(way.texture, way.blending)
+                : SDL_SetRenderDrawBlendMode(renderer, way.blending);
+    if (way.filled) {
+      SDL_RenderFillRect(renderer, &pixel);
+    } else {
+      const SDL_Vertex corners[] = {
+          {{0, 0}, {0, 0, 0, 0}, {0, 0}}, {{1, 0}, {0, 0, 0, 0}, {1, 0}}, {{0, 1}, {0, 0, 0, 0}, {0, 1}}};
+      SDL_RenderGeometry(renderer, way.texture, corners, std::size(corners), nullptr, 0);
+    }
+    SDL_RenderSetClipRect(renderer, nullptr);
+    if (way.into_picture) SDL_SetRenderTarget(renderer, nullptr);
+  }
+
+  /// Every way that the painter blends.
+  static constexpr SDL_BlendMode kBlendings[] = {SDL_BLENDMODE_NONE, SDL_BLENDMODE_BLEND, SDL_BLENDMODE_ADD};
+
+  struct Way {
+    bool into_picture = false;
+    /// Null for a colour alone.
+    SDL_Texture* texture = nullptr;
+    SDL_BlendMode blending = SDL_BLENDMODE_NONE;
+    /// A rectangle filled, as the bars around the picture and the settling of the driver are.
+    bool filled = false;
+    /// Reading a pixel back, as the driver is settled.
+    bool read_back = false;
+  };
+
+  SdlOwned<SDL_Texture> picture_;
+  std::vector<SdlOwned<SDL_Texture>> sheets_, stills_;
+  std::vector<Way> ways_;
+};
+
 Painter::Painter(SdlOwned<SDL_Renderer> renderer, bool blue_first)
     : renderer_(std::move(renderer)), gone_seen_(detail::program_textures_gone().size()) {
   SDL_RendererInfo info{};
@@ -293,6 +389,7 @@ Painter::Painter(SdlOwned<SDL_Renderer> renderer, bool blue_first)
     flush_ = SDL_GL_GetProcAddress("glFlush");
   }
   keep_textures_apart();
+  if (flush_) warm_up_ = std::make_unique<DriverWarmUp>(renderer_.get(), tex_image_);
 }
 
 Painter::~Painter() = default;
@@ -321,6 +418,10 @@ TileGrid window_tiles(int width, int height) {
 }
 
 void Painter::paint(const DrawList& list) {
+  if (warm_up_ && ++paints_ == 2) {
+    warm_up_->run(renderer());
+    warm_up_.reset();
+  }
   forget_gone();
   note_use(list);
   take_soon();
@@ -379,13 +480,8 @@ void Painter::paint_still(const DrawList& list, const SDL_Rect& viewport, Vec2 s
   if (still_) SDL_QueryTexture(still_.get(), nullptr, nullptr, &width, &height);
   if (!still_ || width != viewport.w || height != viewport.h) {
     still_whole_ = false;
-    still_.reset(
-        SDL_RenderTargetSupported(renderer())
-            ? SDL_CreateTexture(renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, viewport.w, viewport.h)
-            : nullptr);
+    still_ = make_still_picture(renderer(), viewport.w, viewport.h);
     if (!still_) return;
-    // Shown pixel for pixel.
-    SDL_SetTextureScaleMode(still_.get(), SDL_ScaleModeNearest);
   }
   if (still_whole_ && still_key_ == list.still_key()) return;
   if (SDL_SetRenderTarget(renderer(), still_.get()) != 0) {
@@ -750,16 +846,8 @@ void Painter::note_stats() {
 }
 
 SdlOwned<SDL_Texture> Painter::create(const Texture& texture) {
-  SdlOwned<SDL_Texture> made(SDL_CreateTexture(renderer(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                               texture.width(), texture.height()));
-  if (made) {
-    SDL_SetTextureScaleMode(made.get(), SDL_ScaleModeLinear);
-    if (tex_image_) {
-      store_blue_first(made.get(), texture.width(), texture.height(), reinterpret_cast<TexImage2D>(tex_image_));
-    }
-  } else {
-    report_unloadable(texture, SDL_GetError());
-  }
+  SdlOwned<SDL_Texture> made = make_sheet_texture(renderer(), texture.width(), texture.height(), tex_image_);
+  if (!made) report_unloadable(texture, SDL_GetError());
   return made;
 }
 

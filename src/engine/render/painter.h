@@ -59,6 +59,7 @@ class Painter {
 
  private:
   class BackgroundLoad;
+  class DriverWarmUp;
 
   struct Resident {
     /// Null when it could not be loaded, or while its sheet is being decoded behind the scenes.
@@ -120,6 +121,9 @@ class Painter {
   void paint_still(const DrawList& list, const SDL_Rect& viewport, Vec2 scale);
 
   SdlOwned<SDL_Renderer> renderer_;
+  /// Until the driver has made all its ways of drawing; and the frames painted until then.
+  std::unique_ptr<DriverWarmUp> warm_up_;
+  int paints_ = 0;
   bool software_ = false;
   /// OpenGL's glTexImage2D and glFlush, when the renderer paints with OpenGL.
   void* tex_image_ = nullptr;

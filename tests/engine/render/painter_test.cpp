@@ -235,8 +235,9 @@ class WindowTextures : public EngineTest {
   }
 
   /// The texture over the whole window, a texel to a pixel.
-  std::vector<Pixel> paint(const Texture& texture) {
+  std::vector<Pixel> paint(const Texture& texture, Color background = {0, 0, 0, 1}) {
     DrawList list;
+    list.clear(background);
     list.quad(&texture, {}, kScreenRect, {{0, 1}, {1, 0}}, kWhite);
     painter_->paint(list);
     std::vector<Pixel> pixels(16 * 9);
@@ -268,6 +269,17 @@ TEST_F(WindowTextures, KeepTheirColoursThroughTheFirstUploadAndLaterOnes) {
   const std::vector<Pixel> changed = drawn(15);
   texture.write({0, 3, 16, 3}, std::span(changed).subspan(3 * 16, 3 * 16));
   EXPECT_EQ(paint(texture), drawn(15)) << "only the rows written again change";
+}
+
+TEST_F(WindowTextures, TheFrameThatHasTheDriverMakeItsWaysOfDrawingShowsAsTheOthersDo) {
+  // Half see-through over a light background, so that a blending left behind, or a pixel of the driver's own, would
+  // show.
+  std::vector<Pixel> pixels(16 * 9, Pixel{200, 40, 90, 128});
+  Texture texture(16, 9);
+  texture.write({0, 0, 16, 9}, pixels);
+  const Color light{0.9f, 0.9f, 0.8f, 1};
+  const std::vector<Pixel> first = paint(texture, light);
+  for (int frame = 2; frame <= 3; ++frame) EXPECT_EQ(paint(texture, light), first) << "frame " << frame;
 }
 
 }  // namespace
