@@ -54,11 +54,16 @@ void report_unloadable(const Texture& texture, std::string_view why) {
   break_down(fmt::format("cannot load the texture {}: {}", texture.file().string(), why));
 }
 
+/// For a texture stored blue first, which then takes the rows as they are.
+void put_blue_first(std::span<Pixel> pixels) {
+  for (Pixel& pixel : pixels) std::swap(pixel.r, pixel.b);
+}
+
 /// A baked sheet on its way into a texture. Each band of rows is decoded on another thread.
 class SheetLoad {
  public:
-  SheetLoad(const Texture& sheet, SdlOwned<SDL_Texture>& target)
-      : sheet_(sheet), target_(target), reader_(sheet), band_(kBandRows * sheet.width()) {
+  SheetLoad(const Texture& sheet, SdlOwned<SDL_Texture>& target, bool blue_first)
+      : sheet_(sheet), target_(target), reader_(sheet), band_(kBandRows * sheet.width()), blue_first_(blue_first) {
     decode_next_band();
   }
 
@@ -79,13 +84,18 @@ class SheetLoad {
   void decode_next_band() {
     const int top = area_.y + area_.h;
     area_ = {0, top, sheet_.width(), std::min(kBandRows, sheet_.height() - top)};
-    decoded_ = std::async(std::launch::async, &SheetReader::read, &reader_, std::span(band_).first(area_.w * area_.h));
+    decoded_ = std::async(std::launch::async, [this, band = std::span(band_).first(area_.w * area_.h)] {
+      if (!reader_.read(band)) return false;
+      if (blue_first_) put_blue_first(band);
+      return true;
+    });
   }
 
   const Texture& sheet_;
   SdlOwned<SDL_Texture>& target_;
   SheetReader reader_;
   std::vector<Pixel> band_;
+  const bool blue_first_;
   SDL_Rect area_{};
   std::future<bool> decoded_;
 };
@@ -123,8 +133,8 @@ class DecodingTurn {
 /// A sheet decoded band by band on a thread of its own while frames go on, and then handed over a MiB a frame.
 class Painter::BackgroundLoad {
  public:
-  explicit BackgroundLoad(const Texture& sheet) : sheet_(sheet), reader_(sheet) {
-    done_ = std::async(std::launch::async, [this] {
+  BackgroundLoad(const Texture& sheet, bool blue_first) : sheet_(sheet), reader_(sheet) {
+    done_ = std::async(std::launch::async, [this, blue_first] {
       const DecodingTurn turn(stop_);
       if (stop_) return false;
       // Even filling in a few MiB of memory takes a frame milliseconds.
@@ -132,7 +142,9 @@ class Painter::BackgroundLoad {
       const size_t band = size_t(kBandRows) * sheet_.width();
       for (size_t top = 0; top < pixels_.size(); top += band) {
         if (stop_) return false;
-        if (!reader_.read(std::span(pixels_).subspan(top, std::min(band, pixels_.size() - top)))) return false;
+        const std::span<Pixel> rows = std::span(pixels_).subspan(top, std::min(band, pixels_.size() - top));
+        if (!reader_.read(rows)) return false;
+        if (blue_first) put_blue_first(rows);
       }
       return true;
     });
@@ -267,13 +279,18 @@ void store_blue_first(SDL_Texture* texture, int width, int height, TexImage2D te
   SDL_GL_UnbindTexture(texture);
 }
 
-/// A texture for a sheet or for what the program fills in, stored as the painter stores it.
-SdlOwned<SDL_Texture> make_sheet_texture(SDL_Renderer* renderer, int width, int height, void* tex_image) {
-  SdlOwned<SDL_Texture> made(
-      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height));
+/// A texture for a sheet or for what the program fills in, stored as the painter stores it. A sheet that comes to it
+/// `decoded_blue_first` is made so at once: made red first and then stored again, as SDL would first make it, the
+/// driver fills in the storage twice, and a large sheet took a frame 20 ms.
+SdlOwned<SDL_Texture> make_sheet_texture(SDL_Renderer* renderer, int width, int height, void* tex_image,
+                                         bool decoded_blue_first) {
+  const Uint32 format = decoded_blue_first ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGBA32;
+  SdlOwned<SDL_Texture> made(SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STATIC, width, height));
   if (!made) return made;
   SDL_SetTextureScaleMode(made.get(), SDL_ScaleModeLinear);
-  if (tex_image) store_blue_first(made.get(), width, height, reinterpret_cast<TexImage2D>(tex_image));
+  if (tex_image && !decoded_blue_first) {
+    store_blue_first(made.get(), width, height, reinterpret_cast<TexImage2D>(tex_image));
+  }
   return made;
 }
 
@@ -306,15 +323,17 @@ void for_each_batch(const DrawList& list, Visit visit) {
 /// A software OpenGL driver makes a program of its own the first time that it meets each way of drawing: from what kind
 /// of texture (down to whether it is a power of two across and up), blended how, into the window or a picture. Each
 /// takes it about 6 ms, or over 30 where it has kept none on disk from an earlier run, and that held up the frame that
-/// first drew that way, such as the save page's opening. The window's painter has the driver make them all in its
-/// second frame, once the first picture shows, each by drawing a pixel of nothing that the frame then paints over.
+/// first drew that way, such as the save page's opening. The window's painter has the driver make them from its second
+/// frame on, once the first picture shows, a few milliseconds' worth a frame, each by drawing a pixel of nothing that
+/// the frame then paints over.
 class Painter::DriverWarmUp {
  public:
   explicit DriverWarmUp(SDL_Renderer* renderer, void* tex_image) : picture_(make_still_picture(renderer, 4, 4)) {
     // Sheets are a power of two neither way, the glyphs' pages both ways, and one sheet up alone; the picture of what
     // holds still is as large as the window.
     for (const auto& [width, height] : {std::pair(3, 3), std::pair(4, 4), std::pair(3, 4)}) {
-      sheets_.push_back(make_sheet_texture(renderer, width, height, tex_image));
+      sheets_.push_back(make_sheet_texture(renderer, width, height, tex_image, true));
+      sheets_.push_back(make_sheet_texture(renderer, width, height, tex_image, false));
     }
     for (const auto& [width, height] : {std::pair(3, 3), std::pair(4, 3)}) {
       stills_.push_back(make_still_picture(renderer, width, height));
@@ -333,9 +352,23 @@ class Painter::DriverWarmUp {
     ways_.push_back({.read_back = true});
   }
 
-  /// Has the driver make every way, each drawn before the frame paints anything.
-  void run(SDL_Renderer* renderer) {
-    for (const Way& way : ways_) draw(renderer, way);
+  /// Before the frame paints anything, has the driver make the next ways, for a few milliseconds or one way. True once
+  /// it has made them all.
+  bool run(SDL_Renderer* renderer) {
+    const bool first = next_ == 0;
+    const auto began = std::chrono::steady_clock::now();
+    do {
+      draw(renderer, ways_[next_++]);
+      // Made now, where the time is counted, rather than when the frame is presented.
+      SDL_RenderFlush(renderer);
+    } while (next_ < ways_.size() && std::chrono::steady_clock::now() < began + kWarmUpEachFrame);
+    // A driver that has kept none on disk takes tens of milliseconds for each, and spread out they would hold up
+    // dozens of frames: it makes the rest at once, right after the first picture.
+    if (first && std::chrono::steady_clock::now() - began > kNoneKept) {
+      while (next_ < ways_.size()) draw(renderer, ways_[next_++]);
+      SDL_RenderFlush(renderer);
+    }
+    return next_ == ways_.size();
   }
 
  private:
@@ -360,6 +393,10 @@ class Painter::DriverWarmUp {
     if (way.into_picture) SDL_SetRenderTarget(renderer, nullptr);
   }
 
+  /// Of a frame's time, what the ways may take, beyond the first.
+  static constexpr std::chrono::milliseconds kWarmUpEachFrame{8};
+  /// Beyond this, the first frame's ways were made afresh.
+  static constexpr std::chrono::milliseconds kNoneKept{20};
   /// Every way that the painter blends.
   static constexpr SDL_BlendMode kBlendings[] = {SDL_BLENDMODE_NONE, SDL_BLENDMODE_BLEND, SDL_BLENDMODE_ADD};
 
@@ -377,6 +414,7 @@ class Painter::DriverWarmUp {
   SdlOwned<SDL_Texture> picture_;
   std::vector<SdlOwned<SDL_Texture>> sheets_, stills_;
   std::vector<Way> ways_;
+  size_t next_ = 0;
 };
 
 Painter::Painter(SdlOwned<SDL_Renderer> renderer, bool blue_first)
@@ -418,9 +456,8 @@ TileGrid window_tiles(int width, int height) {
 }
 
 void Painter::paint(const DrawList& list) {
-  if (warm_up_ && ++paints_ == 2) {
-    warm_up_->run(renderer());
-    warm_up_.reset();
+  if (warm_up_ && ++paints_ >= 2) {
+    if (warm_up_->run(renderer())) warm_up_.reset();
   }
   forget_gone();
   note_use(list);
@@ -712,7 +749,7 @@ void Painter::load_new(const DrawList& list, std::span<const Texture* const> exp
     resident.file_backed = !texture.file().empty();
     resident.texture = create(texture);
     if (!resident.texture || !resident.file_backed) return;
-    loads.emplace_back(texture, resident.texture);
+    loads.emplace_back(texture, resident.texture, tex_image_ != nullptr);
     ++stats.sheets_decoded;
     if (!waits) return;
     ++stats.sheets_waited_for;
@@ -826,7 +863,7 @@ void Painter::start_decoding(const Texture& texture, Resident& resident) {
     resident.texture = create(texture);
     return;
   }
-  resident.decoding = std::make_unique<BackgroundLoad>(texture);
+  resident.decoding = std::make_unique<BackgroundLoad>(texture, tex_image_ != nullptr);
   ++detail::mutable_texture_stats().sheets_decoded;
   ++detail::mutable_texture_stats().sheets_decoded_ahead;
 }
@@ -846,7 +883,8 @@ void Painter::note_stats() {
 }
 
 SdlOwned<SDL_Texture> Painter::create(const Texture& texture) {
-  SdlOwned<SDL_Texture> made = make_sheet_texture(renderer(), texture.width(), texture.height(), tex_image_);
+  SdlOwned<SDL_Texture> made = make_sheet_texture(renderer(), texture.width(), texture.height(), tex_image_,
+                                                  tex_image_ && !texture.file().empty());
   if (!made) report_unloadable(texture, SDL_GetError());
   return made;
 }
