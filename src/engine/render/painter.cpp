@@ -54,11 +54,16 @@ void report_unloadable(const Texture& texture, std::string_view why) {
   break_down(fmt::format("cannot load the texture {}: {}", texture.file().string(), why));
 }
 
+/// For a texture stored blue first, which then takes the rows as they are.
+void put_blue_first(std::span<Pixel> pixels) {
+  for (Pixel& pixel : pixels) std::swap(pixel.r, pixel.b);
+}
+
 /// A baked sheet on its way into a texture. Each band of rows is decoded on another thread.
 class SheetLoad {
  public:
-  SheetLoad(const Texture& sheet, SdlOwned<SDL_Texture>& target)
-      : sheet_(sheet), target_(target), reader_(sheet), band_(kBandRows * sheet.width()) {
+  SheetLoad(const Texture& sheet, SdlOwned<SDL_Texture>& target, bool blue_first)
+      : sheet_(sheet), target_(target), reader_(sheet), band_(kBandRows * sheet.width()), blue_first_(blue_first) {
     decode_next_band();
   }
 
@@ -79,13 +84,18 @@ class SheetLoad {
   void decode_next_band() {
     const int top = area_.y + area_.h;
     area_ = {0, top, sheet_.width(), std::min(kBandRows, sheet_.height() - top)};
-    decoded_ = std::async(std::launch::async, &SheetReader::read, &reader_, std::span(band_).first(area_.w * area_.h));
+    decoded_ = std::async(std::launch::async, [this, band = std::span(band_).first(area_.w * area_.h)] {
+      if (!reader_.read(band)) return false;
+      if (blue_first_) put_blue_first(band);
+      return true;
+    });
   }
 
   const Texture& sheet_;
   SdlOwned<SDL_Texture>& target_;
   SheetReader reader_;
   std::vector<Pixel> band_;
+  const bool blue_first_;
   SDL_Rect area_{};
   std::future<bool> decoded_;
 };
@@ -123,8 +133,8 @@ class DecodingTurn {
 /// A sheet decoded band by band on a thread of its own while frames go on, and then handed over a MiB a frame.
 class Painter::BackgroundLoad {
  public:
-  explicit BackgroundLoad(const Texture& sheet) : sheet_(sheet), reader_(sheet) {
-    done_ = std::async(std::launch::async, [this] {
+  BackgroundLoad(const Texture& sheet, bool blue_first) : sheet_(sheet), reader_(sheet) {
+    done_ = std::async(std::launch::async, [this, blue_first] {
       const DecodingTurn turn(stop_);
       if (stop_) return false;
       // Even filling in a few MiB of memory takes a frame milliseconds.
@@ -132,7 +142,9 @@ class Painter::BackgroundLoad {
       const size_t band = size_t(kBandRows) * sheet_.width();
       for (size_t top = 0; top < pixels_.size(); top += band) {
         if (stop_) return false;
-        if (!reader_.read(std::span(pixels_).subspan(top, std::min(band, pixels_.size() - top)))) return false;
+        const std::span<Pixel> rows = std::span(pixels_).subspan(top, std::min(band, pixels_.size() - top));
+        if (!reader_.read(rows)) return false;
+        if (blue_first) put_blue_first(rows);
       }
       return true;
     });
@@ -267,6 +279,31 @@ void store_blue_first(SDL_Texture* texture, int width, int height, TexImage2D te
   SDL_GL_UnbindTexture(texture);
 }
 
+/// A texture for a sheet or for what the program fills in, stored as the painter stores it. A sheet that comes to it
+/// `decoded_blue_first` is made so at once: made red first and then stored again, as SDL would first make it, the
+/// driver fills in the storage twice, and a large sheet took a frame 20 ms.
+SdlOwned<SDL_Texture> make_sheet_texture(SDL_Renderer* renderer, int width, int height, void* tex_image,
+                                         bool decoded_blue_first) {
+  const Uint32 format = decoded_blue_first ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGBA32;
+  SdlOwned<SDL_Texture> made(SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STATIC, width, height));
+  if (!made) return made;
+  SDL_SetTextureScaleMode(made.get(), SDL_ScaleModeLinear);
+  if (tex_image && !decoded_blue_first) {
+    store_blue_first(made.get(), width, height, reinterpret_cast<TexImage2D>(tex_image));
+  }
+  return made;
+}
+
+/// The picture of what holds still, painted into and then shown pixel for pixel.
+SdlOwned<SDL_Texture> make_still_picture(SDL_Renderer* renderer, int width, int height) {
+  SdlOwned<SDL_Texture> made(
+      SDL_RenderTargetSupported(renderer)
+          ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height)
+          : nullptr);
+  if (made) SDL_SetTextureScaleMode(made.get(), SDL_ScaleModeNearest);
+  return made;
+}
+
 /// Opaque, whatever the colour's alpha.
 void set_draw_color(SDL_Renderer* renderer, Color color) {
   const auto byte = [](float channel) { return Uint8(std::clamp(round_to_int(channel * 255), 0, 255)); };
@@ -283,6 +320,103 @@ void for_each_batch(const DrawList& list, Visit visit) {
 
 }  // namespace
 
+/// A software OpenGL driver makes a program of its own the first time that it meets each way of drawing: from what kind
+/// of texture (down to whether it is a power of two across and up), blended how, into the window or a picture. Each
+/// takes it about 6 ms, or over 30 where it has kept none on disk from an earlier run, and that held up the frame that
+/// first drew that way, such as the save page's opening. The window's painter has the driver make them from its second
+/// frame on, once the first picture shows, a few milliseconds' worth a frame, each by drawing a pixel of nothing that
+/// the frame then paints over.
+class Painter::DriverWarmUp {
+ public:
+  explicit DriverWarmUp(SDL_Renderer* renderer, void* tex_image) : picture_(make_still_picture(renderer, 4, 4)) {
+    // Sheets are a power of two neither way, the glyphs' pages both ways, and one sheet up alone; the picture of what
+    // holds still is as large as the window.
+    for (const auto& [width, height] : {std::pair(3, 3), std::pair(4, 4), std::pair(3, 4)}) {
+      sheets_.push_back(make_sheet_texture(renderer, width, height, tex_image, true));
+      sheets_.push_back(make_sheet_texture(renderer, width, height, tex_image, false));
+    }
+    for (const auto& [width, height] : {std::pair(3, 3), std::pair(4, 3)}) {
+      stills_.push_back(make_still_picture(renderer, width, height));
+    }
+    for (const bool into_picture : {false, true}) {
+      for (const SDL_BlendMode blending : kBlendings) {
+        ways_.push_back({.into_picture = into_picture, .blending = blending});
+        for (const SdlOwned<SDL_Texture>& sheet : sheets_) {
+          ways_.push_back({.into_picture = into_picture, .texture = sheet.get(), .blending = blending});
+        }
+        if (!into_picture) ways_.push_back({.blending = blending, .filled = true});
+      }
+    }
+    // The picture of what holds still is painted opaque, into the window alone.
+    for (const SdlOwned<SDL_Texture>& still : stills_) ways_.push_back({.texture = still.get()});
+    ways_.push_back({.read_back = true});
+  }
+
+  /// Before the frame paints anything, has the driver make the next ways, for a few milliseconds or one way. True once
+  /// it has made them all.
+  bool run(SDL_Renderer* renderer) {
+    const bool first = next_ == 0;
+    const auto began = std::chrono::steady_clock::now();
+    do {
+      draw(renderer, ways_[next_++]);
+      // Made now, where the time is counted, rather than when the frame is presented.
+      SDL_RenderFlush(renderer);
+    } while (next_ < ways_.size() && std::chrono::steady_clock::now() < began + kWarmUpEachFrame);
+    // A driver that has kept none on disk takes tens of milliseconds for each, and spread out they would hold up
+    // dozens of frames: it makes the rest at once, right after the first picture.
+    if (first && std::chrono::steady_clock::now() - began > kNoneKept) {
+      while (next_ < ways_.size()) draw(renderer, ways_[next_++]);
+      SDL_RenderFlush(renderer);
+    }
+    return next_ == ways_.size();
+  }
+
+ private:
+  struct Way;
+
+  void draw(SDL_Renderer* renderer, const Way& way) {
+    if (way.into_picture && (!picture_ || SDL_SetRenderTarget(renderer, picture_.get()) != 0)) return;
+    if (way.read_back) return settle_driver(renderer);
+    const SDL_Rect pixel{0, 0, 1, 1};
+    SDL_RenderSetClipRect(renderer, &pixel);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+    way.texture ? SDL_SetTextureBlendMode(way.texture, way.blending)
+                : SDL_SetRenderDrawBlendMode(renderer, way.blending);
+    if (way.filled) {
+      SDL_RenderFillRect(renderer, &pixel);
+    } else {
+      const SDL_Vertex corners[] = {
+          {{0, 0}, {0, 0, 0, 0}, {0, 0}}, {{1, 0}, {0, 0, 0, 0}, {1, 0}}, {{0, 1}, {0, 0, 0, 0}, {0, 1}}};
+      SDL_RenderGeometry(renderer, way.texture, corners, std::size(corners), nullptr, 0);
+    }
+    SDL_RenderSetClipRect(renderer, nullptr);
+    if (way.into_picture) SDL_SetRenderTarget(renderer, nullptr);
+  }
+
+  /// Of a frame's time, what the ways may take, beyond the first.
+  static constexpr std::chrono::milliseconds kWarmUpEachFrame{8};
+  /// Beyond this, the first frame's ways were made afresh.
+  static constexpr std::chrono::milliseconds kNoneKept{20};
+  /// Every way that the painter blends.
+  static constexpr SDL_BlendMode kBlendings[] = {SDL_BLENDMODE_NONE, SDL_BLENDMODE_BLEND, SDL_BLENDMODE_ADD};
+
+  struct Way {
+    bool into_picture = false;
+    /// Null for a colour alone.
+    SDL_Texture* texture = nullptr;
+    SDL_BlendMode blending = SDL_BLENDMODE_NONE;
+    /// A rectangle filled, as the bars around the picture and the settling of the driver are.
+    bool filled = false;
+    /// Reading a pixel back, as the driver is settled.
+    bool read_back = false;
+  };
+
+  SdlOwned<SDL_Texture> picture_;
+  std::vector<SdlOwned<SDL_Texture>> sheets_, stills_;
+  std::vector<Way> ways_;
+  size_t next_ = 0;
+};
+
 Painter::Painter(SdlOwned<SDL_Renderer> renderer, bool blue_first)
     : renderer_(std::move(renderer)), gone_seen_(detail::program_textures_gone().size()) {
   SDL_RendererInfo info{};
@@ -293,6 +427,7 @@ Painter::Painter(SdlOwned<SDL_Renderer> renderer, bool blue_first)
     flush_ = SDL_GL_GetProcAddress("glFlush");
   }
   keep_textures_apart();
+  if (flush_) warm_up_ = std::make_unique<DriverWarmUp>(renderer_.get(), tex_image_);
 }
 
 Painter::~Painter() = default;
@@ -321,6 +456,9 @@ TileGrid window_tiles(int width, int height) {
 }
 
 void Painter::paint(const DrawList& list) {
+  if (warm_up_ && ++paints_ >= 2) {
+    if (warm_up_->run(renderer())) warm_up_.reset();
+  }
   forget_gone();
   note_use(list);
   take_soon();
@@ -534,13 +672,8 @@ void Painter::paint_still(const DrawList& list, const SDL_Rect& viewport, Vec2 s
   if (still_) SDL_QueryTexture(still_.get(), nullptr, nullptr, &width, &height);
   if (!still_ || width != viewport.w || height != viewport.h) {
     still_whole_ = false;
-    still_.reset(
-        SDL_RenderTargetSupported(renderer())
-            ? SDL_CreateTexture(renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, viewport.w, viewport.h)
-            : nullptr);
+    still_ = make_still_picture(renderer(), viewport.w, viewport.h);
     if (!still_) return;
-    // Shown pixel for pixel.
-    SDL_SetTextureScaleMode(still_.get(), SDL_ScaleModeNearest);
   }
   if (still_whole_ && still_key_ == list.still_key()) return;
   if (SDL_SetRenderTarget(renderer(), still_.get()) != 0) {
@@ -771,7 +904,7 @@ void Painter::load_new(const DrawList& list, std::span<const Texture* const> exp
     resident.file_backed = !texture.file().empty();
     resident.texture = create(texture);
     if (!resident.texture || !resident.file_backed) return;
-    loads.emplace_back(texture, resident.texture);
+    loads.emplace_back(texture, resident.texture, tex_image_ != nullptr);
     ++stats.sheets_decoded;
     if (!waits) return;
     ++stats.sheets_waited_for;
@@ -885,7 +1018,7 @@ void Painter::start_decoding(const Texture& texture, Resident& resident) {
     resident.texture = create(texture);
     return;
   }
-  resident.decoding = std::make_unique<BackgroundLoad>(texture);
+  resident.decoding = std::make_unique<BackgroundLoad>(texture, tex_image_ != nullptr);
   ++detail::mutable_texture_stats().sheets_decoded;
   ++detail::mutable_texture_stats().sheets_decoded_ahead;
 }
@@ -905,16 +1038,9 @@ void Painter::note_stats() {
 }
 
 SdlOwned<SDL_Texture> Painter::create(const Texture& texture) {
-  SdlOwned<SDL_Texture> made(SDL_CreateTexture(renderer(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                               texture.width(), texture.height()));
-  if (made) {
-    SDL_SetTextureScaleMode(made.get(), SDL_ScaleModeLinear);
-    if (tex_image_) {
-      store_blue_first(made.get(), texture.width(), texture.height(), reinterpret_cast<TexImage2D>(tex_image_));
-    }
-  } else {
-    report_unloadable(texture, SDL_GetError());
-  }
+  SdlOwned<SDL_Texture> made = make_sheet_texture(renderer(), texture.width(), texture.height(), tex_image_,
+                                                  tex_image_ && !texture.file().empty());
+  if (!made) report_unloadable(texture, SDL_GetError());
   return made;
 }
 

@@ -61,6 +61,7 @@ class Painter {
 
  private:
   class BackgroundLoad;
+  class DriverWarmUp;
 
   struct Resident {
     /// Null when it could not be loaded, or while its sheet is being decoded behind the scenes.
@@ -129,6 +130,9 @@ class Painter {
   DrawList::Batch veiled_still() const;
 
   SdlOwned<SDL_Renderer> renderer_;
+  /// Until the driver has made all its ways of drawing; and the frames painted until then.
+  std::unique_ptr<DriverWarmUp> warm_up_;
+  int paints_ = 0;
   bool software_ = false;
   /// OpenGL's glTexImage2D and glFlush, when the renderer paints with OpenGL.
   void* tex_image_ = nullptr;

@@ -235,8 +235,10 @@ class WindowTextures : public EngineTest {
   }
 
   /// The texture over the whole window, a texel to a pixel.
-  std::vector<Pixel> paint(const Texture& texture) {
+  std::vector<Pixel> paint(const Texture& texture, Color background = {0, 0, 0, 1}, bool when_ready = false) {
     DrawList list;
+    list.clear(background);
+    list.set_shows_when_ready(when_ready);
     list.quad(&texture, {}, kScreenRect, {{0, 1}, {1, 0}}, kWhite);
     painter_->paint(list);
     std::vector<Pixel> pixels(16 * 9);
@@ -268,6 +270,33 @@ TEST_F(WindowTextures, KeepTheirColoursThroughTheFirstUploadAndLaterOnes) {
   const std::vector<Pixel> changed = drawn(15);
   texture.write({0, 3, 16, 3}, std::span(changed).subspan(3 * 16, 3 * 16));
   EXPECT_EQ(paint(texture), drawn(15)) << "only the rows written again change";
+}
+
+TEST_F(WindowTextures, ASheetKeepsItsColoursDecodedAtOnceOrBehindTheScenes) {
+  std::vector<Pixel> colours;
+  for (int i = 0; i < 16 * 9; ++i)
+    colours.push_back({std::uint8_t(i), std::uint8_t(255 - i), std::uint8_t(i * 7), 255});
+  const Texture at_once(16, 9, data.path() / "at_once.png"), behind(16, 9, data.path() / "behind.png");
+  save_png(at_once.file(), colours, 16);
+  save_png(behind.file(), colours, 16);
+  EXPECT_EQ(paint(at_once), colours);
+  std::vector<Pixel> shown = paint(behind, {0, 0, 0, 1}, true);
+  for (int frames = 1; shown != colours && frames < 1000; ++frames) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    shown = paint(behind, {0, 0, 0, 1}, true);
+  }
+  EXPECT_EQ(shown, colours);
+}
+
+TEST_F(WindowTextures, TheFrameThatHasTheDriverMakeItsWaysOfDrawingShowsAsTheOthersDo) {
+  // Half see-through over a light background, so that a blending left behind, or a pixel of the driver's own, would
+  // show.
+  std::vector<Pixel> pixels(16 * 9, Pixel{200, 40, 90, 128});
+  Texture texture(16, 9);
+  texture.write({0, 0, 16, 9}, pixels);
+  const Color light{0.9f, 0.9f, 0.8f, 1};
+  const std::vector<Pixel> first = paint(texture, light);
+  for (int frame = 2; frame <= 3; ++frame) EXPECT_EQ(paint(texture, light), first) << "frame " << frame;
 }
 
 }  // namespace
