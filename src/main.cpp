@@ -30,9 +30,10 @@ void play(ink::EngineOptions options, const ink::WindowOptions& window) {
   ink::run_in_window(
       [&]() -> ink::Engine& {
         engine.emplace(options);
-        ink::start_game();
-        // The home scene reads every template, to learn what its pool takes.
+        // For the checks at the start, which build every page, and for the home scene, which reads every template to
+        // learn what its pool takes.
         ink::parse_entries("templates", kReadingThreads);
+        ink::start_game();
         return *engine;
       },
       window);

@@ -48,6 +48,14 @@ Rig Rig::named(std::string_view name) {
   return rig;
 }
 
+std::vector<std::string> Rig::sheets_of(std::string_view name) {
+  const auto& loaded = per_game<LoadedRigs>().by_name;
+  if (const auto found = loaded.find(name); found != loaded.end()) return found->second.sheets;
+  const Node* entry = find_entry("rigs", name);
+  if (!entry) throw ContentError(fmt::format("unknown rig \"{}\"", name));
+  return read_rig_sheets(*entry);
+}
+
 const RigData& Rig::data() const {
   static const RigData kNone;
   return data_ ? *data_ : kNone;

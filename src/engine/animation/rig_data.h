@@ -58,5 +58,8 @@ struct RigData {
 
 /// Throws a ContentError for a faulty rig.
 RigData read_rig(std::string_view name, const Node& entry);
+/// Its `sheets` alone, without reading its bones and clips. Throws a ContentError only for what it extends that is
+/// unknown, or extends it.
+std::vector<std::string> read_rig_sheets(const Node& entry);
 
 }  // namespace ink

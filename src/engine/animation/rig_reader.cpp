@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <map>
 #include <set>
 
 #include "engine/animation/clip_reader.h"
@@ -15,6 +16,27 @@ constexpr std::string_view kFarSuffix = "_far";
 constexpr int kMostLinks = 64;
 /// Each link of a chain is drawn just behind the one before.
 constexpr float kLinkDepth = 0.001f;
+
+/// Hands `take` a rig after each that it extends, and each of those after its own. One that is reached twice counts
+/// once. `gathered` holds those reached, and whether they are taken.
+template <class Take>
+void after_bases(const Node& node, std::map<const Node*, bool>& gathered, const Take& take) {
+  gathered[&node] = false;
+  for (const Node& name : node.find("extends") ? one_or_many(node.at("extends")) : std::span<const Node>()) {
+    const Node* base = find_entry("rigs", name.text());
+    if (!base) name.fail(fmt::format("unknown rig \"{}\"", name.text()));
+    if (!gathered.contains(base)) after_bases(*base, gathered, take);
+    if (!gathered[base]) name.fail(fmt::format("\"{}\" extends itself", name.text()));
+  }
+  gathered[&node] = true;
+  take(node);
+}
+
+/// A rig's own sheets stand in for those it inherits.
+void take_sheets(const Node& sheet, std::vector<std::string>& sheets) {
+  sheets.clear();
+  for (const Node& each : one_or_many(sheet)) sheets.push_back(each.text());
+}
 
 /// A bone as written, before it has its place among the others.
 struct BoneDraft {
@@ -91,22 +113,16 @@ class RigReader final : public ClipReader {
   }
 
  private:
-  /// Takes in a rig after those it extends. One that is reached twice counts once.
-  void gather(const Node& node) {
-    node.allow_only({"extends", "sheet", "scale", "bones", "feet", "poses", "clips"});
-    gathered_[&node] = false;
-    for (const Node& name : node.find("extends") ? one_or_many(node.at("extends")) : std::span<const Node>()) {
-      const Node* base = find_entry("rigs", name.text());
-      if (!base) name.fail(fmt::format("unknown rig \"{}\"", name.text()));
-      if (!gathered_.contains(base)) gather(*base);
-      if (!gathered_[base]) name.fail(fmt::format("\"{}\" extends itself", name.text()));
-    }
-    gathered_[&node] = true;
+  /// Takes in a rig after those it extends.
+  void gather(const Node& entry) {
+    after_bases(entry, gathered_, [this](const Node& node) { take(node); });
+  }
 
+  void take(const Node& node) {
+    node.allow_only({"extends", "sheet", "scale", "bones", "feet", "poses", "clips"});
     if (const Node* sheet = node.find("sheet")) {
       sheet_ = sheet->is_nothing() ? nullptr : sheet;
-      rig_.sheets.clear();
-      for (const Node& each : one_or_many(*sheet)) rig_.sheets.push_back(each.text());
+      take_sheets(*sheet, rig_.sheets);
     }
     if (const Node* scale = node.find("scale")) rig_.scale = scale->number();
     if (const Node* feet = node.find("feet")) feet_ = feet;
@@ -273,5 +289,14 @@ class RigReader final : public ClipReader {
 }  // namespace
 
 RigData read_rig(std::string_view name, const Node& entry) { return RigReader().read(name, entry); }
+
+std::vector<std::string> read_rig_sheets(const Node& entry) {
+  std::vector<std::string> sheets;
+  std::map<const Node*, bool> gathered;
+  after_bases(entry, gathered, [&sheets](const Node& node) {
+    if (const Node* sheet = node.find("sheet")) take_sheets(*sheet, sheets);
+  });
+  return sheets;
+}
 
 }  // namespace ink

@@ -23,6 +23,9 @@ class Rig {
   Rig() = default;
   /// Throws a ContentError for an unknown or faulty rig.
   static Rig named(std::string_view name);
+  /// The sheets of the rig of that name, read alone unless it is loaded already: finding what a scene can show need not
+  /// read every rig that it names. Throws a ContentError for an unknown rig, or one that extends itself.
+  static std::vector<std::string> sheets_of(std::string_view name);
 
   explicit operator bool() const { return data_ != nullptr; }
   bool operator==(const Rig&) const = default;

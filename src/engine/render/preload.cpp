@@ -6,7 +6,6 @@
 #include <string>
 #include <unordered_map>
 
-#include "engine/animation/rig_data.h"
 #include "engine/animation/skeleton.h"
 #include "engine/content/library.h"
 #include "engine/core/per_game.h"
@@ -124,7 +123,7 @@ class Reached {
   const std::vector<const Texture*>& rig(const std::string& name) {
     if (const auto found = rigs_.find(name); found != rigs_.end()) return found->second;
     std::set<const Texture*> textures;
-    for (std::string sheet : Rig::named(name).data().sheets) {
+    for (std::string sheet : Rig::sheets_of(name)) {
       // "sheet/prefix_" names the pictures of a sheet that begin so.
       if (sheet.ends_with('_')) sheet.resize(sheet.rfind('/') == sheet.npos ? 0 : sheet.rfind('/'));
       for (const Texture* texture : sheet_textures(sheet)) {

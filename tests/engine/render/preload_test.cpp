@@ -1,10 +1,15 @@
 // What a scene names is found through its templates, and found again as content grows.
 #include "engine/render/preload.h"
 
+#include <fmt/core.h>
+
 #include <set>
 #include <string>
 
+#include "engine/animation/rig_data.h"
+#include "engine/animation/skeleton.h"
 #include "engine/content/library.h"
+#include "engine/content/node.h"
 #include "engine/render/picture.h"
 #include "support/engine_test.h"
 
@@ -48,6 +53,40 @@ TEST_F(Preload, TemplatesThatNameEachOtherRoundALoopNameAllOfIt) {
   constexpr std::string_view kSprite[] = {"Sprite"};
   const std::string outer = "环外";
   EXPECT_THAT(textures_named_by({}, std::span(&outer, 1), kSprite), IsEmpty());
+}
+
+// A rig that a template names brings the sheets that it draws from, its own or those it inherits, read without its
+// bones and clips: a walk over what a scene names need not read every rig whole. Only a rig that is unknown or extends
+// itself is a fault there.
+TEST_F(Preload, ARigBringsItsSheetsWithoutBeingReadWhole) {
+  add_entries("rigs", R"(
+架底: {sheet: walls, bones: {ring: {}}}
+架环: {sheet: rings, bones: {ring: {}}}
+架承: {extends: 架底, clips: {起: {0: 无此姿}}}
+架换: {extends: 架底, sheet: rings}
+架二: {extends: [架底, 架环]}
+架空: {extends: 架底, sheet: ~}
+架自: {extends: 架自}
+)");
+  const std::vector<const Texture*> walls = sheet_textures("walls"), rings = sheet_textures("rings");
+  const struct {
+    std::string rig;
+    std::vector<const Texture*> sheets;
+  } cases[] = {{"架底", walls}, {"架承", walls}, {"架换", rings}, {"架二", rings}, {"架空", {}}};
+  for (const auto& [rig, sheets] : cases) {
+    SCOPED_TRACE(rig);
+    add_entries("templates", fmt::format("挂{}: {{Skeleton: {{rig: {}}}}}", rig, rig));
+    const std::string figure = "挂" + rig;
+    const std::vector<const Texture*> found = textures_named_by({}, std::span(&figure, 1));
+    EXPECT_EQ(std::set(found.begin(), found.end()), std::set(sheets.begin(), sheets.end()));
+  }
+  EXPECT_THROW(Rig::named("架承"), ContentError);
+  // What is read alone is what the rig, read whole, holds.
+  for (const std::string rig : {"架底", "架换", "架二", "架空"})
+    EXPECT_EQ(Rig::sheets_of(rig), Rig::named(rig).data().sheets) << rig;
+  add_entries("templates", "挂架自: {Skeleton: {rig: 架自}}");
+  const std::string looped = "挂架自";
+  EXPECT_THROW(textures_named_by({}, std::span(&looped, 1)), ContentError);
 }
 
 }  // namespace
