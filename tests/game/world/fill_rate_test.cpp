@@ -11,12 +11,14 @@
 #include "engine/ui/image.h"
 #include "game/assets/bags.h"
 #include "game/bosses/fire_dragon/dragon_arena.h"
+#include "game/bosses/xingtian/xingtian.h"
 #include "game/enemies/enemy.h"
 #include "game/hero/hero_stats.h"
 #include "game/mounts/full_displays.h"
 #include "game/names.h"
 #include "game/pages/page_manager.h"
 #include "game/run/run_state.h"
+#include "game/skills/hero_skills.h"
 #include "game/world/camera_follow.h"
 #include "game/world/trigger_region.h"
 #include "playtest/bot/bot.h"
@@ -410,6 +412,63 @@ bool keep_enemies_alive() {
     fighting = true;
   }
   return fighting;
+}
+
+/// Xingtian's busiest moment: up to seven of his burst columns stand at once, each a tall blended shaft, over the
+/// hits and the flames of the Heroine's skills.
+constexpr float kXingtianBusiest = 2.7f;
+
+// His second phase, which the fights above never reach, with the Heroine casting her fire skills as the bot does: the
+// purple bursts, the wheels of beams and her flames over his arena.
+TEST_F(FillRateTest, XingtiansSecondPhaseWithTheHeroinesSkillsPaintsWithinItsBudget) {
+  DrawList list = window_list();
+  局内状态::关卡_当前 = 3;
+  for (祝福* blessing : 背包::祝福背包_当前()) {
+    blessing->物品等级 = 1;
+    blessing->物品数值 = blessing->等级数值(1);
+    背包::祝福背包_当前携带().物品列表.push_back(blessing);
+  }
+  局内状态::是否boss战斗房间 = true;
+  enter_scene(场景::boss_痛风刑天);
+  // In her three slots, as the skill page puts them.
+  auto& carried = 背包::技包_当前携带().物品列表;
+  const auto& all = 背包::技能背包_全部().物品列表;
+  const std::string_view names[] = {"大炎爆术", "火焰风暴术", "地狱烈焰术"};
+  for (size_t slot = 0; slot < std::size(names); ++slot) {
+    const auto found =
+        std::ranges::find_if(all, [&](const 技能* skill) { return skill && skill->技能名称 == names[slot]; });
+    ASSERT_NE(found, all.end()) << names[slot];
+    carried.at(slot) = *found;
+  }
+  find_tagged<角色_技能>(标签::角色)->刷新切换技能();
+  Random choices(1);
+  bot::Bot player(choices, bot::Health::sturdy);
+  std::vector<float> painted;
+  bool flames = false;
+  for (int frame = 0; frame < 60 * 60; ++frame) {
+    player.step();
+    keep_enemies_alive();
+    // He comes in as she walks into his arena. After a while she has him at half his HP, where his second phase
+    // begins.
+    const std::vector<boss_痛风刑天*> bosses = find_all<boss_痛风刑天>();
+    const bool second = !bosses.empty() && bosses[0]->是否状态2;
+    if (frame >= 60 * 10 && !bosses.empty() && !second) {
+      const auto stats = bosses[0]->object().get<敌人_基础属性>();
+      stats->属性_生命值 = stats->属性_最大生命值 * 0.4f;
+    }
+    run_frames(1);
+    if (!second) continue;
+    draw_frame(list);
+    painted.push_back(list.screens_painted());
+    flames = flames || std::ranges::any_of(list.batches(), [](const DrawList::Batch& batch) {
+               return batch.texture && batch.texture->file().filename() == "fire_effects.png";
+             });
+  }
+  ASSERT_GT(painted.size(), 60u * 30) << "his second phase began";
+  EXPECT_TRUE(flames) << "she cast her skills";
+  std::ranges::sort(painted);
+  EXPECT_LE(painted[painted.size() / 2], kPaintedBudget) << "in the median frame";
+  EXPECT_LE(painted.back(), kXingtianBusiest) << "in the worst frame";
 }
 
 /// The bamboo grove's first fight, at its busiest, paints a little more than the budget: high over its hills, where
