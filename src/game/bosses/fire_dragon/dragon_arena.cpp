@@ -120,6 +120,7 @@ void 岩浆运动::on_create() {
   controller = get<SplineShape>();
   记录变化高度 = 变化高度;
   if (!controller) return;
+  if (!controller->points.empty()) 池底 = object().position().y + controller->points.front().y;
   for (const Vec2& point : controller->points) {
     splinePos.push_back(point);
     pointStrengths.push_back(strength);
@@ -134,9 +135,12 @@ void 岩浆运动::on_frame() {
     const float wave = std::sin(to_radians(currentAngle + pointOffsets[i]));
     controller->points[i] = {splinePos[i].x, splinePos[i].y + wave * pointStrengths[i] * (变化高度 + 1)};
   }
-  const float bank = 岸高 - object().position().y;
-  for (const size_t end : {size_t{1}, splinePos.size() - 2}) {
-    controller->points[end].y = std::min(splinePos[end].y, bank);
+  if (std::isfinite(岸高)) {
+    const float bank = 岸高 - object().position().y, bottom = 池底 - object().position().y;
+    for (const size_t end : {size_t{1}, splinePos.size() - 2}) {
+      controller->points[end].y = std::min(splinePos[end].y, bank);
+    }
+    for (const size_t corner : {size_t{0}, splinePos.size() - 1}) controller->points[corner].y = bottom;
   }
   currentAngle += speed * frame_time();
   if (currentAngle > 360) currentAngle -= 360;

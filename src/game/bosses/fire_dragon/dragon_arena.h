@@ -48,8 +48,9 @@ class 岩浆运动 : public Component {
   /// The wave is (this + 1) times as high; it grows while the lava is raised.
   float 变化高度 = 0;
   float 过渡时间 = 2;
-  /// The top of its pit's banks, in the world. Risen over them, the surface still meets them at its two ends, so that
-  /// the lava wells up out of the pit in front of the floor rather than standing over it as a block.
+  /// The top of its pit's banks, in the world, for a pool in a pit. Risen over them, the surface still meets them at
+  /// its two ends, and its floor stays where it lay, so that the lava wells up out of a pit that it fills rather than
+  /// standing over the floor as a block.
   float 岸高 = std::numeric_limits<float>::infinity();
 
   void 岩浆变急促();
@@ -65,6 +66,8 @@ class 岩浆运动 : public Component {
   std::vector<float> pointStrengths, pointOffsets;
   float currentAngle = 0;
   float 记录变化高度 = 0;
+  /// Where its floor lies in the world, as it was placed.
+  float 池底 = 0;
   RoutineHandle 变化高度协程;
 };
 
