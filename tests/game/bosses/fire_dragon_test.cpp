@@ -238,6 +238,26 @@ TEST_F(FireDragonTest, ARiseAimsTwoAboveWhereItLayAndAFallCutsItShortAndTheBanks
   EXPECT_LE(most, 6 * lava->get<岩浆运动>()->strength + 0.001f);
 }
 
+// Risen over the floor, a pool at either edge wells up between its pit's rims: its surface meets the floor's top at
+// both walls of the pit, and within them stands over it, and its floor stays where it lay, so that it fills the pit
+// rather than standing over the floor as a block.
+TEST_F(FireDragonTest, ARisenPoolMeetsTheFloorAtItsPitsRims) {
+  begin();
+  trigger->岩浆开始上升();
+  run(3);
+  for (const char* name : {"岩浆_左", "岩浆_右"}) {
+    SCOPED_TRACE(name);
+    const Handle<Object> pool = find_object(name);
+    const SplineShape& shape = *pool->get<SplineShape>();
+    EXPECT_NEAR(pool->position().y, -3, 0.01f);
+    EXPECT_NEAR(pool->position().y + shape.points[1].y, -4, 0.01f);
+    EXPECT_NEAR(pool->position().y + shape.points.end()[-2].y, -4, 0.01f);
+    for (size_t i = 2; i + 2 < shape.points.size(); ++i) EXPECT_GT(pool->position().y + shape.points[i].y, -4) << i;
+    EXPECT_NEAR(pool->position().y + shape.points.front().y, -7.5f, 0.01f);
+    EXPECT_NEAR(pool->position().y + shape.points.back().y, -7.5f, 0.01f);
+  }
+}
+
 TEST_F(FireDragonTest, PlatformsFallToTheFloorAndCrumbleWhenTheLavaGoesDownOnlyIfTheyStillStand) {
   begin();
   wait_for_clip("idle", 15);

@@ -62,6 +62,37 @@ TEST_F(CharacterPageTest, ItStopsTimeAndShowsBaseAndPresentStats) {
   EXPECT_THAT(complaints().warnings, testing::IsEmpty());
 }
 
+// Every hero's description, in either language, reads whole at its own size above the stat rows, with a gap between.
+TEST_F(CharacterPageTest, EachHerosDescriptionFitsAboveTheStats) {
+  for (const char* name : {"女主", "战族少女", "机械师", "剑十三"}) {
+    find_hero()->object().destroy();
+    run_frames(1);
+    spawn(Template::named(name));
+    run_frames(10);
+    for (const Language language : {Language::chinese, Language::english}) {
+      set_language(language);
+      tap("Tab");
+      Text& description = *shown("人物栏/描述").get<Text>();
+      const SetText& set = description.lines();
+      const Rect box = description.widget().world_rect();
+      // Set from the top; the last line needs only the height of its letters.
+      const float bottom =
+          box.max.y - description.padding.high.y - (set.extent.y - (description.line_spacing - 1) * set.size);
+      const float stats = Widget::of(shown("人物栏/属性")).world_rect().max.y;
+      EXPECT_EQ(set.size, description.size) << name << " " << language_name(language) << ": shrunk";
+      EXPECT_LE(set.extent.x, box.size().x + 0.5f) << name;
+      EXPECT_GE(bottom - stats, 32) << name << " " << language_name(language) << ": \"" << description.text() << "\"";
+      // Chinese breaks between clauses, never inside a word or a name such as 墨灵宗.
+      const std::vector<Letter> letters = parse_markup(description.text());
+      for (const SetText::Line& line : language == Language::chinese ? set.lines : std::vector<SetText::Line>{}) {
+        EXPECT_NE(std::u32string_view(U"，。：；").find(letters[line.end - 1].code), std::u32string_view::npos)
+            << name << ": a line ends inside a clause";
+      }
+      tap("Escape");
+    }
+  }
+}
+
 TEST_F(CharacterPageTest, TheKeysGoOnFromAClickedTabAndNeverToAMissingOne) {
   tap("Tab");
   click("背包按键");

@@ -172,5 +172,24 @@ TEST_F(QuestPagesTest, TheCountdownReadsAsItStandsAndCountsTheTimeAway) {
   EXPECT_EQ(text_of("面板/内容/倒计时"), "Redrawn in: 00:29");
 }
 
+// The question breaks between its clauses, never inside a word such as 声望.
+TEST_F(QuestPagesTest, TheAbandonQuestionBreaksOnlyAfterItsClauses) {
+  set_language(Language::chinese);
+  ASSERT_TRUE(宗门任务管理器::接取任务(quest("敌人杀手")));
+  open({});
+  page().按键列表_进行栏.front()->get<宗门任务栏>()->执行操作();
+  run(0.5f);
+  Text& question = *UI界面::查找显示中页面(name_of(页面::宗门任务提示页面))->get<宗门任务提示页面>()->提示文字;
+  const std::vector<Letter> letters = parse_markup(question.text());
+  const SetText& set = question.lines();
+  ASSERT_GE(set.lines.size(), 2);
+  EXPECT_EQ(set.size, question.size) << "at its own size";
+  for (const SetText::Line& line : set.lines) {
+    const char32_t last = letters[line.end - 1].code;
+    EXPECT_TRUE(std::u32string_view(U"，。？").find(last) != std::u32string_view::npos)
+        << "a line ends inside a clause: \"" << question.text() << "\"";
+  }
+}
+
 }  // namespace
 }  // namespace ink

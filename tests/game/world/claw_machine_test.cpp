@@ -4,6 +4,7 @@
 #include "engine/animation/skeleton.h"
 #include "engine/content/terms.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/text.h"
 #include "game/assets/assets.h"
 #include "game/hero/hero_controller.h"
 #include "game/hero/hero_stats.h"
@@ -112,6 +113,28 @@ TEST_F(ClawMachine, AMinuteOfSwingingAndFishingThenTheMachineIsBrokenForGood) {
   EXPECT_EQ(hero.当前控制, 控制对象::角色);
   EXPECT_EQ(UI界面::记录提示文本, translate("UI提示_机器已损坏"));
   EXPECT_THAT(complaints().warnings, testing::IsEmpty());
+}
+
+// The page names the key that drops the claw as the hero has bound it, on the device in use, in either language.
+TEST_F(ClawMachine, ThePageNamesTheAttackKeyAsBound) {
+  sit();
+  ASSERT_TRUE(run_until([&] { return machine->是否开始宝藏猎人游戏; }, 4));
+  角色_通用操作& hero = *find_hero_controller();
+  ASSERT_TRUE(hero.输入.GamePlay.攻击.override_binding(0, "<Keyboard>/k"));
+  const Text& hint = *UI界面::页面物体(页面::宝藏猎人页面)->child("提示")->get<Text>();
+  const auto said = [](std::string_view key) { return fmt::format(fmt::runtime(translate("钩爪发射提示_电脑")), key); };
+  for (const Language language : {Language::chinese, Language::english}) {
+    set_language(language);
+    UI界面::是否使用手柄操作 = false;
+    run_frames(1);
+    EXPECT_EQ(hint.text(), said("K"));
+    UI界面::是否使用手柄操作 = true;
+    run_frames(1);
+    EXPECT_EQ(hint.text(), said(translate("键位_Button West")));
+  }
+  UI界面::是否使用手柄操作 = false;
+  tap("K");
+  EXPECT_TRUE(machine->是否发射钩锁) << "the key named is the one that drops it";
 }
 
 // Home at the pull-back speed, divided by the treasure's weight, but never slower than a unit a second.

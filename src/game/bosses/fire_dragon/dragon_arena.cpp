@@ -120,6 +120,7 @@ void 岩浆运动::on_create() {
   controller = get<SplineShape>();
   记录变化高度 = 变化高度;
   if (!controller) return;
+  if (!controller->points.empty()) 池底 = object().position().y + controller->points.front().y;
   for (const Vec2& point : controller->points) {
     splinePos.push_back(point);
     pointStrengths.push_back(strength);
@@ -128,11 +129,18 @@ void 岩浆运动::on_create() {
 }
 
 void 岩浆运动::on_frame() {
-  if (!controller || controller->points.size() != splinePos.size()) return;
+  if (!controller || controller->points.size() != splinePos.size() || splinePos.size() < 4) return;
   // The corners, and the surface's two ends beside them, hold the pool to its banks.
   for (size_t i = 2; i + 2 < splinePos.size(); ++i) {
     const float wave = std::sin(to_radians(currentAngle + pointOffsets[i]));
     controller->points[i] = {splinePos[i].x, splinePos[i].y + wave * pointStrengths[i] * (变化高度 + 1)};
+  }
+  if (std::isfinite(岸高)) {
+    const float bank = 岸高 - object().position().y, bottom = 池底 - object().position().y;
+    for (const size_t end : {size_t{1}, splinePos.size() - 2}) {
+      controller->points[end].y = std::min(splinePos[end].y, bank);
+    }
+    for (const size_t corner : {size_t{0}, splinePos.size() - 1}) controller->points[corner].y = bottom;
   }
   currentAngle += speed * frame_time();
   if (currentAngle > 360) currentAngle -= 360;
@@ -158,7 +166,7 @@ Routine 岩浆运动::改变高度(float 目标) {
   变化高度 = 目标;
 }
 
-COMPONENT(岩浆运动, speed, strength, 变化高度, 过渡时间);
+COMPONENT(岩浆运动, speed, strength, 变化高度, 过渡时间, 岸高);
 
 // Its flames.
 

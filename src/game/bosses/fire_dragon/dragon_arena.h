@@ -2,6 +2,7 @@
 // the lava's waving surface and its flames; the platforms that he drops; and the floor that gives way to his body.
 #pragma once
 
+#include <limits>
 #include <vector>
 
 #include "game/bosses/fight_trigger.h"
@@ -47,6 +48,10 @@ class 岩浆运动 : public Component {
   /// The wave is (this + 1) times as high; it grows while the lava is raised.
   float 变化高度 = 0;
   float 过渡时间 = 2;
+  /// The top of its pit's banks, in the world, for a pool in a pit. Risen over them, the surface still meets them at
+  /// its two ends, and its floor stays where it lay, so that the lava wells up out of a pit that it fills rather than
+  /// standing over the floor as a block.
+  float 岸高 = std::numeric_limits<float>::infinity();
 
   void 岩浆变急促();
   void 岩浆变平静();
@@ -61,6 +66,8 @@ class 岩浆运动 : public Component {
   std::vector<float> pointStrengths, pointOffsets;
   float currentAngle = 0;
   float 记录变化高度 = 0;
+  /// Where its floor lies in the world, as it was placed.
+  float 池底 = 0;
   RoutineHandle 变化高度协程;
 };
 
