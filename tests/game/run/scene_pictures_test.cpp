@@ -49,11 +49,13 @@
 #include "game/pages/hud/run_hud.h"
 #include "game/pages/hud/status_hud.h"
 #include "game/pages/page_manager.h"
+#include "game/pages/shop/shop_blessing_page.h"
 #include "game/pages/shop/shop_stands.h"
 #include "game/pool/object_pool.h"
 #include "game/run/hero_roster.h"
 #include "game/run/hero_state.h"
 #include "game/run/merchant_state.h"
+#include "game/run/resources.h"
 #include "game/run/rewards.h"
 #include "game/run/run_state.h"
 #include "game/save/save_controller.h"
@@ -1488,6 +1490,68 @@ TEST_F(ScenePictures, TheOpeningOfANewGameWaitsForNoPictureAndKeepsWithinTheBudg
   ASSERT_EQ(UI界面::打开UI页面, "开场动画");
   EXPECT_EQ(texture_stats().sheets_waited_for, waited);
   EXPECT_LE(most, kTextureBudget) << expected_sheets();
+}
+
+// In every room of every level and in every boss's arena, with a full HUD: once the fight is over (the boss's fall, in
+// his arena) and its blessing lies there, the blessing page and the bond page that follows wait for no picture, within
+// the budget.
+TEST_F(PagesToCome, InEveryRoomAndBossArenaTheBlessingAndBondPagesWaitForNoPictureWithinTheBudget) {
+  for (const std::string& scene : entry_names("scenes")) {
+    const bool boss = scene.starts_with("boss_");
+    if (!boss && 场景::战斗地图关卡(scene) == 0) continue;
+    SCOPED_TRACE(scene);
+    局内状态::关卡_当前 = std::max(1, 场景::战斗地图关卡(scene));
+    局内状态::关卡_最高 = 局内状态::关卡_当前 + 1;
+    局内状态::是否boss战斗房间 = boss;
+    carry_a_full_hud();
+    enter_scene(scene);
+    take_screenshot();
+    come_up(30);
+    boss ? 敌人图片不再显示() : end_the_fights();
+    carry_the_partners_of_the_next_offer();
+    if (!find_object("祝福")) 房间奖励::生成祝福(find_hero()->position() + Vec2(2, 0), 3);
+    EXPECT_LE(come_up(60), kTextureBudget) << expected_sheets();
+    take_the_blessing();
+  }
+}
+
+// In a shop she buys from a stand a blessing whose partner she carries: the bond page that follows at once waits for
+// none of its seals, which come in as she stands there.
+TEST_F(PagesToCome, ABlessingBoughtInAShopFormsItsBondWithoutWaitingForItsSeals) {
+  for (const char* scene : {"战斗_商店", "战斗_黑市"}) {
+    SCOPED_TRACE(scene);
+    carry_a_full_hud();
+    enter_scene(scene);
+    take_screenshot();
+    come_up(30);
+    资源状态::资源_灵性 = 100000;
+    商店祝福* stand = nullptr;
+    for (商店祝福* each : find_object("祝福对象池")->all_in_children<商店祝福>()) {
+      const std::vector<连携> pairs = 连携列表(*each->祝福物品);
+      const auto pair =
+          std::ranges::find_if(pairs, [](const 连携& pair) { return !背包::羁绊背包_当前携带().contains(pair.羁绊); });
+      if (pair == pairs.end()) continue;
+      if (!背包::祝福背包_当前携带().contains(pair->搭档)) {
+        背包::祝福背包_当前携带().add(pair->搭档);
+        find_blessing_hud()->新增祝福(*pair->搭档);
+      }
+      stand = each;
+      break;
+    }
+    ASSERT_TRUE(stand);
+    const float height = find_hero()->position().y + 0.1f, to = stand->object().position().x;
+    const float step = find_hero()->position().x < to ? 0.5f : -0.5f;
+    for (float x = find_hero()->position().x; step > 0 ? x <= to : x >= to; x += step) {
+      find_hero()->object().set_position({x, height});
+      come_up(2);
+    }
+    come_up(60);
+    forget_waits();
+    ASSERT_TRUE(UI界面::查找显示中页面("商店祝福页面"));
+    UI界面::页面物体(页面::商店祝福页面)->get<商店祝福页面>()->点击灵性购买商店祝福();
+    opened("羁绊出现页面");
+    UI界面::羁绊出现页面隐藏();
+  }
 }
 
 }  // namespace

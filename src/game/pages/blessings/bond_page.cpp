@@ -18,8 +18,10 @@ namespace {
 /// No pickup offers more.
 constexpr int kMostOffers = 3;
 
-/// The blessings on the offer page, or those that it would offer if it opened now.
+/// The blessing that the shop's stand where she stands sells, or those on the offer page, or those that it would offer
+/// if it opened now.
 std::vector<祝福*> offered() {
+  if (UI界面::是否激活商店祝福页面 && UI界面::传入().祝福物品) return {UI界面::传入().祝福物品};
   const Object* page = UI界面::查找显示中页面(name_of(页面::祝福页面));
   if (!page) return 预见抽取祝福(kMostOffers);
   std::vector<祝福*> shown;

@@ -7,6 +7,7 @@
 #include "game/blessings/offers.h"
 #include "game/hero/interaction.h"
 #include "game/pages/page_manager.h"
+#include "game/pages/page_pictures.h"
 #include "game/run/bonuses.h"
 #include "game/run/merchant_state.h"
 #include "game/run/run_state.h"
@@ -47,11 +48,16 @@ void 商店祝福::on_enable() {
 }
 
 void 商店祝福::on_trigger_enter(Object& other) {
-  if (祝福物品 && other.get<角色_选择>()) UI界面::商店祝福页面显示(祝福物品, &object());
+  if (!祝福物品 || !other.get<角色_选择>()) return;
+  UI界面::商店祝福页面显示(祝福物品, &object());
+  // Bought, the blessing may form a bond with one she carries, whose page follows at once.
+  expect_page_at_hand(页面::羁绊出现页面);
 }
 
 void 商店祝福::on_trigger_exit(Object& other) {
-  if (other.get<角色_选择>()) 收起页面();
+  if (!other.get<角色_选择>()) return;
+  收起页面();
+  if (!UI界面::页面是否显示(页面::羁绊出现页面)) page_closed(页面::羁绊出现页面);
 }
 
 void 商店祝福::收起页面() {
