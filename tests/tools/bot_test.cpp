@@ -329,6 +329,32 @@ vent_pit:
   EXPECT_TRUE(run_until([&] { return (thirteen.step(), find_enemies().empty()); }, 30));
 }
 
+// The crocodile waits in a pit beside a ledge whose top is level with its back. From the next pit over, a level shot
+// from the top of the Mechanic's jump would only pass over the ledge and over its back: she climbs over and down to it.
+TEST_F(BotTest, TheMechanicGoesDownToAnEnemyThatHerShotWouldOnlyPassOver) {
+  add_entries("scenes", R"(
+ledge_pits:
+  extends: 房间
+  rows: |
+    .................................|
+    ..............======..............
+    ..................................
+    ..................................
+    ##.......====............====...#.
+    ##.............#####.........####.
+    ########.......#####.@.......####.
+    ##################################
+)");
+  std::ostringstream output;
+  Driver(*engine, output).run_script("hero 机械师\nscene ledge_pits");
+  find_hero()->object().set_position({20.4f, 1.1f});
+  spawn(Template::named("敌人_巨鳄"), {14.5f, 1.1f});
+  Bot mechanic{choices, Health::sturdy};
+  const auto over_the_ledge = [&] { return (mechanic.step(), find_hero()->position().x < 15); };
+  EXPECT_TRUE(run_until(over_the_ledge, 5)) << "she is still firing over the ledge from the top of her jumps";
+  EXPECT_TRUE(run_until([&] { return (mechanic.step(), find_enemies().empty()); }, 40));
+}
+
 /// In a fight, with that charm carried, rested and the energy for it.
 void ready_to_call(角色_基础属性& hero, std::string_view charm) {
   hero.角色技能->当前召唤符 = &asset<技能>(charm);

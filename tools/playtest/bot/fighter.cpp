@@ -22,6 +22,8 @@ namespace ink::bot {
 namespace {
 
 constexpr float kChestHeight = 0.8f;
+/// How far inside its edge a level shot must pass to be sure of meeting a target.
+constexpr float kGraze = 0.3f;
 /// She jumps at what is overhead from this far to the side.
 constexpr float kJumpInWidth = 2.5f;
 constexpr float kHighestJump = 4.6f;
@@ -229,6 +231,15 @@ std::optional<int> Fighter::aim(const Rect& target) const {
   const float gap = std::max(0.0f, std::max(std::abs(side_gap(target, muzzle.x)), target.min.y - muzzle.y));
   const float along = *elevation == 45 ? gap * std::numbers::sqrt2_v<float> : gap;
   if (along > 0 && raycast(muzzle, line, along, hero_.可抓墙)) return std::nullopt;
+  // A level shot that meets it only by a hair, over its back or under its feet, is stopped where it would meet it by
+  // the edge of a ledge that stands as high as its back: she does not fire over the edge at what waits below it.
+  if (*elevation == 0) {
+    const float middle = target.center().y;
+    const Vec2 meets{
+        std::clamp(muzzle.x, target.min.x, target.max.x),
+        std::clamp(muzzle.y, std::min(target.min.y + kGraze, middle), std::max(target.max.y - kGraze, middle))};
+    if (raycast(muzzle, meets - muzzle, distance(muzzle, meets), hero_.可抓墙)) return std::nullopt;
+  }
   return elevation;
 }
 
