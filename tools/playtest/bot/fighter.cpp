@@ -201,10 +201,6 @@ bool Fighter::strike(const Rect& target) {
       swing(target);
       return true;
     }
-  } else if (poor_stand && is_in_reach(target)) {
-    // With no spot to go to, pressed where she stands, she throws from there.
-    swing(target);
-    return true;
   }
   return false;
 }
