@@ -318,7 +318,11 @@ void DrawList::clear(Color background) {
   top_batch_.fill(0);
   room_ = {};
   // A room is held only for as long as a page over it asks, frame after frame.
-  if (!std::exchange(held_.this_frame, false)) held_.count = 0;
+  if (!std::exchange(held_.this_frame, false)) {
+    held_.count = 0;
+    held_.over_pages = false;
+  }
+  held_.pages_before = std::exchange(held_.pages, 0);
 }
 
 void DrawList::hold_still() {
@@ -329,13 +333,13 @@ void DrawList::hold_still() {
   mark.runs = key == mark.key ? mark.runs + 1 : 0;
   mark.key = key;
   const bool worth = screens_painted() > kWorthAPicture;
-  if (room) room_ = {.end = batch_count_, .key = key};
+  if (room) room_ = {.end = batch_count_, .key = key, .empty = batch_count_ == 0};
   // Nothing drawn later joins a batch from before: it lies over all of them.
   joins_from_ = batch_count_;
   // Over a room that a page holds, what lies between the two folds in at once, and so does what changes there as a
   // page opens or gives way to another and settles, a few frames in a row: the picture is painted anew all the same,
   // once for the room and once for what lies over it if that waited to hold still.
-  const bool over_held = !room && held_.this_frame && held_.count > 0;
+  const bool over_held = !room && held_.this_frame && (held_.count > 0 || held_.over_pages);
   if (over_held && held_.fresh) held_.grace = kSettleFrames;
   const bool kept = mark.folded && mark.runs > 0;
   const bool at_once = over_held && (kept || held_.grace > 0);
@@ -378,11 +382,16 @@ void DrawList::hold_room() {
   // Once a frame: a second page over the first holds the same room.
   if (!held_.this_frame) held_.fresh = held_.graced = false;
   held_.this_frame = true;
+  ++held_.pages;
   const bool replaced_already = room_.end == 0;
   // However little the room paints, its picture is worth keeping under the page: the page's dimmed backdrop, which
   // lies over all of it, folds in with it, and the two then cost one screen.
   if (!pictures_allowed_ || marks_passed_ == 0 || (replaced_already && room_.still == 0)) {
+    const bool over_pages = pictures_allowed_ && marks_passed_ > 0 && room_.empty;
+    // A page opened over the others holds them anew.
+    if (over_pages && held_.pages > held_.pages_before) held_.fresh = true;
     held_.count = 0;
+    held_.over_pages = over_pages;
     return;
   }
   const size_t gone = detail::program_textures_gone().size();

@@ -205,6 +205,8 @@ class DrawList {
     size_t end = 0;
     std::uint64_t key = 0;
     size_t still = 0;
+    /// The world drew nothing: the home page and the like lie beneath a page instead.
+    bool empty = false;
   };
   Room room_;
   /// The room that a page holds: the first `count` still batches; how many program textures had gone by then.
@@ -221,6 +223,11 @@ class DrawList {
     /// another; and whether this frame used one.
     int grace = 0;
     bool graced = false;
+    /// Nothing is held, for the world drew nothing: the pages beneath, which stand still under the page, fold in with
+    /// its backdrop as a held room's picture would, from its first frame.
+    bool over_pages = false;
+    /// How many pages over the room have held it in this frame, and in the last.
+    int pages = 0, pages_before = 0;
   };
   Held held_;
   /// How what lay between the room's picture and the last veil looked, when it was folded in.

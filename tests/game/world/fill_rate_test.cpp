@@ -177,7 +177,8 @@ TEST_F(FillRateTest, TheTownsPagesPaintTheTownOnceFromTheirFirstFrame) {
 
 // The save slots over the home page, where a new player stands a while: the home page's mists drifted beneath the
 // slots' dimmed backdrop, and the frame on its first entry breathed, which kept the two from folding into one
-// picture, and each frame painted 2.6 to 2.7 screens.
+// picture, and each frame painted 2.6 to 2.7 screens. The home page, with no room beneath it, folds in with the
+// backdrop from the slots' first frame, where it waited three frames to come out the same and they painted 3.9.
 TEST_F(FillRateTest, TheSaveSlotsOverTheHomePagePaintWithinTheBudget) {
   DrawList list = window_list();
   enter_scene(场景::首页);
@@ -186,13 +187,11 @@ TEST_F(FillRateTest, TheSaveSlotsOverTheHomePagePaintWithinTheBudget) {
   tap("S");
   run(0.5f);
   ASSERT_TRUE(UI界面::查找显示中页面("首页")->child("选中框")->active()) << "an entry is selected";
-  UI界面::选择存档页面显示();
-  run(0.5f);
-  // What lies beneath is left as a picture once it has come out the same for a few frames.
-  for (int frame = 0; frame < 4; ++frame) {
+  for (int frame = 0; frame < 10; ++frame) {
     run_frames(1);
     draw_frame(list);
   }
+  UI界面::选择存档页面显示();
   for (int frame = 0; frame < 180; ++frame) {
     run_frames(1);
     draw_frame(list);
