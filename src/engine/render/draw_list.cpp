@@ -319,7 +319,7 @@ void DrawList::clear(Color background) {
   room_ = {};
   // A room is held only for as long as a page over it asks, frame after frame.
   if (!std::exchange(held_.this_frame, false)) {
-    held_.count = 0;
+    held_.count = held_.folded = 0;
     held_.over_pages = false;
   }
   held_.pages_before = std::exchange(held_.pages, 0);
@@ -352,16 +352,27 @@ void DrawList::hold_still() {
     if (over_held) held_.grace = kSettleFrames;
     return;
   }
-  if (!pictures_allowed_ || !worth || (mark.runs < kStillFrames && !at_once)) return;
+  if (!pictures_allowed_ || !worth || (mark.runs < kStillFrames && !at_once)) {
+    if (pictures_allowed_ && over_held) repaint_where_changed();
+    return;
+  }
   mark.folded = true;
   if (over_held && mark.runs >= kStillFrames) held_.grace = kSettleFrames;
 
   // Set aside, after what is still already, for which the first batch stands; keeping the memory of both.
   const size_t first = batches_[0].still ? 1 : 0;
   if (first == 0) still_count_ = 0;
+  const size_t from = still_count_;
   if (still_.size() < still_count_ + batch_count_) still_.resize(still_count_ + batch_count_);
   for (size_t i = first; i < batch_count_; ++i) std::swap(still_[still_count_++], batches_[i]);
   still_key_ = key;
+  // What lies straight over the held room's picture, as it was folded in, for a frame that changes only some of it.
+  if (over_held && held_.count > 0 && first == 1 && from == held_.count) {
+    held_.folded = still_count_ - from;
+    held_.folded_key = key;
+  } else if (from < held_.count + held_.folded && held_.count < still_count_) {
+    held_.folded = 0;
+  }
   if (room) {
     room_ = {.key = key, .still = still_count_};
   } else if (room_.end != 0) {
@@ -371,6 +382,97 @@ void DrawList::hold_still() {
   batch_count_ = joins_from_ = 1;
   top_batch_.fill(0);
   make_still(batches_[0]);
+}
+
+void DrawList::repaint_where_changed() {
+  const size_t folded = held_.folded;
+  if (held_.count == 0 || folded == 0 || batch_count_ != folded + 1 || !batches_[0].still ||
+      still_count_ != held_.count || still_.size() < held_.count + folded) {
+    return;
+  }
+  // Where each batch that changed since it was folded in painted then and paints now; a little wider, for the pixels
+  // that its edges reach into.
+  const auto was = std::span(still_.data() + held_.count, folded), now = std::span(batches_.data() + 1, folded);
+  dirty_scratch_.clear();
+  for (size_t i = 0; i < folded; ++i) {
+    if (key_of(was.subspan(i, 1), background_, 0) == key_of(now.subspan(i, 1), background_, 0)) continue;
+    for (const Batch* batch : {&was[i], &now[i]}) {
+      if (batch->points.empty()) continue;
+      Rect bounds{batch->points[0].position, batch->points[0].position};
+      for (const Point& point : batch->points) bounds = including(bounds, point.position);
+      bounds = intersection(grown(bounds, kRepaintMargin), batch->clip);
+      if (!is_empty(bounds)) dirty_scratch_.push_back(bounds);
+    }
+  }
+  // Overlapping, they become one, so that no pixel is painted again.
+  for (bool merged = true; merged;) {
+    merged = false;
+    for (size_t i = 0; i < dirty_scratch_.size() && !merged; ++i) {
+      for (size_t k = i + 1; k < dirty_scratch_.size(); ++k) {
+        const Rect &a = dirty_scratch_[i], &b = dirty_scratch_[k];
+        if (!a.overlaps(b)) continue;
+        dirty_scratch_[i] = {glm::min(a.min, b.min), glm::max(a.max, b.max)};
+        dirty_scratch_.erase(dirty_scratch_.begin() + std::ptrdiff_t(k));
+        merged = true;
+        break;
+      }
+    }
+  }
+  float area = 0;
+  for (const Rect& rect : dirty_scratch_) area += rect.size().x * rect.size().y;
+  if (area > kMostRepainted * kScreenSize.x * kScreenSize.y) return;
+
+  // The picture stays as it was folded in, and each place that changed is painted over it anew, from the clear colour
+  // up: the room, what lies over it as it is now, and the backdrop.
+  if (between_scratch_.size() < folded) between_scratch_.resize(folded);
+  for (size_t i = 0; i < folded; ++i) std::swap(between_scratch_[i], batches_[i + 1]);
+  batch_count_ = 1;
+  for (const Rect& rect : dirty_scratch_) {
+    const Pixel ground = to_pixel(background_);
+    Batch clear{.opaque = true, .clip = kScreenRect};
+    clear.points = {{rect.min, ground, {}},
+                    {{rect.max.x, rect.min.y}, ground, {}},
+                    {rect.max, ground, {}},
+                    {{rect.min.x, rect.max.y}, ground, {}}};
+    clear.indices.assign(kQuadIndices.begin(), kQuadIndices.end());
+    add_within(clear, rect);
+    for (const Batch& batch : std::span(still_.data(), held_.count)) add_within(batch, rect);
+    for (const Batch& batch : std::span(between_scratch_.data(), folded)) add_within(batch, rect);
+  }
+  still_count_ = held_.count + folded;
+  still_key_ = held_.folded_key;
+  joins_from_ = batch_count_;
+  top_batch_.fill(0);
+}
+
+void DrawList::add_within(const Batch& batch, const Rect& rect) {
+  const Rect clip = intersection(batch.clip, rect);
+  if (is_empty(clip)) return;
+  // Only the shapes that reach into it; quads stay whole, as a software painter wants them.
+  const size_t step = batch.indices.size() % 6 == 0 ? 6 : 3;
+  kept_scratch_.clear();
+  for (size_t first = 0; first + step <= batch.indices.size(); first += step) {
+    Rect around{batch.points[batch.indices[first]].position, batch.points[batch.indices[first]].position};
+    for (size_t k = first + 1; k < first + step; ++k)
+      around = including(around, batch.points[batch.indices[k]].position);
+    if (!around.overlaps(clip)) continue;
+    kept_scratch_.insert(kept_scratch_.end(), batch.indices.begin() + std::ptrdiff_t(first),
+                         batch.indices.begin() + std::ptrdiff_t(first + step));
+  }
+  if (kept_scratch_.empty()) return;
+  const float area = area_of(clip, batch.points, kept_scratch_);
+  if (!(area > 0)) return;
+  if (batch_count_ == batches_.size()) batches_.emplace_back();
+  Batch& added = batches_[batch_count_++];
+  added.texture = batch.texture;
+  added.additive = batch.additive;
+  added.opaque = batch.opaque;
+  added.shows_when_ready = batch.shows_when_ready;
+  added.still = added.veil = false;
+  added.clip = clip;
+  added.area = area;
+  added.points = batch.points;
+  added.indices = kept_scratch_;
 }
 
 void DrawList::hold_room_still() {
@@ -406,7 +508,11 @@ void DrawList::hold_room() {
              .this_frame = true,
              .fresh = fresh,
              .grace = held_.grace,
-             .graced = held_.graced};
+             .graced = held_.graced,
+             .pages = held_.pages,
+             .pages_before = held_.pages_before,
+             .folded = fresh ? 0 : held_.folded,
+             .folded_key = held_.folded_key};
     return;
   }
   // A texture that the room showed has gone or changed since: its picture may not be painted again from it. Nor is a
@@ -420,7 +526,14 @@ void DrawList::hold_room() {
   if (held_.count == 0) {
     if (still_.size() < end) still_.resize(end);
     for (size_t i = 0; i < end; ++i) std::swap(still_[i], batches_[i]);
-    held_ = {.count = end, .key = room_.key, .gone = gone, .scene = scene, .this_frame = true, .fresh = true};
+    held_ = {.count = end,
+             .key = room_.key,
+             .gone = gone,
+             .scene = scene,
+             .this_frame = true,
+             .fresh = true,
+             .pages = held_.pages,
+             .pages_before = held_.pages_before};
   }
 
   // The first batch stands for the room as it was held, and what was drawn over the room follows it.
@@ -798,6 +911,7 @@ bool DrawList::veil(Picture picture, const Affine& transform, const Rect& rect, 
     const std::uint64_t key = key_of(between, background_, 0);
     if (std::exchange(veiled_over_, key) != key && !held_.fresh) return false;
     if (still_.size() < still_count_ + between.size()) still_.resize(still_count_ + between.size());
+    held_.folded = 0;
     for (Batch& batch : between) std::swap(still_[still_count_++], batch);
     still_key_ = key_of({still_.data(), still_count_}, background_, 0);
     batch_count_ = 1;

@@ -147,6 +147,10 @@ class DrawList {
   /// Over a room that a page holds, for how many frames in a row what lies between may change and still be folded in,
   /// as a page opens, or gives way to another, and what it hides settles.
   static constexpr int kSettleFrames = 4;
+  /// Over a held room, what changed is painted anew over the picture only while it covers at most this many screens,
+  /// and this far around it.
+  static constexpr float kMostRepainted = 0.125f;
+  static constexpr float kRepaintMargin = 4;
   /// What lies beneath is left as a picture only when it paints more than this many screens' worth, which the picture
   /// saves: painting one screen as a picture costs about as much as painting it as it is.
   static constexpr float kWorthAPicture = 1.5f;
@@ -165,6 +169,11 @@ class DrawList {
   void add_shape(const Texture* texture, std::span<const Point> points, std::span<const int> indices);
   /// Puts in the room's place the picture of the room as it was held.
   void hold_room();
+  /// Over the held room, when some of what lies straight over it (the HUD) has changed since it was folded in with the
+  /// page's backdrop: keeps the picture as it was, and paints over it anew only where that changed, from the room up.
+  void repaint_where_changed();
+  /// A copy of the batch's shapes that reach into the rectangle, clipped to it.
+  void add_within(const Batch& batch, const Rect& rect);
   /// The batch that shows the picture of what is still, across the screen.
   static void make_still(Batch& batch);
   Batch& batch_for(const Texture* texture, bool opaque, const Rect& area);
@@ -228,12 +237,17 @@ class DrawList {
     bool over_pages = false;
     /// How many pages over the room have held it in this frame, and in the last.
     int pages = 0, pages_before = 0;
+    /// How many batches that lay straight over the room were last folded in with it, after its own in the still
+    /// batches, and how all of them looked then.
+    size_t folded = 0;
+    std::uint64_t folded_key = 0;
   };
   Held held_;
   /// How what lay between the room's picture and the last veil looked, when it was folded in.
   std::uint64_t veiled_over_ = 0;
   std::vector<Point> scratch_;
-  std::vector<Rect> cover_scratch_, room_scratch_;
+  std::vector<Rect> cover_scratch_, room_scratch_, dirty_scratch_;
+  std::vector<Batch> between_scratch_;
   std::vector<int> kept_scratch_;
   std::vector<int> pieces_scratch_, piece_indices_;
   /// The piece of a texture kept in pieces that the last shape lay in, whichever texture that was.

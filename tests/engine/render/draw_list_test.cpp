@@ -462,7 +462,8 @@ TEST(DrawList, APageThatHoldsTheRoomShowsItAsItStoodWhileItMovesOn) {
   }
 
   // What lies over the room changes in the page's next frames, as a page settles: it is folded in all the same. One
-  // that changes in every frame is soon drawn as it is, rather than painted into the picture again and again.
+  // that changes in every frame is soon painted anew over the picture only where it was and where it is, from the
+  // room up, rather than painted into the picture again and again or the backdrop painted over the whole room.
   frame(0, false);
   for (const float hud_at : {-700, -690, -680}) {
     frame(10, true, nullptr, hud_at);
@@ -471,8 +472,17 @@ TEST(DrawList, APageThatHoldsTheRoomShowsItAsItStoodWhileItMovesOn) {
   frame(10, true, nullptr, -680);
   EXPECT_EQ(list.draw_calls(), 2);
   for (int run = 0; run < 3; ++run) frame(10, true, nullptr, -600 + run * 10);
-  EXPECT_EQ(list.draw_calls(), 4) << "the picture of the room, what lies over it, the backdrop and the page";
-  EXPECT_FLOAT_EQ(list.screens_painted(), 1 + kHud + 1 + kPage);
+  const std::uint64_t folded = list.still_key();
+  frame(10, true, nullptr, -300);
+  EXPECT_EQ(list.still_key(), folded) << "the picture stays as it was folded in";
+  // Each place a hair wider than the HUD's square, painted from its clear colour up: the sky, the room's texture, the
+  // HUD where it is now and the backdrop.
+  constexpr float kPlace = 108.0f * 108 / (1920 * 1080);
+  EXPECT_FLOAT_EQ(list.screens_painted(), 1 + 2 * 4 * kPlace + kHud + kPage);
+  const auto hud_now = std::ranges::count_if(list.batches(), [](const DrawList::Batch& batch) {
+    return !batch.texture && batch.points.size() == 4 && batch.points[0].position == Vec2(-350, 250);
+  });
+  EXPECT_EQ(hud_now, 1) << "the HUD is painted where it is now";
 
   // Without the page, the room is as it is; with it again, it is held anew.
   frame(50, false);

@@ -9,13 +9,16 @@
 #include "engine/render/window.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/image.h"
+#include "game/assets/assets.h"
 #include "game/assets/bags.h"
+#include "game/blessings/hero_blessings.h"
 #include "game/bosses/fire_dragon/dragon_arena.h"
 #include "game/bosses/xingtian/xingtian.h"
 #include "game/enemies/enemy.h"
 #include "game/hero/hero_stats.h"
 #include "game/mounts/full_displays.h"
 #include "game/names.h"
+#include "game/pages/blessings/blessing_button.h"
 #include "game/pages/page_manager.h"
 #include "game/run/run_state.h"
 #include "game/skills/hero_skills.h"
@@ -343,6 +346,56 @@ TEST_F(FillRateTest, AFadingBackdropDarkensTheRoomAsItWouldPaintedOverIt) {
     for (Image* image : backdrops) image->veils = false;
     const Screenshot painted = take_screenshot();
     EXPECT_LE(difference(veiled, painted), 4);
+  }
+}
+
+// The bond page leaves the game running over the room's picture while the HUD between the two goes on changing, as a
+// skill's cooldown does: only where it changed is painted anew over the picture, from the room up, where the page's
+// backdrop was painted over it as it is and each frame cost 2.7 to 2.9 screens. Such a frame looks as the picture
+// painted anew whole would.
+TEST_F(FillRateTest, APageOverAChangingHudPaintsAnewOnlyWhereItChanged) {
+  DrawList list = window_list();
+  // Over the picture, each place where the HUD changed is cleared to the room's colour and painted anew.
+  const auto repaints = [](const DrawList& list) {
+    const auto after = list.batches().subspan(std::min<size_t>(1, list.batches().size()));
+    return !list.batches().empty() && list.batches()[0].still &&
+           std::ranges::any_of(after, [](const DrawList::Batch& batch) {
+             return !batch.texture && batch.opaque && batch.area < kScreenSize.x * kScreenSize.y / 8;
+           });
+  };
+  for (const char* scene : {"战斗_1_竹溪", "1主城"}) {
+    SCOPED_TRACE(scene);
+    relaunch();
+    enter_scene(scene);
+    run(1);
+    // Taken as a card does: the second forms a bond with the first, and its page opens.
+    for (const char* name : {"盗吞兽", "幽灵体"}) {
+      祝福按键& card = *spawn(Template::named("祝福按键"))->get<祝福按键>();
+      card.祝福物品 = 背包::祝福背包_全部().find(name);
+      card.点击祝福();
+      card.object().destroy();
+    }
+    int repainted = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+      run_frames(1);
+      draw_frame(list);
+      EXPECT_LE(list.screens_painted(), kPaintedBudget) << "in frame " << frame;
+      repainted += repaints(list);
+    }
+    ASSERT_TRUE(UI界面::查找显示中页面("羁绊出现页面"));
+    EXPECT_GT(repainted, 30) << "the cooldown was painted anew over the picture";
+
+    // As a window paints it.
+    for (int frame = 0; frame < 8; ++frame) {
+      run_frames(1);
+      paint_offscreen();
+    }
+    ASSERT_TRUE(repaints(paint_offscreen())) << "it is painted anew where it changed";
+    const Screenshot over = take_screenshot();
+    // Standing still, it is folded in whole again.
+    for (int frame = 0; frame < 4; ++frame) paint_offscreen();
+    ASSERT_FALSE(repaints(paint_offscreen()));
+    EXPECT_LE(difference(over, take_screenshot()), 1);
   }
 }
 
