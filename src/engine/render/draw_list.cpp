@@ -310,6 +310,7 @@ void DrawList::clear(Color background) {
   additive_ = false;
   opaque_ = false;
   shows_when_ready_ = false;
+  fade_alpha_ = 1;
   clips_.assign(1, kScreenRect);
   batch_count_ = 0;
   joins_from_ = 0;
@@ -936,7 +937,19 @@ void DrawList::darken(float alpha) {
   background_ = {background_.r * kept, background_.g * kept, background_.b * kept, background_.a};
 }
 
-bool DrawList::paints_solid(Color color) const { return !additive_ && !shows_when_ready_ && to_pixel(color).a == 255; }
+bool DrawList::paints_solid(Color color) const {
+  const std::uint8_t alpha = to_pixel(color).a;
+  return !additive_ && !shows_when_ready_ && (alpha == 255 || (fade_alpha_ < 1 && alpha == to_byte(fade_alpha_)));
+}
+
+bool DrawList::begin_fade(float alpha) {
+  // So near full alpha that its shapes are painted opaque, it hides what lies beneath it as they do.
+  if (fade_alpha_ < 1 || !(alpha < 1) || to_byte(alpha) == 255) return false;
+  fade_alpha_ = alpha;
+  // A batch of its own: what it leaves out beneath its shapes is only what the fade drew.
+  joins_from_ = batch_count_;
+  return true;
+}
 
 void DrawList::leave_out_beneath(const Affine& transform, const Rect& rect) {
   const Affine to_screen = view_ * transform;
@@ -944,7 +957,9 @@ void DrawList::leave_out_beneath(const Affine& transform, const Rect& rect) {
   const Rect cover = intersection(to_screen.bounds(rect), clips_.back());
   if (is_empty(cover) || cover.size().x * cover.size().y < kLeastCover) return;
   const Rect tiles = whole_tiles_within(cover);
-  for (Batch& batch : std::span(batches_.data(), batch_count_)) {
+  // Within a fade, what lies beneath it shows through; its own batches begin after the last it may not join.
+  const size_t from = fade_alpha_ < 1 ? joins_from_ : 0;
+  for (Batch& batch : std::span(batches_.data() + from, batch_count_ - from)) {
     // Beneath a cover over all that it may show, it shows nothing, whatever of its shapes lies outside; but a cover
     // over the whole screen may come out a hair short of its edge.
     if (grown(cover, kHair).contains(batch.clip)) {

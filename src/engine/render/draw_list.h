@@ -110,8 +110,15 @@ class DrawList {
   /// where the painter can darken the room's picture and what lies over it as the picture would, vertex by vertex.
   /// False, drawing nothing, where there is no such picture beneath it.
   bool veil(Picture picture, const Affine& transform, const Rect& rect, Color color, bool holds_room);
-  /// Whether what follows, in this colour, paints the opaque texels of a picture opaquely wherever it is drawn.
+  /// Whether what follows, in this colour, paints the opaque texels of a picture opaquely wherever it is drawn; or,
+  /// within a fade, would at the fade's full alpha.
   bool paints_solid(Color color) const;
+  /// What follows, until `end_fade`, fades in or out as one at this alpha, as a panel does when it opens: a shape that
+  /// would hide what the fade drew before it at full alpha leaves that out, though not what lies beneath the fade, so
+  /// that each place shows through it once, as a picture of all of it faded would, rather than every layer of it
+  /// blended in turn. False, changing nothing, within another fade.
+  bool begin_fade(float alpha);
+  void end_fade() { fade_alpha_ = 1; }
   /// The corners in order around the edge.
   void quad(const Texture* texture, const std::array<Vertex, 4>& corners);
   void triangles(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices);
@@ -185,6 +192,8 @@ class DrawList {
   bool additive_ = false;
   bool opaque_ = false;
   bool shows_when_ready_ = false;
+  /// Of the fade that what is drawn lies in; 1 outside any.
+  float fade_alpha_ = 1;
   TileGrid tiles_;
   bool pictures_allowed_ = true;
   std::vector<Rect> clips_{kScreenRect};

@@ -71,7 +71,11 @@ struct Painter {
     Affine transform = parent * Affine::of(child.local_position(), child.local_rotation(), child.local_scale());
     transform.origin += child.shake_offset;
     const Tint* tint = child.get<Tint>();
-    paint(child, transform, tint && tint->live() ? color * tint->color : color);
+    const bool live = tint && tint->live();
+    // A panel fading in or out on the screen fades as one.
+    const bool fades = on_screen && live && tint->color.a < 1 && list.begin_fade(color.a * tint->color.a);
+    paint(child, transform, live ? color * tint->color : color);
+    if (fades) list.end_fade();
   }
 
   void paint_renderers(const Object& object, const Affine& transform, Color color, float glow) {

@@ -245,6 +245,28 @@ TEST_F(Covering, WhatAnOpaquePanelWillHideIsLeftOutAndTheFrameLooksTheSame) {
   EXPECT_EQ(channels_apart(cut, whole, 2), 0);
 }
 
+// A panel fading in over the room fades as one: where a part of it that is solid at full alpha lies over the panel's
+// own layers, those are left out, as a faded picture of the panel would show only that part there; the room beneath
+// the fade still shows through it everywhere.
+TEST(DrawList, AFadeLeavesOutOnlyItsOwnLayersBeneathWhatWouldHideThem) {
+  const Rect panel{{-400, -250}, {400, 250}}, inset{{-200, -100}, {200, 100}};
+  const Color half{0.2f, 0.1f, 0.3f, 0.5f};
+  DrawList list;
+  list.fill({}, kScreenRect, {0, 0, 1, 1});
+  EXPECT_FALSE(list.paints_solid(half));
+  ASSERT_TRUE(list.begin_fade(0.5f));
+  EXPECT_FALSE(list.begin_fade(0.25f)) << "within another fade";
+  EXPECT_TRUE(list.paints_solid(half)) << "it would be solid at the fade's full alpha";
+  EXPECT_FALSE(list.paints_solid(half.with_alpha(0.25f)));
+  list.fill({}, panel, half);
+  list.leave_out_beneath({}, inset);
+  list.fill({}, inset, half);
+  list.end_fade();
+  EXPECT_FALSE(list.paints_solid(half));
+  EXPECT_FLOAT_EQ(list.screens_painted(), 1 + 800.0f * 500 / (1920 * 1080)) << "the room whole, the panel once";
+  EXPECT_FALSE(list.begin_fade(0.999f)) << "painted opaque, it hides what lies beneath it as it is";
+}
+
 // A sheet kept in pieces looks exactly as it would kept whole, however its pictures are drawn.
 TEST_F(Covering, WhatIsKeptInPiecesLooksTheSameAsWhatIsKeptWhole) {
   // A layout of 100 x 100 texels, clear at the top right; the texture keeps its left half and its bottom right

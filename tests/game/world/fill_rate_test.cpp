@@ -143,7 +143,8 @@ TEST_F(FillRateTest, APageThatHoldsTheGameStillPaintsWhatIsBeneathItOnce) {
 
 // The town's pages hold the town from their first frame: the town, the HUD and the page's dimmed backdrop are one
 // picture from then on, where the first frames painted all three as they are, and the talent hall's cost 3.47 screens.
-// (The quest board's panel, as it fades in over the picture, still paints a little more for a few frames.)
+// The quest board's panel fades in as one over the picture, where each of its layers fading in over the next painted
+// 2.63 screens.
 TEST_F(FillRateTest, TheTownsPagesPaintTheTownOnceFromTheirFirstFrame) {
   DrawList list = window_list();
   const std::pair<const char*, void (*)()> pages[] = {
@@ -169,9 +170,7 @@ TEST_F(FillRateTest, TheTownsPagesPaintTheTownOnceFromTheirFirstFrame) {
                                                batch.area >= kScreenSize.x * kScreenSize.y;
                                       }))
           << "the backdrop is in the picture, in frame " << frame;
-      if (page != std::string_view("宗门任务页面")) {
-        EXPECT_LE(list.screens_painted(), kPaintedBudget) << frame;
-      }
+      EXPECT_LE(list.screens_painted(), kPaintedBudget) << frame;
       run_frames(1);
     }
     EXPECT_LE(list.screens_painted(), kPaintedBudget);
