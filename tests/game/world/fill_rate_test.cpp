@@ -472,11 +472,13 @@ TEST_F(FillRateTest, XingtiansSecondPhaseWithTheHeroinesSkillsPaintsWithinItsBud
 }
 
 /// The first fights under the bamboo, at their busiest, paint a little more than the budget: high over the hills,
-/// where four see-through ranges, the mist and the sky stack, with the glows of a flurry of hits. The most each may
-/// paint until that is mended; every other fight keeps to the budget at its worst frame too.
+/// where four see-through ranges, the mist and the sky stack, with the glows of a flurry of hits. A flurry on a crowd
+/// lit the spot once for each enemy and the sun's halo reached out where it cannot be seen, which cost the first
+/// 2.59 screens and the second 2.53. The most each may paint until the rest is mended; every other fight keeps to the
+/// budget at its worst frame too.
 float busiest_allowed(const std::string& scene, size_t region) {
-  if (region == 0 && scene == "战斗_1_竹溪") return 2.6f;
-  if (region == 0 && scene == "战斗_1_幽篁洞") return 2.55f;
+  if (region == 0 && scene == "战斗_1_竹溪") return 2.55f;
+  if (region == 0 && scene == "战斗_1_幽篁洞") return 2.52f;
   return kPaintedBudget;
 }
 
