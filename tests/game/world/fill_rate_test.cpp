@@ -415,8 +415,8 @@ bool keep_enemies_alive() {
 }
 
 /// Xingtian's busiest moment: up to seven of his burst columns stand at once, each a tall blended shaft, over the
-/// hits and the flames of the Heroine's skills.
-constexpr float kXingtianBusiest = 2.7f;
+/// hits and the flames of the Heroine's skills. It paints about 2.51 screens.
+constexpr float kXingtianBusiest = 2.55f;
 
 // His second phase, which the fights above never reach, with the Heroine casting her fire skills as the bot does: the
 // purple bursts, the wheels of beams and her flames over his arena.
