@@ -52,6 +52,13 @@ constexpr Projectile kProjectiles[] = {
 };
 
 constexpr float kGreatBlastSize = 1.5f;
+/// How far from where the projectile struck an enemy its hit may have flashed, at the enemy's middle.
+constexpr float kHitFlashReach = 2.5f;
+
+/// Whether the hit just now flashed the blast that the projectile would leave.
+bool burst_shown_by_hit(std::optional<池> burst, Vec2 where) {
+  return burst && 对象池::近处刚取用(*burst, where, kHitFlashReach, 0);
+}
 
 bool is_spent(Spent rule, bool on_enemy, bool hurt_it, bool pierced_enough) {
   switch (rule) {
@@ -86,7 +93,9 @@ void 角色攻击碰撞::击中返回对象池(bool 是否击中敌人, bool 是
 
   const Vec2 where = position();
   const bool fizzles = kind == 池::大火球术 && 是否击中敌人 && 是否敌人无敌;
-  if (projectile->burst && !fizzles) 对象池::获得(*projectile->burst, where);
+  // A fireball's hit flashes the same blast on the enemy already: a second one there would paint it all again.
+  const bool flashed = 是否击中敌人 && burst_shown_by_hit(projectile->burst, where);
+  if (projectile->burst && !fizzles && !flashed) 对象池::获得(*projectile->burst, where);
   if (hurt_it && (是否触发炎爆 || 是否触发大炎爆)) {
     // The burst goes off after the rotation has moved on: it counts for the slot that threw the fireball.
     const Handle<Object> burst =

@@ -11,6 +11,7 @@
 #include "game/enemies/mover.h"
 #include "game/manager.h"
 #include "game/pages/hud/floating_text.h"
+#include "game/pool/timed_return.h"
 #include "game/sound/sound_controller.h"
 #include "game/summons/light_orb.h"
 
@@ -27,6 +28,9 @@ enum Trait : unsigned {
   kBooms = 1 << 3,
   kFadesIn = 1 << 4,
   kScatters = 1 << 5,
+  // As it is taken: its glow (the child 光) stays dark where another of its kind has just lit the spot. Light added
+  // to a glow as bright shows little, and would paint the disc again: a flurry of hits on a crowd stacked four.
+  kLightsOnce = 1 << 6,
 };
 
 struct Kind {
@@ -88,6 +92,19 @@ Routine 协程对象图片缓慢显示(Handle<Sprite> sprite) {
   if (sprite) sprite->color = kWhite;
 }
 
+/// How long a hit's glow lights its spot: it fades out soon after.
+constexpr float kGlowLit = 0.1f;
+/// Within a glow's radius, another's bright middle lies on what the first lights.
+constexpr float kGlowShare = 0.5f;
+
+void light_once(池 kind, Object& copy) {
+  const Handle<Object> glow = copy.child("光");
+  const Handle<Sprite> sprite = glow ? glow->get<Sprite>() : Handle<Sprite>();
+  if (!sprite) return;
+  const float width = sprite->picture.extent().size().x * std::abs(glow->scale().x);
+  glow->set_active(!对象池::近处刚取用(kind, copy.position(), width * kGlowShare, kGlowLit, &copy, "光"));
+}
+
 Vec2 scatter() { return {cosmetic_dice().fraction(-0.5f, 0.5f), cosmetic_dice().fraction(0, 0.1f)}; }
 
 }  // namespace
@@ -109,6 +126,22 @@ void read_field(const Node& node, 池& kind, const ReadContext&) {
   // Content that names a kind would take it, and the pool makes its copies from its template.
   if (!has_entry("templates", node.text())) node.fail("the pool kind " + node.text() + " has no template");
   kind = *found;
+}
+
+bool 对象池::近处刚取用(池 kind, Vec2 where, float reach, float seconds, const Object* besides,
+                        std::string_view shown) {
+  for (const Object* copy : 物体().child_span()) {
+    if (copy == besides || !copy->active()) continue;
+    if (!shown.empty()) {
+      const Handle<Object> part = copy->child(shown);
+      if (!part || !part->active()) continue;
+    }
+    const Handle<池中对象> mark = copy->get<池中对象>();
+    const Handle<对象返回对象池> timed = copy->get<对象返回对象池>();
+    if (!mark || mark->kind != kind || !timed || distance(copy->position(), where) > reach) continue;
+    if (timed->返回对象池时间 - timed->返回对象池计时器.left() <= seconds) return true;
+  }
+  return false;
 }
 
 void 对象池::on_create() { become_the_instance(对象池脚本, *this); }
@@ -136,6 +169,7 @@ Handle<Object> 对象池::获得(池 kind, Vec2 生成位置, const 取用参数
   if (参数.传入文本) copy->get<伤害文本>()->文本 = *参数.传入文本;
   if (参数.旋转角度) copy->set_local_rotation(*参数.旋转角度);
   copy->set_position(has(kind, kScatters) ? 生成位置 + scatter() : 生成位置);
+  if (has(kind, kLightsOnce)) light_once(kind, *copy);
   return copy;
 }
 

@@ -76,6 +76,10 @@ class 对象池 : public Component {
 
   /// None for an object that never came from the pool.
   static std::optional<池> 种类(const Object& copy);
+  /// Whether a copy of that kind, other than `besides`, was taken no more than `seconds` ago (as its timed return
+  /// counts; 0 is this step) within `reach` of a place; when `shown` names a child, only one that shows it.
+  static bool 近处刚取用(池 kind, Vec2 where, float reach, float seconds, const Object* besides = nullptr,
+                         std::string_view shown = {});
   /// The copies' parent. Put a copy back under it before returning it from under an object of the scene.
   static Object& 物体() { return 对象池脚本->object(); }
 

@@ -150,5 +150,24 @@ TEST_F(HitFeedbackTest, TheStrawDummySwaysAndShowsWhatEachBlowWouldDeal) {
   EXPECT_FLOAT_EQ(figure.local_rotation(), 0);
 }
 
+// A blow through a bunched crowd flashes on each enemy, but lights the spot once: the glow of a flash that lands where
+// another has just lit stays dark, and paints nothing. A flash further off, or once the first has faded, glows.
+TEST_F(HitFeedbackTest, AFlurryOfFlashesOnOneSpotLightsItOnce) {
+  const auto glows = [](Object& flash) { return flash.child("光")->active(); };
+  std::vector<Handle<Object>> flashes;
+  for (const Vec2& at : {Vec2{5, 2}, Vec2{5.6f, 2}, Vec2{5.2f, 2.5f}, Vec2{4.6f, 1.8f}}) {
+    flashes.push_back(对象池::获得(池::剑击中刀光, at));
+  }
+  const Handle<Object> apart = 对象池::获得(池::剑击中刀光, {8, 2});
+  EXPECT_TRUE(glows(*flashes[0]));
+  for (size_t i = 1; i < flashes.size(); ++i) EXPECT_FALSE(glows(*flashes[i])) << i;
+  EXPECT_TRUE(glows(*apart)) << "far enough off to light a spot of its own";
+  run(0.2f);
+  EXPECT_TRUE(glows(*对象池::获得(池::剑击中刀光, {5, 2}))) << "once the first has faded";
+  // A copy whose glow stayed dark glows again when it is taken for a spot of its own.
+  run(1);
+  for (int i = 0; i < 6; ++i) EXPECT_TRUE(glows(*对象池::获得(池::剑击中刀光, {3.0f * i, 20})));
+}
+
 }  // namespace
 }  // namespace ink

@@ -105,5 +105,23 @@ TEST_F(FireSkills, OnlyTheFlameBurstsLeaveABurstWhereTheyHitCountingForTheSlotTh
   }
 }
 
+// A fireball that hits an enemy flashes its blast on the enemy, as every hit of fire does, and leaves no second one
+// where it was spent: the two painted the same blast twice over, a flower of fire and its glow. One that hits nothing
+// still bursts where it burns out.
+TEST_F(FireSkills, AFireballThatHitsAnEnemyBurstsOnce) {
+  敌人_基础属性& enemy = dummy(5);
+  for (const char* skill : {"火球术", "大火球术"}) {
+    SCOPED_TRACE(skill);
+    enemy.属性_生命值 = kDummyHp;
+    cast(skill);
+    ASSERT_TRUE(run_until([&] { return enemy.属性_生命值 < kDummyHp; }, 2));
+    EXPECT_EQ(out(池::红色法术球爆炸效果), 1);
+    run(6);
+  }
+  enemy.object().set_active(false);
+  cast("火球术");
+  ASSERT_TRUE(run_until([] { return out(池::红色法术球爆炸效果) == 1; }, 3)) << "it burns out in a burst";
+}
+
 }  // namespace
 }  // namespace ink

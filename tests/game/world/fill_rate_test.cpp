@@ -466,8 +466,8 @@ bool keep_enemies_alive() {
 }
 
 /// Xingtian's busiest moment: up to seven of his burst columns stand at once, each a tall blended shaft, over the
-/// hits and the flames of the Heroine's skills.
-constexpr float kXingtianBusiest = 2.7f;
+/// hits and the flames of the Heroine's skills. It paints about 2.51 screens.
+constexpr float kXingtianBusiest = 2.55f;
 
 // His second phase, which the fights above never reach, with the Heroine casting her fire skills as the bot does: the
 // purple bursts, the wheels of beams and her flames over his arena.
@@ -523,11 +523,13 @@ TEST_F(FillRateTest, XingtiansSecondPhaseWithTheHeroinesSkillsPaintsWithinItsBud
 }
 
 /// The first fights under the bamboo, at their busiest, paint a little more than the budget: high over the hills,
-/// where four see-through ranges, the mist and the sky stack, with the glows of a flurry of hits. The most each may
-/// paint until that is mended; every other fight keeps to the budget at its worst frame too.
+/// where four see-through ranges, the mist and the sky stack, with the glows of a flurry of hits. A flurry on a crowd
+/// lit the spot once for each enemy and the sun's halo reached out where it cannot be seen, which cost the first
+/// 2.59 screens and the second 2.53. The most each may paint until the rest is mended; every other fight keeps to the
+/// budget at its worst frame too.
 float busiest_allowed(const std::string& scene, size_t region) {
-  if (region == 0 && scene == "战斗_1_竹溪") return 2.6f;
-  if (region == 0 && scene == "战斗_1_幽篁洞") return 2.55f;
+  if (region == 0 && scene == "战斗_1_竹溪") return 2.55f;
+  if (region == 0 && scene == "战斗_1_幽篁洞") return 2.52f;
   return kPaintedBudget;
 }
 
