@@ -32,9 +32,7 @@ constexpr int kPortraitSpread = 250;
 /// What the beast does when summoned and when near, and what it earns on display.
 std::string income_text(const 坐骑& beast) {
   const auto record = 坐骑属性数据::获取坐骑属性(&beast);
-  return fmt::format("{}\n<color=yellow>({}{}{}{}:{})</color>", record ? record->描述 : std::string(),
-                     translate("放置展区内每隔"), beast.坐骑银子收入时间, translate("秒"), translate("收获银子"),
-                     beast.坐骑银子收入);
+  return record ? record->描述_加收入 : std::string();
 }
 
 }  // namespace
