@@ -197,6 +197,18 @@ TEST_F(DisplayPageTest, TheTabsStandInTheOrderOfTheirKeys) {
   EXPECT_TRUE(page.是否放置页面) << "E shows what can be placed";
 }
 
+// An empty list says what would fill that tab: a beast of her own to place, or one placed to be on display.
+TEST_F(DisplayPageTest, EachEmptyTabSaysWhatWouldFillIt) {
+  神兽放置页面& page = open();
+  for (const auto& [key, term] : {std::pair{"Q", "神兽放置_空_展区"}, std::pair{"E", "神兽放置_空_放置"}}) {
+    run(0.3f);
+    tap(key);
+    run(0.1f);
+    EXPECT_TRUE(page.按键列表.empty());
+    EXPECT_EQ(page.空列表文本->text(), translate(term)) << key;
+  }
+}
+
 // Out of the town, in the garden, she may still pet a beast on display, which keeps to its own layer there.
 TEST_F(DisplayPageTest, SheMayPetABeastOnDisplayInTheGarden) {
   背包::坐骑背包_放置().物品列表 = {&beast("鹿神")};
