@@ -330,7 +330,8 @@ class Painter::DriverWarmUp {
  public:
   explicit DriverWarmUp(SDL_Renderer* renderer, void* tex_image) : picture_(make_still_picture(renderer, 4, 4)) {
     // Sheets are a power of two neither way, the glyphs' pages both ways, and one sheet up alone; the picture of what
-    // holds still is as large as the window.
+    // holds still is as large as the screen's letterbox in the window, not the window, and at the screen's shape it is
+    // a power of two at most one way: here neither way, or across alone (1024 by 576).
     for (const auto& [width, height] : {std::pair(3, 3), std::pair(4, 4), std::pair(3, 4)}) {
       sheets_.push_back(make_sheet_texture(renderer, width, height, tex_image, true));
       sheets_.push_back(make_sheet_texture(renderer, width, height, tex_image, false));

@@ -16,6 +16,9 @@ namespace ink {
 struct 角色定义 : Asset {
   /// Its body; none for a hero who has no template yet.
   Template 角色模板;
+  /// The name a player reads, whose term is "人物_" and this: its template's `角色_基础属性::角色名字`, for what names
+  /// the hero without its body, as its figure in the hub.
+  std::string 角色名字;
   /// Its figure in the hub: the hero as it stands in the world, on a small sheet of its own, so that the hub decodes
   /// no hero's rig but the one played.
   Picture 主城人像;

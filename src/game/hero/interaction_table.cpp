@@ -1,6 +1,7 @@
 // Everything that the hero can stand at: how it is known, what the tip says, and what confirming does.
 #include <algorithm>
 
+#include "game/assets/hero_definition.h"
 #include "game/blessings/hero_blessings.h"
 #include "game/hero/hero_controller.h"
 #include "game/hero/hero_stats.h"
@@ -14,6 +15,7 @@
 #include "game/pages/page_manager.h"
 #include "game/pages/page_pictures.h"
 #include "game/pages/page_router.h"
+#include "game/run/hero_roster.h"
 #include "game/run/hero_state.h"
 #include "game/run/merchant_state.h"
 #include "game/run/run_state.h"
@@ -36,6 +38,8 @@ constexpr int kMerchantGetsLetterStage = 11;
 using Confirm = void (*)(角色_选择&);
 /// Runs at each step of the contact. False withholds the row's value and tip.
 using Touch = bool (*)(角色_选择&, Object&);
+/// The term of the name that the tip gives, for a tip that names what she stands at.
+using Naming = std::string (*)(const Object&);
 
 /// What an object is known by.
 struct Key {
@@ -54,6 +58,7 @@ struct Row {
   std::string_view tip = {};
   Confirm confirm = nullptr;
   Touch touch = nullptr;
+  Naming naming = nullptr;
 };
 
 角色_通用操作& controller(const 角色_选择& self) { return *self.角色基础属性->角色通用操作; }
@@ -133,6 +138,11 @@ bool touch_pavilion_keeper(角色_选择&, Object&) {
 
 bool touch_figure(角色_选择& self, Object& other) {
   return controller(self).当前控制 != 控制对象::坐骑 && keep(self, other);
+}
+
+std::string figure_hero_name(const Object& figure) {
+  const 角色定义* hero = 模板的角色定义(角色模板(figure.get<角色选择>()->角色选择序号));
+  return hero ? "人物_" + hero->角色名字 : "人物_人物";
 }
 
 bool touch_fight_trigger(角色_选择&, Object& other) {
@@ -218,7 +228,7 @@ constexpr Row kRows[] = {
     {named("声望塔"), "声望塔", "声望塔", stop_for<UI界面::声望详情显示页面显示>},
     {tagged("药剂师"), "药剂师", "药剂师", talk<"药剂师">},
     {named("兑换血瓶"), "兑换血瓶", "兑换血瓶", handle<&角色_选择::选择兑换血瓶>},
-    {tagged(kFigure), "切换角色", "切换角色", handle<&角色_选择::切换角色>, touch_figure},
+    {tagged(kFigure), "切换角色", "切换角色", handle<&角色_选择::切换角色>, touch_figure, figure_hero_name},
     {named("前往战斗"), "前往战斗", "前往战斗", just<场景控制器::主城前往战斗场景>},
     {.key = tagged("触发战斗"), .touch = touch_fight_trigger},
     {named("战斗传送门"), "战斗传送门", "战斗传送门", handle<&角色_选择::选择战斗传送门>},
@@ -271,7 +281,7 @@ void 角色_选择::on_trigger_stay(Object& other) {
   for (const Row& row : kRows) {
     if (!row.key.matches(other) || (row.touch && !row.touch(*this, other))) continue;
     UI界面点击控制::角色触碰功能 = row.value;
-    UI界面::功能提示显示(row.tip);
+    UI界面::功能提示显示(row.tip, row.naming ? row.naming(other) : std::string());
   }
 }
 

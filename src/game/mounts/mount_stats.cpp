@@ -55,9 +55,10 @@ std::optional<坐骑属性数据> 坐骑属性数据::获取坐骑属性(const �
   坐骑属性数据 record;
   record.名称 = translate("神兽_" + mount.坐骑名称);
   record.描述 = describe(mount, p);
-  record.描述_加银子提示 = fmt::format(
-      "{}\n<color=yellow>({}{}{}{}{}{})</color> ({})", record.描述, translate("放置展区内每隔"), mount.坐骑银子收入时间,
-      translate("秒"), translate("收获银子"), colon(), mount.坐骑银子收入, translate("提示_切换角色控制"));
+  record.描述_加收入 =
+      fmt::format("{}\n<color=yellow>({}{}{}{}{}{})</color>", record.描述, translate("放置展区内每隔"),
+                  mount.坐骑银子收入时间, translate("秒"), translate("收获银子"), colon(), mount.坐骑银子收入);
+  record.描述_加银子提示 = fmt::format("{}\n({})", record.描述_加收入, translate("提示_切换角色控制"));
   const int A = mount.属性_攻击力, P = mount.属性_护甲穿透, H = mount.属性_生命值;
   const int X = mount.属性_移动速度X, C = mount.属性_暴击率;
   record.攻击力 = A + proficiency_share(A, p) + bonus::祝福攻击力加成 + bonus::饕餮被动增加神兽攻击力 +

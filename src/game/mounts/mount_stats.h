@@ -15,7 +15,9 @@ struct 坐骑属性数据 {
   std::string 名称 = {};
   /// Its skill and its divine-beast blessing, in rich text.
   std::string 描述 = {};
-  /// Then what it earns on display, and how to get off.
+  /// Then what it earns on display.
+  std::string 描述_加收入 = {};
+  /// Then, on a line of its own, how to ride it.
   std::string 描述_加银子提示 = {};
   int 攻击力 = 0;
   int 护甲穿透 = 0;

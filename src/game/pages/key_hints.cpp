@@ -93,6 +93,19 @@ double latest_prompt(const Object& object) {
   return latest;
 }
 
+/// The arrows that move the selection of the page that the hints stand on, as its entries are laid out: a grid's
+/// selection moves four ways and a row's across, where a column's moves up and down.
+提示按键 arrows_of(const Object& hints, 提示按键 key, const KeyHintList& list) {
+  const Page* page = key == 提示按键::移动 ? hints.get_in_parents<Page>() : nullptr;
+  if (!page) return key;
+  const 提示按键 arrows = page->排列 == 排列方式::网格   ? 提示按键::四向移动
+                          : page->排列 == 排列方式::横向 ? 提示按键::左右移动
+                                                         : key;
+  const bool named =
+      std::ranges::any_of(list.items, [arrows](const KeyHintList::Hint& item) { return item.key == arrows; });
+  return named ? key : arrows;
+}
+
 }  // namespace
 
 ENUM(提示按键, 移动, 左右移动, 四向移动, 确认, 空格, 退出键, Q键, E键, G键, H键, J键, Tab键, 暂停键, R键,
@@ -181,7 +194,7 @@ void KeyHints::show(const KeyHintList& list) {
     Object& hint = *spawn(Template::named("页脚提示"), {.parent = &object()});
     hint.set_name(term);
     hint.child("说明")->get<Text>()->set_term(term);
-    hint.get_in_children<PC按键提示文字>()->按键 = key;
+    hint.get_in_children<PC按键提示文字>()->按键 = arrows_of(object(), key, list);
   }
 }
 

@@ -253,13 +253,19 @@ void UI界面::获得物体提示(Vec2 生成位置, int 传入数量) {
   if (Object* hint = 对象池::获得(池::物体提示, 生成位置)) hint->get<物体提示>()->刷新文本(传入数量);
 }
 
-void UI界面::功能提示显示(std::string_view 传入功能提示文本) {
+void UI界面::功能提示显示(std::string_view 传入功能提示文本, std::string_view 名字) {
   UI界面* self = UI界面静态实例;
   if (!self) return;
   功能提示隐藏();
   const bool mobile = settings().是否手游;
   (mobile ? self->功能提示_手游 : self->功能提示)->set_active(true);
-  (mobile ? self->功能提示文本_手游 : self->功能提示文本)->set_term(fmt::format("功能提示显示_{}", 传入功能提示文本));
+  Text& text = *(mobile ? self->功能提示文本_手游 : self->功能提示文本);
+  const std::string term = fmt::format("功能提示显示_{}", 传入功能提示文本);
+  if (名字.empty()) {
+    text.set_term(term);
+  } else {
+    text.set_text(fmt::format(fmt::runtime(translate(term)), translate(名字)));
+  }
   手游确认按键显示();
 }
 

@@ -158,8 +158,9 @@ class UI界面 : public Component {
   static inline std::string 记录提示文本;
   /// A count that floats up from a place in the world.
   static void 获得物体提示(Vec2 生成位置, int 传入数量);
-  /// Says what the interact key would do: the term "功能提示显示_" and this.
-  static void 功能提示显示(std::string_view 传入功能提示文本);
+  /// Says what the interact key would do: the term "功能提示显示_" and this, with the text of the term `名字` in
+  /// the place of its "{}".
+  static void 功能提示显示(std::string_view 传入功能提示文本, std::string_view 名字 = {});
   static void 功能提示隐藏();
   static void 手游确认按键显示();
   static void 手游确认按键隐藏();

@@ -5,6 +5,7 @@
 #include "engine/content/terms.h"
 #include "game/run/sect_state.h"
 #include "game/save/save_controller.h"
+#include "game/settings.h"
 
 namespace ink {
 namespace {
@@ -22,9 +23,38 @@ constexpr SectTitle kTitles[] = {
     {"天下英豪", &门派状态::天下英豪门派声望, 15, &存储控制器::是否解锁天下英豪称号},
     {"天下第一", nullptr, 15, &存储控制器::是否解锁天下第一称号},
 };
+
+bool quests_in_game() { return settings().是否加入宗门任务系统; }
+
+constexpr TitleOpening kOpenings[] = {
+    {"普通门派", "路牌_功法阁", &存储控制器::是否解锁天赋},
+    {"普通门派", "路牌_孵化堂", &存储控制器::是否解锁孵化管理员},
+    // The board stands in the town for the title; see its 功能解锁.
+    {"普通门派", "路牌_任务管理员", nullptr, quests_in_game},
+    {"新兴强门", "购买神兽蛋_标题", &存储控制器::是否解锁购买神兽蛋},
+    {"新兴强门", "路牌_神兽展区", &存储控制器::是否解锁龟丞相},
+    // The turtle minister sells the places of the better pens by the title.
+    {"新兴强门", "路牌_稀有展区"},
+    {"一方豪强", "神兽合成_标题", &存储控制器::是否解锁神兽合成},
+    {"一方豪强", "路牌_传说展区"},
+};
+
+bool is_reached(std::string_view name) {
+  const auto found = std::ranges::find(kTitles, name, &SectTitle::name);
+  return found != std::end(kTitles) && (!found->reached || *found->reached);
+}
+
 }  // namespace
 
 std::span<const SectTitle> 门派称号列表() { return kTitles; }
+
+std::span<const TitleOpening> 称号开放列表() { return kOpenings; }
+
+void 开放已达称号的功能() {
+  for (const TitleOpening& opening : kOpenings) {
+    if (opening.opened && is_reached(opening.title)) *opening.opened = true;
+  }
+}
 
 const SectTitle& 声望对应称号(int 声望) {
   return *std::ranges::find_if(kTitles,

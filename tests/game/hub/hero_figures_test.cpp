@@ -2,6 +2,7 @@
 #include "game/hub/hero_figures.h"
 
 #include "engine/content/library.h"
+#include "engine/content/terms.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
@@ -137,11 +138,22 @@ TEST_F(HeroFigures, EachHeroJoinsAtItsTitleIsPointedOutOnceAndOnceChosenPlaysEve
     EXPECT_FALSE(saved<bool>(hero->引导存档键));
 
     ASSERT_TRUE(figure(hero->name()).active());
-    go_to_figure(hero->name());
-    ASSERT_EQ(UI界面点击控制::角色触碰功能, "切换角色");
+    std::vector<std::string> tips;
+    for (const Language language : {Language::chinese, Language::english}) {
+      set_language(language);
+      go_to_figure("女主");
+      go_to_figure(hero->name());
+      ASSERT_EQ(UI界面点击控制::角色触碰功能, "切换角色");
+      tips.push_back(UI界面::UI界面静态实例->功能提示文本->text());
+    }
     tap("R");
     run_frames(3);
     EXPECT_EQ(find_hero()->object().name(), hero->name());
+    // The tip at the figure named the one who came, in either language.
+    for (const Language language : {Language::chinese, Language::english}) {
+      const std::string name = translate("人物_" + find_hero()->角色名字, language);
+      EXPECT_THAT(tips[language == Language::english], testing::HasSubstr(name));
+    }
     EXPECT_TRUE(dark(hero->name()));
     for (const char* scene : {场景::初始房间, 场景::主城, 场景::初始房间}) {
       enter_scene(scene);

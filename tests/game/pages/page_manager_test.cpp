@@ -4,6 +4,7 @@
 #include "engine/content/describe.h"
 #include "engine/content/library.h"
 #include "engine/content/terms.h"
+#include "engine/core/strings.h"
 #include "engine/input/devices.h"
 #include "engine/ui/text.h"
 #include "game/assets/assets.h"
@@ -325,6 +326,32 @@ TEST_F(PageManagerTest, HintsAndRumbleFollowTheDeviceUsedLast) {
   tap("Z");
   EXPECT_EQ(text_of("按键提示_返回/键"), "Esc");
   EXPECT_EQ(rumble(), Rumble{});
+}
+
+// The hint of the arrows names the ways that the page's selection moves: four on a grid and on the talent tree, up and
+// down on a column.
+TEST_F(PageManagerTest, TheArrowsHintNamesTheWaysTheSelectionMoves) {
+  const auto arrows = [] {
+    const Object* page = UI界面::查找显示中页面(UI界面::打开UI页面);
+    for (const KeyHints* hints : page ? page->all_in_children<KeyHints>() : std::vector<KeyHints*>{}) {
+      for (const Object* hint : hints->object().child_span()) {
+        const PC按键提示文字& cap = *hint->get_in_children<PC按键提示文字>();
+        if (is_one_of(cap.提示文本->text(), {"↑↓", "←→", "↑↓←→"})) return cap.提示文本->text();
+      }
+    }
+    return std::string();
+  };
+  const std::pair<void (*)(), const char*> pages[] = {
+      {UI界面::孵蛋页面显示, "↑↓←→"},     {UI界面::购买神兽蛋页面显示, "↑↓←→"}, {UI界面::售卖神兽页面显示, "↑↓←→"},
+      {UI界面::神兽放置页面显示, "↑↓←→"}, {UI界面::天赋页面显示, "↑↓←→"},       {UI界面::难度选择页面显示, "↑↓"},
+  };
+  for (const auto& [open, shown] : pages) {
+    open();
+    run(0.3f);
+    EXPECT_EQ(arrows(), shown) << UI界面::打开UI页面;
+    while (!UI界面::打开UI页面列表.empty()) tap("Escape");
+    run(0.3f);
+  }
 }
 
 TEST_F(PageManagerTest, ButtonsThatBearNoLetterAreCalledAsPlayersKnowThem) {

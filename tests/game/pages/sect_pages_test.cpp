@@ -4,6 +4,7 @@
 #include "engine/render/renderer.h"
 #include "engine/ui/text.h"
 #include "game/assets/bags.h"
+#include "game/assets/hero_definition.h"
 #include "game/assets/weapon.h"
 #include "game/pages/page_manager.h"
 #include "game/pages/sect/reputation_pages.h"
@@ -191,6 +192,44 @@ TEST_F(SectPagesTest, TheReputationPageLeadsToTheTitlesAndBack) {
   EXPECT_EQ(UI界面::打开UI页面, "声望详情显示页面");
 
   for (const SectTitle& title : 门派称号列表()) EXPECT_TRUE(has_term(fmt::format("门派称号_{}_描述", title.name)));
+}
+
+// Each title says what it opens: the hub's places, the heroes who join at it and the nests that it adds, at its size
+// in two lines at most, inside its row and clear of the title and its renown. The first title opens nothing; it is
+// where a sect begins.
+TEST_F(SectPagesTest, EachTitleSaysWhatItOpensInsideItsRow) {
+  for (const Language language : {Language::chinese, Language::english}) {
+    set_language(language);
+    UI界面::门派称号详情页面显示();
+    run(0.2f);
+    const auto titles = 门派称号列表();
+    const std::vector<Object*> rows = shown("称号列表").children();
+    ASSERT_EQ(rows.size(), titles.size());
+    for (size_t i = 0; i < rows.size(); ++i) {
+      SCOPED_TRACE(titles[i].name);
+      Text& opens = *rows[i]->child("开放")->get<Text>();
+      std::vector<std::string> wanted;
+      for (const TitleOpening& opening : 称号开放列表()) {
+        if (opening.title == titles[i].name && (!opening.in_game || opening.in_game()))
+          wanted.push_back(translate(opening.term));
+      }
+      for (const 角色定义* hero : all_assets<角色定义>()) {
+        if (hero->解锁称号 == titles[i].name && hero->角色模板) wanted.push_back(translate("人物_" + hero->角色名字));
+      }
+      if (i > 0 && titles[i].hatch_slots > titles[i - 1].hatch_slots) wanted.push_back(to_text(titles[i].hatch_slots));
+      for (const std::string& each : wanted) EXPECT_THAT(opens.text(), testing::HasSubstr(each));
+      EXPECT_EQ(opens.text().empty(), wanted.empty()) << opens.text();
+      if (wanted.empty()) continue;
+      EXPECT_LE(opens.lines().lines.size(), 2u);
+      EXPECT_EQ(opens.lines().size, opens.size) << opens.text();
+      const Rect row = Widget::of(*rows[i]).world_rect(), said = Widget::of(*rows[i]->child("开放")).world_rect();
+      EXPECT_TRUE(row.contains(said.min) && row.contains(said.max));
+      for (const char* other : {"称号", "声望", "图标"})
+        EXPECT_FALSE(said.overlaps(Widget::of(*rows[i]->child(other)).world_rect())) << other;
+    }
+    EXPECT_TRUE(rows[0]->child("开放")->get<Text>()->text().empty());
+    tap("Escape");
+  }
 }
 
 }  // namespace

@@ -149,6 +149,21 @@ TEST_F(TalentPageTest, EveryDimmedTalentSaysWhyItIsLocked) {
   }
 }
 
+// The raise and the reset under it stand clearly apart, as the buttons of the key page do, in either language.
+TEST_F(TalentPageTest, TheRaiseAndTheResetStandApart) {
+  constexpr float kLeastGap = 24;
+  for (const Language language : {Language::chinese, Language::english}) {
+    set_language(language);
+    open(1000);
+    click("面板/内容/树/锻体");
+    const Rect raise = Widget::of(shown("面板/内容/详情/升级")).world_rect();
+    const Rect reset = Widget::of(shown("面板/内容/重置")).world_rect();
+    EXPECT_GE(raise.min.y - reset.max.y, kLeastGap);
+    UI界面::天赋页面隐藏();
+    run(0.3f);
+  }
+}
+
 TEST_F(TalentPageTest, AMasteredTalentShowsNoPriceAndIsRefused) {
   背包::天赋背包_已解锁().add(&talent("零元购"));
   open(static_cast<int>(talent("零元购").天赋升级基础灵性));

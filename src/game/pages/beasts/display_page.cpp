@@ -32,15 +32,13 @@ constexpr int kPortraitSpread = 250;
 /// What the beast does when summoned and when near, and what it earns on display.
 std::string income_text(const 坐骑& beast) {
   const auto record = 坐骑属性数据::获取坐骑属性(&beast);
-  return fmt::format("{}\n<color=yellow>({}{}{}{}:{})</color>", record ? record->描述 : std::string(),
-                     translate("放置展区内每隔"), beast.坐骑银子收入时间, translate("秒"), translate("收获银子"),
-                     beast.坐骑银子收入);
+  return record ? record->描述_加收入 : std::string();
 }
 
 }  // namespace
 
 COMPONENT_OF(神兽放置页面, Page, 坐骑背包, 坐骑背包_放置, 神兽放置按键, 物品格子, 详情, 神兽名称, 神兽描述,
-             放置按键文本, 指向标, 传说神兽展区位置, 稀有神兽展区位置, 普通神兽展区位置, 传说神兽展区文本,
+             放置按键文本, 空列表文本, 指向标, 传说神兽展区位置, 稀有神兽展区位置, 普通神兽展区位置, 传说神兽展区文本,
              稀有神兽展区文本, 普通神兽展区文本, 神兽放置展区显示, (按键冷却时间, between(0, 1)), 放置按键, 展区按键,
              点击神兽展区按键, 点击放置神兽按键, 点击关闭神兽放置页面);
 COMPONENT(神兽放置按键, 神兽数量, 神兽图片, 点击按键);
@@ -78,6 +76,7 @@ void 神兽放置页面::切换列表(bool 放置, bool 重建) {
       }
     }
   }
+  if (空列表文本) 空列表文本->set_term(放置 ? "神兽放置_空_放置" : "神兽放置_空_展区");
   if (放置按键) 放置按键->color = 放置 ? kShownTab : kOtherTab;
   if (展区按键) 展区按键->color = 放置 ? kOtherTab : kShownTab;
 }

@@ -27,6 +27,8 @@ class 神兽放置页面 : public Page {
   Handle<Object> 物品格子;
   Handle<Object> 详情;
   Handle<Text> 神兽名称, 神兽描述, 放置按键文本;
+  /// Says, while the list shown is empty, what would fill it.
+  Handle<Text> 空列表文本;
   /// Points at the area of the selected beast's quality.
   Handle<Widget> 指向标;
   /// The rows that hold each area's portraits, and its count.

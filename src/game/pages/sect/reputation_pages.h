@@ -29,11 +29,11 @@ class 声望详情显示页面 : public Page {
   void step_leaderboard(int step);
 };
 
-/// Every title, with the reputation at which it begins.
+/// Every title, with the reputation at which it begins and what it opens.
 class 门派称号详情页面 : public Page {
  public:
   Handle<Object> 称号列表;
-  /// A row, with the texts `称号` and `声望`.
+  /// A row, with the texts `称号`, `声望` and `开放`.
   Template 称号行;
 
   void 点击关闭门派称号详情页面();

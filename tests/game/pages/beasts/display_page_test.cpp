@@ -13,6 +13,7 @@
 #include "game/mounts/hatchery.h"
 #include "game/mounts/hatching.h"
 #include "game/mounts/mount_controller.h"
+#include "game/mounts/mount_stats.h"
 #include "game/names.h"
 #include "game/pages/labels.h"
 #include "game/pages/page_router.h"
@@ -166,6 +167,46 @@ TEST_F(DisplayPageTest, TheKeeperOpensThePageAndPaysTheIncomeIntoSavedSilver) {
   EXPECT_EQ(saved<int>("资源_银子"), silver + 150);
   EXPECT_EQ(saved<int>("当前观赏收入"), 0);
   EXPECT_EQ(find_object("龟丞相")->get<龟丞相>()->数字文本->text(), "0/200");
+}
+
+// What a beast earns on display reads as on the page that announced it, with the language's own colon.
+TEST_F(DisplayPageTest, ABeastsEarningsReadAsWhereItWasAnnounced) {
+  own({{"麒麟幼仔", 2}});
+  for (const Language language : {Language::chinese, Language::english}) {
+    set_language(language);
+    神兽放置页面& page = open();
+    pick(page, "麒麟幼仔");
+    const std::string earns = fmt::format("{}{}", colon(), beast("麒麟幼仔").坐骑银子收入);
+    EXPECT_THAT(page.神兽描述->text(), testing::HasSubstr(earns));
+    EXPECT_THAT(坐骑属性数据::获取坐骑属性(&beast("麒麟幼仔"))->描述_加银子提示,
+                testing::StartsWith(page.神兽描述->text() + "\n"));
+  }
+}
+
+// Each key opens the tab that wears its cap, and the tabs stand in the keys' order, Q on the left, as on the other
+// pages with two tabs.
+TEST_F(DisplayPageTest, TheTabsStandInTheOrderOfTheirKeys) {
+  神兽放置页面& page = open();
+  const Rect left = Widget::of(shown("页签栏/展区")).world_rect(),
+             right = Widget::of(shown("页签栏/放置")).world_rect();
+  EXPECT_LT(left.max.x, right.min.x);
+  tap("Q");
+  EXPECT_FALSE(page.是否放置页面) << "Q shows what is on display";
+  run(0.3f);
+  tap("E");
+  EXPECT_TRUE(page.是否放置页面) << "E shows what can be placed";
+}
+
+// An empty list says what would fill that tab: a beast of her own to place, or one placed to be on display.
+TEST_F(DisplayPageTest, EachEmptyTabSaysWhatWouldFillIt) {
+  神兽放置页面& page = open();
+  for (const auto& [key, term] : {std::pair{"Q", "神兽放置_空_展区"}, std::pair{"E", "神兽放置_空_放置"}}) {
+    run(0.3f);
+    tap(key);
+    run(0.1f);
+    EXPECT_TRUE(page.按键列表.empty());
+    EXPECT_EQ(page.空列表文本->text(), translate(term)) << key;
+  }
 }
 
 // Out of the town, in the garden, she may still pet a beast on display, which keeps to its own layer there.
