@@ -84,6 +84,8 @@ bool is_one_of(池 kind, std::span<const 池> kinds) { return std::ranges::find(
 constexpr std::string_view kTakes = "取用对象池", kEnding = "弹丸结局", kRemains = "残留";
 /// The shop's fight zone, whose only template is the merchant's battle form: its pictures come with him alone.
 constexpr std::string_view kMerchantsBattleForm = "商人战斗区域";
+/// A fight region, whose only template is the enemy that it sends alone.
+constexpr std::string_view kFightRegion = "区域触发敌人";
 
 /// The rides that carried skills call up, by the skill's name.
 constexpr std::pair<std::string_view, std::string_view> kRideSkills[] = {
@@ -529,15 +531,19 @@ struct ScenesPictures {
 };
 
 /// Of what the enemies' templates name, with what they take from the pool and what that bursts into, that which nothing
-/// else in the scene can show. A boss's arena names the boss and the figure that stands in for him as he falls, which
-/// do not count as the scene's own.
+/// else in the scene can show. A boss's arena names the boss and the figure that stands in for him as he falls, and a
+/// fight region the one enemy that it may send alone, as the gorge's far end sends the fox immortal: neither counts as
+/// the scene's own.
 std::vector<const Texture*> only_the_enemies_show(std::string_view scene, std::span<const std::string> templates,
                                                   std::vector<std::string> enemies) {
-  std::vector<std::string> bosses_own{"boss战斗触发", std::string(kMerchantsBattleForm)};
+  std::vector<std::string> bosses_own{"boss战斗触发", std::string(kMerchantsBattleForm), std::string(kFightRegion)};
   for (Object* root : root_objects()) {
     for (const boss战斗触发* trigger : root->all_in_children<boss战斗触发>()) {
       if (trigger->boss) enemies.push_back(trigger->boss.name());
       if (trigger->落败身影) bosses_own.push_back(trigger->落败身影->name());
+    }
+    for (const 区域触发敌人* region : root->all_in_children<区域触发敌人>()) {
+      if (region->固定敌人) enemies.push_back(region->固定敌人.name());
     }
   }
   std::vector<std::string> others;

@@ -233,6 +233,22 @@ TEST_F(ScenePictures, OnlyASceneThatSendsTheLevelsEnemiesExpectsThemAndTheirStri
   EXPECT_TRUE(expects("enemies/merchant"));
 }
 
+// The gorge's enemies and the fox immortal at its far end call up two of the bosses' strikes, the growths and the
+// tornado, which are on sheets of their own: the whole of Xingtian's strikes and the undead warlord's came with them.
+TEST_F(ScenePictures, TheGorgeHoldsTheGrowthsAndTheTornadoButNotTheBossesStrikes) {
+  局内状态::关卡_当前 = 4;
+  enter_scene("战斗_4_焰峡");
+  EXPECT_TRUE(expects("enemies/tumours")) << "the bloated venerable calls them up";
+  EXPECT_TRUE(expects("bosses/tornado")) << "the fox immortal sends it";
+  EXPECT_FALSE(expects("bosses/xingtian_strikes"));
+  EXPECT_FALSE(expects("bosses/undead_strikes"));
+  局内状态::关卡_当前 = 2;
+  局内状态::是否boss战斗房间 = true;
+  enter_scene("boss_亡灵");
+  EXPECT_TRUE(expects("bosses/tornado")) << "his own, still";
+  EXPECT_TRUE(expects("bosses/undead_strikes"));
+}
+
 // Blessings' effects wait until a blessing can act there: she carries one, or can win one after a fight or at a stand.
 TEST_F(ScenePictures, ABlessingsEffectsAreExpectedOnlyWhereABlessingCanAct) {
   局内状态::关卡_当前 = 1;

@@ -5,6 +5,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/painter.h"
+#include "engine/render/preload.h"
 #include "engine/render/renderer.h"
 #include "engine/render/window.h"
 #include "engine/scene/scene.h"
@@ -20,7 +21,9 @@
 #include "game/names.h"
 #include "game/pages/blessings/blessing_button.h"
 #include "game/pages/page_manager.h"
+#include "game/run/rewards.h"
 #include "game/run/run_state.h"
+#include "game/save/save_controller.h"
 #include "game/skills/hero_skills.h"
 #include "game/world/camera_follow.h"
 #include "game/world/trigger_region.h"
@@ -307,6 +310,53 @@ TEST_F(FillRateTest, APageThatFadesInWholeOverARoomPaintsWithinTheBudget) {
       }
       EXPECT_GT(fading, 10) << "it faded in over the room's picture";
     }
+  }
+}
+
+// The gorge's far end sends the fox immortal alone. Her sheets are the region's, not the room's: once her fight, or the
+// one before it, is over, they make room for the blessing page that its orb opens, and the room beneath the page stays
+// one picture within the painter's budget. Held with the room, they took it past the budget with every blessing
+// carried and a beast's charm, and the room was painted whole beneath the page, 3.1 to 3.9 screens.
+TEST_F(FillRateTest, TheBlessingPageInTheGorgeHoldsTheRoomWithinTheBudget) {
+  局内状态::关卡_当前 = 4;
+  for (祝福* blessing : 背包::祝福背包_当前()) {
+    blessing->物品等级 = 1;
+    blessing->物品数值 = blessing->等级数值(1);
+    背包::祝福背包_当前携带().物品列表.push_back(blessing);
+  }
+  // She carries a beast's charm, as she does by the fourth level, whose sheets come with her.
+  存储控制器::保存角色召唤符(背包::坐骑背包().find("炎龙之王")->坐骑对应技能);
+  enter_scene("战斗_4_焰峡");
+  const auto paint = [this](int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+      run_frames(1);
+      paint_offscreen();
+    }
+  };
+  paint(30);
+  const std::vector<区域触发敌人*> fights = find_all<区域触发敌人>();
+  ASSERT_EQ(fights.size(), 2u);
+  for (区域触发敌人* fight : fights) {
+    SCOPED_TRACE(fight->object().name());
+    find_hero()->set_position(fight->object().get_in_children<Collider>()->position());
+    paint(3 * 60);
+    ASSERT_FALSE(find_all_tagged(标签::敌人).empty()) << "its fight began";
+    // Its last enemy falls, and an orb offers blessings.
+    for (Object* enemy : find_all_tagged(标签::敌人)) enemy->destroy();
+    fight->结束战斗();
+    房间奖励::生成祝福(find_hero()->position(), 3);
+    paint(60);
+    UI界面::祝福页面显示(false, 3);
+    for (int frame = 0; frame < 40; ++frame) {
+      run_frames(1);
+      const DrawList& list = paint_offscreen();
+      ASSERT_FALSE(list.batches().empty());
+      EXPECT_TRUE(list.batches()[0].still) << "in frame " << frame;
+      EXPECT_LE(list.screens_painted(), kPaintedBudget) << "in frame " << frame;
+      EXPECT_LE(texture_stats().resident_bytes, kTextureBudget) << "in frame " << frame;
+    }
+    UI界面::祝福页面隐藏();
+    paint(30);
   }
 }
 
