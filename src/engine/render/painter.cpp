@@ -349,8 +349,13 @@ class Painter::DriverWarmUp {
         if (!into_picture) ways_.push_back({.blending = blending, .filled = true});
       }
     }
-    // The picture of what holds still is painted opaque, into the window alone.
-    for (const SdlOwned<SDL_Texture>& still : stills_) ways_.push_back({.texture = still.get()});
+    // The picture of what holds still is painted into the window alone: opaque, or blended over the veils' ground
+    // where they darken it.
+    for (const SdlOwned<SDL_Texture>& still : stills_) {
+      for (const SDL_BlendMode blending : {SDL_BLENDMODE_NONE, SDL_BLENDMODE_BLEND}) {
+        ways_.push_back({.texture = still.get(), .blending = blending});
+      }
+    }
     ways_.push_back({.read_back = true});
   }
 
