@@ -203,7 +203,9 @@ void keep_textures_apart() {
 void settle_driver(SDL_Renderer* renderer) {
   const SDL_Rect corner{0, 0, 1, 1};
   Pixel unused;
-  SDL_RenderFillRect(renderer, nullptr);
+  // A pixel is drawing enough, and the frame paints over it, where filling the whole window costs a software driver
+  // a screen's painting.
+  SDL_RenderFillRect(renderer, &corner);
   SDL_RenderReadPixels(renderer, &corner, SDL_PIXELFORMAT_RGBA32, &unused, sizeof(unused));
 }
 
@@ -348,8 +350,13 @@ class Painter::DriverWarmUp {
         if (!into_picture) ways_.push_back({.blending = blending, .filled = true});
       }
     }
-    // The picture of what holds still is painted opaque, into the window alone.
-    for (const SdlOwned<SDL_Texture>& still : stills_) ways_.push_back({.texture = still.get()});
+    // The picture of what holds still is painted into the window alone: opaque, or blended over the veils' ground
+    // where they darken it.
+    for (const SdlOwned<SDL_Texture>& still : stills_) {
+      for (const SDL_BlendMode blending : {SDL_BLENDMODE_NONE, SDL_BLENDMODE_BLEND}) {
+        ways_.push_back({.texture = still.get(), .blending = blending});
+      }
+    }
     ways_.push_back({.read_back = true});
   }
 
@@ -466,6 +473,8 @@ void Painter::paint(const DrawList& list) {
   const std::vector<const Texture*> expected = take_expected();
   const std::vector<const Texture*> near = follow_view();
   drop_unused();
+  // Once for all that went, before what comes in takes its place.
+  if (std::exchange(unsettled_, false)) settle_driver(renderer());
   load_new(list, expected);
   decode_ahead(near);
 
@@ -473,17 +482,28 @@ void Painter::paint(const DrawList& list) {
   SDL_GetRendererOutputSize(renderer(), &width, &height);
   const SDL_Rect viewport = letterbox(width, height);
   const Vec2 scale = Vec2(viewport.w, viewport.h) / kScreenSize;
-  // Only within the budget, which the sheets that the scene can show, and a page's, may leave no room for.
-  if (list.still_world().empty() || !picture_fits(viewport)) {
-    still_.reset();
+  // Only within the budget, which the sheets that the scene can show, and a page's, may leave no room for. Within it,
+  // the picture is kept while nothing is still, and made again once there is room: a software driver takes
+  // milliseconds to make one, which a page's first frame, painting the room into it, cannot spare.
+  const bool fits = picture_fits(viewport);
+  if (fits) {
+    keep_picture(viewport);
   } else {
-    paint_still(list, viewport, scale);
+    still_.reset();
   }
-  note_stats();
+  const bool holds = fits && !list.still_world().empty();
   // A veil darkens the picture of the still world and what lies over it, where it can be read; else it is painted.
+  // Reading one back waits for all that was drawn before, so it comes first.
   const std::span<const DrawList::Batch> batches = list.batches();
-  const bool veiling = still_ && !batches.empty() && batches[0].still &&
-                       std::ranges::any_of(batches, &DrawList::Batch::veil) && read_veils(list);
+  bool veiling = holds && !batches.empty() && batches[0].still &&
+                 std::ranges::any_of(batches, &DrawList::Batch::veil) && read_veils(list);
+  if (holds) {
+    paint_still(list, viewport, scale);
+  } else {
+    still_whole_ = false;
+  }
+  veiling = veiling && still_;
+  note_stats();
   const bool bars = viewport.w != width || viewport.h != height;
   SDL_RenderSetClipRect(renderer(), nullptr);
   SDL_RenderSetViewport(renderer(), &viewport);
@@ -668,14 +688,19 @@ void Painter::prepare(DrawList& list) const {
   list.allow_pictures(SDL_RenderTargetSupported(renderer()) && picture_fits(letterbox(width, height)));
 }
 
-void Painter::paint_still(const DrawList& list, const SDL_Rect& viewport, Vec2 scale) {
+bool Painter::keep_picture(const SDL_Rect& viewport) {
   int width = 0, height = 0;
   if (still_) SDL_QueryTexture(still_.get(), nullptr, nullptr, &width, &height);
   if (!still_ || width != viewport.w || height != viewport.h) {
     still_whole_ = false;
     still_ = make_still_picture(renderer(), viewport.w, viewport.h);
-    if (!still_) return;
+    if (still_) ++detail::mutable_texture_stats().pictures_made;
   }
+  return still_ != nullptr;
+}
+
+void Painter::paint_still(const DrawList& list, const SDL_Rect& viewport, Vec2 scale) {
+  if (!keep_picture(viewport)) return;
   if (still_whole_ && still_key_ == list.still_key()) return;
   if (SDL_SetRenderTarget(renderer(), still_.get()) != 0) {
     still_.reset();
@@ -795,7 +820,7 @@ std::vector<const Texture*> Painter::take_expected() {
     const Resident& resident = entry.second;
     return !resident.expected && !resident.soon && resident.frame != frame_number() && resident.file_backed;
   });
-  if (resident_.size() < count) settle_driver(renderer());
+  if (resident_.size() < count) unsettled_ = true;
   return wanted;
 }
 
@@ -850,7 +875,7 @@ std::vector<const Texture*> Painter::follow_view() {
       }
     }
   }
-  if (resident_.size() < count) settle_driver(renderer());
+  if (resident_.size() < count) unsettled_ = true;
   return near;
 }
 
@@ -858,7 +883,7 @@ void Painter::forget_gone() {
   const std::vector<std::uint64_t>& gone = detail::program_textures_gone();
   const size_t count = resident_.size();
   for (; gone_seen_ < gone.size(); ++gone_seen_) resident_.erase(gone[gone_seen_]);
-  if (resident_.size() < count) settle_driver(renderer());
+  if (resident_.size() < count) unsettled_ = true;
 }
 
 void Painter::drop_unused() {
@@ -882,7 +907,7 @@ void Painter::drop_unused() {
     total -= stalest->second.bytes;
     resident_.erase(stalest);
   }
-  if (resident_.size() < count) settle_driver(renderer());
+  if (resident_.size() < count) unsettled_ = true;
 }
 
 void Painter::load_new(const DrawList& list, std::span<const Texture* const> expected) {

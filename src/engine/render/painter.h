@@ -119,6 +119,8 @@ class Painter {
   bool paint(const DrawList::Batch& batch, Vec2 scale);
   /// Whether the sheets leave room within the budget for a picture of the screen as big as the window's.
   bool picture_fits(const SDL_Rect& viewport) const;
+  /// Makes the picture of the still world, as big as the window, unless it is made already. False when it cannot be.
+  bool keep_picture(const SDL_Rect& viewport);
   /// Paints the still world into its picture, unless the picture shows it already.
   void paint_still(const DrawList& list, const SDL_Rect& viewport, Vec2 scale);
   /// Of the veils that lie straight over the still world's picture, the list's first batch: how much each lets through
@@ -140,6 +142,8 @@ class Painter {
   /// How much of this frame, in square canvas pixels, has been drawn as upright rectangles since the driver last
   /// painted.
   float quads_unsent_ = 0;
+  /// Textures have gone since the driver was last settled.
+  bool unsettled_ = false;
   /// How many corners have gone to SDL since it last drew, which it may draw in one call.
   size_t corners_queued_ = 0;
   std::map<std::uint64_t, Resident> resident_;
@@ -156,7 +160,8 @@ class Painter {
   std::set<std::uint64_t> set_aside_;
   /// Of detail::program_textures_gone().
   size_t gone_seen_ = 0;
-  /// The picture of the still world, while there is one, which look it shows, and whether with all it shows.
+  /// The picture of the still world, while it fits within the budget, which look it shows, and whether with all it
+  /// shows.
   SdlOwned<SDL_Texture> still_;
   std::uint64_t still_key_ = 0;
   bool still_whole_ = false;

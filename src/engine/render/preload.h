@@ -76,6 +76,8 @@ struct TextureStats {
   int sheets_waited_for = 0;
   /// The file of the last of them, to say which.
   std::string last_waited_for;
+  /// The pictures of what holds still that every painter has made, each as big as its window.
+  int pictures_made = 0;
 };
 const TextureStats& texture_stats();
 

@@ -86,6 +86,41 @@ TEST_F(Textures, WhatTheProgramFilledInAndDidWithoutIsLetGoOfAtOnce) {
   EXPECT_EQ(texture_stats().resident_bytes, with_it - 512 * 512 * sizeof(Pixel));
 }
 
+// The picture of what holds still is made once, rather than in the first frame that holds still, such as a page's
+// first, which paints the room into it; it is kept while nothing does, for as long as the sheets leave room for it,
+// and made again once they do.
+TEST_F(Textures, ThePictureOfWhatHoldsStillIsMadeOnceAndKeptWhileThereIsRoom) {
+  constexpr size_t kPicture = 16 * 9 * sizeof(Pixel);
+  DrawList list;
+  const auto frame = [&](bool holds_still) {
+    list.clear();
+    list.fill({}, kScreenRect, {0, 0, 1, 1});
+    list.quad(&watched, {}, kScreenRect, {{0, 1}, {1, 0}}, kWhite);
+    if (holds_still) list.hold_still();
+    painter.paint(list);
+  };
+  frame(false);
+  const int made = texture_stats().pictures_made;
+  const size_t moving = texture_stats().resident_bytes;
+  EXPECT_EQ(moving, kPicture + sizeof(Pixel)) << "made before anything holds still";
+  for (int run = 0; run < 3; ++run) frame(true);
+  ASSERT_FALSE(list.still_world().empty());
+  frame(false);
+  frame(true);
+  EXPECT_EQ(texture_stats().pictures_made, made);
+  EXPECT_EQ(texture_stats().resident_bytes, moving);
+
+  // A sheet that fills the budget leaves no room for it.
+  auto crowd = std::make_unique<Texture>(4096, 2560);
+  crowd->write({0, 0, 1, 1}, std::vector{kRed});
+  paint(*crowd);
+  EXPECT_EQ(texture_stats().resident_bytes, kTextureBudget + sizeof(Pixel));
+  crowd.reset();
+  frame(false);
+  EXPECT_EQ(texture_stats().resident_bytes, moving);
+  EXPECT_EQ(texture_stats().pictures_made, made + 1);
+}
+
 // Each band of a sheet of seals reads its own rows of the file, and each seal lies whole within one.
 TEST_F(Textures, ASheetOfSealsIsHeldInBandsOfWholeSeals) {
   const std::vector<const Texture*> bands = sheet_textures("stamps");
