@@ -121,6 +121,27 @@ TEST_F(BotReach, WhatTheBotCountsInSwordThirteensReachHisThrownSwordHits) {
   }
 }
 
+// In a pit's corner, facing out of it with his chain folded back over him as a turn may leave it, his last spirit
+// hangs level with the lip a little way out over the pit. Its sword flies down past the lip at the enemy beside him,
+// and the bot must throw it: judged stuck in the lip, it was never thrown, and he stood in the corner for good.
+TEST_F(BotReach, InAPitsCornerASwordLevelWithTheLipFliesDownPastIt) {
+  make("{layer: 地面, tag: 地面, at: [0, -0.5], BoxCollider: {size: [40, 1]}}");
+  // The pit's wall at his back, from a little behind his feet, its lip at his spirits' height.
+  make("{layer: 地面, tag: 地面, at: [-2, 1], BoxCollider: {size: [3.2, 2]}}");
+  Object& body = make("{extends: 剑十三, at: [0, 0]}");
+  敌人_基础属性& enemy = dummy_enemy({0.4f, 0}, make("{}"), 1000);
+  角色_通用操作& hero = *body.get<角色_通用操作>();
+  hero.翻转();
+  run(0.5f);
+  操作_剑十三& swords = *body.get<操作_剑十三>();
+  ASSERT_FALSE(swords.剑灵列表.empty());
+  swords.剑灵列表.back()->set_position({0.3f, 2});
+  EXPECT_EQ(arms_of(hero).looses_at(hero, enemy.get<Collider>()->bounds()), Loosed::meets);
+  swords.剑灵攻击();
+  run(0.5f);
+  EXPECT_LT(enemy.属性_生命值, 1000) << "hit by the sword";
+}
+
 // Sword Thirteen throws from where he stands: a spot on a spike, by a vent that is only drawing breath, or on a slab
 // that crumbles under him costs a newcomer HP that a player steps away from.
 TEST_F(BotReach, AThrowerStandsClearOfHazardsAndLooseSlabs) {
