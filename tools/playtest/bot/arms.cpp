@@ -95,8 +95,11 @@ Loosed sword_reaches(const 角色_通用操作& hero, const Rect& target) {
     }
     to = {std::clamp(from.x, target.min.x, target.max.x), from.y};
   }
-  if (!is_in_the_ground(hero, from, to)) return flies_clear(hero, from, to) ? Loosed::meets : Loosed::misses;
-  // Turned round, his chain swings over to hang at his other side.
+  if (sword_flies(hero, from, to)) return Loosed::meets;
+  // Turned round, his chain swings over to hang at his other side, where a spirit in the ground at his back, or one
+  // behind him whose way the corner of a ledge stands in, may fly clear. One that still swings over is let be.
+  const bool behind = (from.x - feet.x) * hero.facing() < 0;
+  if (!behind && !is_in_the_ground(hero, from, to)) return Loosed::misses;
   return sword_flies(hero, {2 * feet.x - from.x, from.y}, to) ? Loosed::meets_once_turned : Loosed::misses;
 }
 
