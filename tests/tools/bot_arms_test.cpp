@@ -78,17 +78,22 @@ TEST_F(BotReach, EveryGroundBlowMeetsWhatTheBotCountsInReach) {
 // Sword Thirteen's blows are his spirits, thrown from behind his shoulder at the nearest enemy. What the bot counts as
 // in reach must be what a thrown sword hits, or it stands throwing into the wall at his back for good.
 TEST_F(BotReach, WhatTheBotCountsInSwordThirteensReachHisThrownSwordHits) {
+  /// From the floor up, by default to well over his head.
+  struct Wall {
+    float left, right, top = 5;
+  };
   const struct {
     const char* what;
     float enemy_x;
-    /// Left and right of a wall from the floor up to well over his head, if one.
-    std::optional<std::pair<float, float>> wall;
+    std::optional<Wall> wall;
     Loosed loosed;
   } cases[] = {
       {"in the open", 4, std::nullopt, Loosed::meets},
       {"behind him in the open", -4, std::nullopt, Loosed::meets},
-      {"his back to a wall that his spirits hang in", 4, std::pair{-3.0f, -0.5f}, Loosed::meets_once_turned},
-      {"beyond a wall", 4, std::pair{1.5f, 2.5f}, Loosed::misses},
+      {"his back to a wall that his spirits hang in", 4, Wall{-3, -0.5f}, Loosed::meets_once_turned},
+      {"beyond a wall", 4, Wall{1.5f, 2.5f}, Loosed::misses},
+      {"at his heels, past the corner of a low ledge under his spirits", -0.25f, Wall{-6, -0.55f, 1},
+       Loosed::meets_once_turned},
       {"further off than he senses", 9, std::nullopt, Loosed::misses},
   };
   make("{layer: 地面, tag: 地面, at: [0, -0.5], BoxCollider: {size: [40, 1]}}");
@@ -96,9 +101,9 @@ TEST_F(BotReach, WhatTheBotCountsInSwordThirteensReachHisThrownSwordHits) {
     SCOPED_TRACE(c.what);
     Object& holder = make("{}");
     if (c.wall) {
-      const auto [left, right] = *c.wall;
-      make(fmt::format("{{layer: 地面, tag: 地面, at: [{}, 2.5], BoxCollider: {{size: [{}, 5]}}}}", (left + right) / 2,
-                       right - left),
+      const auto [left, right, top] = *c.wall;
+      make(fmt::format("{{layer: 地面, tag: 地面, at: [{}, {}], BoxCollider: {{size: [{}, {}]}}}}", (left + right) / 2,
+                       top / 2, right - left, top),
            &holder);
     }
     Object& body = make("{extends: 剑十三, at: [0, 0]}", &holder);
@@ -119,6 +124,27 @@ TEST_F(BotReach, WhatTheBotCountsInSwordThirteensReachHisThrownSwordHits) {
     holder.destroy();
     run(0.1f);
   }
+}
+
+// In a pit's corner, facing out of it with his chain folded back over him as a turn may leave it, his last spirit
+// hangs level with the lip a little way out over the pit. Its sword flies down past the lip at the enemy beside him,
+// and the bot must throw it: judged stuck in the lip, it was never thrown, and he stood in the corner for good.
+TEST_F(BotReach, InAPitsCornerASwordLevelWithTheLipFliesDownPastIt) {
+  make("{layer: 地面, tag: 地面, at: [0, -0.5], BoxCollider: {size: [40, 1]}}");
+  // The pit's wall at his back, from a little behind his feet, its lip at his spirits' height.
+  make("{layer: 地面, tag: 地面, at: [-2, 1], BoxCollider: {size: [3.2, 2]}}");
+  Object& body = make("{extends: 剑十三, at: [0, 0]}");
+  敌人_基础属性& enemy = dummy_enemy({0.4f, 0}, make("{}"), 1000);
+  角色_通用操作& hero = *body.get<角色_通用操作>();
+  hero.翻转();
+  run(0.5f);
+  操作_剑十三& swords = *body.get<操作_剑十三>();
+  ASSERT_FALSE(swords.剑灵列表.empty());
+  swords.剑灵列表.back()->set_position({0.3f, 2});
+  EXPECT_EQ(arms_of(hero).looses_at(hero, enemy.get<Collider>()->bounds()), Loosed::meets);
+  swords.剑灵攻击();
+  run(0.5f);
+  EXPECT_LT(enemy.属性_生命值, 1000) << "hit by the sword";
 }
 
 // Sword Thirteen throws from where he stands: a spot on a spike, by a vent that is only drawing breath, or on a slab

@@ -61,13 +61,16 @@ bool flies_clear(const 角色_通用操作& hero, Vec2 from, Vec2 to) {
   });
 }
 
-/// A spirit there would leave its sword in the ground as soon as it flew.
-bool is_in_the_ground(const 角色_通用操作& hero, Vec2 spirit) {
-  return !flies_clear(hero, spirit - Vec2{kHalfBlade.x, 0}, spirit + Vec2{kHalfBlade.x, 0});
+/// A spirit there would leave its sword in the ground as soon as it flew at that point: the blade leaves pointed at it,
+/// its middle where the spirit hung, and sticks at once where it already touches the ground. Over a pit's corner it
+/// may hang level with the lip and still fly clear, down and away from it.
+bool is_in_the_ground(const 角色_通用操作& hero, Vec2 spirit, Vec2 aim) {
+  const Vec2 along = normalized(aim - spirit);
+  return !flies_clear(hero, spirit, spirit + (along == Vec2{} ? Vec2{1, 0} : along) * kHalfBlade.x);
 }
 
 bool sword_flies(const 角色_通用操作& hero, Vec2 spirit, Vec2 aim) {
-  return !is_in_the_ground(hero, spirit) && flies_clear(hero, spirit, aim);
+  return !is_in_the_ground(hero, spirit, aim) && flies_clear(hero, spirit, aim);
 }
 
 Vec2 aim_at_enemy(const Rect& body) { return {body.center().x, body.min.y + kAimRise}; }
@@ -92,8 +95,11 @@ Loosed sword_reaches(const 角色_通用操作& hero, const Rect& target) {
     }
     to = {std::clamp(from.x, target.min.x, target.max.x), from.y};
   }
-  if (!is_in_the_ground(hero, from)) return flies_clear(hero, from, to) ? Loosed::meets : Loosed::misses;
-  // Turned round, his chain swings over to hang at his other side.
+  if (sword_flies(hero, from, to)) return Loosed::meets;
+  // Turned round, his chain swings over to hang at his other side, where a spirit in the ground at his back, or one
+  // behind him whose way the corner of a ledge stands in, may fly clear. One that still swings over is let be.
+  const bool behind = (from.x - feet.x) * hero.facing() < 0;
+  if (!behind && !is_in_the_ground(hero, from, to)) return Loosed::misses;
   return sword_flies(hero, {2 * feet.x - from.x, from.y}, to) ? Loosed::meets_once_turned : Loosed::misses;
 }
 
