@@ -363,16 +363,19 @@ class Painter::DriverWarmUp {
   /// Before the frame paints anything, has the driver make the next ways, for a few milliseconds or one way. True once
   /// it has made them all.
   bool run(SDL_Renderer* renderer) {
-    const bool first = next_ == 0;
     const auto began = std::chrono::steady_clock::now();
+    auto slowest = std::chrono::steady_clock::duration::zero();
     do {
+      const auto way_began = std::chrono::steady_clock::now();
       draw(renderer, ways_[next_++]);
       // Made now, where the time is counted, rather than when the frame is presented.
       SDL_RenderFlush(renderer);
+      slowest = std::max(slowest, std::chrono::steady_clock::now() - way_began);
     } while (next_ < ways_.size() && std::chrono::steady_clock::now() < began + kWarmUpEachFrame);
     // A driver that has kept none on disk takes tens of milliseconds for each, and spread out they would hold up
-    // dozens of frames: it makes the rest at once, right after the first picture.
-    if (first && std::chrono::steady_clock::now() - began > kNoneKept) {
+    // dozens of frames: once one way shows it, the rest are made at once, while the title is still on the screen.
+    // Some ways are cheap even then, so it is the slowest way that tells, not the frame's sum.
+    if (slowest > kNoneKept) {
       while (next_ < ways_.size()) draw(renderer, ways_[next_++]);
       SDL_RenderFlush(renderer);
     }
@@ -403,8 +406,8 @@ class Painter::DriverWarmUp {
 
   /// Of a frame's time, what the ways may take, beyond the first.
   static constexpr std::chrono::milliseconds kWarmUpEachFrame{8};
-  /// Beyond this, the first frame's ways were made afresh.
-  static constexpr std::chrono::milliseconds kNoneKept{20};
+  /// Beyond this, a way was made afresh: one kept on disk takes the driver about 6 ms.
+  static constexpr std::chrono::milliseconds kNoneKept{15};
   /// Every way that the painter blends.
   static constexpr SDL_BlendMode kBlendings[] = {SDL_BLENDMODE_NONE, SDL_BLENDMODE_BLEND, SDL_BLENDMODE_ADD};
 
