@@ -2,9 +2,9 @@
 
 #include "game/assets/bags.h"
 #include "game/names.h"
-#include "game/pages/page_manager.h"
 #include "game/run/resources.h"
 #include "game/run/sect_state.h"
+#include "game/save/save_controller.h"
 #include "game/skills/hero_skills.h"
 #include "playtest/driver.h"
 #include "playtest/monkey.h"

@@ -13,6 +13,7 @@
 #include "game/mounts/mount_common.h"
 #include "game/mounts/mount_controller.h"
 #include "game/pages/page_manager.h"
+#include "game/save/save_controller.h"
 
 namespace ink {
 
@@ -29,6 +30,8 @@ void GameTest::boot() {
   start_game();
   ASSERT_TRUE(run_until([] { return UI界面::是否在首页; }));
 }
+
+const std::string& GameTest::slot_file() { return 存储控制器::存档所属位置; }
 
 void GameTest::leave_home() {
   UI界面::首页隐藏();

@@ -3,9 +3,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "game/save/cross_platform_save.h"
-#include "game/save/save_controller.h"
 #include "support/engine_test.h"
 
 namespace ink {
@@ -54,13 +54,15 @@ class GameTest : public EngineTest {
   /// What the loaded slot's file holds. Throws when it lacks the key.
   template <Storable T>
   T saved(std::string_view key) const {
-    return CrossPlatformSave::Load<T>(key, 存储控制器::存档所属位置);
+    return CrossPlatformSave::Load<T>(key, slot_file());
   }
 
   /// Starts the game, and runs until the home page shows.
   void boot();
 
  private:
+  /// The loaded slot's file.
+  static const std::string& slot_file();
   void leave_home();
 };
 

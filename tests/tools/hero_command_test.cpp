@@ -5,6 +5,7 @@
 #include "game/assets/bags.h"
 #include "game/assets/hero_definition.h"
 #include "game/run/hero_state.h"
+#include "game/save/save_controller.h"
 #include "game/skills/hero_skills.h"
 #include "playtest/driver.h"
 #include "support/game_test.h"

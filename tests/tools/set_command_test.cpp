@@ -4,7 +4,6 @@
 #include "game/mounts/hatching.h"
 #include "game/run/sect_state.h"
 #include "game/run/sect_titles.h"
-#include "game/save/save_controller.h"
 #include "playtest/driver.h"
 #include "support/game_test.h"
 

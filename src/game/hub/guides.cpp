@@ -16,7 +16,6 @@
 #include "game/run/hero_roster.h"
 #include "game/run/sect_state.h"
 #include "game/run/sect_titles.h"
-#include "game/save/save_controller.h"
 
 namespace ink {
 namespace {

@@ -6,6 +6,7 @@
 
 #include "engine/core/per_game.h"
 #include "engine/render/preload.h"
+#include "game/pages/page_manager.h"
 
 namespace ink {
 namespace {

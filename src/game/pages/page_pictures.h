@@ -2,14 +2,15 @@
 // open has come, so that its first frame waits for none of them.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
-
-#include "game/pages/page_manager.h"
 
 namespace ink {
 
 class Texture;
+/// In page_manager.h.
+enum class 页面 : std::uint8_t;
 
 /// For a page that picks some of its pictures from the game's data as it is shown (a blessing's icon, a speaker's
 /// portrait): the page's own source names them with one of these, at namespace scope.

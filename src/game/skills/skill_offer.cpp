@@ -9,6 +9,7 @@
 #include "game/assets/bags.h"
 #include "game/assets/hero_definition.h"
 #include "game/hero/hero_stats.h"
+#include "game/pages/page_manager.h"
 #include "game/pages/page_pictures.h"
 #include "game/pool/object_pool.h"
 #include "game/run/hero_state.h"

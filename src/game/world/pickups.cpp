@@ -5,6 +5,7 @@
 #include "engine/render/sprite.h"
 #include "game/assets/bags.h"
 #include "game/assets/weapon.h"
+#include "game/pages/page_manager.h"
 #include "game/pages/page_pictures.h"
 #include "game/pool/object_pool.h"
 #include "game/run/rewards.h"

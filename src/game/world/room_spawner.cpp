@@ -4,6 +4,7 @@
 #include "engine/core/random.h"
 #include "engine/scene/scene.h"
 #include "game/names.h"
+#include "game/pages/page_manager.h"
 #include "game/pages/page_pictures.h"
 #include "game/run/rewards.h"
 #include "game/run/run_state.h"

@@ -9,6 +9,7 @@
 #include "game/hero/hero_stats.h"
 #include "game/hero/interaction.h"
 #include "game/names.h"
+#include "game/pages/page_manager.h"
 #include "game/pages/page_pictures.h"
 #include "game/run/rewards.h"
 #include "game/run/run_state.h"

@@ -5,6 +5,7 @@
 #include "game/run/bonuses.h"
 #include "game/run/resources.h"
 #include "game/run/run_state.h"
+#include "game/save/save_controller.h"
 
 namespace ink {
 namespace {

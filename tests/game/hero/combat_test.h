@@ -7,7 +7,6 @@
 #include "game/blessings/hero_blessings.h"
 #include "game/hero/hero_controller.h"
 #include "game/hero/hero_stats.h"
-#include "game/pages/page_manager.h"
 #include "game/pool/object_pool.h"
 #include "support/game_test.h"
 

@@ -8,12 +8,14 @@
 #include "game/hero/talents.h"
 #include "game/hero/war_clan_girl.h"
 #include "game/names.h"
+#include "game/pages/page_manager.h"
 #include "game/run/bonuses.h"
 #include "game/run/hero_state.h"
 #include "game/run/merchant_state.h"
 #include "game/run/resources.h"
 #include "game/run/run_record.h"
 #include "game/run/run_state.h"
+#include "game/save/save_controller.h"
 #include "game/skills/hero_skills.h"
 
 namespace ink {

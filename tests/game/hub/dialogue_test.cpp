@@ -8,6 +8,7 @@
 #include "game/pages/shop/shop_stands.h"
 #include "game/run/merchant_state.h"
 #include "game/run/resources.h"
+#include "game/save/save_controller.h"
 #include "game/world/camera_follow.h"
 
 namespace ink {

@@ -16,6 +16,7 @@
 #include "game/pages/labels.h"
 #include "game/run/mount_state.h"
 #include "game/run/resources.h"
+#include "game/save/save_controller.h"
 
 namespace ink {
 namespace {

@@ -13,6 +13,7 @@
 #include "game/run/hero_state.h"
 #include "game/run/sect_state.h"
 #include "game/run/sect_titles.h"
+#include "game/save/save_controller.h"
 #include "game/skills/hero_skills.h"
 #include "game/skills/skill_offer.h"
 #include "game/summons/sword_spirits.h"

@@ -7,6 +7,7 @@
 #include "game/pages/page_manager.h"
 #include "game/run/resources.h"
 #include "game/run/sect_state.h"
+#include "game/save/save_controller.h"
 #include "support/game_test.h"
 
 namespace ink {

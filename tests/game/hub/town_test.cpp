@@ -19,6 +19,7 @@
 #include "game/run/hero_state.h"
 #include "game/run/scene_controller.h"
 #include "game/run/sect_state.h"
+#include "game/save/save_controller.h"
 #include "game/settings.h"
 #include "game/skills/hero_skills.h"
 

@@ -4,6 +4,7 @@
 #include "game/assets/assets.h"
 #include "game/assets/bags.h"
 #include "game/run/resources.h"
+#include "game/save/save_controller.h"
 #include "support/game_test.h"
 
 namespace ink {

@@ -13,6 +13,7 @@
 #include "game/run/run_state.h"
 #include "game/run/scene_controller.h"
 #include "game/run/sect_state.h"
+#include "game/save/save_controller.h"
 #include "game/world/claw_machine.h"
 #include "support/game_test.h"
 

@@ -14,6 +14,7 @@
 #include "game/run/scene_controller.h"
 #include "game/run/sect_state.h"
 #include "game/run/sect_titles.h"
+#include "game/save/save_controller.h"
 #include "support/game_test.h"
 
 namespace ink {

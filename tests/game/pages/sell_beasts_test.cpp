@@ -11,6 +11,7 @@
 #include "game/run/mount_state.h"
 #include "game/run/resources.h"
 #include "game/run/sect_state.h"
+#include "game/save/save_controller.h"
 #include "game/skills/hero_skills.h"
 
 namespace ink {

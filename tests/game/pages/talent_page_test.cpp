@@ -12,6 +12,7 @@
 #include "game/run/resources.h"
 #include "game/run/run_state.h"
 #include "game/run/sect_state.h"
+#include "game/save/save_controller.h"
 
 namespace ink {
 namespace {

@@ -15,6 +15,7 @@
 #include "game/run/run_state.h"
 #include "game/run/scene_controller.h"
 #include "game/run/sect_state.h"
+#include "game/save/save_controller.h"
 #include "support/game_test.h"
 
 namespace ink {

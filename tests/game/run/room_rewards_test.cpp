@@ -4,6 +4,7 @@
 #include "game/names.h"
 #include "game/run/rewards.h"
 #include "game/run/run_state.h"
+#include "game/save/save_controller.h"
 #include "game/skills/skill_offer.h"
 #include "game/world/pickups.h"
 #include "support/game_test.h"

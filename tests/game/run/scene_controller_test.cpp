@@ -9,6 +9,7 @@
 #include "game/run/run_record.h"
 #include "game/run/run_state.h"
 #include "game/run/sect_state.h"
+#include "game/save/save_controller.h"
 #include "game/settings.h"
 #include "support/game_test.h"
 

@@ -32,6 +32,7 @@
 #include "game/run/scene_controller.h"
 #include "game/run/sect_state.h"
 #include "game/run/sect_titles.h"
+#include "game/save/save_controller.h"
 #include "game/skills/hero_skills.h"
 #include "game/sound/sound_controller.h"
 #include "support/game_test.h"

@@ -3,6 +3,7 @@
 #include "game/hero/hero_stats.h"
 #include "game/names.h"
 #include "game/run/scene_controller.h"
+#include "game/save/save_controller.h"
 #include "game/skills/hero_skills.h"
 #include "support/game_test.h"
 

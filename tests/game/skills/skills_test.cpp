@@ -10,7 +10,9 @@
 #include "game/mounts/mount_controller.h"
 #include "game/names.h"
 #include "game/pages/hud/floating_text.h"
+#include "game/pages/page_manager.h"
 #include "game/run/hero_state.h"
+#include "game/save/save_controller.h"
 #include "game/skills/hero_skills.h"
 
 namespace ink {

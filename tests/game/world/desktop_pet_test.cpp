@@ -10,6 +10,7 @@
 #include "game/mounts/mount_controller.h"
 #include "game/names.h"
 #include "game/pages/page_manager.h"
+#include "game/save/save_controller.h"
 #include "support/game_test.h"
 
 namespace ink {

@@ -11,6 +11,7 @@
 #include "game/names.h"
 #include "game/run/run_state.h"
 #include "game/run/scene_controller.h"
+#include "game/save/save_controller.h"
 #include "game/world/camera_follow.h"
 #include "game/world/enemy_tables.h"
 #include "game/world/merchant_zone.h"

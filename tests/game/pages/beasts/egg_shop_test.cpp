@@ -9,6 +9,7 @@
 #include "game/run/resources.h"
 #include "game/run/scene_controller.h"
 #include "game/run/sect_state.h"
+#include "game/save/save_controller.h"
 
 namespace ink {
 namespace {

@@ -6,6 +6,7 @@
 #include "game/pages/blessings/offer_test.h"
 #include "game/run/run_state.h"
 #include "game/run/scene_controller.h"
+#include "game/save/save_controller.h"
 
 namespace ink {
 namespace {

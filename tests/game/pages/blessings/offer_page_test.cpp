@@ -9,6 +9,7 @@
 #include "game/pages/hud/clear_of_hud.h"
 #include "game/run/resources.h"
 #include "game/run/run_state.h"
+#include "game/save/save_controller.h"
 #include "game/skills/hero_skills.h"
 #include "game/world/pickups.h"
 

@@ -6,6 +6,7 @@
 #include "game/hero/combat_test.h"
 #include "game/pages/blessings/blessing_button.h"
 #include "game/pages/hud/blessing_hud.h"
+#include "game/pages/page_manager.h"
 
 namespace ink {
 

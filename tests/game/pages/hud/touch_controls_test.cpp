@@ -9,6 +9,7 @@
 #include "game/hero/hero_controller.h"
 #include "game/pages/hud/run_hud.h"
 #include "game/pages/page_manager.h"
+#include "game/save/save_controller.h"
 #include "support/game_test.h"
 
 namespace ink {

@@ -9,6 +9,7 @@
 #include "game/assets/bags.h"
 #include "game/hero/combat_test.h"
 #include "game/pages/hud/status_hud.h"
+#include "game/pages/page_manager.h"
 #include "game/run/hero_state.h"
 #include "game/skills/hero_skills.h"
 #include "game/world/pickups.h"
