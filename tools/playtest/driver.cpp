@@ -46,8 +46,26 @@
 #include "playtest/bot/spending.h"
 #include "playtest/monkey.h"
 #include "playtest/observe.h"
+#include "playtest/page_tour.h"
 
 namespace ink {
+
+Vec2 place_of(std::string_view path) {
+  const size_t slash = path.find('/');
+  std::optional<Vec2> place;
+  std::vector<Object*> unvisited = root_objects();
+  for (size_t i = 0; i < unvisited.size() && !place; ++i) {
+    Object* object = unvisited[i];
+    if (!object->active()) continue;
+    unvisited.insert(unvisited.end(), object->child_span().begin(), object->child_span().end());
+    if (object->name() != path.substr(0, slash)) continue;
+    if (slash != path.npos) object = object->child(path.substr(slash + 1));
+    if (object && object->active()) place = screen_place(*object);
+  }
+  if (!place) throw ScriptError(fmt::format("there is no \"{}\" on screen", path));
+  return *place;
+}
+
 namespace {
 
 constexpr float kPatience = 60;
@@ -111,23 +129,6 @@ FieldReference find_field(std::string_view path) {
   }
   if (!oldest) throw ScriptError(fmt::format("there is no live {}", type->name));
   return {*oldest, std::string(path.substr(dot + 1))};
-}
-
-/// A name, or a path that starts with one. Of several, the shallowest that is shown.
-Vec2 place_of(std::string_view path) {
-  const size_t slash = path.find('/');
-  std::optional<Vec2> place;
-  std::vector<Object*> unvisited = root_objects();
-  for (size_t i = 0; i < unvisited.size() && !place; ++i) {
-    Object* object = unvisited[i];
-    if (!object->active()) continue;
-    unvisited.insert(unvisited.end(), object->child_span().begin(), object->child_span().end());
-    if (object->name() != path.substr(0, slash)) continue;
-    if (slash != path.npos) object = object->child(path.substr(slash + 1));
-    if (object && object->active()) place = screen_place(*object);
-  }
-  if (!place) throw ScriptError(fmt::format("there is no \"{}\" on screen", path));
-  return *place;
 }
 
 /// Stands in for the save slots, the tutorial and the start of a run.
@@ -640,61 +641,6 @@ class PetStroll {
   OverlayState seen_;
   std::optional<OverlayState> back_;
   int decoded_before_return_ = 0;
-};
-
-/// In the town, each page that she opens there comes up in turn and goes again, a second apart. Then at the gate of a
-/// new run, under its battle music, a player opens the system page from the pause page, looks over the key page and
-/// both of its tabs, tries each language, with a moment between each press, and goes back to the game.
-class PageTour {
- public:
-  /// Once a frame of the game.
-  void step() {
-    if (!release_.empty()) release_control(std::exchange(release_, {}));
-    if (UI界面::是否正在切换场景) return;
-    const auto town = town_pages();
-    if (scene_name() == 场景::主城 && town_next_ <= town.size()) {
-      if (++frames_ < frames_in(kInTown)) return;
-      frames_ = 0;
-      // Left as the back key leaves it, which lets time run again after the pause page.
-      if (!UI界面::打开UI页面列表.empty()) UI界面点击控制::返回();
-      if (town_next_ < town.size()) town[town_next_]();
-      ++town_next_;
-      return;
-    }
-    if (!begun_) {
-      begun_ = true;
-      场景控制器::主城前往战斗场景();
-      return;
-    }
-    if (++frames_ < frames_in(next_ == 0 ? kLook : kBetween)) return;
-    frames_ = 0;
-    if (next_ == std::size(kSteps)) return request_quit();
-    const auto [click, what] = kSteps[next_++];
-    if (click) {
-      click_at(place_of(what));
-    } else {
-      press_control(what);
-      release_ = what;
-    }
-  }
-
- private:
-  static constexpr float kLook = 3, kBetween = 0.7f, kInTown = 1;
-  struct Step {
-    bool click;
-    std::string_view what;
-  };
-  static constexpr Step kSteps[] = {
-      {false, "Escape"}, {true, "系统"},     {true, "按键设置"}, {false, "S"},      {false, "S"},
-      {false, "S"},      {false, "S"},       {true, "手柄页签"}, {false, "S"},      {true, "键盘页签"},
-      {false, "W"},      {false, "Escape"},  {true, "语言"},     {false, "S"},      {false, "W"},
-      {true, "English"}, {true, "简体中文"}, {false, "Escape"},  {false, "Escape"}, {false, "Escape"},
-  };
-
-  bool begun_ = false;
-  int frames_ = 0;
-  size_t next_ = 0, town_next_ = 0;
-  std::string_view release_;
 };
 
 /// Names the frames worth a look while the bot plays: each new scene or page on top, and a boss's fight every few

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/math.h"
 #include "engine/core/random.h"
 #include "engine/engine.h"
 
@@ -17,6 +18,10 @@ class ScriptError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
+
+/// Where on the screen that widget is: a name, or a path that starts with one; of several, the shallowest that is
+/// shown. Throws when none is.
+Vec2 place_of(std::string_view path);
 
 class Driver {
  public:

@@ -146,15 +146,12 @@ void 神兽放置页面::放置(坐骑& 神兽) {
   孵蛋系统::放置坐骑(神兽);
   存储控制器::保存坐骑数据();
   存储控制器::保存坐骑背包放置数据();
+  // The place list holds only beasts with a copy to spare: the last copy placed takes its entry off at once.
+  if (神兽.坐骑数量 <= 0 && 记录当前按键) start(协程去掉按键(记录当前按键));
 }
 
 Routine 神兽放置页面::协程移出展区(坐骑& 神兽, Handle<Object> 按键) {
-  // Where the entry stood: the one that takes its place is selected next, or the last when it was the last.
-  const auto place = std::ranges::find(按键列表, 按键.get(), &Handle<Object>::get);
-  const int index =
-      place == 按键列表.end() ? static_cast<int>(按键列表.size()) - 1 : static_cast<int>(place - 按键列表.begin());
   孵蛋系统::移除坐骑(神兽);
-  if (place != 按键列表.end()) 按键列表.erase(place);
   坐骑背包_放置->remove(&神兽);
   ++神兽.坐骑数量;
   if (const auto spawner = find_object<生成骑宠>(生成骑宠::kName)) {
@@ -169,6 +166,18 @@ Routine 神兽放置页面::协程移出展区(坐骑& 神兽, Handle<Object> �
   }
   存储控制器::保存坐骑数据();
   存储控制器::保存坐骑背包放置数据();
+  co_await 协程去掉按键(按键);
+
+  刷新展区文本();
+  刷新展区显示();
+}
+
+Routine 神兽放置页面::协程去掉按键(Handle<Object> 按键) {
+  // Where the entry stood: the one that takes its place is selected next, or the last when it was the last.
+  const auto place = std::ranges::find(按键列表, 按键.get(), &Handle<Object>::get);
+  const int index =
+      place == 按键列表.end() ? static_cast<int>(按键列表.size()) - 1 : static_cast<int>(place - 按键列表.begin());
+  if (place != 按键列表.end()) 按键列表.erase(place);
   co_await next_frame();
 
   隐藏当前选中();
@@ -180,9 +189,6 @@ Routine 神兽放置页面::协程移出展区(坐骑& 神兽, Handle<Object> �
     if (const auto button = next.get<ink::神兽放置按键>()) button->点击按键();
   }
   co_await next_frame();
-
-  刷新展区文本();
-  刷新展区显示();
 }
 
 void 神兽放置页面::刷新展区文本() {

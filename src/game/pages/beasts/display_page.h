@@ -69,6 +69,8 @@ class 神兽放置页面 : public Page {
   void 重置选中();
   void 放置(坐骑& 神兽);
   Routine 协程移出展区(坐骑& 神兽, Handle<Object> 按键);
+  /// Takes an entry off the list shown, and selects the one that takes its place.
+  Routine 协程去掉按键(Handle<Object> 按键);
   void 添加展区显示(坐骑& 神兽);
   Widget* 展区位置(const 坐骑& 神兽) const;
 };

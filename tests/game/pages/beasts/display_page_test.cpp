@@ -134,17 +134,27 @@ TEST_F(DisplayPageTest, AFullAreaACopyTooFewAndADoublePressPlaceNothingMore) {
   孵蛋系统::保存展区位置();
   confirm(page);
   EXPECT_EQ(背包::坐骑背包_放置().size(), 4) << "a bigger area takes it";
-  EXPECT_EQ(page.按键列表[1]->get<神兽放置按键>()->神兽数量->text(), "0") << "the entry stays until the next showing";
-  confirm(page);
-  EXPECT_EQ(toast(), translate("UI提示_数量不足"));
+  // The last copy placed takes its entry off the place list at once, and the one before it is selected.
+  EXPECT_THAT(listed(page), ElementsAre("饕餮"));
+  EXPECT_EQ(page.记录当前坐骑, &beast("饕餮"));
+  EXPECT_EQ(page.物品格子->children().size(), 1u);
 
-  pick(page, "饕餮");
   page.点击确认按键();
   page.点击确认按键();
   run(0.25f);
   EXPECT_EQ(beast("饕餮").坐骑数量, 4) << "one press within the pause";
-  for (int i = 0; i < 4; ++i) confirm(page);
+  for (int i = 0; i < 3; ++i) confirm(page);
+  EXPECT_EQ(page.按键列表[0]->get<神兽放置按键>()->神兽数量->text(), "1");
+  // A copy gone from under the selection is refused.
+  beast("饕餮").坐骑数量 = 0;
+  confirm(page);
+  EXPECT_EQ(toast(), translate("UI提示_数量不足"));
+  beast("饕餮").坐骑数量 = 1;
+  confirm(page);
   EXPECT_EQ(beast("饕餮").坐骑数量, 0) << "a god-beast has no limit";
+  EXPECT_THAT(listed(page), IsEmpty());
+  EXPECT_FALSE(page.详情->active());
+  EXPECT_EQ(page.记录当前坐骑, nullptr);
   EXPECT_THAT(listed(open()), IsEmpty());
 }
 

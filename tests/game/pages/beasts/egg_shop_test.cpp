@@ -140,10 +140,15 @@ TEST_F(EggShopTest, AnEggIsBoughtWithEnoughSilverIntoTheBagAndSavedAtOnce) {
   EXPECT_EQ(text_of("名称"), translate("物品_初级神兽蛋"));
   EXPECT_EQ(page.神兽蛋描述->text(),
             labelled(translate("孵化时间"), "01" + translate("分钟")) + "\n" + translate("物品_初级神兽蛋描述"));
+  // The price is read with the button that pays it.
+  EXPECT_EQ(page.需求银子->text(), std::to_string(price));
+  EXPECT_TRUE(Widget::of(*page.详情->child("购买")).world_rect().contains(page.需求银子->widget().world_rect()));
   tap("Space");
   EXPECT_EQ(资源状态::资源_银子, price - 1);
   EXPECT_EQ(page.银子->text(), std::to_string(price - 1));
-  EXPECT_EQ(UI界面::记录提示文本, translate("UI提示_获得") + translate("物品_初级神兽蛋"));
+  // A purchase says it was bought, not found as eggs are in a run.
+  EXPECT_EQ(UI界面::记录提示文本, translate("UI提示_买下神兽蛋") + translate("物品_初级神兽蛋"));
+  EXPECT_NE(translate("UI提示_买下神兽蛋"), translate("UI提示_获得"));
   EXPECT_EQ(common.物品数量, 1);
   EXPECT_TRUE(背包::物品背包_当前().contains(&common));
   EXPECT_EQ(存储控制器::累计获得神兽蛋, 1);
