@@ -20,6 +20,7 @@
 #include "game/mounts/full_displays.h"
 #include "game/names.h"
 #include "game/pages/blessings/blessing_button.h"
+#include "game/pages/guide_page.h"
 #include "game/pages/page_manager.h"
 #include "game/run/rewards.h"
 #include "game/run/run_state.h"
@@ -445,6 +446,32 @@ TEST_F(FillRateTest, APageOverAChangingHudPaintsAnewOnlyWhereItChanged) {
     for (int frame = 0; frame < 4; ++frame) paint_offscreen();
     ASSERT_FALSE(repaints(paint_offscreen()));
     EXPECT_LE(difference(over, take_screenshot()), 1);
+  }
+}
+
+// The HUD tour at the end of the first tutorial room: its dim was painted over the live room and HUD, and every frame
+// of the tour cost 3.0 screens. It holds the room as the other pages do, and each part spoken of still shows beneath it
+// (the skill bar, shown only while it is), with the selection frame's pulsing glow over it.
+TEST_F(FillRateTest, TheHudTourHoldsTheRoomWithinTheBudget) {
+  DrawList list = window_list();
+  enter_scene("新手引导_1");
+  run(1);
+  UI界面::引导指示页面显示();
+  const auto guide = find_object<引导指示页面>("引导指示页面");
+  ASSERT_TRUE(guide);
+  for (const char* part : {"银子", "血瓶", "技能"}) {
+    SCOPED_TRACE(part);
+    guide->引导提示显示(part);
+    for (int frame = 0; frame < 30; ++frame) {
+      run_frames(1);
+      draw_frame(list);
+      EXPECT_LE(list.screens_painted(), kPaintedBudget) << "in frame " << frame;
+      EXPECT_TRUE(std::ranges::any_of(list.batches(), &DrawList::Batch::additive)) << "the glow, in frame " << frame;
+    }
+    ASSERT_TRUE(list.batches()[0].still);
+    const Object* shown = UI界面::UI界面静态实例->常驻层->descendant(part);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->active());
   }
 }
 
