@@ -53,6 +53,18 @@ constexpr float kLeastCut = 64.0f * 64;
 
 bool is_empty(const Rect& rect) { return !(rect.min.x < rect.max.x && rect.min.y < rect.max.y); }
 
+/// Whether a picture paints nothing within a part of its extent, filtering included: no column's painted part, each of
+/// which keeps a clear texel around what it paints, reaches into it. A selection frame's middle is so.
+bool clear_within(Picture picture, const Rect& part) {
+  const auto overlaps = [&](const Rect& painted) {
+    return painted.min.x < part.max.x && part.min.x < painted.max.x && painted.min.y < part.max.y &&
+           part.min.y < painted.max.y;
+  };
+  if (picture.columns().empty()) return !overlaps(picture.painted());
+  return std::ranges::none_of(picture.columns(),
+                              [&](const Picture::Column& column) { return overlaps(column.painted); });
+}
+
 /// Where a column's side meets a neighbour: every end of the neighbour's spans that lies within `from` to `to`.
 void add_ends_within(std::vector<float>& ends, std::span<const Picture::Column> neighbour, float from, float to) {
   for (const Picture::Column& span : neighbour) {
@@ -650,8 +662,8 @@ void DrawList::nine_slice(Picture picture, const Affine& transform, const Rect& 
   const Slices& slices = picture.slices();
   const Cuts x(rect.min.x, rect.max.x, slices.left, slices.right, picture.size().x, unit);
   const Cuts y(rect.min.y, rect.max.y, slices.bottom, slices.top, picture.size().y, unit);
+  const Rect& extent = picture.extent();
   if (const Rect& solid = picture.solid(); paints_solid(color) && !is_empty(solid)) {
-    const Rect& extent = picture.extent();
     const Vec2 from = (solid.min - extent.min) / extent.size(), to = (solid.max - extent.min) / extent.size();
     leave_out_beneath(transform,
                       intersection({{x.place(from.x), y.place(from.y)}, {x.place(to.x), y.place(to.y)}}, shown));
@@ -662,6 +674,10 @@ void DrawList::nine_slice(Picture picture, const Affine& transform, const Rect& 
       const Rect part = intersection(piece, shown);
       if (is_empty(part)) continue;
       const Rect source{{x.fraction[column], y.fraction[row]}, {x.fraction[column + 1], y.fraction[row + 1]}};
+      // A piece that is clear, as the middle of a frame is, paints nothing however far it is stretched.
+      if (clear_within(picture, {extent.min + extent.size() * source.min, extent.min + extent.size() * source.max})) {
+        continue;
+      }
       const auto uv = [&](Vec2 point) {
         return picture.uv_at(source.min + source.size() * (point - piece.min) / piece.size());
       };

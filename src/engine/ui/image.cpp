@@ -2,6 +2,7 @@
 
 #include "engine/content/describe.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/texture.h"
 
 namespace ink {
 
@@ -46,10 +47,18 @@ bool has_slices(const Slices& slices) {
 }
 
 /// The whole picture stretched over `rect`, but only where it is not clear: column by column where that leaves out
-/// much, as a sprite does, and otherwise around what it paints. An upright one only, since the edges of its columns,
-/// turned, no longer meet exactly.
+/// much, as a sprite does, and otherwise around what it paints. A turned one is drawn by its columns only where they
+/// leave out much, as the blessing page's turning wheel of trigrams, clear within its ring and at its corners, with the
+/// sides of its columns split where they meet; otherwise whole.
 bool paint_painted(DrawList& list, Picture picture, const Affine& transform, const Rect& rect, Color color) {
-  if (has_slices(picture.slices()) || transform.x.y != 0 || transform.y.x != 0) return false;
+  if (has_slices(picture.slices())) return false;
+  if (transform.x.y != 0 || transform.y.x != 0) {
+    // A texture kept in pieces has left out the clear between them already.
+    const bool in_pieces = !picture.texture() || !picture.texture()->pieces().empty();
+    if (in_pieces || !picture.sparse()) return false;
+    list.by_columns(picture, transform, rect, color);
+    return true;
+  }
   const Rect& extent = picture.extent();
   const auto placed = [&](const Rect& part) {
     const auto at = [&](Vec2 point) { return rect.min + rect.size() * (point - extent.min) / extent.size(); };

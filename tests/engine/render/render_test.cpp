@@ -72,6 +72,18 @@ TEST_F(Drawing, SpritesStandOnTheirPivotAndFillTheirSize) {
   expect_colors({{{2.5, -3.25}, "#f00"}, {{3.5, -3.25}, "#00f"}, {{4.4, -3.25}, "#f00"}, {{4.6, -3.25}, "#000"}});
 }
 
+// A frame stretched around a wide panel, as the selection frame is around a card, leaves out its clear middle, which
+// would blend nothing over the panel however far it is stretched, and looks as it did.
+TEST_F(Drawing, ASlicedFrameLeavesOutItsClearMiddle) {
+  DrawList list;
+  list.nine_slice(Picture::named("swatches/hollow"), {}, {{-400, -100}, {400, 100}}, kWhite, kPixelsPerUnit);
+  EXPECT_NEAR(list.screens_painted(), (800.0f * 200 - 750.0f * 150) / (1920 * 1080), 1e-4) << "its border only";
+
+  make("{Sprite: {picture: swatches/white, size: [10, 4]}}");
+  make("{Sprite: {picture: swatches/hollow, size: [8, 2], mode: sliced}}");
+  expect_colors({{{3.95, 0}, "#f00"}, {{0, 0.95}, "#f00"}, {{3.8, 0}, "#fff"}, {{0, 0}, "#fff"}, {{0, 0.8}, "#fff"}});
+}
+
 // What shows when its sheet is ready is left out of the frame that first asks for it, and a settled screenshot, which
 // playtest's `shot` takes, shows it as a player does a moment later.
 TEST_F(Drawing, ASettledScreenshotShowsWhatWaitedForItsSheet) {

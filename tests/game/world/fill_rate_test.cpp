@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "engine/content/library.h"
+#include "engine/input/devices.h"
 #include "engine/physics/collider.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/painter.h"
@@ -312,6 +313,31 @@ TEST_F(FillRateTest, APageThatFadesInWholeOverARoomPaintsWithinTheBudget) {
       EXPECT_GT(fading, 10) << "it faded in over the room's picture";
     }
   }
+}
+
+// A card selected while the blessing page fades in over the claw room: the room's picture shows whole through the fade,
+// and the selection frame, the families' notes and the button come in over it. The frame painted its clear middle over
+// the card, and the turning wheel of trigrams was painted whole, clear as it is within its ring and at its corners:
+// the rest of the fade painted 2.51 to 2.61 screens, where it paints 2.26 to 2.33.
+TEST_F(FillRateTest, ACardSelectedAsTheBlessingPageFadesInPaintsWithinTheBudget) {
+  DrawList list = window_list();
+  enter_scene("特殊房间_宝藏猎人");
+  run(1);
+  UI界面::祝福页面显示(false, 3);
+  int selected_in_fade = 0;
+  for (int frame = 0; frame < 30; ++frame) {
+    if (frame == 6) {
+      ASSERT_TRUE(press_control("S"));
+    }
+    if (frame == 7) release_control("S");
+    run_frames(1);
+    draw_frame(list);
+    const Object* selection = UI界面::查找显示中页面("祝福页面")->descendant("选中框");
+    ASSERT_NE(selection, nullptr);
+    selected_in_fade += selection->active() && std::ranges::any_of(list.batches(), &DrawList::Batch::veil);
+    EXPECT_LE(list.screens_painted(), kPaintedBudget) << "in frame " << frame;
+  }
+  EXPECT_GT(selected_in_fade, 5) << "a card was selected as the page faded in";
 }
 
 // The gorge's far end sends the fox immortal alone. Her sheets are the region's, not the room's: once her fight, or the
