@@ -227,12 +227,12 @@ std::vector<std::pair<int, int>> columns_of(const std::vector<std::array<int, 6>
   return columns;
 }
 
-/// Side by side from the left edge to the right, none narrower than 8 texels.
-void expect_tiled(const std::vector<std::pair<int, int>>& columns, int width) {
+/// Side by side from the left edge to the right, none narrower than `narrowest` texels.
+void expect_tiled(const std::vector<std::pair<int, int>>& columns, int width, int narrowest = 8) {
   int x = 0;
   for (const auto& [left, column] : columns) {
     EXPECT_EQ(left, x);
-    EXPECT_GE(column, 8);
+    EXPECT_GE(column, narrowest);
     x = left + column;
   }
   EXPECT_EQ(x, width);
@@ -414,6 +414,23 @@ TEST_F(Bake, ColumnsFitAStalkAndAreWideWhereAllIsAlike) {
   const auto wall = columns_of(spans_of(atlas.entries.at("wall").columns));
   expect_tiled(wall, 256);
   EXPECT_LE(wall.size(), 8u);
+}
+
+// A strip that runs across the view has its thin stalks in columns as narrow as half of those: a range of bamboo, its
+// stalks each in the narrowest column, painted a column twice as wide as the stalk between every two leaves.
+TEST_F(Bake, AStripsColumnsFitAThinStalkCloser) {
+  ASSERT_EQ(bake("a.svg", sheet(R"svg(
+    <g id="range" data-box="0 -200 520 200"><rect x="101" y="-200" width="4" height="190" fill="#0f0"/>
+      <rect x="301" y="-200" width="4" height="190" fill="#0f0"/><rect y="-10" width="520" height="10" fill="#f00"/></g>
+    )svg")),
+            "");
+  const auto spans = spans_of(Atlas(out).entries.at("range").columns);
+  expect_tiled(columns_of(spans), 520, 4);
+  int tall = 0;
+  for (const auto& span : spans) {
+    if (span[3] > 100) tall += span[2];
+  }
+  EXPECT_EQ(tall, 2 * 6) << "each stalk and a texel either side";
 }
 
 // In a strip that runs across the view, a stalk too thin for any column to find opaque across hides what is behind its

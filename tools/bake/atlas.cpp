@@ -80,7 +80,12 @@ struct Coverage {
 /// beside a stalk is left out too. Their edges are placed where they fit what it paints, but no column is narrower
 /// than the narrowest: thin quads cost a software painter dearly.
 constexpr int kNarrowestColumn = 8;
+/// A strip that runs across the view (see `kFewestCoreTexels`) has columns as narrow as this: in a range of bamboo the
+/// narrowest column painted twice as wide as a stalk between its leaves, and a strip's quads are few beside their size.
+constexpr int kNarrowestStripColumn = 4;
 constexpr int kWidestColumn = 32;
+/// Cores are measured for a picture this many texels wide or more: a strip that runs across the view.
+constexpr int kFewestCoreTexels = 512;
 /// A picture this many texels wide, or more, is measured in columns.
 constexpr int kFewestTexels = 32;
 /// What one more quad costs, in texels painted.
@@ -228,8 +233,9 @@ std::vector<Coverage> coverages_of(const Image& image) {
   };
   std::vector<Best> best(width + 1);
   best[0].cost = 0;
-  for (int end = kNarrowestColumn; end <= width; ++end) {
-    for (int first = std::max(end - kWidestColumn, 0); first <= end - kNarrowestColumn; ++first) {
+  const int narrowest = width >= kFewestCoreTexels ? kNarrowestStripColumn : kNarrowestColumn;
+  for (int end = narrowest; end <= width; ++end) {
+    for (int first = std::max(end - kWidestColumn, 0); first <= end - narrowest; ++first) {
       if (best[first].cost == std::numeric_limits<long>::max()) continue;
       const long cost = best[first].cost + cost_of(coverage_of(image, rows, first, end, true));
       if (cost < best[end].cost) best[end] = {cost, first};
@@ -255,8 +261,6 @@ struct Core {
   bool alike(const Core& other) const { return foot == other.foot && top == other.top && height == other.height; }
 };
 
-/// Cores are measured for a picture this many texels wide or more: a strip that runs across the view.
-constexpr int kFewestCoreTexels = 512;
 /// A run in mid-air shorter than this hides too little to be worth its place.
 constexpr int kShortestCore = 8;
 /// Cores are kept only where they hide at least this share of the picture more than its columns do.

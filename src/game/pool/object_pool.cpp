@@ -97,12 +97,26 @@ constexpr float kGlowLit = 0.1f;
 /// Within a glow's radius, another's bright middle lies on what the first lights.
 constexpr float kGlowShare = 0.5f;
 
+/// Puts out the glows of that kind within `reach` of a place, but for `lit`'s: what light is left to one that is fading
+/// shows little beneath a new one, and would paint the disc again.
+void put_out_beneath(池 kind, Vec2 where, float reach, const Object& lit) {
+  for (const Object* copy : 对象池::物体().child_span()) {
+    if (copy == &lit || !copy->active() || distance(copy->position(), where) > reach) continue;
+    const Handle<池中对象> mark = copy->get<池中对象>();
+    if (!mark || mark->kind != kind) continue;
+    if (const Handle<Object> glow = copy->child("光")) glow->set_active(false);
+  }
+}
+
 void light_once(池 kind, Object& copy) {
   const Handle<Object> glow = copy.child("光");
   const Handle<Sprite> sprite = glow ? glow->get<Sprite>() : Handle<Sprite>();
   if (!sprite) return;
   const float width = sprite->picture.extent().size().x * std::abs(glow->scale().x);
-  glow->set_active(!对象池::近处刚取用(kind, copy.position(), width * kGlowShare, kGlowLit, &copy, "光"));
+  const bool lights = !对象池::近处刚取用(kind, copy.position(), width * kGlowShare, kGlowLit, &copy, "光");
+  glow->set_active(lights);
+  // Those lit nearby before it have faded by now.
+  if (lights) put_out_beneath(kind, copy.position(), width * kGlowShare, copy);
 }
 
 Vec2 scatter() { return {cosmetic_dice().fraction(-0.5f, 0.5f), cosmetic_dice().fraction(0, 0.1f)}; }

@@ -169,5 +169,20 @@ TEST_F(HitFeedbackTest, AFlurryOfFlashesOnOneSpotLightsItOnce) {
   for (int i = 0; i < 6; ++i) EXPECT_TRUE(glows(*对象池::获得(池::剑击中刀光, {3.0f * i, 20})));
 }
 
+// A flash that lights a spot where another's glow is fading puts that one out, for what light is left to it shows
+// little beneath the new one and painted the disc again: fire on a crowd flashed on each enemy at every burn, and three
+// or four glows stood at once. One further off glows on.
+TEST_F(HitFeedbackTest, AFlashPutsOutTheFadingGlowThatItLightsOver) {
+  const auto glows = [](const Handle<Object>& flash) { return flash->child("光")->active(); };
+  const Handle<Object> fading = 对象池::获得(池::红色法术球爆炸效果, {5, 2});
+  const Handle<Object> apart = 对象池::获得(池::红色法术球爆炸效果, {12, 2});
+  run(0.12f);
+  ASSERT_TRUE(glows(fading) && glows(apart));
+  const Handle<Object> fresh = 对象池::获得(池::红色法术球爆炸效果, {5.6f, 2.3f});
+  EXPECT_TRUE(glows(fresh));
+  EXPECT_FALSE(glows(fading)) << "it is put out";
+  EXPECT_TRUE(glows(apart));
+}
+
 }  // namespace
 }  // namespace ink

@@ -557,6 +557,28 @@ TEST_F(FillRateTest, TheDragonsRisenLavaHidesWhatIsBehindIt) {
   EXPECT_LT(with_lava - list.screens_painted(), lava * 2 / 3);
 }
 
+// The fire storm's mirrored funnel turns behind the front one with no halo of its own, the front one's being as the two
+// were, one over the other: the two halos painted the disc twice, and the funnel behind cost as much as the one before.
+TEST_F(FillRateTest, TheFireStormPaintsItsHaloOnce) {
+  DrawList list = window_list();
+  enter_scene("战斗_1_竹溪");
+  run(1);
+  Object& storm = *spawn(Template::named("火焰风暴术"));
+  storm.set_position(find_hero()->position());
+  run(0.6f);
+  const auto painted = [&] {
+    draw_frame(list);
+    return list.screens_painted();
+  };
+  const float both = painted();
+  storm.child("反图")->set_active(false);
+  const float front = painted();
+  storm.child("图")->set_active(false);
+  const float neither = painted();
+  EXPECT_GT(front - neither, 0.02f) << "the storm is in view";
+  EXPECT_LT(both - front, 0.75f * (front - neither));
+}
+
 /// The fight goes on: nobody dies. Whether anyone is left to fight.
 bool keep_enemies_alive() {
   bool fighting = false;
@@ -568,12 +590,10 @@ bool keep_enemies_alive() {
   return fighting;
 }
 
-/// Xingtian's busiest moment: up to seven of his burst columns stand at once, each a tall blended shaft, over the
-/// hits and the flames of the Heroine's skills. It paints about 2.51 screens.
-constexpr float kXingtianBusiest = 2.55f;
-
 // His second phase, which the fights above never reach, with the Heroine casting her fire skills as the bot does: the
-// purple bursts, the wheels of beams and her flames over his arena.
+// purple bursts, the wheels of beams and her flames over his arena. At its busiest, up to seven of his burst columns
+// stand at once, each a tall blended shaft, over the hits and her flames; it keeps to the budget at its worst frame
+// too, where it painted 2.51 screens with the storm's halo painted twice and the ranges' stalks in wide columns.
 TEST_F(FillRateTest, XingtiansSecondPhaseWithTheHeroinesSkillsPaintsWithinItsBudget) {
   DrawList list = window_list();
   局内状态::关卡_当前 = 3;
@@ -622,18 +642,7 @@ TEST_F(FillRateTest, XingtiansSecondPhaseWithTheHeroinesSkillsPaintsWithinItsBud
   EXPECT_TRUE(flames) << "she cast her skills";
   std::ranges::sort(painted);
   EXPECT_LE(painted[painted.size() / 2], kPaintedBudget) << "in the median frame";
-  EXPECT_LE(painted.back(), kXingtianBusiest) << "in the worst frame";
-}
-
-/// The first fights under the bamboo, at their busiest, paint a little more than the budget: high over the hills,
-/// where four see-through ranges, the mist and the sky stack, with the glows of a flurry of hits. A flurry on a crowd
-/// lit the spot once for each enemy and the sun's halo reached out where it cannot be seen, which cost the first
-/// 2.59 screens and the second 2.53. The most each may paint until the rest is mended; every other fight keeps to the
-/// budget at its worst frame too.
-float busiest_allowed(const std::string& scene, size_t region) {
-  if (region == 0 && scene == "战斗_1_竹溪") return 2.55f;
-  if (region == 0 && scene == "战斗_1_幽篁洞") return 2.52f;
-  return kPaintedBudget;
+  EXPECT_LE(painted.back(), kPaintedBudget) << "in the worst frame";
 }
 
 /// What a fight's frames paint and blend, each sorted.
@@ -644,9 +653,11 @@ struct FightFrames {
 // The hero fights as the bot does, in the hardest rooms with every blessing, for seconds on end, in each fight of every
 // scene in turn (the scene's own, where it has no regions): the median frame of a fight is what a player sees most of
 // it, and its worst frame is what she sees at its busiest. Checked only in the first fight, and only at its median,
-// the test let 幽篁洞's second fight paint 2.76 screens at its busiest in a window. A fight is counted once the
-// loading cover has gone: as it fades, the room shows through it, whole. The scenes are dealt out to a few tests, so
-// that they run side by side.
+// the test let 幽篁洞's second fight paint 2.76 screens at its busiest in a window. High over the hills under the
+// bamboo, where four see-through ranges, the mist and the sky stack, the ranges' stalks each painted a column twice
+// as wide as they are, and the first fights of 竹溪 and 幽篁洞 painted 2.53 and 2.51 screens. A fight is counted once
+// the loading cover has gone: as it fades, the room shows through it, whole. The scenes are dealt out to a few tests,
+// so that they run side by side.
 constexpr int kSceneShares = 6;
 class FillRateInEachFight : public GameTest, public ::testing::WithParamInterface<int> {};
 
@@ -705,7 +716,7 @@ TEST_P(FillRateInEachFight, NoScenePaintsOrBlendsMoreThanItsBudget) {
       EXPECT_LE(frames.painted[frames.painted.size() / 2], kPaintedBudget) << "in the median frame";
       EXPECT_LE(frames.blended[frames.blended.size() / 2], kBlendedBudget) << "in the median frame";
       // A fight's busiest frame, at its worst bout of sparks, whose camera is highest over the hills.
-      EXPECT_LE(frames.painted.back(), busiest_allowed(scene, region)) << "in the worst frame";
+      EXPECT_LE(frames.painted.back(), kPaintedBudget) << "in the worst frame";
       EXPECT_LE(frames.blended.back(), kBlendedBudget) << "in the worst frame";
     }
   }
