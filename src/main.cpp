@@ -30,8 +30,8 @@ void play(ink::EngineOptions options, const ink::WindowOptions& window) {
   ink::run_in_window(
       [&]() -> ink::Engine& {
         engine.emplace(options);
-        // For the checks at the start, which build every page, and for the home scene, which reads every template to
-        // learn what its pool takes.
+        // For the checks at the start, which build every page, and for the first way out of the home scene, which
+        // reads every template to learn what its pool takes.
         ink::parse_entries("templates", kReadingThreads);
         ink::start_game();
         return *engine;

@@ -42,6 +42,7 @@
 #include "game/run/merchant_state.h"
 #include "game/run/mount_state.h"
 #include "game/run/run_state.h"
+#include "game/run/scene_controller.h"
 #include "game/save/save_controller.h"
 #include "game/skills/skill_offer.h"
 #include "game/world/claw_machine.h"
@@ -159,8 +160,11 @@ std::optional<池> kind_named(const Node& node) {
   return found == all_pool_kinds().end() ? std::nullopt : std::optional(*found);
 }
 
+// A list's items and a map's entries are walked in place, where one that is not of its kind walks none: a choice
+// between them and an empty list would copy them, with all that they hold.
 void add_kinds_listed(const Node& list, std::vector<池>& kinds) {
-  for (const Node& item : list.is_list() ? list.items() : std::vector<Node>{}) {
+  if (!list.is_list()) return;
+  for (const Node& item : list.items()) {
     const std::optional<池> kind = kind_named(item);
     if (kind && !is_one_of(*kind, kinds)) kinds.push_back(*kind);
   }
@@ -168,7 +172,8 @@ void add_kinds_listed(const Node& list, std::vector<池>& kinds) {
 
 /// What the templates say, anywhere in them, that they take from the pool.
 void add_kinds_taken(const Node& node, std::vector<池>& kinds) {
-  for (const Node& entry : node.is_map() ? node.entries() : std::vector<Node>{}) {
+  if (!node.is_map()) return;
+  for (const Node& entry : node.entries()) {
     const std::string_view key = entry.key();
     if (key.substr(0, key.find('#')) == kTakes && entry.is_map()) {
       for (const Node& field : entry.entries()) add_kinds_listed(field, kinds);
@@ -183,11 +188,12 @@ void add_remains(std::string_view name, std::vector<池>& kinds, int depth = 0) 
   // Deeper than any chain of templates that content writes.
   constexpr int kDeepest = 16;
   const Node* entry = depth < kDeepest ? find_entry("templates", name) : nullptr;
-  for (const Node& field : entry && entry->is_map() ? entry->entries() : std::vector<Node>{}) {
+  if (!entry || !entry->is_map()) return;
+  for (const Node& field : entry->entries()) {
     if (field.key() == "extends") {
       if (field.is_scalar()) add_remains(field.text(), kinds, depth + 1);
-      for (const Node& each : field.is_list() ? field.items() : std::vector<Node>{}) {
-        add_remains(each.text(), kinds, depth + 1);
+      if (field.is_list()) {
+        for (const Node& each : field.items()) add_remains(each.text(), kinds, depth + 1);
       }
     } else if (field.key() == kEnding && field.is_map()) {
       for (const Node& each : field.entries()) {
@@ -643,6 +649,10 @@ void 敌人图片暂不显示() {
 void 敌人图片即将显示() { expect_now_whatever_pages_are_to_come(); }
 
 void 预载场景图片(std::string_view 场景) {
+  // The home page shows no world: no hero comes there, nothing fights and no beast is called up. What the pool keeps
+  // ready for that, and what the managers that the home scene brings name in their tables (every level's enemies, every
+  // beast that an egg may hatch), show only in the scenes that expect them for themselves.
+  const bool home = 场景 == 场景::首页;
   std::vector<std::string> templates;
   if (sends_the_levels_enemies()) {
     for (const Template& enemy : 场景_敌人::关卡全部敌人(局内状态::关卡_当前)) templates.push_back(enemy.name());
@@ -653,25 +663,32 @@ void 预载场景图片(std::string_view 场景) {
   }
   const std::vector<std::string> enemies = templates;
   const 技能* charm = 存储控制器::已携带召唤符();
-  // The charm's beast is drawn from its own template.
-  if (charm) templates.push_back("坐骑_" + replaced(charm->技能名称, "召唤符-", ""));
-  for (const std::string& ride : rides_carried()) templates.push_back("坐骑_" + ride);
-  add_pool_kinds(templates, beasts_that_can_fight(charm), a_blessing_can_act());
+  if (!home) {
+    // The charm's beast is drawn from its own template.
+    if (charm) templates.push_back("坐骑_" + replaced(charm->技能名称, "召唤符-", ""));
+    for (const std::string& ride : rides_carried()) templates.push_back("坐骑_" + ride);
+    add_pool_kinds(templates, beasts_that_can_fight(charm), a_blessing_can_act());
+  }
   // A shop's blessing page and the bond it may make, but for the blessings' own icons, which the stands draw later.
   const bool sells = sells_blessings();
   if (sells) templates.insert(templates.end(), {kBlessingPage, kBondPage});
-  // The HUD stands over every scene but the home page's, which its page covers from the first frame.
-  templates.emplace_back(场景 == 场景::首页 ? std::string(name_of(页面::首页)) : std::string(kHud));
+  // The HUD stands over every scene, and is painted beneath the home page, which covers it from the first frame.
+  templates.emplace_back(kHud);
+  if (home) templates.emplace_back(name_of(页面::首页));
   templates.emplace_back(kPageManager);
   const std::string scene(场景);
-  // The seals of carried blessings show on the HUD only where a blessing can act, and what templates take from the pool
-  // only where an enemy can fight: the home scene's managers name every enemy in their tables.
+  // The seals of carried blessings show on the HUD only where a blessing can act, what templates take from the pool
+  // only where an enemy can fight, and what the managers' tables name nowhere on the home page.
   std::vector<std::string_view> passing_over{kMerchantsBattleForm};
   if (!a_blessing_can_act()) passing_over.insert(passing_over.end(), std::begin(kHudSeals), std::end(kHudSeals));
   if (!an_enemy_can_fight()) passing_over.push_back(kTakes);
+  if (home) {
+    passing_over.insert(passing_over.end(),
+                        {type_info_of(typeid(场景_敌人)).name, type_info_of(typeid(场景控制器)).name});
+  }
   std::vector<const Texture*> expected = textures_named_by(std::span(&scene, 1), templates, passing_over);
   // The HUD's seals of the hero's own skills, beside those that every hero shares, which its template names.
-  const 角色定义* hero = 场景 == 场景::首页 ? nullptr : 找角色定义(hero_to_come());
+  const 角色定义* hero = home ? nullptr : 找角色定义(hero_to_come());
   const auto before_heros = static_cast<std::ptrdiff_t>(expected.size());
   if (hero) add_heros_own(expected, passing_over);
   for (const Texture* seals : hero ? sheet_textures(hero->印章图集) : std::vector<const Texture*>()) {
@@ -704,9 +721,11 @@ void 预载场景图片(std::string_view 场景) {
 std::vector<std::function<void()>> 预读场景图片(std::string_view 场景) {
   const std::string scene(场景);
   if (!has_entry("scenes", scene)) return {};
-  // As the load reads them: all the scene names, all but its sprites, and all but the merchant's battle form; the
-  // hero's own, which the home page does not read; and the level's enemies.
+  // As the load reads them: what the templates take from the pool, which the home page does not read, once a game; all
+  // the scene names, all but its sprites, and all but the merchant's battle form; the hero's own, which the home page
+  // does not read either; and the level's enemies.
   return {
+      [] { kinds_that_templates_take(); },
       [scene] { textures_named_by(std::span(&scene, 1), {}); },
       [scene] {
         constexpr std::string_view kSprite[] = {"Sprite"};

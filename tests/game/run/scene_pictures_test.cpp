@@ -364,6 +364,30 @@ TEST_F(ScenePictures, ABeastsSheetsAreExpectedOnlyWhereItCanFight) {
   EXPECT_TRUE(expects("beasts/blows/vehicles"));
 }
 
+// The home page shows no world. Its managers' tables name every level's enemies and every beast that an egg may hatch,
+// and the pool keeps ready what fights throw, but none of them shows there, nor the beast whose charm she carries,
+// whether the game has just started or she has come back to it. The HUD, which its page covers, is painted there.
+TEST_F(ScenePictures, TheHomePageExpectsOnlyWhatItShows) {
+  const auto expects_what_home_shows = [] {
+    EXPECT_TRUE(expects("scenery/home"));
+    EXPECT_TRUE(expects("hud/frames")) << "the HUD is painted beneath the home page";
+    for (const char* sheet : {"enemies/blobs", "enemies/serpents", "beasts/qilin", "beasts/deer", "effects/hits"}) {
+      EXPECT_FALSE(expects(sheet)) << sheet;
+    }
+  };
+  {
+    SCOPED_TRACE("started");
+    expects_what_home_shows();
+  }
+  enter_scene("战斗_1_竹溪");
+  背包::坐骑背包_全部().物品列表 = {&asset<技能>("召唤符-鹿神")};
+  find_hero()->角色技能->当前召唤符 = &asset<技能>("召唤符-鹿神");
+  存储控制器::保存角色召唤符();
+  enter_scene(场景::首页);
+  SCOPED_TRACE("come back");
+  expects_what_home_shows();
+}
+
 // A ridden beast of each family fights a room's enemies, tapping, holding and running its passives, and nothing it
 // throws waits for a picture.
 TEST_F(ScenePictures, EveryFamilysBlowsAreDecodedBeforeItFights) {
