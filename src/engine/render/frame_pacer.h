@@ -19,6 +19,15 @@ class FramePacer {
     owed_ -= frames;
     return frames;
   }
+  /// The same for a frame that is to start now, however early: one known to carry more than a frame's work, such as
+  /// loading a scene, starts as soon as the last is shown rather than at its turn, and the frames after it wait the
+  /// time back. Started at its turn, after a quick frame, it would be shown a wait and its work after that one.
+  int frames_due_now(double seconds) {
+    const int frames = frames_due(seconds);
+    if (frames > 0) return frames;
+    owed_ -= 1;
+    return 1;
+  }
   double seconds_to_next_frame() const { return std::max(0.0, (1 - owed_) * kFrameLength); }
 
  private:

@@ -481,6 +481,8 @@ void Painter::paint(const DrawList& list) {
   load_new(list, expected);
   decode_ahead(near);
 
+  bring_up_to_date(list);
+
   int width = 0, height = 0;
   SDL_GetRendererOutputSize(renderer(), &width, &height);
   const SDL_Rect viewport = letterbox(width, height);
@@ -1071,6 +1073,12 @@ SdlOwned<SDL_Texture> Painter::create(const Texture& texture) {
                                                   tex_image_ && !texture.file().empty());
   if (!made) report_unloadable(texture, SDL_GetError());
   return made;
+}
+
+void Painter::bring_up_to_date(const DrawList& list) {
+  for_each_batch(list, [&](const DrawList::Batch& batch) {
+    if (batch.texture && batch.texture->file().empty()) up_to_date(*batch.texture);
+  });
 }
 
 SDL_Texture* Painter::up_to_date(const Texture& texture) {

@@ -114,6 +114,10 @@ class Painter {
   size_t sheet_bytes() const;
   void note_stats();
   SDL_Texture* up_to_date(const Texture& texture);
+  /// Hands over what the program has changed of the textures that the list paints before the frame draws anything: a
+  /// texture changed after something was drawn with it waits until that is painted, and a page of glyphs that a page
+  /// opening added to took its frame 3 ms.
+  void bring_up_to_date(const DrawList& list);
   SdlOwned<SDL_Texture> create(const Texture& texture);
   /// False when it is left out while its texture is not ready.
   bool paint(const DrawList::Batch& batch, Vec2 scale);

@@ -280,7 +280,9 @@ WindowRun run_in_window(const std::function<Engine&()>& make_game, const WindowO
   };
   for (Clock::time_point last = opened; !application().quit_requested && open_for();) {
     const Clock::time_point now = Clock::now();
-    const int frames = pacer.frames_due(Seconds(now - std::exchange(last, now)).count());
+    const double passed = Seconds(now - std::exchange(last, now)).count();
+    // A frame that loads a scene does the work of several, which must not begin after a wait.
+    const int frames = World::current().requested_scene ? pacer.frames_due_now(passed) : pacer.frames_due(passed);
     if (frames == 0) {
       std::this_thread::sleep_for(Seconds(pacer.seconds_to_next_frame()));
       continue;

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/random.h"
 
@@ -35,6 +37,37 @@ TEST(FramePacer, MakesUpForASlowDisplayButNotForAStall) {
 
   EXPECT_EQ(pacer.frames_due(10), FramePacer::kMostFrames);
   EXPECT_EQ(pacer.frames_due(kFrameLength), 1);
+}
+
+TEST(FramePacer, StartsAFrameDueNowAtOnceAndWaitsItsTimeBack) {
+  // Each frame is shown a few milliseconds after it starts; every half second, one asks for a scene, whose loading
+  // frame is due at once.
+  constexpr double kShown = 0.006;
+  FramePacer pacer;
+  int frames = 0, loads = 0;
+  bool load_asked = false;
+  double longest_wait_before_load = 0;
+  for (double now = 0, last = 0, shown = 0, next_ask = 0.5; now < 10;) {
+    const int due = load_asked ? pacer.frames_due_now(now - last) : pacer.frames_due(now - last);
+    last = now;
+    if (due == 0) {
+      now += pacer.seconds_to_next_frame();
+      continue;
+    }
+    if (std::exchange(load_asked, false)) {
+      ++loads;
+      longest_wait_before_load = std::max(longest_wait_before_load, now - shown);
+    }
+    frames += due;
+    now = shown = now + kShown;
+    if (now >= next_ask) {
+      load_asked = true;
+      next_ask += 0.5;
+    }
+  }
+  EXPECT_EQ(loads, 19);
+  EXPECT_EQ(longest_wait_before_load, 0);
+  EXPECT_NEAR(frames, 600, 2);
 }
 
 }  // namespace
