@@ -14,8 +14,16 @@ constexpr Rect kDiamond{{-0.08f, -0.05f}, {0.08f, 0.05f}};
 
 float within(Vec2 range) { return cosmetic_dice().fraction(range.x, range.y); }
 float around_zero(float width) { return within({-width / 2, width / 2}); }
-/// Two units or more across and down: what is worth drawing by its columns.
-bool is_large(Vec2 size) { return size.x >= 2 && size.y >= 2; }
+/// Two units or more across and down: what is worth drawing by its columns. A picture whose columns paint under a
+/// fifth of it, as a glint's hair-thin points do, is worth it from one unit.
+constexpr float kLarge = 2, kLargeWhenThin = 1, kThin = 0.2f;
+
+/// How much of its whole picture a sparse picture's columns paint.
+float painted_share(Picture picture) {
+  float painted = 0;
+  for (const Picture::Column& column : picture.columns()) painted += column.painted.size().x * column.painted.size().y;
+  return painted / (picture.size().x * picture.size().y);
+}
 
 }  // namespace
 
@@ -80,6 +88,8 @@ Rect Particles::bounds(const Affine& transform) {
 }
 
 void Particles::draw(DrawList& list, const DrawContext& context) {
+  const float large = picture.sparse() && painted_share(picture) < kThin ? kLargeWhenThin : kLarge;
+  const auto is_large = [&](Vec2 size) { return size.x >= large && size.y >= large; };
   for (const Particle& particle : particles_) {
     const float life = particle.age / particle.lifetime;
     Color shade = context.color * blend(kWhite, end_color, life);

@@ -401,6 +401,17 @@ TEST_F(Drawing, AParticleOfARingPaintsOnlyItsBand) {
   EXPECT_LT(painted_by(wave), 2.0f * 2 * 4 / (10 * 10 * 16.0f / 9) * 0.45f);
 }
 
+// A particle of a picture whose columns leave out most of it, as a glint's thin points do, is worth drawing by them
+// from one unit across, where a whole square about its points paints several times what it shows.
+TEST_F(Drawing, AParticleOfAThinPictureIsDrawnByItsColumnsFromOneUnitAcross) {
+  Object& glint =
+      make("{Particles: {picture: rings/glint, burst: 1, lifetime: 10, speed: 0, size: 0.75, end_color: '#ffffff'}}");
+  run(0.5f);
+  expect_colors({{{0, 0}, "#0f0"}, {{0, 0.6}, "#0f0"}, {{-0.6, 0}, "#0f0"}, {{0.4, 0.4}, "#000"}});
+  const float square = 1.5f * 1.5f / (10 * 10 * 16.0f / 9);
+  EXPECT_LT(painted_by(glint), square * 0.3f);
+}
+
 TEST_F(Drawing, ATiledSpritePaintsNothingOfTheClearAroundEachRepeat) {
   Object& sky = make("{Backdrop: {picture: swatches/white, sky: true, sorting_layer: back}}");
   // Two repeats, the second cut short halfway across, so that it holds only the first stalk. Measured with nothing

@@ -579,6 +579,38 @@ TEST_F(FillRateTest, TheFireStormPaintsItsHaloOnce) {
   EXPECT_LT(both - front, 0.75f * (front - neither));
 }
 
+// A dragon or a tiger jiao called up in a fight comes in a burst of light at five times a find's size: rays that reach
+// past the view, a spreading ring and sparks. The fan of rays was one picture, whose upright columns took in each
+// slanting ray from corner to corner, and the sparks were whole squares about their hair-thin points: in the mountain
+// gate's path its busiest frame painted 2.58 to 2.60 screens, and paints 2.35 to 2.37 with its rays filling the view.
+TEST_F(FillRateTest, ABeastsSummoningBurstPaintsWithinTheBudget) {
+  DrawList list = window_list();
+  for (const char* charm : {"召唤符-青龙", "召唤符-虎蛟"}) {
+    SCOPED_TRACE(charm);
+    relaunch();
+    enter_scene("战斗_1_山门古道");
+    run(1);
+    const Handle<角色_技能> skills = find_tagged<角色_技能>(标签::角色);
+    skills->当前召唤符 = &asset<技能>(charm);
+    find_hero()->属性_当前能量 = skills->当前召唤符->技能消耗能量;
+    skills->召唤骑宠();
+    ASSERT_TRUE(skills->记录召唤神兽);
+    float most_rays = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+      run_frames(1);
+      draw_frame(list);
+      EXPECT_LE(list.screens_painted(), kPaintedBudget) << "in frame " << frame;
+      EXPECT_LE(list.screens_blended(), kBlendedBudget) << "in frame " << frame;
+      float rays = 0;
+      for (const DrawList::Batch& batch : list.batches()) {
+        if (batch.additive && batch.texture && batch.texture->file().filename() == "hits.png") rays += batch.area;
+      }
+      most_rays = std::max(most_rays, rays / (kScreenSize.x * kScreenSize.y));
+    }
+    EXPECT_GT(most_rays, 0.25f) << "the rays are seen";
+  }
+}
+
 /// The fight goes on: nobody dies. Whether anyone is left to fight.
 bool keep_enemies_alive() {
   bool fighting = false;
