@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "engine/content/asset.h"
+#include "engine/content/library.h"
 #include "engine/content/terms.h"
 #include "engine/content/type_info.h"
 #include "engine/core/platform.h"
@@ -967,6 +968,9 @@ void Driver::window(std::string_view arguments) {
   const std::string_view seconds = arguments.substr(0, blank);
   WindowPlayer player(window_play(blank == arguments.npos ? "" : arguments.substr(blank + 1)), dice_, output_);
   WindowTally tally;
+  // The game reads every template before its first picture, on three threads: without that, the first way out of the
+  // home scene would read them in its frame, which the game never does.
+  parse_entries("templates", 3);
   run_in_window(engine_, {.title = "playtest",
                           .seconds = WindowTally::kWarmUpSeconds + number(seconds),
                           .before_frame =
