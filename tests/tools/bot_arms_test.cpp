@@ -203,5 +203,51 @@ spike_yard:
       5));
 }
 
+// On a low ledge, at its edge, with an enemy at its foot below him and his spirits hanging back over the ledge, whose
+// corner stands in their way: he turns round to throw, and must wait, so turned, while his chain swings over. A
+// newcomer walked back to his spot as the spirit passed in front of him, turning round again, and a moment's lean did
+// not always turn him at all: he stood there for good.
+TEST_F(BotReach, ANoviceTurnsRoundOnALedgeToThrowAtTheEnemyAtItsFoot) {
+  add_entries("scenes", R"(
+ledge_foot:
+  extends: 房间
+  rows: |
+    ..............|
+    ..............
+    .@............
+    ######......P.
+    ##############
+)");
+  存储控制器::是否完成新手引导 = true;
+  角色状态::角色列表 = {Template::named(英雄::剑十三)};
+  角色状态::角色生成当前序号 = 0;
+  enter_scene("ledge_foot");
+  run(1);
+  角色_通用操作& hero = *find_hero_controller();
+  ASSERT_EQ(hero.角色名称, 英雄::剑十三);
+  const Vec2 spawn = hero.position();
+  const float edge = spawn.x + 4.5f;
+  // How far back from the edge he stands.
+  for (const float back : {0.4f, 0.8f, 1.6f}) {
+    SCOPED_TRACE(back);
+    Object& holder = make("{}");
+    find_hero()->set_position({edge - back, spawn.y});
+    if (!hero.是否面向右()) hero.翻转();
+    run(0.5f);
+    敌人_基础属性& enemy = dummy_enemy({edge + 0.45f, spawn.y - 1}, holder, 1000);
+    ASSERT_EQ(arms_of(hero).looses_at(hero, enemy.get<Collider>()->bounds()), Loosed::meets_once_turned);
+    Random choices{1};
+    Bot bot{choices, Health::sturdy, Skill::novice};
+    EXPECT_TRUE(run_until(
+        [&] {
+          bot.step();
+          return enemy.属性_生命值 < 1000;
+        },
+        10));
+    holder.destroy();
+    run(0.1f);
+  }
+}
+
 }  // namespace
 }  // namespace ink::bot
