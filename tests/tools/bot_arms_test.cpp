@@ -126,6 +126,25 @@ TEST_F(BotReach, WhatTheBotCountsInSwordThirteensReachHisThrownSwordHits) {
   }
 }
 
+// An enemy further off than he senses draws no sword: it flies level at his spirits' height. One on a thin shelf whose
+// top is a hair over the blade it passes under: judged in reach, in the underground palace he stood throwing under a
+// jellyfish for good.
+TEST_F(BotReach, ASwordFlyingLevelPassesUnderAnEnemyJustOverIt) {
+  make("{layer: 地面, tag: 地面, at: [0, -0.5], BoxCollider: {size: [40, 1]}}");
+  make("{layer: 地面, tag: 地面, at: [7.6, 2.175], BoxCollider: {size: [1.6, 0.03]}}");
+  Object& body = make("{extends: 剑十三, at: [0, 0]}");
+  敌人_基础属性& enemy = dummy_enemy({7.6f, 2.19f}, make("{}"), 1000);
+  角色_通用操作& hero = *body.get<角色_通用操作>();
+  run(0.5f);
+  ASSERT_FALSE(hero.找到最近的敌人());
+  const Rect target = enemy.get<Collider>()->bounds();
+  ASSERT_GT(target.min.y, 2.15f);
+  EXPECT_EQ(arms_of(hero).looses_at(hero, target), Loosed::misses);
+  body.get<操作_剑十三>()->剑灵攻击();
+  run(1);
+  EXPECT_EQ(enemy.属性_生命值, 1000) << "the sword passed under it";
+}
+
 // In a pit's corner, facing out of it with his chain folded back over him as a turn may leave it, his last spirit
 // hangs level with the lip a little way out over the pit. Its sword flies down past the lip at the enemy beside him,
 // and the bot must throw it: judged stuck in the lip, it was never thrown, and he stood in the corner for good.
