@@ -18,11 +18,14 @@ PictureWriter::~PictureWriter() {
 }
 
 void PictureWriter::write(std::filesystem::path file, std::vector<Pixel> pixels, int width) {
-  std::unique_lock lock(mutex_);
-  rethrow_failure();
-  changed_.wait(lock, [&] { return queue_.size() < kMostWaiting; });
-  queue_.push_back({std::move(file), std::move(pixels), width});
-  lock.unlock();
+  std::exception_ptr earlier;
+  {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [&] { return queue_.size() < kMostWaiting; });
+    queue_.push_back({std::move(file), std::move(pixels), width});
+    // Told of now, while this one is still written.
+    earlier = std::exchange(failure_, nullptr);
+  }
   changed_.notify_all();
   if (!thread_.joinable()) {
     thread_ = std::thread([this] {
@@ -31,6 +34,7 @@ void PictureWriter::write(std::filesystem::path file, std::vector<Pixel> pixels,
       SDL_TLSCleanup();
     });
   }
+  if (earlier) std::rethrow_exception(earlier);
 }
 
 void PictureWriter::finish() {

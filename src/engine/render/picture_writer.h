@@ -25,7 +25,8 @@ class PictureWriter {
   /// Writes what is still waiting first.
   ~PictureWriter();
 
-  /// Pixels row by row from the top, as `save_png` takes them. Throws the first failure of an earlier one.
+  /// Pixels row by row from the top, as `save_png` takes them. Throws the first failure of an earlier one, once, and
+  /// writes this one all the same.
   void write(std::filesystem::path file, std::vector<Pixel> pixels, int width);
   /// Once every picture given has been written. Throws the first that could not be.
   void finish();

@@ -42,10 +42,19 @@ TEST(PictureWriter, APictureThatCannotBeWrittenIsReportedAndTheOthersAreStillWri
   const TemporaryFolder folder;
   PictureWriter writer;
   writer.write(folder.path() / "no such folder" / "lost.png", {Pixel{1, 0, 0, 255}}, 1);
-  writer.write(folder.path() / "kept.png", {Pixel{2, 0, 0, 255}}, 1);
-  EXPECT_THROW(writer.finish(), std::exception);
+  // The failure is told of by the next call, whichever comes after the thread has met it: once.
+  int reported = 0;
+  const auto told = [&](const auto& call) {
+    try {
+      call();
+    } catch (const std::exception&) {
+      ++reported;
+    }
+  };
+  told([&] { writer.write(folder.path() / "kept.png", {Pixel{2, 0, 0, 255}}, 1); });
+  told([&] { writer.finish(); });
+  EXPECT_EQ(reported, 1);
   EXPECT_EQ(red_of(folder.path() / "kept.png"), 2);
-  // Reported once.
   EXPECT_NO_THROW(writer.finish());
 }
 
