@@ -366,8 +366,13 @@ void DrawList::hold_still() {
     return;
   }
   if (!pictures_allowed_ || !worth || (mark.runs < kStillFrames && !at_once)) {
-    if (pictures_allowed_ && over_held) repaint_where_changed();
-    return;
+    if (!pictures_allowed_ || !over_held) return;
+    // What was folded in over the held room may since have changed too widely to paint anew where it changed, as a
+    // backdrop folded in as it faded in does beneath a HUD that has changed in every frame since: it is folded in
+    // again as it is, every other frame at most, and what changes after that is painted anew over it.
+    const bool refolded = std::exchange(held_.refolded, false);
+    if (repaint_where_changed() || !too_wide_ || !worth || refolded) return;
+    held_.refolded = true;
   }
   mark.folded = true;
   if (over_held && mark.runs >= kStillFrames) held_.grace = kSettleFrames;
@@ -397,11 +402,24 @@ void DrawList::hold_still() {
   make_still(batches_[0]);
 }
 
-void DrawList::repaint_where_changed() {
+bool DrawList::repaint_where_changed() {
   const size_t folded = held_.folded;
-  if (held_.count == 0 || folded == 0 || batch_count_ != folded + 1 || !batches_[0].still ||
+  if (!changed_within_reach(batch_count_ - 1)) return false;
+  // The picture stays as it was folded in, and each place that changed is painted over it anew, from the clear colour
+  // up: the room, what lies over it as it is now, and the backdrop.
+  if (between_scratch_.size() < folded) between_scratch_.resize(folded);
+  for (size_t i = 0; i < folded; ++i) std::swap(between_scratch_[i], batches_[i + 1]);
+  batch_count_ = 1;
+  repaint_within_changes({});
+  return true;
+}
+
+bool DrawList::changed_within_reach(size_t between) {
+  const size_t folded = held_.folded;
+  too_wide_ = false;
+  if (held_.count == 0 || folded == 0 || between != folded || batch_count_ != folded + 1 || !batches_[0].still ||
       still_count_ != held_.count || still_.size() < held_.count + folded) {
-    return;
+    return false;
   }
   // Where each batch that changed since it was folded in painted then and paints now; a little wider, for the pixels
   // that its edges reach into.
@@ -409,13 +427,33 @@ void DrawList::repaint_where_changed() {
   dirty_scratch_.clear();
   for (size_t i = 0; i < folded; ++i) {
     if (key_of(was.subspan(i, 1), background_, 0) == key_of(now.subspan(i, 1), background_, 0)) continue;
-    for (const Batch* batch : {&was[i], &now[i]}) {
-      if (batch->points.empty()) continue;
-      Rect bounds{batch->points[0].position, batch->points[0].position};
-      for (const Point& point : batch->points) bounds = including(bounds, point.position);
-      bounds = intersection(grown(bounds, kRepaintMargin), batch->clip);
+    const auto add_bounds = [this](const Batch& batch, std::span<const int> shape) {
+      if (shape.empty()) return;
+      const Vec2 first = batch.points[size_t(shape[0])].position;
+      Rect bounds{first, first};
+      for (const int index : shape) bounds = including(bounds, batch.points[size_t(index)].position);
+      bounds = intersection(grown(bounds, kRepaintMargin), batch.clip);
       if (!is_empty(bounds)) dirty_scratch_.push_back(bounds);
+    };
+    const Batch &then = was[i], &seen = now[i];
+    // Laid out alike, as a bar that fills or a seal whose sweep turns: only the shapes that moved or changed.
+    if (then.texture == seen.texture && then.additive == seen.additive && then.opaque == seen.opaque &&
+        then.clip.min == seen.clip.min && then.clip.max == seen.clip.max && then.indices == seen.indices &&
+        then.points.size() == seen.points.size()) {
+      const size_t step = then.indices.size() % 6 == 0 ? 6 : 3;
+      for (size_t first = 0; first + step <= then.indices.size(); first += step) {
+        const auto shape = std::span(then.indices).subspan(first, step);
+        const bool same = std::ranges::all_of(shape, [&](int index) {
+          const Point &a = then.points[size_t(index)], &b = seen.points[size_t(index)];
+          return a.position == b.position && a.uv == b.uv && a.color == b.color;
+        });
+        if (same) continue;
+        add_bounds(then, shape);
+        add_bounds(seen, shape);
+      }
+      continue;
     }
+    for (const Batch* batch : {&then, &seen}) add_bounds(*batch, batch->indices);
   }
   // Overlapping, they become one, so that no pixel is painted again.
   for (bool merged = true; merged;) {
@@ -433,13 +471,12 @@ void DrawList::repaint_where_changed() {
   }
   float area = 0;
   for (const Rect& rect : dirty_scratch_) area += rect.size().x * rect.size().y;
-  if (area > kMostRepainted * kScreenSize.x * kScreenSize.y) return;
+  too_wide_ = area > kMostRepainted * kScreenSize.x * kScreenSize.y;
+  return !too_wide_;
+}
 
-  // The picture stays as it was folded in, and each place that changed is painted over it anew, from the clear colour
-  // up: the room, what lies over it as it is now, and the backdrop.
-  if (between_scratch_.size() < folded) between_scratch_.resize(folded);
-  for (size_t i = 0; i < folded; ++i) std::swap(between_scratch_[i], batches_[i + 1]);
-  batch_count_ = 1;
+void DrawList::repaint_within_changes(std::span<const Batch> over) {
+  const size_t folded = held_.folded;
   for (const Rect& rect : dirty_scratch_) {
     const Pixel ground = to_pixel(background_);
     Batch clear{.opaque = true, .clip = kScreenRect};
@@ -451,6 +488,7 @@ void DrawList::repaint_where_changed() {
     add_within(clear, rect);
     for (const Batch& batch : std::span(still_.data(), held_.count)) add_within(batch, rect);
     for (const Batch& batch : std::span(between_scratch_.data(), folded)) add_within(batch, rect);
+    for (const Batch& batch : over) add_within(batch, rect);
   }
   still_count_ = held_.count + folded;
   still_key_ = held_.folded_key;
@@ -926,11 +964,16 @@ bool DrawList::veil(Picture picture, const Affine& transform, const Rect& rect, 
     if (!std::all_of(veiled, between.end(), [](const Batch& batch) { return batch.veil; })) return false;
   } else if (!between.empty()) {
     const std::uint64_t key = key_of(between, background_, 0);
-    if (std::exchange(veiled_over_, key) != key && !held_.fresh) return false;
+    if (std::exchange(veiled_over_, key) != key && !held_.fresh) {
+      return changed_within_reach(between.size()) && veil_where_changed(picture, transform, rect, color);
+    }
     if (still_.size() < still_count_ + between.size()) still_.resize(still_count_ + between.size());
-    held_.folded = 0;
+    // As it is folded in, for a frame that changes only some of it.
+    const bool over_room = held_.count > 0 && still_count_ == held_.count;
     for (Batch& batch : between) std::swap(still_[still_count_++], batch);
     still_key_ = key_of({still_.data(), still_count_}, background_, 0);
+    held_.folded = over_room ? between.size() : 0;
+    held_.folded_key = still_key_;
     batch_count_ = 1;
     top_batch_.fill(0);
   }
@@ -940,6 +983,21 @@ bool DrawList::veil(Picture picture, const Affine& transform, const Rect& rect, 
   if (batch_count_ == joins_from_) return true;
   batches_[batch_count_ - 1].veil = true;
   joins_from_ = batch_count_;
+  return true;
+}
+
+bool DrawList::veil_where_changed(Picture picture, const Affine& transform, const Rect& rect, Color color) {
+  // The picture keeps what lay between as it was folded in, and the veil darkens it whole; each place that changed
+  // since is painted anew over both, from the clear colour up, with the veil as it is over it.
+  const size_t folded = held_.folded;
+  if (between_scratch_.size() < folded) between_scratch_.resize(folded);
+  for (size_t i = 0; i < folded; ++i) std::swap(between_scratch_[i], batches_[i + 1]);
+  batch_count_ = joins_from_ = 1;
+  top_batch_.fill(0);
+  stretched(picture, transform, rect, color);
+  veil_scratch_.assign(batches_.begin() + 1, batches_.begin() + std::ptrdiff_t(batch_count_));
+  if (batch_count_ > 1) batches_[batch_count_ - 1].veil = true;
+  repaint_within_changes(veil_scratch_);
   return true;
 }
 

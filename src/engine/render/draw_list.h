@@ -178,7 +178,17 @@ class DrawList {
   void hold_room();
   /// Over the held room, when some of what lies straight over it (the HUD) has changed since it was folded in with the
   /// page's backdrop: keeps the picture as it was, and paints over it anew only where that changed, from the room up.
-  void repaint_where_changed();
+  /// False, changing nothing, where it cannot.
+  bool repaint_where_changed();
+  /// Whether the `between` batches that lie straight over the held room are those folded in with it, and where they
+  /// changed since (gathered for `repaint_within_changes`) is little enough to paint anew; `too_wide_` when they are
+  /// those, but changed too widely.
+  bool changed_within_reach(size_t between);
+  /// Over the picture, where it changed: the clear colour, the room, what lies over it as it is now (set aside), and
+  /// then `over`, each clipped there.
+  void repaint_within_changes(std::span<const Batch> over);
+  /// As `veil` draws it, over a held room beneath which only a little of what lies between has changed.
+  bool veil_where_changed(Picture picture, const Affine& transform, const Rect& rect, Color color);
   /// A copy of the batch's shapes that reach into the rectangle, clipped to it.
   void add_within(const Batch& batch, const Rect& rect);
   /// The batch that shows the picture of what is still, across the screen.
@@ -241,6 +251,8 @@ class DrawList {
     /// another; and whether this frame used one.
     int grace = 0;
     bool graced = false;
+    /// What lay over it was folded in again in the last frame, for it had changed too widely since it was folded in.
+    bool refolded = false;
     /// Nothing is held, for the world drew nothing: the pages beneath, which stand still under the page, fold in with
     /// its backdrop as a held room's picture would, from its first frame.
     bool over_pages = false;
@@ -254,9 +266,10 @@ class DrawList {
   Held held_;
   /// How what lay between the room's picture and the last veil looked, when it was folded in.
   std::uint64_t veiled_over_ = 0;
+  bool too_wide_ = false;
   std::vector<Point> scratch_;
   std::vector<Rect> cover_scratch_, room_scratch_, dirty_scratch_;
-  std::vector<Batch> between_scratch_;
+  std::vector<Batch> between_scratch_, veil_scratch_;
   std::vector<int> kept_scratch_;
   std::vector<int> pieces_scratch_, piece_indices_;
   /// The piece of a texture kept in pieces that the last shape lay in, whichever texture that was.

@@ -341,6 +341,42 @@ TEST_F(Covering, DarkeningLooksAsBlackLaidOverAllWouldWithoutPaintingIt) {
   if (!painter || !painter->renderer()) GTEST_SKIP() << "no OpenGL without a display";
 }
 
+// A page's dim over the room that it holds, while a seal of the HUD between the two sweeps round from frame to frame:
+// the room, the HUD as it was and the dim stay one darkened picture, and only around the seal is all painted anew, dim
+// and all, where the dim was painted whole over the room as it is. Every frame looks as the room painted as it is
+// would.
+TEST_F(Covering, ADimOverAHeldRoomRepaintsOnlyWhereTheHudBetweenChanged) {
+  const Picture dim = Picture::named("swatches/white");
+  const Color shade{0.05f, 0.1f, 0.15f, 0.6f};
+  const auto draw = [&](DrawList& list, int frame, bool held) {
+    list.clear({0.2f, 0.3f, 0.4f, 1});
+    list.quad(&stripes, {}, Rect::around({-300, 0}, {1600, 1000}), {{0, 1}, {1, 0}}, kWhite);
+    list.quad(&stripes, Affine::of({400, 100}, 20), Rect::around({}, {900, 800}), {{0, 0}, {1, 1}}, kWhite);
+    list.hold_still();
+    list.fill({}, {{-900, 400}, {-300, 500}}, {0.9f, 0.8f, 0.1f, 1});
+    list.quad(&stripes, Affine::of({-800, 250}, float(std::max(frame, 8)) * 9), Rect::around({}, {100, 100}),
+              {{0, 0}, {1, 1}}, kWhite);
+    if (!held || !list.veil(dim, {}, kScreenRect, shade, true)) list.stretched(dim, {}, kScreenRect, shade);
+    if (held) list.hold_room_still();
+    list.fill({}, Rect::around({200, -100}, {600, 400}), {0.5f, 0.1f, 0.1f, 1});
+  };
+  DrawList list;
+  int veiled = 0;
+  for (int frame = 0; frame < 16; ++frame) {
+    SCOPED_TRACE(frame);
+    draw(list, frame, true);
+    if (frame < 2) continue;
+    veiled += std::ranges::any_of(list.batches(), &DrawList::Batch::veil);
+    EXPECT_LT(list.screens_painted(), 1.3f);
+    if (!painter || !painter->renderer()) continue;
+    DrawList as_it_is;
+    draw(as_it_is, frame, false);
+    EXPECT_EQ(channels_apart(list, as_it_is, 2), 0);
+  }
+  EXPECT_EQ(veiled, 14);
+  if (!painter || !painter->renderer()) GTEST_SKIP() << "no OpenGL without a display";
+}
+
 TEST_F(Covering, OnlyALargeUprightCoverInASolidColourLeavesAnythingOut) {
   const auto painted_under = [&](const auto& prepare, const Affine& transform, const Rect& cover) {
     DrawList list;

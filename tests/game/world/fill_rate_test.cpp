@@ -22,6 +22,7 @@
 #include "game/names.h"
 #include "game/pages/blessings/blessing_button.h"
 #include "game/pages/guide_page.h"
+#include "game/pages/hud/status_hud.h"
 #include "game/pages/page_manager.h"
 #include "game/run/rewards.h"
 #include "game/run/run_state.h"
@@ -472,6 +473,41 @@ TEST_F(FillRateTest, APageOverAChangingHudPaintsAnewOnlyWhereItChanged) {
     for (int frame = 0; frame < 4; ++frame) paint_offscreen();
     ASSERT_FALSE(repaints(paint_offscreen()));
     EXPECT_LE(difference(over, take_screenshot()), 1);
+  }
+}
+
+// The blessing page over the lava walk, its backdrop folded in with the room as it faded in, while the beast's
+// cooldown sweeps round in the HUD beneath it: the backdrop's last fade then differed from the one folded in across the
+// screen, and in every frame after that the backdrop was painted whole over the room's picture, 2.60 screens. Folded in
+// again, only the sweep is painted anew.
+TEST_F(FillRateTest, TheBlessingPageOverASweepingCooldownPaintsWithinTheBudget) {
+  局内状态::关卡_当前 = 4;
+  enter_scene("战斗_4_熔岩栈道");
+  const auto paint = [this](int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+      run_frames(1);
+      paint_offscreen();
+    }
+  };
+  paint(60);
+  for (区域触发敌人* fight : find_all<区域触发敌人>()) {
+    for (Object* enemy : find_all_tagged(标签::敌人)) enemy->destroy();
+    fight->结束战斗();
+  }
+  房间奖励::生成祝福(find_hero()->position(), 3);
+  paint(60);
+  UI界面::祝福页面显示(false, 3);
+  const std::vector<角色状态显示*> status = find_all<角色状态显示>();
+  ASSERT_EQ(status.size(), 1u);
+  for (int frame = 0; frame < 90; ++frame) {
+    status[0]->骑宠图标冷却当前时间 = 25 - float(frame) * 0.05f;
+    run_frames(1);
+    const DrawList& list = paint_offscreen();
+    ASSERT_TRUE(UI界面::查找显示中页面("祝福页面"));
+    ASSERT_FALSE(list.batches().empty());
+    EXPECT_TRUE(list.batches()[0].still) << "in frame " << frame;
+    if (frame < 30) continue;
+    EXPECT_LE(list.screens_painted(), kPaintedBudget) << "in frame " << frame;
   }
 }
 
