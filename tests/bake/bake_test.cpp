@@ -256,6 +256,28 @@ TEST_F(Bake, TheIndexTellsWhereAPictureIsClearAndWhereOpaqueAndSoForEachColumnOf
   EXPECT_THAT(spans.back(), ElementsAre(spans.back()[0], 59, spans.back()[2], 41, 61, 39));
 }
 
+// A thin ring, shown many times its texels' size: narrow columns follow its curve, where the usual ones take in the
+// clear within and around its slanting arcs.
+TEST_F(Bake, APictureShownLargeHasNarrowColumnsThatLeaveOutMoreOfItsClear) {
+  const std::string ring = R"(<circle r="70" fill="none" stroke="#fff" stroke-width="8"/>)";
+  ASSERT_EQ(bake("a.svg", sheet("<g id='usual' transform='translate(80 80)' data-box='-80 -80 160 160'>" + ring +
+                                "</g><g id='large' transform='translate(80 80)' data-box='-80 -80 160 160' "
+                                "data-columns='narrow'>" +
+                                ring + "</g>")),
+            "");
+  const Atlas atlas(out);
+  const auto painted = [&](const std::string& id) {
+    long area = 0;
+    for (const auto& span : spans_of(atlas.entries.at(id).columns)) area += long(span[2]) * span[3];
+    return area;
+  };
+  const auto large = columns_of(spans_of(atlas.entries.at("large").columns));
+  expect_tiled(large, 160, 4);
+  EXPECT_TRUE(std::ranges::any_of(large, [](const auto& column) { return column.second < 8; }));
+  expect_tiled(columns_of(spans_of(atlas.entries.at("usual").columns)), 160);
+  EXPECT_LT(painted("large"), 0.85 * painted("usual"));
+}
+
 TEST_F(Bake, AWidePictureMostlyClearIsKeptInPiecesThatHoldAllItPaints) {
   // A hill across the foot of a strip, a peak on it, and an isle floating high above: the sky between them is clear.
   ASSERT_EQ(bake("a.svg", sheet(R"svg(
@@ -604,6 +626,7 @@ TEST_F(Bake, AFaultNamesItsFileAndLineAndLeavesNoOutput) {
       {"a.svg", sheet("<g id='a' data-box='0 0 10'/>"), 2, "4 numbers"},
       {"a.svg", sheet("<g id='a' data-box='0 0 10 10' data-slice='6 0 6 0'/>"), 2, "does not fit"},
       {"a.svg", sheet("<g id='a' data-box='0 0 1e30 10'/>"), 2, "too large"},
+      {"a.svg", sheet("<g id='a' data-box='0 0 10 10' data-columns='thin'/>"), 2, "can only be narrow"},
       {"a.svg", "", 1, ""},
       {"a.seals.yaml", "a:\n  frame: oval", 2, "unknown frame 'oval'"},
       {"a.seals.yaml", "a:\n  color: jade", 2, "unknown field 'color'"},

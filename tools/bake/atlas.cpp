@@ -88,8 +88,8 @@ constexpr int kWidestColumn = 32;
 constexpr int kFewestCoreTexels = 512;
 /// A picture this many texels wide, or more, is measured in columns.
 constexpr int kFewestTexels = 32;
-/// What one more quad costs, in texels painted.
-constexpr long kQuadCost = 16;
+/// What one more quad costs, in texels painted; of a picture shown many times its texels' size, in fewer.
+constexpr long kQuadCost = 16, kMagnifiedQuadCost = 4;
 /// A clear gap this many rows tall parts a column into a span above it and one below, so that the sky between the
 /// stalks of a thicket is left out too. Fewer rows are not worth another quad.
 constexpr int kShortestGap = 4;
@@ -201,17 +201,18 @@ std::vector<Coverage> coverage_of(const Image& image, const RowCounts& rows_of, 
 
 /// What drawing the spans of a column costs, in texels painted and a quad for each. Opaque rows hide what lies behind
 /// them, which is worth about as much as they paint.
-long cost_of(const std::vector<Coverage>& spans) {
+long cost_of(const std::vector<Coverage>& spans, long quad_cost) {
   long cost = 0;
   for (const Coverage& span : spans) {
     if (span.painted.height == 0) continue;
-    cost += long(span.painted.width) * (span.painted.height - 2 * span.opaque_height) + kQuadCost;
+    cost += long(span.painted.width) * (span.painted.height - 2 * span.opaque_height) + quad_cost;
   }
   return cost;
 }
 
-/// The whole picture, with the clear columns at its sides left out too; then the spans of its columns, if it is wide.
-std::vector<Coverage> coverages_of(const Image& image) {
+/// The whole picture, with the clear columns at its sides left out too; then the spans of its columns, if it is wide,
+/// as narrow as a strip's where `narrow`.
+std::vector<Coverage> coverages_of(const Image& image, bool narrow) {
   const RowCounts rows(image);
   Coverage whole = coverage_of(image, rows, 0, image.width(), false).front();
   if (const Region painted = image.painted(); painted.width > 0) {
@@ -233,11 +234,12 @@ std::vector<Coverage> coverages_of(const Image& image) {
   };
   std::vector<Best> best(width + 1);
   best[0].cost = 0;
-  const int narrowest = width >= kFewestCoreTexels ? kNarrowestStripColumn : kNarrowestColumn;
+  const int narrowest = narrow || width >= kFewestCoreTexels ? kNarrowestStripColumn : kNarrowestColumn;
   for (int end = narrowest; end <= width; ++end) {
     for (int first = std::max(end - kWidestColumn, 0); first <= end - narrowest; ++first) {
       if (best[first].cost == std::numeric_limits<long>::max()) continue;
-      const long cost = best[first].cost + cost_of(coverage_of(image, rows, first, end, true));
+      const long cost = best[first].cost +
+                        cost_of(coverage_of(image, rows, first, end, true), narrow ? kMagnifiedQuadCost : kQuadCost);
       if (cost < best[end].cost) best[end] = {cost, first};
     }
   }
@@ -466,7 +468,7 @@ void write_atlas(const std::vector<Drawing>& drawings, const fs::path& stem, int
   std::vector<std::vector<GradientStop>> gradients;
   for (const Drawing& drawing : drawings) {
     Image& image = pictures.emplace_back(render(drawing)).image;
-    coverages.push_back(coverages_of(image));
+    coverages.push_back(coverages_of(image, drawing.narrow_columns));
     cores.push_back(cores_of(image, coverages.back()));
     gradients.push_back(gradient_of(image));
     image.bleed();

@@ -25,6 +25,9 @@ struct Drawing {
   std::optional<Box> box = {};
   std::array<double, 4> slices = {};
   double scale = 1;  ///< Texels to the SVG unit.
+  /// Shown many times its texels' size, as a burst's thin ring is: its columns may be as narrow as a strip's, where
+  /// each leaves out more clear than its quad costs (`data-columns="narrow"`).
+  bool narrow_columns = false;
 };
 
 struct Picture {

@@ -165,6 +165,10 @@ class Sheet {
       if (const auto scale = numbers<1>(element, "data-scale")) drawing.scale = scale->front();
     }
     require(drawing.scale > 0, "data-scale must be above 0");
+    if (const std::string columns = attribute(group, "data-columns"); !columns.empty()) {
+      require(columns == "narrow", "data-columns can only be narrow");
+      drawing.narrow_columns = true;
+    }
     if (const auto box = numbers<4>(group, "data-box")) {
       const auto [left, top, width, height] = *box;
       require(width > 0 && height > 0, "data-box needs a width and a height above 0");
