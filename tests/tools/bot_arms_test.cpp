@@ -126,6 +126,25 @@ TEST_F(BotReach, WhatTheBotCountsInSwordThirteensReachHisThrownSwordHits) {
   }
 }
 
+// An enemy further off than he senses draws no sword: it flies level at his spirits' height. One on a thin shelf whose
+// top is a hair over the blade it passes under: judged in reach, in the underground palace he stood throwing under a
+// jellyfish for good.
+TEST_F(BotReach, ASwordFlyingLevelPassesUnderAnEnemyJustOverIt) {
+  make("{layer: 地面, tag: 地面, at: [0, -0.5], BoxCollider: {size: [40, 1]}}");
+  make("{layer: 地面, tag: 地面, at: [7.6, 2.175], BoxCollider: {size: [1.6, 0.03]}}");
+  Object& body = make("{extends: 剑十三, at: [0, 0]}");
+  敌人_基础属性& enemy = dummy_enemy({7.6f, 2.19f}, make("{}"), 1000);
+  角色_通用操作& hero = *body.get<角色_通用操作>();
+  run(0.5f);
+  ASSERT_FALSE(hero.找到最近的敌人());
+  const Rect target = enemy.get<Collider>()->bounds();
+  ASSERT_GT(target.min.y, 2.15f);
+  EXPECT_EQ(arms_of(hero).looses_at(hero, target), Loosed::misses);
+  body.get<操作_剑十三>()->剑灵攻击();
+  run(1);
+  EXPECT_EQ(enemy.属性_生命值, 1000) << "the sword passed under it";
+}
+
 // In a pit's corner, facing out of it with his chain folded back over him as a turn may leave it, his last spirit
 // hangs level with the lip a little way out over the pit. Its sword flies down past the lip at the enemy beside him,
 // and the bot must throw it: judged stuck in the lip, it was never thrown, and he stood in the corner for good.
@@ -201,6 +220,101 @@ spike_yard:
         return enemy.属性_生命值 < 1000;
       },
       5));
+}
+
+// On a low ledge, at its edge, with an enemy at its foot below him and his spirits hanging back over the ledge, whose
+// corner stands in their way: he turns round to throw, and must wait, so turned, while his chain swings over. A
+// newcomer walked back to his spot as the spirit passed in front of him, turning round again, and a moment's lean did
+// not always turn him at all: he stood there for good.
+TEST_F(BotReach, ANoviceTurnsRoundOnALedgeToThrowAtTheEnemyAtItsFoot) {
+  add_entries("scenes", R"(
+ledge_foot:
+  extends: 房间
+  rows: |
+    ..............|
+    ..............
+    .@............
+    ######......P.
+    ##############
+)");
+  存储控制器::是否完成新手引导 = true;
+  角色状态::角色列表 = {Template::named(英雄::剑十三)};
+  角色状态::角色生成当前序号 = 0;
+  enter_scene("ledge_foot");
+  run(1);
+  角色_通用操作& hero = *find_hero_controller();
+  ASSERT_EQ(hero.角色名称, 英雄::剑十三);
+  const Vec2 spawn = hero.position();
+  const float edge = spawn.x + 4.5f;
+  // How far back from the edge he stands.
+  for (const float back : {0.4f, 0.8f, 1.6f}) {
+    SCOPED_TRACE(back);
+    Object& holder = make("{}");
+    find_hero()->set_position({edge - back, spawn.y});
+    if (!hero.是否面向右()) hero.翻转();
+    run(0.5f);
+    敌人_基础属性& enemy = dummy_enemy({edge + 0.45f, spawn.y - 1}, holder, 1000);
+    ASSERT_EQ(arms_of(hero).looses_at(hero, enemy.get<Collider>()->bounds()), Loosed::meets_once_turned);
+    Random choices{1};
+    Bot bot{choices, Health::sturdy, Skill::novice};
+    EXPECT_TRUE(run_until(
+        [&] {
+          bot.step();
+          return enemy.属性_生命值 < 1000;
+        },
+        10));
+    holder.destroy();
+    run(0.1f);
+  }
+}
+
+// An enemy further off than he senses draws a throw the way he faces. At the foot of a block as high as his spirits,
+// the one hanging at his back sticks in its corner; turned round, he would throw it away from the enemy, so he walks
+// on. Judged to meet once turned, he turned to and fro beside such a block for good in the plain of broken halberds.
+TEST_F(BotReach, BesideABlockAsHighAsHisSpiritsHeWalksOnToAnEnemyTooFarToSense) {
+  add_entries("scenes", R"(
+block_foot:
+  extends: 房间
+  rows: |
+    ..................|
+    ..................
+    ..................
+    .@................
+    .##...............
+    .##........#....P.
+    ##################
+)");
+  存储控制器::是否完成新手引导 = true;
+  角色状态::角色列表 = {Template::named(英雄::剑十三)};
+  角色状态::角色生成当前序号 = 0;
+  enter_scene("block_foot");
+  run(1);
+  角色_通用操作& hero = *find_hero_controller();
+  ASSERT_EQ(hero.角色名称, 英雄::剑十三);
+  // He comes in on top of the block, over its left half; the enemy stands on the step beyond.
+  const Vec2 corner = hero.position() + Vec2{1.5f, 0};
+  const Vec2 step{corner.x + 8.3f, corner.y - 1};
+  // How far out from the block he stands.
+  for (const float out : {0.43f, 0.5f}) {
+    SCOPED_TRACE(out);
+    Object& holder = make("{}");
+    find_hero()->set_position({corner.x + out, corner.y - 2});
+    if (!hero.是否面向右()) hero.翻转();
+    run(0.5f);
+    敌人_基础属性& enemy = dummy_enemy(step, holder, 1000);
+    ASSERT_FALSE(hero.找到最近的敌人());
+    EXPECT_EQ(arms_of(hero).looses_at(hero, enemy.get<Collider>()->bounds()), Loosed::misses);
+    Random choices{1};
+    Bot bot{choices, Health::sturdy};
+    EXPECT_TRUE(run_until(
+        [&] {
+          bot.step();
+          return enemy.属性_生命值 < 1000;
+        },
+        10));
+    holder.destroy();
+    run(0.1f);
+  }
 }
 
 }  // namespace

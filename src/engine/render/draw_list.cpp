@@ -965,7 +965,12 @@ bool DrawList::veil(Picture picture, const Affine& transform, const Rect& rect, 
   } else if (!between.empty()) {
     const std::uint64_t key = key_of(between, background_, 0);
     if (std::exchange(veiled_over_, key) != key && !held_.fresh) {
-      return changed_within_reach(between.size()) && veil_where_changed(picture, transform, rect, color);
+      if (changed_within_reach(between.size())) return veil_where_changed(picture, transform, rect, color);
+      // Over the held room, what lies between may have been folded in last with more than itself, as with the backdrop
+      // in a frame that painted it as it is: it is folded in again alone, so that what changes in it next is painted
+      // anew where it changed, rather than the backdrop folded in again at each step of its fade.
+      const bool over_room = held_.count > 0 && still_count_ == held_.count;
+      if (too_wide_ || !over_room || held_.folded == between.size()) return false;
     }
     if (still_.size() < still_count_ + between.size()) still_.resize(still_count_ + between.size());
     // As it is folded in, for a frame that changes only some of it.

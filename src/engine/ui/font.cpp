@@ -1,8 +1,15 @@
 #include "engine/ui/font.h"
 
 #include <SDL_ttf.h>
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 #include <array>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -61,6 +68,47 @@ Coverage spread(const Coverage& source, float radius) {
   return result;
 }
 
+/// A font file's bytes, mapped into memory where the system can: FreeType reads a glyph's outline in many small pieces,
+/// and read through the file, each piece cost a seek and a read, some 4 ms of the first frame of a page that brought a
+/// few dozen new words. Only the pages of the file that the glyphs touch come into memory.
+class FontBytes {
+ public:
+  explicit FontBytes(const char* file) : file_(file) {
+#ifndef _WIN32
+    const int descriptor = open(file, O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) return;
+    struct stat about {};
+    if (fstat(descriptor, &about) == 0 && about.st_size > 0 && about.st_size <= INT32_MAX) {
+      void* mapped = mmap(nullptr, static_cast<size_t>(about.st_size), PROT_READ, MAP_PRIVATE, descriptor, 0);
+      if (mapped != MAP_FAILED) {
+        bytes_ = mapped;
+        size_ = static_cast<size_t>(about.st_size);
+        // A glyph's outline lies anywhere in the file: what lies next to it is read only when another glyph needs it.
+        madvise(bytes_, size_, MADV_RANDOM);
+      }
+    }
+    close(descriptor);
+#endif
+  }
+  ~FontBytes() {
+#ifndef _WIN32
+    if (bytes_) munmap(bytes_, size_);
+#endif
+  }
+  FontBytes(const FontBytes&) = delete;
+  FontBytes& operator=(const FontBytes&) = delete;
+
+  /// For SDL_ttf to read from and close; the file as it is, where it could not be mapped.
+  SDL_RWops* source() const {
+    return bytes_ ? SDL_RWFromConstMem(bytes_, static_cast<int>(size_)) : SDL_RWFromFile(file_, "rb");
+  }
+
+ private:
+  const char* file_;
+  void* bytes_ = nullptr;
+  size_t size_ = 0;
+};
+
 /// A font file, opened when it is first needed.
 class Face {
  public:
@@ -97,7 +145,8 @@ class Face {
  private:
   bool sized(int size) {
     if (!std::exchange(tried_, true)) {
-      font_.reset(TTF_OpenFontIndex(file_, size_, index_));
+      bytes_ = std::make_unique<FontBytes>(file_);
+      font_.reset(TTF_OpenFontIndexRW(bytes_->source(), 1, size_, index_));
       if (font_) {
         TTF_SetFontHinting(font_.get(), TTF_HINTING_NONE);
       } else {
@@ -112,6 +161,8 @@ class Face {
   int index_;
   int size_ = kMeasuringSize;
   bool tried_ = false;
+  /// Outlives the font that reads from it.
+  std::unique_ptr<FontBytes> bytes_;
   std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)> font_{nullptr, TTF_CloseFont};
 };
 

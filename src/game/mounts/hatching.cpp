@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "engine/content/describe.h"
+#include "engine/content/terms.h"
 #include "engine/core/random.h"
 #include "engine/core/strings.h"
 #include "engine/scene/scene.h"
@@ -286,6 +287,8 @@ void 孵蛋系统::增加银子(int 数量, int 序号) {
 
 void 孵蛋系统::收取展区收入() {
   const int collected = 当前观赏收入;
+  // Asked for with nothing earned, the keeper says so rather than close the talk on nothing.
+  if (collected <= 0) UI界面::UI提示(translate("UI提示_展区还没有收入"));
   资源状态::刷新银子文本(collected);
   const auto hero = find_tagged<角色_基础属性>(标签::角色);
   const auto anchors = hero ? hero->角色通用脚本 : Handle<角色通用>();

@@ -377,6 +377,44 @@ TEST_F(Covering, ADimOverAHeldRoomRepaintsOnlyWhereTheHudBetweenChanged) {
   if (!painter || !painter->renderer()) GTEST_SKIP() << "no OpenGL without a display";
 }
 
+// The same while the dim fades in over a room that already stood still as a picture, with the seal sweeping in every
+// frame: once the dim has been painted as it is, the room and the HUD are folded in again without it, and the picture
+// stays as it is while the dim darkens it, where it was painted anew whole at each step of the fade.
+TEST_F(Covering, AFadingDimOverAHeldRoomKeepsItsPictureWhileTheHudBetweenChanges) {
+  const Picture dim = Picture::named("swatches/white");
+  const auto draw = [&](DrawList& list, int frame, bool held) {
+    list.clear({0.2f, 0.3f, 0.4f, 1});
+    list.quad(&stripes, {}, Rect::around({-300, 0}, {1600, 1000}), {{0, 1}, {1, 0}}, kWhite);
+    list.quad(&stripes, Affine::of({400, 100}, 20), Rect::around({}, {900, 800}), {{0, 0}, {1, 1}}, kWhite);
+    list.hold_still();
+    list.fill({}, {{-900, 400}, {-300, 500}}, {0.9f, 0.8f, 0.1f, 1});
+    list.quad(&stripes, Affine::of({-800, 250}, float(frame) * 9), Rect::around({}, {100, 100}), {{0, 0}, {1, 1}},
+              kWhite);
+    if (frame < 3) return;
+    const Color shade{0.05f, 0.1f, 0.15f, std::min(0.05f * float(frame - 2), 0.6f)};
+    if (!held || !list.veil(dim, {}, kScreenRect, shade, true)) list.stretched(dim, {}, kScreenRect, shade);
+    if (held) list.hold_room_still();
+    list.fill({}, Rect::around({200, -100}, {600, 400}), {0.5f, 0.1f, 0.1f, 1});
+  };
+  DrawList list;
+  int repainted = 0, veiled = 0;
+  std::uint64_t key = 0;
+  for (int frame = 0; frame < 20; ++frame) {
+    SCOPED_TRACE(frame);
+    draw(list, frame, true);
+    if (frame < 3) continue;
+    repainted += std::exchange(key, list.still_key()) != key;
+    veiled += std::ranges::any_of(list.batches(), &DrawList::Batch::veil);
+    if (!painter || !painter->renderer()) continue;
+    DrawList as_it_is;
+    draw(as_it_is, frame, false);
+    EXPECT_EQ(channels_apart(list, as_it_is, 2), 0);
+  }
+  EXPECT_LE(repainted, 2);
+  EXPECT_GE(veiled, 16);
+  if (!painter || !painter->renderer()) GTEST_SKIP() << "no OpenGL without a display";
+}
+
 TEST_F(Covering, OnlyALargeUprightCoverInASolidColourLeavesAnythingOut) {
   const auto painted_under = [&](const auto& prepare, const Affine& transform, const Rect& cover) {
     DrawList list;

@@ -93,7 +93,11 @@ Loosed sword_reaches(const 角色_通用操作& hero, const Rect& target) {
     if (!target.overlaps({feet + kStraightFlight.min, feet + kStraightFlight.max})) {
       return target.overlaps({feet + kDashCut.min, feet + kDashCut.max}) ? Loosed::meets_from_a_dash : Loosed::misses;
     }
+    // Level at the spirit's height, its blade meets only what reaches over or under that by more than a hair.
+    if (target.min.y >= from.y + kHalfBlade.y || target.max.y <= from.y - kHalfBlade.y) return Loosed::misses;
+    // Turned round, he would throw it the other way: one that the ground stops is no throw at all.
     to = {std::clamp(from.x, target.min.x, target.max.x), from.y};
+    return sword_flies(hero, from, to) ? Loosed::meets : Loosed::misses;
   }
   if (sword_flies(hero, from, to)) return Loosed::meets;
   // Turned round, his chain swings over to hang at his other side, where a spirit in the ground at his back, or one

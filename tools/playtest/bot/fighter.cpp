@@ -41,6 +41,8 @@ constexpr float kBladeOut = 0.4f;
 constexpr float kDashCutWindow = 0.45f;
 /// The least way to a thing that a dash needs to end with it within the cut that follows.
 constexpr float kDashRunUp = 1.5f;
+/// Turned round to throw, she keeps that way this long for the throw: her chain takes a moment to swing over.
+constexpr float kSwingOver = 0.5f;
 /// How near the middle of her spot she stands once she has stepped in to it.
 constexpr float kMiddleSlack = 0.15f;
 
@@ -169,7 +171,9 @@ Collider* Fighter::choose(const std::vector<Collider*>& enemies) {
 bool Fighter::strike(const Rect& target) {
   // Who throws from afar does not stand still beside a hazard to do it: she steps off first.
   const bool poor_stand = arms_.looses_from && hero_.是否站在地上 && is_poor_stand(hero_.position(), find_hazards());
-  const bool in_reach = !poor_stand && is_in_reach(target);
+  // Turned round to throw, she waits there for it: while her chain swings over, the spirit that she would throw passes
+  // in front of her, whence it may not reach, and walking back to a spot she would turn round again.
+  const bool in_reach = !poor_stand && (is_in_reach(target) || real_time() < turned_until_);
   // A newcomer takes a moment to see that it has come within reach.
   if (in_reach && !std::exchange(was_in_reach_, true) && skill_ == Skill::novice) {
     next_swing_ = std::max(next_swing_, real_time() + kNoviceLag);
@@ -270,14 +274,23 @@ void Fighter::swing(const Rect& target) {
 void Fighter::loose(const Rect& target, float turn) {
   const Loosed loosed = arms_.looses_at(hero_, target);
   if (loosed == Loosed::meets_from_a_dash) return dash_and_cut(target);
+  // Turned round for it, she waits for a throw that meets, leaning on until she has turned: a moment's lean may not be
+  // enough.
+  if (real_time() < turned_until_ && loosed != Loosed::meets) {
+    if (hero_.facing() != turning_to_) keys_.lean(turning_to_);
+    return;
+  }
   if (real_time() < next_swing_) return;
   // Aimed at an enemy, it needs her to face no way in particular; only the wall at her back stops it.
   if (loosed == Loosed::meets_once_turned) {
-    keys_.lean(-hero_.facing());
+    turning_to_ = -hero_.facing();
+    keys_.lean(turning_to_);
+    turned_until_ = real_time() + kSwingOver;
   } else if (turn != 0 && !hero_.找到最近的敌人()) {
     keys_.lean(turn);
   } else {
     keys_.tap(Key::attack);
+    turned_until_ = -INFINITY;
   }
   next_swing_ = real_time() + dice_.fraction(kShortestPause, kLongestPause);
 }

@@ -60,6 +60,9 @@ class Fighter {
   double next_choice_ = 0, next_swing_ = 0;
   bool was_in_reach_ = false;
   double dashed_at_ = -INFINITY;
+  /// Until when she stays turned round to throw, while her chain swings over to her other side.
+  double turned_until_ = -INFINITY;
+  float turning_to_ = 0;
 
   /// What each enemy is playing, and how far into it.
   struct Playing {

@@ -28,9 +28,10 @@ std::string charm_text(const 坐骑& beast) {
 
 std::string blessing_text(const 坐骑& beast) {
   const std::string key = "神兽祝福名称_" + beast.神兽祝福名称;
-  return fmt::format("<color=#FFD700>[{}]{}</color>{}{}{}{}<color=#808080>({})</color>", translate("神兽祝福"),
-                     translate(key), colon(), translate(key + "_描述"), to_text(beast.神兽祝福最大数值),
-                     beast.神兽祝福数值百分比符号, translate("角色祝福描述注解"));
+  return fmt::format("<color=#FFD700>[{}{}{}</color>{}{}{}{}<color=#808080>{}{}{}</color>", translate("神兽祝福"),
+                     translate("标点_右方括号"), translate(key), colon(), translate(key + "_描述"),
+                     to_text(beast.神兽祝福最大数值), beast.神兽祝福数值百分比符号, translate("标点_左括号"),
+                     translate("角色祝福描述注解"), translate("标点_右括号"));
 }
 
 }  // namespace

@@ -30,7 +30,9 @@ void 枪升级页面::on_show() {
   }
   当前枪显示->picture = 当前枪 ? 当前枪->枪图片 : Picture();
   当前枪名称->set_text(当前枪 ? 武器名称文本(*当前枪) : "");
-  当前枪描述->set_text(当前枪 ? fmt::format("{}{},{}", translate("弹容量"), 当前枪->枪弹夹数量, 武器描述文本(*当前枪))
+  // Labelled as the rebuilds beside it are.
+  当前枪描述->set_text(当前枪 ? labelled(translate("弹容量"), std::to_string(当前枪->枪弹夹数量)) +
+                                    translate("标点_顿号") + 武器描述文本(*当前枪)
                               : "");
   刷新枪升级();
   const bool upgrades = 当前枪 && !当前枪->枪进化类型.empty();

@@ -127,7 +127,7 @@ TEST_F(BeastPagesTest, CarryingABeastSetsTheCharmOnTheHudAndInTheSlotAndMovesThe
   EXPECT_EQ(page.坐骑品质->text(), translate("品质") + ": " + translate("普通"));
   EXPECT_EQ(page.坐骑消耗能量->text(), translate("消耗能量") + ": 2");
   EXPECT_EQ(page.神兽祝福描述->text(),
-            fmt::format("<color=#FFD700>[{}]{}</color>: {}0.5%<color=#808080>({})</color>", translate("神兽祝福"),
+            fmt::format("<color=#FFD700>[{}] {}</color>: {}0.5%<color=#808080> ({})</color>", translate("神兽祝福"),
                         translate("神兽祝福名称_神兽之盾"), translate("神兽祝福名称_神兽之盾_描述"),
                         translate("角色祝福描述注解")));
   tap("Space");

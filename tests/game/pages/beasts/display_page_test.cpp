@@ -169,8 +169,14 @@ TEST_F(DisplayPageTest, TheKeeperOpensThePageAndPaysTheIncomeIntoSavedSilver) {
   UI界面::神兽放置页面隐藏();
   run(0.2f);
 
-  孵蛋系统::当前观赏收入 = 150;
+  // With nothing earned yet, he says so.
   const int silver = 资源状态::资源_银子;
+  talk("龟丞相", 0);
+  click("收取展区收入");
+  EXPECT_EQ(toast(), translate("UI提示_展区还没有收入"));
+  EXPECT_EQ(资源状态::资源_银子, silver);
+
+  孵蛋系统::当前观赏收入 = 150;
   talk("龟丞相", 0);
   click("收取展区收入");
   EXPECT_EQ(资源状态::资源_银子, silver + 150);
