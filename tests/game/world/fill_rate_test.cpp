@@ -618,10 +618,10 @@ TEST_F(FillRateTest, TheFireStormPaintsItsHaloOnce) {
 // A dragon or a tiger jiao called up in a fight comes in a burst of light at five times a find's size: rays that reach
 // past the view, a spreading ring and sparks. The fan of rays was one picture, whose upright columns took in each
 // slanting ray from corner to corner, and the sparks were whole squares about their hair-thin points: in the mountain
-// gate's path its busiest frame painted 2.58 to 2.60 screens, and paints 2.28 to 2.30 with its rays filling the view.
+// gate's path its busiest frame painted 2.58 to 2.60 screens, and paints 2.30 to 2.32 with its rays filling the view.
 // The ring, ten times its texels across as it fades, and the rays were drawn by columns cut for pictures shown at
 // their own size, which took in a third of the ring's square where it paints a fifth: in the grotto under the bamboo
-// the ring's last frames painted 2.51 to 2.53 screens, and paint 2.44 to 2.46.
+// the ring's last frames painted 2.51 to 2.53 screens, and paint 2.47 to 2.49.
 TEST_F(FillRateTest, ABeastsSummoningBurstPaintsWithinTheBudget) {
   DrawList list = window_list();
   for (const auto& [scene, charm] :
