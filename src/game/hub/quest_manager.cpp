@@ -79,15 +79,20 @@ void 宗门任务管理器::自动刷新计时() {
 }
 
 int 宗门任务管理器::计算本次目标数量(const 宗门任务& 任务) {
-  return 任务.任务基础目标数量 + 任务.任务完成当前次数 * 任务.任务目标增加系数;
+  // Widened, so that a quest done as often as a count goes stops at the top of an amount rather than wrapping.
+  const long long target = static_cast<long long>(任务.任务基础目标数量) +
+                           static_cast<long long>(任务.任务完成当前次数) * 任务.任务目标增加系数;
+  return static_cast<int>(std::min<long long>(target, kMostOfAnAmount));
 }
 
 void 宗门任务管理器::计算任务奖励数量(宗门任务& 任务) {
   const int base = 任务.任务奖励基础物品数量;
   const int done = 任务.任务完成当前次数;
   if (任务.任务奖励物品名称 == "银子") {
-    const auto growth = static_cast<int>(static_cast<float>(base) * static_cast<float>(done) * kSilverGrowth);
-    任务.任务奖励物品数量 = std::min(base + growth, kMostSilverTimesBase * base);
+    // The growth stops at its top before it is counted in whole silver, which a large count would overflow.
+    const float growth = std::min(static_cast<float>(base) * static_cast<float>(done) * kSilverGrowth,
+                                  static_cast<float>((kMostSilverTimesBase - 1) * base));
+    任务.任务奖励物品数量 = base + static_cast<int>(growth);
   } else {
     // Widened, so that a long-lived quest's reward stops at the top of an amount rather than wrapping.
     任务.任务奖励物品数量 =

@@ -58,8 +58,12 @@ std::optional<std::int64_t> whole_number(std::string_view text) {
   return value;
 }
 
+/// How long an egg takes from the moment it is set in a nest.
+std::int64_t hatching_time(const 物品& egg) { return std::max(to_int(egg.基础孵化时间), 1); }
+
 /// One slot as a file holds it. An egg that content lacks leaves the slot empty; an egg whose times cannot be read, or
 /// can never have been written, is kept and starts again from its own hatching time, with a warning naming the slot.
+/// One set for longer than its own hatching time waits no longer than that.
 void read_slot(int slot, const std::string& text, UnknownNames& unknown) {
   const std::vector<std::string> parts = split(text, ':');
   if (parts.empty() || parts[0] == kEmpty) return;
@@ -67,13 +71,18 @@ void read_slot(int slot, const std::string& text, UnknownNames& unknown) {
   if (!egg || !egg->是否为蛋) return unknown.note(parts[0]);
   孵蛋系统::孵蛋列表[slot] = egg;
   const auto due = parts.size() == 3 ? whole_number(parts[1]) : std::nullopt;
-  const auto length = parts.size() == 3 ? whole_number(parts[2]) : std::nullopt;
+  auto length = parts.size() == 3 ? whole_number(parts[2]) : std::nullopt;
   DueMoment& hatch = 孵蛋系统::孵蛋时间列表[slot];
   if (!due || !length || *due < 0 || *due > DueMoment::kLatest || *length < 0 || *length > DueMoment::kLongest) {
     log_warning("the saved value \"{}\" holds \"{}\" for {}, whose times cannot be meant, and the egg starts again",
                 kHatching, text, slot_key(slot));
-    hatch.start(std::max(to_int(egg->基础孵化时间), 1));
+    hatch.start(hatching_time(*egg));
     return;
+  }
+  if (*length > hatching_time(*egg)) {
+    log_warning("the saved value \"{}\" holds \"{}\" for {}, longer than the egg's own {} s, and is cut to them",
+                kHatching, text, slot_key(slot), hatching_time(*egg));
+    length = hatching_time(*egg);
   }
   hatch = DueMoment::kept(*due, *length);
   if (!hatch.running()) hatch.start(kHatchAgainAfterLoad);
@@ -208,7 +217,7 @@ bool 孵蛋系统::孵化蛋(物品& 神兽蛋, int 位置) {
   if (神兽蛋.物品名称 == "火龙蛋") 宗门任务管理器::更新任务进度("火蛋", 1);
   孵蛋列表[位置] = &神兽蛋;
   // An egg with no time of its own still hatches, a second on, with its effect.
-  孵蛋时间列表[位置].start(std::max(to_int(神兽蛋.基础孵化时间), 1));
+  孵蛋时间列表[位置].start(hatching_time(神兽蛋));
   保存孵蛋数据();
   return true;
 }

@@ -9,6 +9,8 @@
 
 #include "engine/content/asset.h"
 #include "engine/content/terms.h"
+#include "engine/core/due_moment.h"
+#include "engine/core/platform.h"
 #include "engine/render/screen.h"
 #include "engine/storage/saves.h"
 #include "engine/ui/joystick.h"
@@ -419,6 +421,41 @@ const HostileSave kValues[] = {
        }
      },
      "孵蛋数据"},
+    // As the game writes them, in a nest bought besides: two hatching, one hatched and waiting, and an empty one.
+    {"EggsAsSavedKeepTheirMoments",
+     [](Test&) {
+       Test::in_slot("增加孵蛋位置的数量", 1);
+       Test::in_slot("孵蛋数据",
+                     Dictionary<std::string>{{"位置0", "空位:0"},
+                                             {"位置1", fmt::format("初级神兽蛋:{}:600", wall_clock() + 500)},
+                                             {"位置2", "初级神兽蛋:0:0"},
+                                             {"位置3", fmt::format("稀有神兽蛋:{}:1800", wall_clock() + 60)}});
+     },
+     [](Test&) {
+       ASSERT_EQ(孵蛋系统::当前孵蛋位置数量, 4);
+       EXPECT_EQ(孵蛋系统::孵蛋列表[0], nullptr);
+       EXPECT_EQ(孵蛋系统::孵蛋时间列表[1].length(), 600);
+       EXPECT_NEAR(孵蛋系统::孵蛋时间列表[1].left(), 500, 2);
+       // Hatched before the quit, it hatches again a moment after the load, for her to collect.
+       ASSERT_NE(孵蛋系统::孵蛋列表[2], nullptr);
+       EXPECT_LE(孵蛋系统::孵蛋时间列表[2].left(), 1);
+       EXPECT_EQ(孵蛋系统::孵蛋列表[3]->物品名称, "稀有神兽蛋");
+       EXPECT_NEAR(孵蛋系统::孵蛋时间列表[3].left(), 60, 2);
+     },
+     "孵蛋数据", false},
+    // It would keep its nest for thirty years.
+    {"AnEggSetForLongerThanItsOwnHatching",
+     [](Test&) {
+       Test::in_slot("孵蛋数据",
+                     Dictionary<std::string>{
+                         {"位置0", fmt::format("初级神兽蛋:{}:{}", wall_clock() + 900'000'000, DueMoment::kLongest)}});
+     },
+     [](Test&) {
+       ASSERT_NE(孵蛋系统::孵蛋列表[0], nullptr);
+       EXPECT_EQ(孵蛋系统::孵蛋时间列表[0].length(), 600);
+       EXPECT_EQ(孵蛋系统::孵蛋时间列表[0].left(), 600);
+     },
+     "孵蛋数据"},
     {"DisplayIncomeAndPurchasesBeyondWhatTheKeepersSell",
      [](Test&) {
        Test::in_slot("当前观赏收入", INT_MAX);
@@ -431,6 +468,19 @@ const HostileSave kValues[] = {
        EXPECT_EQ(孵蛋系统::当前普通展区位置, 孵蛋系统::最大普通展区位置);
      },
      "增加观赏收入"},
+    // What the keepers sold is kept as it was; more than they sell is brought down to it.
+    {"DisplayPlacesAsBoughtAndBeyond",
+     [](Test&) {
+       Test::in_slot("增加稀有展区位置次数", 2);
+       Test::in_slot("增加稀有展区位置", 6);
+       Test::in_slot("增加传说展区位置次数", 9'999);
+     },
+     [](Test&) {
+       EXPECT_EQ(孵蛋系统::增加稀有展区位置次数, 2);
+       EXPECT_EQ(孵蛋系统::当前稀有展区位置, 孵蛋系统::基础稀有展区位置 + 6);
+       EXPECT_EQ(孵蛋系统::增加传说展区位置次数, (孵蛋系统::最大传说展区位置 - 孵蛋系统::基础传说展区位置) / 3);
+     },
+     "增加传说展区位置次数"},
     {"AChosenHeroPastTheRoster", [](Test&) { Test::in_slot("角色生成当前序号", 99); },
      [](Test&) { EXPECT_EQ(角色状态::角色生成当前序号, 0); }, "角色生成当前序号"},
     // Only a hero who has joined the sect can be played.
@@ -455,6 +505,18 @@ const HostileSave kValues[] = {
      [](Test&) { EXPECT_EQ(存储控制器::获得全局通关时间(2), 存储控制器::kNeverCleared); }, "全局_通关时间_难度2"},
     {"KeptSpiritBelowNothing", [](Test&) { Test::in_slot("紫金葫保存灵性", -1.0f); },
      [](Test&) { EXPECT_EQ(存储控制器::紫金葫保存灵性, 0); }, "紫金葫保存灵性"},
+    {"EnergyBelowNothingAndChargesAtTheEndOfInt",
+     [](Test&) {
+       Test::in_slot("属性_当前能量条", -5.0f);
+       Test::in_slot("属性_当前能量", INT_MAX);
+     },
+     [](Test& test) {
+       角色_基础属性& hero = test.hero();
+       存储控制器::读取角色属性();
+       EXPECT_EQ(hero.属性_当前能量条, 0);
+       EXPECT_EQ(hero.属性_当前能量, kMostOfOneThing);
+     },
+     "属性_当前能量条"},
     {"ASkillSlotPastTheLast", [](Test&) { Test::in_slot("技能序号", 7); },
      [](Test& test) {
        角色_基础属性& hero = test.hero();
@@ -516,11 +578,40 @@ const HostileSave kValues[] = {
        EXPECT_EQ(Test::quest(0).任务目标数量, 宗门任务管理器::计算本次目标数量(Test::quest(0)));
      },
      "", true, "_完成次数\" is -5"},
+    {"AQuestGoalOfNothing", [](Test&) { Test::in_slot("任务_敌人杀手_目标数量", 0); },
+     [](Test&) { EXPECT_EQ(背包::任务背包().find("敌人杀手")->任务目标数量, 1); }, "任务_敌人杀手_目标数量"},
+    // Within its range, but the board's sums for the reward and the next target would go past what an int holds.
+    {"AQuestDoneAsOftenAsACountGoes",
+     [](Test&) {
+       Test::in_slot("任务_敌人杀手_完成次数", kMostOfAnAmount - 1);
+       Test::in_slot("任务_敌人杀手_目标数量", 1);
+       Test::in_slot("任务_敌人杀手_当前进度", 1);
+       Test::in_slot("当前接取任务列表", std::string("敌人杀手|"));
+     },
+     [](Test&) {
+       宗门任务& quest = *背包::任务背包().find("敌人杀手");
+       EXPECT_EQ(quest.任务奖励物品数量, 3 * quest.任务奖励基础物品数量);
+       ASSERT_TRUE(宗门任务管理器::提交任务(quest));
+       EXPECT_EQ(quest.任务完成当前次数, kMostOfAnAmount);
+       EXPECT_EQ(quest.任务目标数量, kMostOfAnAmount);
+       EXPECT_EQ(quest.任务奖励物品数量, 3 * quest.任务奖励基础物品数量);
+     },
+     "任务_敌人杀手_完成次数", false},
     // The board would wait for ever.
     {"ABoardCountdownBeyondItsInterval", [](Test&) { Test::in_slot("发布栏_剩余刷新时间", 3e38f); },
      [](Test&) { EXPECT_EQ(宗门任务管理器::剩余刷新时间, 宗门任务管理器::刷新间隔秒数()); }, "发布栏_剩余刷新时间"},
     {"AQuitTimeThatIsNoMoment", [](Test&) { Test::in_slot("记录当前退出时间", std::string("昨天傍晚")); },
      [](Test&) { EXPECT_EQ(存储控制器::时间差秒数, 0); }, "记录当前退出时间"},
+    {"RenownOfAllSlotsAndBeastsHurtBelowNothing",
+     [](Test&) {
+       Test::in_global("全局_声望", -5);
+       Test::in_global("神兽累计受伤伤害", -1.0f);
+     },
+     [](Test&) {
+       EXPECT_EQ(存储控制器::全局_声望, 0);
+       EXPECT_EQ(存储控制器::神兽累计受伤伤害, 0);
+     },
+     "全局_声望"},
     {"ALanguageTheGameDoesNotSpeak", [](Test&) { Test::in_global("当前语言", std::string("Klingon")); },
      [](Test& test) {
        EXPECT_TRUE(find_language(存储控制器::当前语言).has_value()) << 存储控制器::当前语言;
@@ -579,6 +670,9 @@ const HostileSave kFlags[] = {
     flag_of_the_wrong_kind("AHeroJoined", "是否解锁剑十三", [] { return 存储控制器::角色解锁标记["是否解锁剑十三"]; }),
     flag_of_the_wrong_kind("AHeroToPointOut", "是否开启引导剑十三",
                            [] { return 存储控制器::角色解锁标记["是否开启引导剑十三"]; }),
+    flag_of_the_wrong_kind("TheTurtleMinisterMet", "是否解锁龟丞相", [] { return 存储控制器::是否解锁龟丞相; }),
+    flag_of_the_wrong_kind("TheEggShopOpen", "是否解锁购买神兽蛋", [] { return 存储控制器::是否解锁购买神兽蛋; }),
+    flag_of_the_wrong_kind("BeastMergingOpen", "是否解锁神兽合成", [] { return 存储控制器::是否解锁神兽合成; }),
     flag_of_the_wrong_kind("TheHatchKeeperMet", "是否解锁孵化管理员", [] { return 存储控制器::是否解锁孵化管理员; }),
 };
 
@@ -612,6 +706,17 @@ const HostileSave kNames[] = {
      "角色技能1"},
     {"ACharmThatDoesNotExist", [](Test&) { Test::in_slot("角色当前召唤符", std::string("召唤符-不存在")); },
      [](Test&) { EXPECT_EQ(存储控制器::已携带召唤符(), nullptr); }, "角色当前召唤符"},
+    {"ACarriedCharmAsSaved",
+     [](Test&) {
+       Test::in_slot("坐骑已解锁数据", Dictionary<std::string>{{"鸡你太美", "鸡你太美"}});
+       Test::in_slot("角色当前召唤符", std::string("召唤符-鸡你太美"));
+     },
+     [](Test& test) {
+       ASSERT_NE(存储控制器::已携带召唤符(), nullptr);
+       EXPECT_EQ(存储控制器::已携带召唤符()->技能名称, "召唤符-鸡你太美");
+       EXPECT_EQ(test.hero().角色技能->当前召唤符, 存储控制器::已携带召唤符());
+     },
+     "角色当前召唤符", false},
     {"BeastsThatDoNotExist",
      [](Test&) {
        Test::in_slot("坐骑已解锁数据", Dictionary<std::string>{{"不存在的神兽", "不存在的神兽"},
@@ -683,6 +788,11 @@ const HostileSave kBags[] = {
        EXPECT_EQ(talent.天赋升级数值, talent.等级数值(talent.天赋最大等级));
      },
      "天赋数据"},
+    {"ATalentBelowItsFirstLevel",
+     [](Test&) {
+       Test::in_slot("天赋数据", Dictionary<int>{{背包::天赋背包_全部().物品列表.at(1)->天赋名称, -3}});
+     },
+     [](Test&) { EXPECT_EQ(背包::天赋背包_全部().物品列表.at(1)->天赋当前等级, 0); }, "天赋数据"},
     {"MoreQuestsAcceptedThanCanBeTaken",
      [](Test&) {
        Test::in_slot("当前接取任务列表", Test::quest_names({0, 0, 1, 2, 3, 4}));
