@@ -413,6 +413,69 @@ TEST_F(BotTest, ARiderSweepsHerDragonThroughHerEnemy) {
   EXPECT_LT(dummy.属性_生命值, before);
 }
 
+// One that stands with its back to a wall is never passed, however far she swims: at the wall she turns back through
+// it all the same, rather than pressing on against the wall for the rest of the ride.
+TEST_F(BotTest, ARiderSweepsHerDragonBackFromAnEnemyAgainstAWall) {
+  add_entries("scenes", R"(
+dead_end:
+  extends: 房间
+  rows: |
+    .................#
+    .................#
+    .................#
+    .................#
+    .@.............P.#
+    ##################
+)");
+  Bot rider{choices, Health::sturdy, Skill::fair, Riding::often};
+  enter_scene("dead_end");
+  敌人_基础属性& dummy = dummy_enemy({16.4f, 1}, make("{}"), 100000);
+  角色_基础属性& hero = *find_hero();
+  hero.object().set_position({12, 1});
+  ready_to_call(hero, "召唤符-青龙幼仔");
+  ASSERT_TRUE(run_until([&] { return (rider.step(), hero.角色通用操作->当前控制 == 控制对象::坐骑); }, 30));
+  const int before = dummy.属性_生命值;
+  int turns = 0;
+  bool right = hero.角色通用操作->记录当前骑宠->get<坐骑_控制>()->是否面向右();
+  float furthest_back = 17;
+  const bool thrown = run_until(
+      [&] {
+        rider.step();
+        const auto mount = hero.角色通用操作->记录当前骑宠;
+        if (!mount) return true;
+        turns += std::exchange(right, mount->get<坐骑_控制>()->是否面向右()) != right;
+        furthest_back = std::min(furthest_back, mount->position().x);
+        return false;
+      },
+      10);
+  EXPECT_FALSE(thrown) << "she stays on";
+  EXPECT_GE(turns, 3) << "away from the wall and back through it";
+  EXPECT_LT(furthest_back, 14) << "she comes out of it on the near side";
+  EXPECT_LT(dummy.属性_生命值, before);
+}
+
+// A newcomer who has lost a good share of her HP on her beast's back gets off it, though she needs no potion, and
+// fights the rest of the fight on foot without calling it up again.
+TEST_F(BotTest, ANoviceGetsOffABeastOnWhoseBackSheOnlyGetsHurt) {
+  Random dice{1};
+  Bot novice{dice, Health::mortal, Skill::novice};
+  enter_scene("flat");
+  dummy_enemy(find_hero()->position() + Vec2{4, 0}, make("{}"), 100000);
+  角色_基础属性& hero = *find_hero();
+  ready_to_call(hero, "召唤符-青龙幼仔");
+  hero.属性_当前血瓶 = 0;
+  const auto rides = [&] { return hero.角色通用操作->当前控制 == 控制对象::坐骑; };
+  ASSERT_TRUE(run_until([&] { return (novice.step(), rides()); }, 30));
+  ASSERT_FALSE(run_until([&] { return (novice.step(), !rides()); }, 1)) << "she rides on while it does her no harm";
+
+  hero.属性_当前生命值 = hero.属性_最大生命值 * 0.6f;
+  hero.刷新当前生命值();
+  EXPECT_TRUE(run_until([&] { return (novice.step(), !rides()); }, 2)) << "she gets off";
+  // Rested, with the energy for it, she could call it again.
+  hero.属性_当前能量 = hero.角色技能->当前召唤符->技能消耗能量;
+  EXPECT_FALSE(run_until([&] { return (novice.step(), rides()); }, 15)) << "and stays off in this fight";
+}
+
 // On a deer's back she sees a shot coming as she would on foot, and dashes away from it, its dash giving her no cover;
 // the shot is not judged twice, so one dash is all.
 TEST_F(BotTest, ARiderDashesHerDeerAwayFromAShotSheSeesComing) {

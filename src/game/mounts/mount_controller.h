@@ -273,6 +273,8 @@ class 坐骑_控制 : public Component {
   void animate_move();
   void animate_jump();
   void 环境检测();
+  /// Lifts a walker that has been pressed into the floor back onto its top.
+  void climb_out_of_floor();
   void land();
   void wander();
   void tick_wander();

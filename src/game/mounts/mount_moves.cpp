@@ -1,4 +1,5 @@
 // How a mount moves: under its rider, and by itself about the hub.
+#include <algorithm>
 #include <cmath>
 
 #include "engine/animation/skeleton.h"
@@ -9,6 +10,7 @@
 #include "game/hero/hero_controller.h"
 #include "game/hero/movement_core.h"
 #include "game/mounts/mount_controller.h"
+#include "game/names.h"
 #include "game/pages/page_manager.h"
 #include "game/sound/sound_controller.h"
 
@@ -25,6 +27,8 @@ constexpr float kShortestIdle = 3, kLongestIdle = 7, kDragonIdle = 0.5f;
 constexpr float kDrawnWalks = 0.5f, kDrawnStands = 0.2f;
 constexpr std::string_view kAzureDragons[] = {"小青龙", "青龙幼仔", "青龙"};
 constexpr char kRobot[] = "操纵机器人";
+/// A walker pressed into the floor this far at most climbs back onto it.
+constexpr float kDeepestSink = 1;
 
 bool is_azure_dragon(std::string_view name) {
   for (std::string_view dragon : kAzureDragons) {
@@ -132,6 +136,7 @@ void 坐骑_控制::环境检测() {
                                 LayerMask{坐骑移动层.bits | 地面.bits});
   // The floor and the roof matter once she is on it.
   if (wandering_alone()) return;
+  climb_out_of_floor();
   const bool on_floor = any_ray_hits({anchors.中点位置.get(), anchors.左脚位置.get(), anchors.右脚位置.get()}, kDown,
                                      检测跟地板距离, 地面);
   是否头顶是否有墙 = any_ray_hits({anchors.头顶位置.get(), anchors.头顶位置_左边.get(), anchors.头顶位置_右边.get()},
@@ -145,6 +150,26 @@ void 坐骑_控制::环境检测() {
     return;
   }
   land();
+}
+
+void 坐骑_控制::climb_out_of_floor() {
+  // The floor's edges hold only what lies above them: a walker that something solid and unstoppable (the fire
+  // dragon's body, swimming through the floor) has pressed below its top would sink through it for good, its feet
+  // still finding the floor that they are in. A platform is not the floor: what is in one falls back through it, as
+  // from a jump that ends there, and what rises goes on through it.
+  if (!是否可以点击跳跃 || 刚体->velocity.y > kStill) return;
+  const LayerMask solid{地面.bits & ~LayerMask::of({图层::可跳穿平台}).bits};
+  const 坐骑通用& anchors = *坐骑通用脚本;
+  float lift = 0;
+  for (const Object* foot : {anchors.中点位置.get(), anchors.左脚位置.get(), anchors.右脚位置.get()}) {
+    if (!foot) continue;
+    const RayHit top = raycast(foot->position() + kUp * kDeepestSink, kDown, kDeepestSink, solid);
+    // From inside the ground it is deeper still, or under a roof.
+    if (top && top.distance > 0) lift = std::max(lift, kDeepestSink - top.distance);
+  }
+  if (lift <= 0) return;
+  set_position(position() + kUp * lift);
+  刚体->velocity.y = 0;
 }
 
 void 坐骑_控制::land() {

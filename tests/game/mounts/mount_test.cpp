@@ -4,6 +4,7 @@
 #include "game/hero/beast_blessing.h"
 #include "game/mounts/mount_fixture.h"
 #include "game/mounts/mount_stats.h"
+#include "game/names.h"
 #include "game/pages/page_manager.h"
 #include "game/run/bonuses.h"
 #include "game/save/save_controller.h"
@@ -113,6 +114,27 @@ TEST_F(MountRiding, GettingOffEndsADashAndTheHitBox) {
   const float x = mount.position().x;
   run(0.5f);
   EXPECT_NEAR(mount.position().x, x, 0.01f);
+}
+
+TEST_F(MountRiding, AWalkerPressedIntoTheFloorClimbsBackOntoIt) {
+  // As the fire dragon's body, swimming through the floor, shoves one that stands beside it where he surfaces: deep
+  // enough that the floor's top no longer holds it.
+  坐骑_控制& mount = walker();
+  ride(mount);
+  for (const float sunk : {0.3f, 0.6f, 0.9f}) {
+    mount.set_position({mount.position().x, kFloor - sunk});
+    run(0.5f);
+    EXPECT_NEAR(mount.position().y, kFloor, 0.05f) << sunk;
+    EXPECT_TRUE(mount.是否站在地上) << sunk;
+  }
+  EXPECT_EQ(hero->当前控制, 控制对象::坐骑);
+
+  // A platform is not the floor: one whose jump ends with its feet in a platform falls back through it.
+  mount.地面 = LayerMask::of({图层::地面, 图层::可跳穿平台});
+  mount.set_position({kOnPlatform.x, kLowerPlatform - 0.3f});
+  mount.刚体->velocity = {};
+  run(1);
+  EXPECT_NEAR(mount.position().y, kFloor, 0.05f);
 }
 
 TEST_F(MountRiding, TakingItOffDisplayPutsTheRiderDownFirst) {

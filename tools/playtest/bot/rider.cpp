@@ -31,6 +31,8 @@ constexpr float kBetweenBlows = 0.25f;
 constexpr float kFairSlip = 0.01f, kNoviceSlip = 0.02f;
 /// How often she calls her beast up in a fight she can afford it in, and then rides it.
 constexpr float kSummonChance = 0.5f, kRideChance = 0.7f;
+/// She gets off a beast on whose back she has lost a quarter of her HP, and fights the rest of that fight on foot.
+constexpr float kLosingRide = 0.25f;
 /// How often a newcomer remembers the beast she carries when it is ready in a fight; she always gets on it.
 constexpr float kNoviceRemembers = 0.7f;
 /// The longest she waits for her blow to finish so that she can call it.
@@ -47,6 +49,8 @@ constexpr float kOverSeat = 0.3f;
 constexpr Vec2 kBeastReach{4, 2.5f};
 /// One that cuts only what it swims through goes this far past its enemy before it turns.
 constexpr float kSweepPast = 2;
+/// Swimming one way, it has gone at least this far in this time, or something holds it up.
+constexpr float kLeastHeadway = 0.5f, kHeadwayTime = 0.6f;
 
 Handle<坐骑_控制> ridden_by(const 角色_通用操作& hero) {
   if (hero.当前控制 != 控制对象::坐骑 || !hero.记录当前骑宠) return {};
@@ -106,12 +110,12 @@ bool is_in_a_fight(const std::vector<Collider*>& enemies) {
 
 bool Rider::play(const std::vector<Collider*>& enemies) {
   if (const Handle<坐骑_控制> mount = ridden_by(hero_)) {
-    rode_ = true;
+    if (!std::exchange(rode_, true)) boarded_with_ = health_share();
     ride(*mount, enemies);
     return true;
   }
   // Got off to drink, she goes back to her beast once the potion has done its work.
-  if (std::exchange(rode_, false) && is_low(hero_)) rests_ = true;
+  if (std::exchange(rode_, false) && is_low(hero_) && !spurns_) rests_ = true;
   if (rests_ && !is_low(hero_)) {
     rests_ = false;
     gives_up_at_ = real_time() + kLongestBoarding;
@@ -132,10 +136,13 @@ bool Rider::play(const std::vector<Collider*>& enemies) {
     call_ = Call::open;
   }
   // Not onto a beast that she would get straight off again, with no one left to fight.
-  if (called && wants_ride_ && !rests_ && real_time() < gives_up_at_ && !enemies.empty()) {
+  if (called && wants_ride_ && !rests_ && !spurns_ && real_time() < gives_up_at_ && !enemies.empty()) {
     if (const Handle<坐骑_控制> mount = called->get<坐骑_控制>(); mount && board(*mount)) return true;
   }
-  if (!is_in_a_fight(enemies)) call_ = Call::open;
+  if (!is_in_a_fight(enemies)) {
+    call_ = Call::open;
+    spurns_ = false;
+  }
   return summon(enemies);
 }
 
@@ -163,10 +170,14 @@ void Rider::enter_arrow(坐骑_控制& mount) {
 
 void Rider::fight_on(坐骑_控制& mount, const std::vector<Collider*>& enemies) {
   const Collider* target = nearest(enemies, mount.position());
-  if (!target) {
-    // Nobody left to fight: she gets off and goes on.
-    if (real_time() >= next_press_) keys_.tap(Key::summon);
-    next_press_ = std::max(next_press_, real_time() + kBetweenBlows);
+  // A beast on whose back she only gets hurt is no help to her: she gets off, and has done with it in this fight.
+  // Low with a potion left, she gets off to drink instead, and back on once she has.
+  if (riding_ != Riding::often && boarded_with_ - health_share() >= kLosingRide && !needs_potion()) spurns_ = true;
+  if (!target || spurns_) {
+    // Nobody left to fight, or no help to her in it: she gets off and goes on, pressing again while it keeps her.
+    if (real_time() < next_press_) return;
+    keys_.tap(Key::summon);
+    next_press_ = real_time() + kBetweenBlows;
     return;
   }
   const Vec2 gap = target->bounds().center() - mount.position();
@@ -194,10 +205,24 @@ void Rider::fight_on(坐骑_控制& mount, const std::vector<Collider*>& enemies
 }
 
 void Rider::sweep(坐骑_控制& mount, float gap) {
-  // Once well past it, or at a wall or a hazard, she turns back through it.
+  // Once well past it she turns back through it. One that stands against a wall is never passed: at the wall, or held
+  // up on the way, she turns back all the same, and comes through it again from the other side.
+  const float x = mount.position().x;
   const bool past = sweep_ * gap < 0 && std::abs(gap) > kSweepPast;
-  if (sweep_ == 0 || past || mount.是否前方有墙壁) sweep_ = gap > 0 ? 1.0f : -1.0f;
+  const bool walled = mount.是否前方有墙壁 && mount.是否面向右() == (sweep_ > 0);
+  // Not judged on what it made long ago, in another ride.
+  const bool judges = real_time() >= headway_due_ && real_time() < headway_due_ + kHeadwayTime;
+  const bool held_up = judges && (x - headway_from_) * sweep_ < kLeastHeadway;
+  if (sweep_ == 0 || past) {
+    sweep_ = gap > 0 ? 1.0f : -1.0f;
+  } else if (walled || held_up) {
+    sweep_ = -sweep_;
+  }
   if (const float from = hazard_ahead(hero_.position(), sweep_); from != 0) sweep_ = from;
+  if (sweep_ != std::exchange(headway_way_, sweep_) || real_time() >= headway_due_) {
+    headway_from_ = x;
+    headway_due_ = real_time() + kHeadwayTime;
+  }
   keys_.lean(sweep_);
 }
 
@@ -205,7 +230,8 @@ bool Rider::summon(const std::vector<Collider*>& enemies) {
   saves_energy_ = false;
   const Handle<角色_基础属性> stats = find_hero();
   const 角色_技能* skills = stats ? stats->角色技能.get() : nullptr;
-  if (call_ == Call::settled || !skills || !skills->当前召唤符 || skills->记录召唤神兽 || !is_in_a_fight(enemies))
+  if (call_ == Call::settled || spurns_ || !skills || !skills->当前召唤符 || skills->记录召唤神兽 ||
+      !is_in_a_fight(enemies))
     return false;
   const auto hud = find_status_hud();
   if (hud && hud->骑宠图标冷却当前时间 > 0) return false;

@@ -1,6 +1,6 @@
 // The divine beasts, as a player takes them: landing on a wild one and repeating the arrows over its head, calling up
 // the carried one in a fight now and then (a newcomer whenever it is ready and she remembers it), riding it until it
-// throws her, and getting off when there is no one left.
+// throws her, and getting off when there is no one left, or when she only gets hurt on its back.
 #pragma once
 
 #include <optional>
@@ -67,12 +67,19 @@ class Rider {
   /// A wild beast is left alone once she has tried it, or after this moment.
   double gives_up_at_ = 0;
   bool tried_wild_ = false;
-  /// The way she sweeps through her enemy, or 0 before she starts.
+  /// The way she sweeps through her enemy, or 0 before she starts; and where her beast was when she last took stock
+  /// of its headway that way, and when she next does.
   float sweep_ = 0;
+  float headway_way_ = 0, headway_from_ = 0;
+  double headway_due_ = 0;
   /// She was on a beast's back in the last frame she played.
   bool rode_ = false;
   /// She got off her beast to drink, and goes back to it once she has.
   bool rests_ = false;
+  /// Her share of HP as she last got on; and whether she has lost so much on its back that she is done with it until
+  /// the fight is over.
+  float boarded_with_ = 1;
+  bool spurns_ = false;
   /// Her second jump of this flight is spent.
   bool jumped_twice_ = false;
   int deeds_ = 0;
