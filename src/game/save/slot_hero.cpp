@@ -1,8 +1,13 @@
 // The slot file's hero. Every scene makes a new hero, who reads back what the last one saved.
+#include <algorithm>
+#include <vector>
+
 #include "engine/scene/scene.h"
 #include "game/assets/bags.h"
+#include "game/assets/hero_definition.h"
 #include "game/assets/weapon.h"
 #include "game/blessings/hero_blessings.h"
+#include "game/hero/hero_controller.h"
 #include "game/hero/hero_stats.h"
 #include "game/names.h"
 #include "game/save/saved_field.h"
@@ -86,14 +91,40 @@ Routine keep_loaded_hp_within_maximum(Handle<角色_基础属性> stats) {
 
 void save_skill(std::string_view key, const 技能* skill) { save_in_slot(key, skill ? skill->技能名称 : std::string()); }
 
+/// Whether the hero can come to hold the skill: her bags offer it, or a skill that she can hold evolves into it.
+bool can_hold(const 角色定义& hero, const 技能& skill) {
+  std::vector<const 技能*> held;
+  for (const 技能背包* bag : {hero.技包, hero.初始技包}) {
+    if (bag) held.insert(held.end(), bag->物品列表.begin(), bag->物品列表.end());
+  }
+  // Each form that is reached adds its own forms in turn.
+  for (size_t i = 0; i < held.size(); ++i) {
+    if (!held[i]) continue;
+    if (held[i] == &skill) return true;
+    for (const 技能* form : held[i]->技能进化类型) {
+      if (std::ranges::find(held, form) == held.end()) held.push_back(form);
+    }
+  }
+  return false;
+}
+
 /// A missing key, or a name that no skill bears, empties the slot. An empty name leaves the hero the skill that it
-/// starts with.
-void load_skill(std::string_view key, const 技能背包& all, 技能*& slot) {
+/// starts with, as does a skill that the `holder`, when there is one, cannot hold: another hero's, which she has no
+/// seal or move for.
+void load_skill(std::string_view key, const 技能背包& all, 技能*& slot, const 角色定义* holder = nullptr) {
   if (!slot_has(key)) slot = nullptr;
   const std::string name = load_from_slot<std::string>(key);
   if (name.empty()) return;
-  slot = all.find(name);
-  if (!slot) UnknownNames(key).note(name);
+  技能* const skill = all.find(name);
+  if (!skill) {
+    slot = nullptr;
+    return UnknownNames(key).note(name);
+  }
+  if (holder && !can_hold(*holder, *skill)) {
+    return log_warning("the saved value \"{}\" is \"{}\", a skill that {} cannot hold, and is ignored", key, name,
+                       holder->name());
+  }
+  slot = skill;
 }
 
 }  // namespace
@@ -145,8 +176,11 @@ void 存储控制器::保存角色技能() {
 }
 
 void 存储控制器::读取角色技能(角色_技能& 角色技能) {
-  load_skill(kFirstSkill, 背包::技能背包_全部(), 角色技能.技能1);
-  load_skill(kSecondSkill, 背包::技能背包_全部(), 角色技能.技能2);
+  // A hero whose bags are not known is taken at her slot's word.
+  const 角色定义* hero = 角色技能.角色通用操作 ? 找角色定义(角色技能.角色通用操作->角色名称) : nullptr;
+  if (hero && !hero->技包) hero = nullptr;
+  load_skill(kFirstSkill, 背包::技能背包_全部(), 角色技能.技能1, hero);
+  load_skill(kSecondSkill, 背包::技能背包_全部(), 角色技能.技能2, hero);
 }
 
 void 存储控制器::忘记技包以外的技能(const Bag<技能>& 技包) {

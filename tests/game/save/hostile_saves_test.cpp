@@ -704,6 +704,22 @@ const HostileSave kNames[] = {
        EXPECT_EQ(skills.技能1, nullptr);
      },
      "角色技能1"},
+    {"AnotherHerosSkill",
+     [](Test&) {
+       Test::in_slot("角色技能1", 背包::技包_剑十三().物品列表.at(0)->技能名称);
+       Test::in_slot("角色技能2", std::string("火球术"));
+     },
+     [](Test& test) {
+       角色_技能& skills = *test.hero().角色技能;
+       struct 技能* const own = 背包::技包_女主().物品列表.at(0);
+       skills.技能1 = own;
+       存储控制器::读取角色技能(skills);
+       EXPECT_EQ(skills.技能1, own);
+       // One that the War-Clan Girl's bag shares with hers is hers as well.
+       ASSERT_NE(skills.技能2, nullptr);
+       EXPECT_EQ(skills.技能2->技能名称, "火球术");
+     },
+     "角色技能1"},
     {"ACharmThatDoesNotExist", [](Test&) { Test::in_slot("角色当前召唤符", std::string("召唤符-不存在")); },
      [](Test&) { EXPECT_EQ(存储控制器::已携带召唤符(), nullptr); }, "角色当前召唤符"},
     {"ACarriedCharmAsSaved",

@@ -14,7 +14,11 @@ class SavedHeroTest : public GameTest {
  protected:
   SavedHeroTest() {
     leap.技能名称 = "腾跃";
+    surge.技能名称 = "腾跃·破空";
+    leap.技能进化类型 = {&surge};
     背包::技能背包_全部().add(&leap);
+    背包::技能背包_全部().add(&surge);
+    背包::技包_女主().add(&leap);
     new_hero();
   }
 
@@ -26,7 +30,8 @@ class SavedHeroTest : public GameTest {
     blessings = stats->角色祝福;
   }
 
-  技能 leap, innate;
+  /// Hers, and what it evolves into, which her bags do not offer.
+  技能 leap, surge, innate;
   Handle<角色_基础属性> stats;
   Handle<角色_技能> skills;
   Handle<角色_祝福> blessings;
@@ -76,6 +81,15 @@ TEST_F(SavedHeroTest, AMissingSkillKeyEmptiesTheSlotButAnEmptyNameLeavesIt) {
   存储控制器::读取角色技能(*skills);
   EXPECT_EQ(skills->技能1, &leap);
   EXPECT_EQ(skills->技能2, &innate);
+}
+
+TEST_F(SavedHeroTest, ASkillThatOneOfHersEvolvesIntoIsHers) {
+  skills->技能2 = &surge;
+  存储控制器::保存角色技能();
+  new_hero();
+  存储控制器::读取角色技能(*skills);
+  EXPECT_EQ(skills->技能2, &surge);
+  EXPECT_EQ(complaints().warning_count, 0);
 }
 
 }  // namespace
