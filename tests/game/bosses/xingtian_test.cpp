@@ -254,6 +254,40 @@ TEST_F(XingtianTest, HisGazeAndHisGrowthsAimAtTheHeroAndWarnBeforeTheyHurt) {
   wait_for([&] { return out(池::肿瘤激光).empty(); }, 8);
 }
 
+TEST_F(XingtianTest, HisGrowthsUnderWayFallSilentWithHisDeath) {
+  walk_in();
+  end_dialogue();
+  hold_still();
+  put_hero(21);
+  run(0.2f);
+  fire("肿瘤激光");
+  fire("肿瘤旋转激光");
+  // Killed once their beams are up.
+  wait_for(
+      [&] {
+        const auto eyes = out(池::肿瘤激光), wheels = out(池::肿瘤旋转激光);
+        return !eyes.empty() && !wheels.empty() && eyes[0]->get<肿瘤激光>()->激光->active_self() &&
+               wheels[0]->get<肿瘤旋转激光>()->激光列表[0]->active_self();
+      },
+      3);
+  enemy->属性_生命值 = 1;
+  enemy->敌人受伤({.传入攻击力 = 100000});
+  const float before = hero_lost();
+  run(4);
+  EXPECT_EQ(hero_lost(), before);
+  EXPECT_TRUE(out(池::肿瘤激光).empty());
+  EXPECT_TRUE(out(池::肿瘤旋转激光).empty());
+  // They wait with their beams off, or the next one taken would start its beam before it opens its eye.
+  for (Object* copy : 对象池::物体().children()) {
+    if (const auto eye = copy->get<肿瘤激光>()) {
+      EXPECT_FALSE(eye->激光->active_self());
+    }
+    if (const auto wheel = copy->get<肿瘤旋转激光>()) {
+      for (Object* beam : wheel->激光列表) EXPECT_FALSE(beam->active_self());
+    }
+  }
+}
+
 TEST_F(XingtianTest, AGrowthPlacedByHandStaysAndTheWheelTurnsOnlyWhileItFires) {
   walk_in();
   end_dialogue();

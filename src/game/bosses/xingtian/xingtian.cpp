@@ -81,6 +81,7 @@ void boss_痛风刑天::进入战场(boss战斗触发& 触发) {
 
 void boss_痛风刑天::被击败() {
   Boss::被击败();
+  take_back_growths();
   for (std::size_t i = 0; i < 战斗胜利后平台.size(); ++i) {
     战斗胜利后平台[i]->稍后出现(kPlatformInterval * static_cast<float>(i));
   }
@@ -261,10 +262,32 @@ Vec2 boss_痛风刑天::growth_place() {
          Vec2(-dice().fraction(肿瘤最近位置.x, 肿瘤最远位置.x), dice().fraction(肿瘤最近位置.y, 肿瘤最远位置.y));
 }
 
+Handle<Object> boss_痛风刑天::grow(池 kind) {
+  std::erase_if(growths_, [](const Handle<Object>& growth) { return !growth || !growth->active(); });
+  const Handle<Object> growth = 对象池::获得(kind, growth_place());
+  if (growth) growths_.push_back(growth);
+  return growth;
+}
+
+// A copy goes back with its children as they are, so the beams are switched off first, as their own ends leave them.
+void boss_痛风刑天::take_back_growths() {
+  for (const Handle<Object>& growth : std::exchange(growths_, {})) {
+    if (!growth || !growth->active()) continue;
+    if (const auto eye = growth->get<肿瘤激光>()) {
+      eye->激光->set_local_rotation(0);
+      eye->激光->set_active(false);
+    }
+    if (const auto wheel = growth->get<肿瘤旋转激光>()) {
+      for (const Handle<Object>& beam : wheel->激光列表) set_active(beam, false);
+    }
+    对象池::返回(growth.get());
+  }
+}
+
 Routine boss_痛风刑天::肿瘤激光攻击() {
   for (int made = 0; made < dice().whole(4, 8); ++made) {
     const Vec2 target = 瞄准点();
-    if (const Handle<Object> growth = 对象池::获得(池::肿瘤激光, growth_place())) {
+    if (const Handle<Object> growth = grow(池::肿瘤激光)) {
       growth->get<肿瘤激光>()->传入激活(敌人基础属性->属性_攻击力, 敌人基础属性->属性_护甲穿透, target, true, false, 0);
     }
     co_await seconds(dice().fraction(0.3f, 0.7f));
@@ -274,7 +297,7 @@ Routine boss_痛风刑天::肿瘤激光攻击() {
 void boss_痛风刑天::肿瘤旋转激光攻击() {
   const int count = 是否状态2 ? dice().whole(2, 4) : 1;
   for (int i = 0; i < count; ++i) {
-    const Handle<Object> growth = 对象池::获得(池::肿瘤旋转激光, growth_place());
+    const Handle<Object> growth = grow(池::肿瘤旋转激光);
     if (!growth) continue;
     growth->set_local_rotation(static_cast<float>(dice().whole(0, 360)));
     const auto wheel = growth->get<肿瘤旋转激光>();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/bosses/boss.h"
+#include "game/pool/object_pool.h"
 
 namespace ink {
 
@@ -74,8 +75,14 @@ class boss_痛风刑天 : public Boss {
   void 爆发(float x);
   Routine burst_sound();
   Vec2 growth_place();
+  /// A growth of that kind out of the pool where he calls them, which his death takes back with the rest.
+  Handle<Object> grow(池 kind);
+  /// The growths that he called and that are still out: his death ends them at once, or they would go on firing.
+  void take_back_growths();
   void 换阶段();
   bool is_platform(int index) const { return index >= 0 && index < static_cast<int>(战斗平台.size()); }
+
+  std::vector<Handle<Object>> growths_;
 };
 
 /// The region before him where he speaks: it closes the arena and opens the dialogue whose end begins his fight. It

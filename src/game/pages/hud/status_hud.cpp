@@ -1,5 +1,8 @@
 #include "game/pages/hud/status_hud.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/content/describe.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -82,11 +85,14 @@ void 角色状态显示::刷新生命值显示(int 生命值) {
   刷新角色当前生命值状态显示(记录生命值, 生命值);
 }
 
+// She may hold more than the maximum for a room's first frames, until her blessings have added theirs to it: the HUD
+// keeps what she holds for when the maximum grows, and shows no more than the maximum that it shows.
 void 角色状态显示::刷新角色当前生命值状态显示(float 当前生命值, int 最大生命值) {
   记录生命值 = 当前生命值;
-  角色当前生命值->fill = fraction(当前生命值, static_cast<float>(最大生命值));
+  const float shown = std::min(当前生命值, static_cast<float>(最大生命值));
+  角色当前生命值->fill = fraction(shown, static_cast<float>(最大生命值));
   // Rounded up, so that a living hero never reads 0.
-  生命值文本->set_text(fmt::format("{} / {}", std::max(to_int(std::ceil(当前生命值)), 0), 最大生命值));
+  生命值文本->set_text(fmt::format("{} / {}", std::max(to_int(std::ceil(shown)), 0), 最大生命值));
 }
 
 void 角色状态显示::刷新角色白盾(float 白盾) {

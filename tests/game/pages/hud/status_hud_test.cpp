@@ -2,9 +2,19 @@
 #include "game/pages/hud/hud_seal.h"
 #include "game/run/hero_state.h"
 
+#include <cstdio>
+#include <utility>
+
+#include "engine/content/asset.h"
+#include "engine/scene/template.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/assets/bags.h"
+#include "game/blessings/hero_blessings.h"
+#include "game/hero/hero_stats.h"
+#include "game/run/run_state.h"
+#include "game/save/cross_platform_save.h"
+#include "game/save/save_controller.h"
 #include "game/settings.h"
 #include "support/game_test.h"
 
@@ -56,6 +66,31 @@ TEST_F(StatusHudTest, ShowsHpChargeAndAShieldNoLongerThanTheBar) {
 
   hud.刷新角色白盾(200);
   EXPECT_EQ(hud.角色白盾位置->width(), 341);
+}
+
+// A hero who carries a blessing of HP reads the HP that it made room for a few frames before her maximum holds it.
+TEST_F(StatusHudTest, ARoomsFirstFramesShowNoMoreHpThanTheMaximumAndTheHpKeptOnceItHoldsTheBlessing) {
+  CrossPlatformSave::Save("属性_当前生命值", 129.5f, 存储控制器::存档所属位置);
+  祝福& heart = asset<祝福>("祝福_强化心脏");
+  heart.物品数值 = 30;
+  背包::祝福背包_当前携带().add_once(&heart);
+  局内状态::是否正在战斗中 = true;
+  const auto hero = spawn(Template::named("女主"))->get<角色_基础属性>();
+  const auto shown = [&] {
+    int hp = 0, most = 0;
+    EXPECT_EQ(std::sscanf(hud.生命值文本->text().c_str(), "%d / %d", &hp, &most), 2) << hud.生命值文本->text();
+    return std::pair(hp, most);
+  };
+  int frame = 0;
+  do {
+    run_frames(1);
+    const auto [hp, most] = shown();
+    EXPECT_LE(hp, most) << "frame " << frame;
+    EXPECT_LE(hud.角色当前生命值->fill, 1);
+  } while (hero->角色祝福->是否刷新中() && ++frame < 30);
+  run_frames(1);
+  EXPECT_EQ(hero->属性_当前生命值, 129.5f);
+  EXPECT_EQ(shown(), std::pair(130, hero->属性_最大生命值));
 }
 
 TEST_F(StatusHudTest, SpentPotionsStayDimWhenTheRowIsRebuilt) {
