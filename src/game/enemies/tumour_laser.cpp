@@ -64,6 +64,8 @@ void 肿瘤旋转激光::on_create() {
 void 肿瘤旋转激光::on_enable() {
   是否开始自转 = false;
   object().set_local_rotation(0);
+  // A wheel goes back to the pool with its beams as its clip left them: taken again, it opens its eye first.
+  for (const Handle<Object>& beam : 激光列表) set_active(beam, false);
 }
 
 void 肿瘤旋转激光::on_frame() {

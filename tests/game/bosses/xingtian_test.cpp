@@ -312,8 +312,12 @@ TEST_F(XingtianTest, AGrowthPlacedByHandStaysAndTheWheelTurnsOnlyWhileItFires) {
 
   boss->是否状态2 = true;
   fire("肿瘤旋转激光");
-  const auto wheels2 = out(池::肿瘤旋转激光).size();
-  EXPECT_TRUE(wheels2 == 2 || wheels2 == 3) << wheels2;
+  const auto wheels2 = out(池::肿瘤旋转激光);
+  EXPECT_TRUE(wheels2.size() == 2 || wheels2.size() == 3) << wheels2.size();
+  // The first one, taken again, waits for its eye to open before its beams come, as a new one does.
+  for (Object* again : wheels2) {
+    for (Object* beam : again->get<肿瘤旋转激光>()->激光列表) EXPECT_FALSE(beam->active_self());
+  }
 }
 
 }  // namespace
