@@ -52,7 +52,20 @@ TEST(BotArms, AShotGoesAheadUpOrSlantingOnlyWhereItsLineMeetsTheTarget) {
   EXPECT_EQ(aim_at(kGunner, 0, {0, 0}, true, body_at(2, 0)), std::nullopt) << "an empty gun fires nothing";
 }
 
-class BotReach : public GameTest {};
+class BotReach : public GameTest {
+ protected:
+  /// Sword Thirteen in that room, past the tutorial, a second after he came in.
+  角色_通用操作& enter_as_sword_thirteen(const char* scene) {
+    存储控制器::是否完成新手引导 = true;
+    角色状态::角色列表 = {Template::named(英雄::剑十三)};
+    角色状态::角色生成当前序号 = 0;
+    enter_scene(scene);
+    run(1);
+    角色_通用操作& hero = *find_hero_controller();
+    EXPECT_EQ(hero.角色名称, 英雄::剑十三);
+    return hero;
+  }
+};
 
 // What the bot counts as in reach, every cut of a hero's ground combo must meet: else she swings at an enemy that her
 // blow passes under and never steps up to him.
@@ -200,15 +213,9 @@ spike_yard:
     .@........P.
     ############
 )");
-  存储控制器::是否完成新手引导 = true;
-  角色状态::角色列表 = {Template::named(英雄::剑十三)};
-  角色状态::角色生成当前序号 = 0;
-  enter_scene("spike_yard");
+  角色_通用操作& hero = enter_as_sword_thirteen("spike_yard");
   Random choices{1};
   Bot bot{choices, Health::sturdy};
-  run(1);
-  角色_通用操作& hero = *find_hero_controller();
-  ASSERT_EQ(hero.角色名称, 英雄::剑十三);
   const float floor = hero.position().y;
   // The spike is nearer than a step to his feet and further than one from his spot's middle, and too small to touch.
   make(fmt::format("{{extends: 尖刺, at: [4.3, {}], BoxCollider: {{size: [0.1, 0.1]}}}}", floor));
@@ -237,13 +244,7 @@ ledge_foot:
     ######......P.
     ##############
 )");
-  存储控制器::是否完成新手引导 = true;
-  角色状态::角色列表 = {Template::named(英雄::剑十三)};
-  角色状态::角色生成当前序号 = 0;
-  enter_scene("ledge_foot");
-  run(1);
-  角色_通用操作& hero = *find_hero_controller();
-  ASSERT_EQ(hero.角色名称, 英雄::剑十三);
+  角色_通用操作& hero = enter_as_sword_thirteen("ledge_foot");
   const Vec2 spawn = hero.position();
   const float edge = spawn.x + 4.5f;
   // How far back from the edge he stands.
@@ -284,13 +285,7 @@ block_foot:
     .##........#....P.
     ##################
 )");
-  存储控制器::是否完成新手引导 = true;
-  角色状态::角色列表 = {Template::named(英雄::剑十三)};
-  角色状态::角色生成当前序号 = 0;
-  enter_scene("block_foot");
-  run(1);
-  角色_通用操作& hero = *find_hero_controller();
-  ASSERT_EQ(hero.角色名称, 英雄::剑十三);
+  角色_通用操作& hero = enter_as_sword_thirteen("block_foot");
   // He comes in on top of the block, over its left half; the enemy stands on the step beyond.
   const Vec2 corner = hero.position() + Vec2{1.5f, 0};
   const Vec2 step{corner.x + 8.3f, corner.y - 1};

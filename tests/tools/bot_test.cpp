@@ -70,6 +70,9 @@ sealed:
     return run_until([this] { return !player.step() && UI界面::页面是否显示(页面::选择房间); }, 130);
   }
 
+  /// In the flat room, a dummy before her, on the young azure dragon that the bot called up, with that many potions.
+  角色_基础属性& riding_a_young_dragon(Bot& bot, int potions);
+
   Random choices{1};
   Bot player{choices, Health::mortal};
 };
@@ -363,25 +366,32 @@ void ready_to_call(角色_基础属性& hero, std::string_view charm) {
   局内状态::是否区域战斗 = true;
 }
 
+bool rides(const 角色_基础属性& hero) { return hero.角色通用操作->当前控制 == 控制对象::坐骑; }
+
+角色_基础属性& BotTest::riding_a_young_dragon(Bot& bot, int potions) {
+  enter_scene("flat");
+  dummy_enemy(find_hero()->position() + Vec2{4, 0}, make("{}"), 100000);
+  角色_基础属性& hero = *find_hero();
+  ready_to_call(hero, "召唤符-青龙幼仔");
+  hero.属性_当前血瓶 = potions;
+  EXPECT_TRUE(run_until([&] { return (bot.step(), rides(hero)); }, 30));
+  return hero;
+}
+
 // The beast takes no potion: low on its back, a newcomer gets off to drink, and once the potion has done its work she
 // climbs back on while the fight goes on.
 TEST_F(BotTest, ANoviceLowOnHerBeastGetsOffToDrinkAndRidesOn) {
   Random dice{1};
   Bot novice{dice, Health::mortal, Skill::novice};
-  enter_scene("flat");
-  dummy_enemy(find_hero()->position() + Vec2{4, 0}, make("{}"), 100000);
-  角色_基础属性& hero = *find_hero();
-  ready_to_call(hero, "召唤符-青龙幼仔");
-  hero.属性_当前血瓶 = 1;
-  const auto rides = [&] { return hero.角色通用操作->当前控制 == 控制对象::坐骑; };
-  ASSERT_TRUE(run_until([&] { return (novice.step(), rides()); }, 30));
+  角色_基础属性& hero = riding_a_young_dragon(novice, 1);
+  ASSERT_TRUE(rides(hero));
 
   hero.属性_当前生命值 = hero.属性_最大生命值 * 0.3f;
   hero.刷新当前生命值();
   const Handle<Object> beast = hero.角色技能->记录召唤神兽;
   EXPECT_TRUE(run_until([&] { return (novice.step(), hero.属性_当前血瓶 == 0); }, 5)) << "she drinks";
-  EXPECT_FALSE(rides());
-  EXPECT_TRUE(run_until([&] { return (novice.step(), rides()); }, 15)) << "and gets back on";
+  EXPECT_FALSE(rides(hero));
+  EXPECT_TRUE(run_until([&] { return (novice.step(), rides(hero)); }, 15)) << "and gets back on";
   EXPECT_EQ(hero.角色通用操作->记录当前骑宠, beast);
   EXPECT_GT(health_share(), 0.45f);
 }
@@ -459,21 +469,16 @@ dead_end:
 TEST_F(BotTest, ANoviceGetsOffABeastOnWhoseBackSheOnlyGetsHurt) {
   Random dice{1};
   Bot novice{dice, Health::mortal, Skill::novice};
-  enter_scene("flat");
-  dummy_enemy(find_hero()->position() + Vec2{4, 0}, make("{}"), 100000);
-  角色_基础属性& hero = *find_hero();
-  ready_to_call(hero, "召唤符-青龙幼仔");
-  hero.属性_当前血瓶 = 0;
-  const auto rides = [&] { return hero.角色通用操作->当前控制 == 控制对象::坐骑; };
-  ASSERT_TRUE(run_until([&] { return (novice.step(), rides()); }, 30));
-  ASSERT_FALSE(run_until([&] { return (novice.step(), !rides()); }, 1)) << "she rides on while it does her no harm";
+  角色_基础属性& hero = riding_a_young_dragon(novice, 0);
+  ASSERT_TRUE(rides(hero));
+  ASSERT_FALSE(run_until([&] { return (novice.step(), !rides(hero)); }, 1)) << "she rides on while it does her no harm";
 
   hero.属性_当前生命值 = hero.属性_最大生命值 * 0.6f;
   hero.刷新当前生命值();
-  EXPECT_TRUE(run_until([&] { return (novice.step(), !rides()); }, 2)) << "she gets off";
+  EXPECT_TRUE(run_until([&] { return (novice.step(), !rides(hero)); }, 2)) << "she gets off";
   // Rested, with the energy for it, she could call it again.
   hero.属性_当前能量 = hero.角色技能->当前召唤符->技能消耗能量;
-  EXPECT_FALSE(run_until([&] { return (novice.step(), rides()); }, 15)) << "and stays off in this fight";
+  EXPECT_FALSE(run_until([&] { return (novice.step(), rides(hero)); }, 15)) << "and stays off in this fight";
 }
 
 // On a deer's back she sees a shot coming as she would on foot, and dashes away from it, its dash giving her no cover;

@@ -189,6 +189,16 @@ class Covering : public EngineTest {
     if (video) SDL_QuitSubSystem(SDL_INIT_VIDEO);
   }
 
+  /// A room held still and, above it, the HUD's bar and a seal turned by that many degrees, as a page's dim finds them.
+  void draw_held_room_and_hud(DrawList& list, float seal_turn) {
+    list.clear({0.2f, 0.3f, 0.4f, 1});
+    list.quad(&stripes, {}, Rect::around({-300, 0}, {1600, 1000}), {{0, 1}, {1, 0}}, kWhite);
+    list.quad(&stripes, Affine::of({400, 100}, 20), Rect::around({}, {900, 800}), {{0, 0}, {1, 1}}, kWhite);
+    list.hold_still();
+    list.fill({}, {{-900, 400}, {-300, 500}}, {0.9f, 0.8f, 0.1f, 1});
+    list.quad(&stripes, Affine::of({-800, 250}, seal_turn), Rect::around({}, {100, 100}), {{0, 0}, {1, 1}}, kWhite);
+  }
+
   std::vector<Pixel> painted(const DrawList& list) {
     painter->paint(list);
     std::vector<Pixel> pixels(192 * 108);
@@ -349,13 +359,7 @@ TEST_F(Covering, ADimOverAHeldRoomRepaintsOnlyWhereTheHudBetweenChanged) {
   const Picture dim = Picture::named("swatches/white");
   const Color shade{0.05f, 0.1f, 0.15f, 0.6f};
   const auto draw = [&](DrawList& list, int frame, bool held) {
-    list.clear({0.2f, 0.3f, 0.4f, 1});
-    list.quad(&stripes, {}, Rect::around({-300, 0}, {1600, 1000}), {{0, 1}, {1, 0}}, kWhite);
-    list.quad(&stripes, Affine::of({400, 100}, 20), Rect::around({}, {900, 800}), {{0, 0}, {1, 1}}, kWhite);
-    list.hold_still();
-    list.fill({}, {{-900, 400}, {-300, 500}}, {0.9f, 0.8f, 0.1f, 1});
-    list.quad(&stripes, Affine::of({-800, 250}, float(std::max(frame, 8)) * 9), Rect::around({}, {100, 100}),
-              {{0, 0}, {1, 1}}, kWhite);
+    draw_held_room_and_hud(list, float(std::max(frame, 8)) * 9);
     if (!held || !list.veil(dim, {}, kScreenRect, shade, true)) list.stretched(dim, {}, kScreenRect, shade);
     if (held) list.hold_room_still();
     list.fill({}, Rect::around({200, -100}, {600, 400}), {0.5f, 0.1f, 0.1f, 1});
@@ -383,13 +387,7 @@ TEST_F(Covering, ADimOverAHeldRoomRepaintsOnlyWhereTheHudBetweenChanged) {
 TEST_F(Covering, AFadingDimOverAHeldRoomKeepsItsPictureWhileTheHudBetweenChanges) {
   const Picture dim = Picture::named("swatches/white");
   const auto draw = [&](DrawList& list, int frame, bool held) {
-    list.clear({0.2f, 0.3f, 0.4f, 1});
-    list.quad(&stripes, {}, Rect::around({-300, 0}, {1600, 1000}), {{0, 1}, {1, 0}}, kWhite);
-    list.quad(&stripes, Affine::of({400, 100}, 20), Rect::around({}, {900, 800}), {{0, 0}, {1, 1}}, kWhite);
-    list.hold_still();
-    list.fill({}, {{-900, 400}, {-300, 500}}, {0.9f, 0.8f, 0.1f, 1});
-    list.quad(&stripes, Affine::of({-800, 250}, float(frame) * 9), Rect::around({}, {100, 100}), {{0, 0}, {1, 1}},
-              kWhite);
+    draw_held_room_and_hud(list, float(frame) * 9);
     if (frame < 3) return;
     const Color shade{0.05f, 0.1f, 0.15f, std::min(0.05f * float(frame - 2), 0.6f)};
     if (!held || !list.veil(dim, {}, kScreenRect, shade, true)) list.stretched(dim, {}, kScreenRect, shade);
