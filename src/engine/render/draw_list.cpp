@@ -414,6 +414,58 @@ bool DrawList::repaint_where_changed() {
   return true;
 }
 
+namespace {
+
+/// Rectangles that overlap become one, so that no pixel in them is painted twice.
+void merge_overlapping(std::vector<Rect>& rects) {
+  for (bool merged = true; merged;) {
+    merged = false;
+    for (size_t i = 0; i < rects.size() && !merged; ++i) {
+      for (size_t k = i + 1; k < rects.size(); ++k) {
+        const Rect &a = rects[i], &b = rects[k];
+        if (!a.overlaps(b)) continue;
+        rects[i] = {glm::min(a.min, b.min), glm::max(a.max, b.max)};
+        rects.erase(rects.begin() + std::ptrdiff_t(k));
+        merged = true;
+        break;
+      }
+    }
+  }
+}
+
+}  // namespace
+
+void DrawList::note_where_changed(const Batch& then, const Batch& seen) {
+  const auto add_bounds = [this](const Batch& batch, std::span<const int> shape) {
+    if (shape.empty()) return;
+    const Vec2 first = batch.points[size_t(shape[0])].position;
+    Rect bounds{first, first};
+    for (const int index : shape) bounds = including(bounds, batch.points[size_t(index)].position);
+    bounds = intersection(grown(bounds, kRepaintMargin), batch.clip);
+    if (!is_empty(bounds)) dirty_scratch_.push_back(bounds);
+  };
+  const bool laid_out_alike = then.texture == seen.texture && then.additive == seen.additive &&
+                              then.opaque == seen.opaque && then.clip.min == seen.clip.min &&
+                              then.clip.max == seen.clip.max && then.indices == seen.indices &&
+                              then.points.size() == seen.points.size();
+  if (!laid_out_alike) {
+    for (const Batch* batch : {&then, &seen}) add_bounds(*batch, batch->indices);
+    return;
+  }
+  // As a bar that fills or a seal whose sweep turns: only the shapes that moved or changed.
+  const size_t step = then.indices.size() % 6 == 0 ? 6 : 3;
+  for (size_t first = 0; first + step <= then.indices.size(); first += step) {
+    const auto shape = std::span(then.indices).subspan(first, step);
+    const bool same = std::ranges::all_of(shape, [&](int index) {
+      const Point &a = then.points[size_t(index)], &b = seen.points[size_t(index)];
+      return a.position == b.position && a.uv == b.uv && a.color == b.color;
+    });
+    if (same) continue;
+    add_bounds(then, shape);
+    add_bounds(seen, shape);
+  }
+}
+
 bool DrawList::changed_within_reach(size_t between) {
   const size_t folded = held_.folded;
   too_wide_ = false;
@@ -426,49 +478,11 @@ bool DrawList::changed_within_reach(size_t between) {
   const auto was = std::span(still_.data() + held_.count, folded), now = std::span(batches_.data() + 1, folded);
   dirty_scratch_.clear();
   for (size_t i = 0; i < folded; ++i) {
-    if (key_of(was.subspan(i, 1), background_, 0) == key_of(now.subspan(i, 1), background_, 0)) continue;
-    const auto add_bounds = [this](const Batch& batch, std::span<const int> shape) {
-      if (shape.empty()) return;
-      const Vec2 first = batch.points[size_t(shape[0])].position;
-      Rect bounds{first, first};
-      for (const int index : shape) bounds = including(bounds, batch.points[size_t(index)].position);
-      bounds = intersection(grown(bounds, kRepaintMargin), batch.clip);
-      if (!is_empty(bounds)) dirty_scratch_.push_back(bounds);
-    };
-    const Batch &then = was[i], &seen = now[i];
-    // Laid out alike, as a bar that fills or a seal whose sweep turns: only the shapes that moved or changed.
-    if (then.texture == seen.texture && then.additive == seen.additive && then.opaque == seen.opaque &&
-        then.clip.min == seen.clip.min && then.clip.max == seen.clip.max && then.indices == seen.indices &&
-        then.points.size() == seen.points.size()) {
-      const size_t step = then.indices.size() % 6 == 0 ? 6 : 3;
-      for (size_t first = 0; first + step <= then.indices.size(); first += step) {
-        const auto shape = std::span(then.indices).subspan(first, step);
-        const bool same = std::ranges::all_of(shape, [&](int index) {
-          const Point &a = then.points[size_t(index)], &b = seen.points[size_t(index)];
-          return a.position == b.position && a.uv == b.uv && a.color == b.color;
-        });
-        if (same) continue;
-        add_bounds(then, shape);
-        add_bounds(seen, shape);
-      }
-      continue;
-    }
-    for (const Batch* batch : {&then, &seen}) add_bounds(*batch, batch->indices);
-  }
-  // Overlapping, they become one, so that no pixel is painted again.
-  for (bool merged = true; merged;) {
-    merged = false;
-    for (size_t i = 0; i < dirty_scratch_.size() && !merged; ++i) {
-      for (size_t k = i + 1; k < dirty_scratch_.size(); ++k) {
-        const Rect &a = dirty_scratch_[i], &b = dirty_scratch_[k];
-        if (!a.overlaps(b)) continue;
-        dirty_scratch_[i] = {glm::min(a.min, b.min), glm::max(a.max, b.max)};
-        dirty_scratch_.erase(dirty_scratch_.begin() + std::ptrdiff_t(k));
-        merged = true;
-        break;
-      }
+    if (key_of(was.subspan(i, 1), background_, 0) != key_of(now.subspan(i, 1), background_, 0)) {
+      note_where_changed(was[i], now[i]);
     }
   }
+  merge_overlapping(dirty_scratch_);
   float area = 0;
   for (const Rect& rect : dirty_scratch_) area += rect.size().x * rect.size().y;
   too_wide_ = area > kMostRepainted * kScreenSize.x * kScreenSize.y;

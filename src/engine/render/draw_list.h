@@ -184,6 +184,8 @@ class DrawList {
   /// changed since (gathered for `repaint_within_changes`) is little enough to paint anew; `too_wide_` when they are
   /// those, but changed too widely.
   bool changed_within_reach(size_t between);
+  /// Adds to `dirty_scratch_` where a batch painted when it was folded in and where it paints now.
+  void note_where_changed(const Batch& then, const Batch& seen);
   /// Over the picture, where it changed: the clear colour, the room, what lies over it as it is now (set aside), and
   /// then `over`, each clipped there.
   void repaint_within_changes(std::span<const Batch> over);
