@@ -337,6 +337,41 @@ TEST_F(Bake, AWidePictureMostlyClearIsKeptInPiecesThatHoldAllItPaints) {
   EXPECT_GE(panel->height, 300);
 }
 
+// A ring narrower than a strip, such as a shield's or a burst's, is kept in pieces that leave out its middle and its
+// corners, and shows from them just as it does whole: the same ring given slices stays whole, for a picture that is
+// sliced is never cut.
+TEST_F(Bake, ANarrowRingIsKeptInPiecesThatLeaveOutItsMiddle) {
+  const std::string ring = R"(<circle r="70" fill="none" stroke="#e9b84a" stroke-width="8"/></g>)";
+  ASSERT_EQ(bake("a.svg", sheet("<g id='ring' transform='translate(80 80)' data-box='-80 -80 160 160'>" + ring +
+                                "<g id='whole' transform='translate(80 80)' data-box='-80 -80 160 160' "
+                                "data-slice='1 1 1 1'>" +
+                                ring)),
+            "");
+  const Atlas atlas(out);
+  ASSERT_TRUE(atlas.marks.starts_with(" pieces"));
+  for (int y = 0; y < 160; ++y) {
+    for (int x = 0; x < 160; ++x) {
+      const auto shown = atlas.texel("ring", x, y), whole = atlas.texel("whole", x, y);
+      if (whole[3] == 0) {
+        ASSERT_EQ(shown[3], 0) << x << ", " << y;
+      } else {
+        ASSERT_EQ(shown, whole) << x << ", " << y;
+      }
+    }
+  }
+  EXPECT_EQ(atlas.piece_at("ring", 80, 80), nullptr) << "its middle is left out";
+  EXPECT_EQ(atlas.piece_at("ring", 3, 3), nullptr) << "and so are its corners";
+  const Atlas::Entry& entry = atlas.entries.at("ring");
+  long kept = 0;
+  for (const Atlas::Piece& piece : atlas.pieces) {
+    if (piece.x < entry.x + 160 && piece.x + piece.width > entry.x && piece.y < entry.y + 160 &&
+        piece.y + piece.height > entry.y) {
+      kept += long(piece.width + 4) * (piece.height + 4);
+    }
+  }
+  EXPECT_LT(kept, 0.75 * 164 * 164) << "the ring takes much less than it would whole";
+}
+
 TEST_F(Bake, ASkyTellsTheRowsBetweenWhichItsColourRunsStraight) {
   ASSERT_EQ(bake("a.svg", sheet(R"svg(
     <linearGradient id="two" x2="0" y2="1"><stop offset="0" stop-color="#000"/><stop offset="1" stop-color="#fff"/>

@@ -310,28 +310,37 @@ std::vector<Core> cores_of(const Image& image, const std::vector<Coverage>& cove
   return cores;
 }
 
-/// A wide picture that its columns leave mostly clear is cut into pieces, each kept by itself on the sheet with its
-/// padding around it, so that the sky above a skyline, and between what floats in it and the hills below, takes no
-/// memory. The rows at its foot that every column paints are one piece across its whole width, so that no cut runs
-/// through the body of a hill; above them, the columns are parted into pieces only where that saves much, and each
-/// piece runs from the top of what its columns paint down, parted where all of them are clear for a while.
-///
-/// What a piece costs besides its texels: the columns are parted only where that saves more, since a cut through what
-/// is opaque costs a software painter the fast path of every tile along it.
-constexpr long kCutCost = 128 * 128;
 /// Fewer rows than this, clear across a piece, cost less than the padding of a piece above them and one below.
 constexpr int kShortestPieceGap = 12;
-/// A picture is cut only when its pieces take at most this share of the texels that it takes whole, and only when it is
-/// this many texels wide or more: a strip, or a house. Cut, a small one (a limb, a tile) would save little memory and
-/// cost the draw list and the painter more pieces than it saves them texels.
-constexpr double kWorthCutting = 0.8;
-constexpr int kFewestTexelsToCut = 256;
 
+/// When a picture is worth cutting: what a piece costs besides its texels, and the share of the texels that it takes
+/// whole that its pieces may take at most.
+struct Cutting {
+  long cost_of_a_piece;
+  double worth;
+};
+/// A strip, or a house, this many texels wide or more: its columns are parted only where that saves much, since a cut
+/// through what is opaque costs a software painter the fast path of every tile along it.
+constexpr int kWideTexels = 256;
+constexpr Cutting kCuttingWide{128 * 128, 0.8};
+/// A narrower one that is measured in columns, such as a burst or a shield: what it paints is seldom opaque, and its
+/// pieces follow the columns that it is drawn in anyway, so a piece costs little more than its padding. One that is
+/// left whole takes its clear corners and middle on the sheet.
+constexpr Cutting kCuttingNarrow{32 * 32, 0.9};
+
+/// A picture that its columns leave mostly clear is cut into pieces, each kept by itself on the sheet with its padding
+/// around it, so that the sky above a skyline, and between what floats in it and the hills below, takes no memory, nor
+/// the clear about a flash or inside a ring. The rows at its foot that every column paints are one piece across its
+/// whole width, so that no cut runs through the body of a hill; above them, the columns are parted into pieces only
+/// where that saves much, and each piece runs from the top of what its columns paint down, parted where all of them are
+/// clear for a while.
+///
 /// The pieces of a picture `width` by `height` texels that hold all that its columns paint, in texels from its top
 /// left; none when it is not worth cutting. A piece that meets the picture's edge takes in its padding there too, so
 /// that all that is drawn of the picture whole is drawn the same from its pieces.
 std::vector<Region> pieces_of(const std::vector<Coverage>& coverages, int width, int height, int padding) {
-  if (coverages.size() < 2 || width < kFewestTexelsToCut) return {};
+  if (coverages.size() < 2) return {};
+  const Cutting& cutting = width >= kWideTexels ? kCuttingWide : kCuttingNarrow;
   struct Rows {
     int first, end;
   };
@@ -367,8 +376,8 @@ std::vector<Region> pieces_of(const std::vector<Coverage>& coverages, int width,
     texels += long(piece.width + 2 * padding) * (piece.height + 2 * padding);
   };
   if (foot < height) keep({0, foot, width, height - foot});
-  // Above the foot, the cheapest way to part the stretches into pieces, each costing its texels and `kCutCost`. Of a
-  // piece of stretches from `first` to `end`, the rows that any paints above the foot, parted where all are clear for
+  // Above the foot, the cheapest way to part the stretches into pieces, each costing its texels and a piece's cost. Of
+  // a piece of stretches from `first` to `end`, the rows that any paints above the foot, parted where all are clear for
   // a while.
   const auto rows_of = [&](size_t first, size_t end) {
     std::vector<Rows> rows;
@@ -392,7 +401,7 @@ std::vector<Region> pieces_of(const std::vector<Coverage>& coverages, int width,
     const int across = stretches[end - 1].right - stretches[first].left + 2 * padding;
     long cost = 0;
     for (const Rows& each : rows_of(first, end))
-      cost += long(across) * (each.end - each.first + 2 * padding) + kCutCost;
+      cost += long(across) * (each.end - each.first + 2 * padding) + cutting.cost_of_a_piece;
     return cost;
   };
   struct Best {
@@ -414,7 +423,7 @@ std::vector<Region> pieces_of(const std::vector<Coverage>& coverages, int width,
           {stretches[first].left, each.first, stretches[end - 1].right - stretches[first].left, each.end - each.first});
     }
   }
-  if (texels > kWorthCutting * long(width + 2 * padding) * (height + 2 * padding)) return {};
+  if (texels > cutting.worth * long(width + 2 * padding) * (height + 2 * padding)) return {};
   return pieces;
 }
 

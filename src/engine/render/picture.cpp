@@ -186,6 +186,13 @@ std::optional<Picture::Data> parse_picture(const std::string& numbers, const Tex
     }
   }
   data.sparse = !data.columns.empty() && painted < kSparse * extent.size().x * extent.size().y;
+  // Of a texture kept in pieces, one that no piece holds whole has been cut: its pieces leave out its clear.
+  const auto holds = [&](const Texture::Piece& piece) {
+    const TexelRect& laid = piece.laid;
+    return laid.x <= texel.x && laid.y <= texel.y + texture.first_row() && texel.x + texels.x <= laid.x + laid.width &&
+           texel.y + texture.first_row() + texels.y <= laid.y + laid.height;
+  };
+  data.cut = !texture.pieces().empty() && std::ranges::none_of(texture.pieces(), holds);
   for (const auto& [x, width, foot, top, height] : cores) {
     const Rect across = within({x, 0}, {x + width, texels.y});
     const Rect run = within({x, top}, {x + width, top + height});

@@ -67,6 +67,8 @@ class Picture {
     std::vector<Column> columns;
     /// Its columns paint much less than its extent: clear between stalks or around a disc.
     bool sparse = false;
+    /// Kept in pieces of its texture that leave out what is clear in it, cut as closely as its columns.
+    bool cut = false;
     /// From left to right, where they hide much more than its columns; otherwise none.
     std::vector<Core> cores;
     /// Within the extent: the largest upright rectangle that its columns find fully opaque; none when there is none.
@@ -106,6 +108,9 @@ class Picture {
   std::span<const Core> cores() const { return data_->cores; }
   /// Whether drawing its columns one by one paints much less than drawing it whole.
   bool sparse() const { return data_->sparse; }
+  /// Whether its texture keeps it in pieces that leave out what is clear in it, so that drawn whole it paints no more
+  /// than its columns.
+  bool cut() const { return data_->cut; }
   /// Of a sky: its colours from top to foot, between which it runs in straight lines, so that it may be painted as
   /// plain colour blended from corner to corner. None for any other picture.
   std::span<const Stop> gradient() const { return data_->gradient; }

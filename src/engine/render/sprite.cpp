@@ -108,8 +108,8 @@ void Sprite::draw(DrawList& list, const DrawContext& context) {
       const Vec2 stretch = rect().size() / picture.size();
       if (picture.columns().empty()) return list.stretched(picture, transform, rect(), context.color);
       if (!upright) {
-        // A texture kept in pieces has left out the clear between them already, cut as closely as its columns.
-        const bool in_pieces = !picture.texture() || !picture.texture()->pieces().empty();
+        // A picture kept in pieces has left out the clear between them already, cut as closely as its columns.
+        const bool in_pieces = !picture.texture() || picture.cut();
         if (!in_pieces && (picture.sparse() || worth_columns(picture, transform, stretch))) {
           return list.by_columns(picture, transform, rect(), context.color);
         }

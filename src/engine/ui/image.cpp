@@ -53,8 +53,8 @@ bool has_slices(const Slices& slices) {
 bool paint_painted(DrawList& list, Picture picture, const Affine& transform, const Rect& rect, Color color) {
   if (has_slices(picture.slices())) return false;
   if (transform.x.y != 0 || transform.y.x != 0) {
-    // A texture kept in pieces has left out the clear between them already.
-    const bool in_pieces = !picture.texture() || !picture.texture()->pieces().empty();
+    // A picture kept in pieces has left out the clear between them already.
+    const bool in_pieces = !picture.texture() || picture.cut();
     if (in_pieces || !picture.sparse()) return false;
     list.by_columns(picture, transform, rect, color);
     return true;
