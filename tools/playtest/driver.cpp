@@ -689,22 +689,34 @@ double main_thread_seconds() {
 
 /// The main thread's CPU time of each frame of the game, its drawing included where it was drawn, but not the bot's
 /// thinking before it: a loaded machine runs two or three frames to a present to catch up, and each counts alone.
+/// What the window does between a present and the bot's next step, such as painting a loading frame's cover before
+/// its load, counts with the frame after it.
 class FrameCpu {
  public:
   /// Before the bot's step: the frame since its last one has ended.
   void bot_begins() {
-    if (game_from_) longest_ = std::max(longest_, main_thread_seconds() - *game_from_);
+    const double now = main_thread_seconds();
+    if (game_from_ && before_first_) {
+      carried_ = now - *game_from_;
+    } else if (game_from_) {
+      longest_ = std::max(longest_, std::exchange(carried_, 0) + now - *game_from_);
+    }
+    before_first_ = false;
     game_from_.reset();
   }
   void bot_ends() { game_from_ = main_thread_seconds(); }
   /// After a present: the longest of the frames that it showed.
   double presented() {
     bot_begins();
+    game_from_ = main_thread_seconds();
+    before_first_ = true;
     return std::exchange(longest_, 0);
   }
 
  private:
   std::optional<double> game_from_;
+  bool before_first_ = false;
+  double carried_ = 0;
   double longest_ = 0;
 };
 
@@ -719,7 +731,10 @@ class EntryTimer {
     if (!entering_) return;
     Entry& entry = *entering_;
     ++entry.frames;
-    entry.longest = std::max(entry.longest, seconds);
+    if (seconds > entry.longest) {
+      entry.longest = seconds;
+      entry.longest_at = entry.frames;
+    }
     if (cpu_seconds > entry.longest_cpu) {
       entry.longest_cpu = cpu_seconds;
       entry.longest_cpu_at = entry.frames;
@@ -730,8 +745,11 @@ class EntryTimer {
     }
     if (++entry.after_lift < frames_in(kAfterLift)) return;
     entry.scene = scene_name();
-    log_info("entering {} took {} frames, the longest {:.1f} ms, and {:.1f} ms of the main thread's CPU at the {}th",
-             entry.scene, entry.frames, 1000 * entry.longest, 1000 * entry.longest_cpu, entry.longest_cpu_at);
+    log_info(
+        "entering {} took {} frames, the longest {:.1f} ms at the {}th, and {:.1f} ms of the main thread's CPU at "
+        "the {}th",
+        entry.scene, entry.frames, 1000 * entry.longest, entry.longest_at, 1000 * entry.longest_cpu,
+        entry.longest_cpu_at);
     done_.push_back(std::move(entry));
     entering_.reset();
   }
@@ -752,7 +770,7 @@ class EntryTimer {
 
   struct Entry {
     std::string scene;
-    int frames = 0, after_lift = 0, longest_cpu_at = 0;
+    int frames = 0, after_lift = 0, longest_at = 0, longest_cpu_at = 0;
     double longest = 0, longest_cpu = 0;
   };
   std::optional<Entry> entering_;

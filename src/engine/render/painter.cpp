@@ -534,6 +534,11 @@ void Painter::paint(const DrawList& list) {
   }
 }
 
+void Painter::send() {
+  SDL_RenderFlush(renderer());
+  if (flush_) reinterpret_cast<void (*)()>(flush_)();
+}
+
 namespace {
 
 /// The grid over the screen along which a veil darkens: its corners are painted as the veil's picture lies there, and

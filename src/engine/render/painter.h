@@ -48,6 +48,9 @@ class Painter {
 
   SDL_Renderer* renderer() const { return renderer_.get(); }
   void paint(const DrawList& list);
+  /// Has the driver start painting what has been drawn, on threads of its own where it has them, and goes on at once:
+  /// the present then waits only for what is left.
+  void send();
   /// Tells a list what this painter makes of it: where the window's tiles lie, and whether it can keep a picture of
   /// what holds still, within the budget.
   void prepare(DrawList& list) const;

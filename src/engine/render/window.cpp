@@ -131,16 +131,26 @@ class Window {
     pump_overlay();
   }
 
-  /// Whether a frame was presented. A `shot` that is not empty gets the painted frame before it is shown.
-  bool draw(const std::filesystem::path& shot) {
-    if (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED) return false;
+  /// Paints the frame, unless the window is minimised. False when it is.
+  bool paint() {
+    if (minimised()) return false;
     painter_->prepare(list_);
     draw_frame(list_);
     painter_->paint(list_);
+    return true;
+  }
+  /// The same for the frame last painted, which the driver goes on to paint while the game does something else.
+  bool paint_again() {
+    if (minimised()) return false;
+    painter_->paint(list_);
+    painter_->send();
+    return true;
+  }
+  /// Shows what was painted. A `shot` that is not empty gets the painted frame before it is shown.
+  void present(const std::filesystem::path& shot) {
     if (!shot.empty()) save_back_buffer(shot);
     overlay_follow_frame(painter_->renderer());
     SDL_RenderPresent(painter_->renderer());
-    return true;
   }
 
   /// The frame last painted.
@@ -150,6 +160,8 @@ class Window {
   void finish_pictures() { pictures_.finish(); }
 
  private:
+  bool minimised() const { return (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED) != 0; }
+
   Vec2 size() const {
     int width = 0, height = 0;
     SDL_GetWindowSize(window_.get(), &width, &height);
@@ -278,16 +290,25 @@ WindowRun run_in_window(const std::function<Engine&()>& make_game, const WindowO
     run.seconds = Seconds(Clock::now() - opened).count();
     return options.seconds <= 0 || run.seconds < options.seconds;
   };
+  // The frame after one that loaded a scene paints the new scene first.
+  bool first_of_scene = false;
   for (Clock::time_point last = opened; !application().quit_requested && open_for();) {
     const Clock::time_point now = Clock::now();
     const double passed = Seconds(now - std::exchange(last, now)).count();
-    // A frame that loads a scene does the work of several, which must not begin after a wait.
-    const int frames = World::current().requested_scene ? pacer.frames_due_now(passed) : pacer.frames_due(passed);
+    // A frame that loads a scene does the work of several, and so does the new scene's first, which paints it and hands
+    // its first sheets over: neither must begin after a wait.
+    const bool heavy = World::current().requested_scene || std::exchange(first_of_scene, false);
+    const int frames = heavy ? pacer.frames_due_now(passed) : pacer.frames_due(passed);
     if (frames == 0) {
       std::this_thread::sleep_for(Seconds(pacer.seconds_to_next_frame()));
       continue;
     }
     window.pump_events();
+    // A frame that loads a scene shows again what the last one showed, the loading cover, painted before the load so
+    // that the driver paints it on threads of its own meanwhile: painted after, it held the frame up for 5 to 14 ms
+    // once the load was done. The new scene's first frame shows in the next.
+    const bool loads = World::current().requested_scene && run.frames_presented > 0;
+    bool painted = loads && window.paint_again();
     const auto run_frame = [&] {
       if (options.before_frame) options.before_frame();
       engine.run_frame();
@@ -300,7 +321,10 @@ WindowRun run_in_window(const std::function<Engine&()>& make_game, const WindowO
          ++more) {
       run_frame();
     }
-    if (!window.draw(options.shot_file ? options.shot_file() : std::filesystem::path())) continue;
+    if (!loads) painted = window.paint();
+    if (!painted) continue;
+    first_of_scene = loads;
+    window.present(options.shot_file ? options.shot_file() : std::filesystem::path());
     ++run.frames_presented;
     if (options.after_present) options.after_present(window.list());
   }

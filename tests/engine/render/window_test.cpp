@@ -1,14 +1,17 @@
 #include "engine/render/window.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/content/describe.h"
 #include "engine/content/library.h"
 #include "engine/content/node.h"
 #include "engine/core/platform.h"
+#include "engine/render/draw_list.h"
 #include "support/engine_test.h"
 
 namespace ink {
@@ -95,6 +98,41 @@ TEST_F(Window, TheFirstPictureIsOfTheSceneThatTheFirstScenesLeadTo) {
            }});
   EXPECT_EQ(shown, "yard after 3 frames");
   EXPECT_EQ(run.frames_presented, 1);
+  EXPECT_TRUE(engine->finish());
+}
+
+/// Sends the game on to another scene after a few frames, as the loading cover does once it is down.
+struct LeavesLater : Component {
+  std::string to;
+  int frames = 0;
+  void on_frame() override {
+    if (--frames == 0) load_scene(to);
+  }
+};
+COMPONENT(LeavesLater, to, frames);
+
+TEST_F(Window, TheFrameThatLoadsASceneShowsAgainWhatTheLastOneShowedAndTheNewSceneShowsInTheNext) {
+  // What each present showed: the white square of the first scene, or the empty second.
+  std::vector<std::string> shown;
+  run_in_window(
+      [&]() -> Engine& {
+        make_game(false);
+        add_entries("scenes",
+                    "lit: {children: {square: {Sprite: {picture: swatches/white}}, leave: {LeavesLater: {to: dark, "
+                    "frames: 3}}}}\ndark: {children: {stone: {}}}");
+        load_scene("lit");
+        return *engine;
+      },
+      {.seconds = 5, .after_present = [&](const DrawList& painted) {
+         shown.push_back(
+             fmt::format("{} showing {}", scene_name(), painted.batches().empty() ? "nothing" : "a square"));
+         if (shown.size() == 6) request_quit();
+       }});
+  // Painted before the load, the cover goes on being painted by the driver while the scene loads.
+  const auto loaded = std::ranges::find_if(shown, [](const std::string& each) { return each.starts_with("dark"); });
+  ASSERT_GE(std::distance(loaded, shown.end()), 2);
+  EXPECT_EQ(*loaded, "dark showing a square");
+  EXPECT_EQ(*std::next(loaded), "dark showing nothing");
   EXPECT_TRUE(engine->finish());
 }
 
