@@ -30,6 +30,8 @@ constexpr size_t kBandBytes = 256 << 10;
 /// Drawn column by column, a picture must paint no more than this share of its extent to be worth the extra quads,
 /// which a software painter pays for dearly.
 constexpr float kSparse = 0.6f;
+/// Pieces that keep up to this much more than a picture's columns paint are as close as its columns.
+constexpr float kAsCloseAsColumns = 1.1f;
 
 /// The largest upright rectangle in which all its columns that it spans are opaque: of each stretch of the width, the
 /// tallest opaque run, and of neighbouring stretches, the rows that all of theirs share.
@@ -186,13 +188,21 @@ std::optional<Picture::Data> parse_picture(const std::string& numbers, const Tex
     }
   }
   data.sparse = !data.columns.empty() && painted < kSparse * extent.size().x * extent.size().y;
-  // Of a texture kept in pieces, one that no piece holds whole has been cut: its pieces leave out its clear.
-  const auto holds = [&](const Texture::Piece& piece) {
+  // Of a texture kept in pieces, one that no piece holds whole has been cut: its pieces leave out its clear. It counts
+  // as cut only where they leave out as much as its columns do: pieces cut coarser than its columns, as about a ring,
+  // paint more drawn whole than its columns do, which are then cut along the pieces as they are drawn.
+  const float left = texel.x, top = texel.y + texture.first_row(), right = left + texels.x, foot = top + texels.y;
+  bool held_whole = false;
+  float kept = 0;
+  for (const Texture::Piece& piece : texture.pieces()) {
     const TexelRect& laid = piece.laid;
-    return laid.x <= texel.x && laid.y <= texel.y + texture.first_row() && texel.x + texels.x <= laid.x + laid.width &&
-           texel.y + texture.first_row() + texels.y <= laid.y + laid.height;
-  };
-  data.cut = !texture.pieces().empty() && std::ranges::none_of(texture.pieces(), holds);
+    held_whole |= laid.x <= left && laid.y <= top && right <= laid.x + laid.width && foot <= laid.y + laid.height;
+    kept += std::max(0.0f, std::min(right, float(laid.x + laid.width)) - std::max(left, float(laid.x))) *
+            std::max(0.0f, std::min(foot, float(laid.y + laid.height)) - std::max(top, float(laid.y)));
+  }
+  const float columns_share = data.columns.empty() ? 1 : painted / (extent.size().x * extent.size().y);
+  data.cut = !texture.pieces().empty() && !held_whole &&
+             kept <= kAsCloseAsColumns * columns_share * float(texels.x) * float(texels.y);
   for (const auto& [x, width, foot, top, height] : cores) {
     const Rect across = within({x, 0}, {x + width, texels.y});
     const Rect run = within({x, top}, {x + width, top + height});

@@ -378,10 +378,13 @@ TEST_F(Drawing, ASpriteThatIsClearBetweenItsStalksPaintsOnlyTheColumnsThatHoldTh
 TEST_F(Drawing, ATurnedRingPaintsOnlyItsBandAndLooksAsItDoesWhole) {
   Object& ring = make("{rotation: 33, scale: 2.2, Sprite: {picture: rings/ring}}");
   const float whole = 2.2f * 2.2f * 4 / (10 * 10 * 16.0f / 9);
-  EXPECT_LT(painted_by(ring), whole * 0.45f);
+  const float columns = painted_by(ring);
+  EXPECT_LT(columns, whole * 0.45f);
   const Screenshot by_columns = take_screenshot();
+  // In one quad it paints what the sheet keeps of it: pieces coarser than its columns, which are cut along them.
   ring.get<Sprite>()->mode = SpriteMode::sliced;
-  EXPECT_NEAR(painted_by(ring), whole, whole * 0.01f);
+  EXPECT_GT(painted_by(ring), columns * 1.2f);
+  EXPECT_LE(painted_by(ring), whole * 1.01f);
   const Screenshot in_one = take_screenshot();
   int differ = 0, green = 0;
   for (size_t at = 0; at < in_one.pixels.size(); ++at) {
