@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/content/terms.h"
+#include "engine/core/strings.h"
 #include "game/assets/assets.h"
 #include "game/names.h"
 #include "game/pages/labels.h"
@@ -28,16 +29,20 @@ constexpr QualityColour kQualityColours[] = {
 int proficiency_share(int stat, int proficiency) { return stat * proficiency / 100; }
 
 std::string describe(const 坐骑& mount, int proficiency) {
-  const std::string blessing = "神兽祝福名称_" + mount.神兽祝福名称;
-  return fmt::format(
-      "<color=#FFD700>{}</color>{}{}\n<color=#FFD700>[{}{}{}</color>{}{}{:.7g}{}<color=#808080>{}{}{}</color>",
-      translate("相关操作"), colon(), translate("技能_召唤符-" + mount.坐骑名称 + "_描述"), translate("神兽祝福"),
-      translate("标点_右方括号"), translate(blessing), colon(), translate(blessing + "_描述"),
-      static_cast<double>(mount.神兽祝福最大数值) + proficiency, mount.神兽祝福数值百分比符号, translate("标点_左括号"),
-      translate("角色祝福描述注解"), translate("标点_右括号"));
+  return fmt::format("<color=#FFD700>{}</color>{}{}\n{}", translate("相关操作"), colon(),
+                     translate("技能_召唤符-" + mount.坐骑名称 + "_描述"),
+                     blessing_line(mount, mount.神兽祝福最大数值 + static_cast<float>(proficiency)));
 }
 
 }  // namespace
+
+std::string blessing_line(const 坐骑& mount, float value) {
+  const std::string blessing = "神兽祝福名称_" + mount.神兽祝福名称;
+  return fmt::format("<color=#FFD700>[{}{}{}</color>{}{}{}{}<color=#808080>{}{}{}</color>", translate("神兽祝福"),
+                     translate("标点_右方括号"), translate(blessing), colon(), translate(blessing + "_描述"),
+                     to_text(value), mount.神兽祝福数值百分比符号, translate("标点_左括号"),
+                     translate("角色祝福描述注解"), translate("标点_右括号"));
+}
 
 Color quality_colour(std::string_view 坐骑品质) {
   for (const QualityColour& row : kQualityColours) {

@@ -37,6 +37,9 @@ struct 坐骑属性数据 {
   static std::optional<坐骑属性数据> 获取坐骑属性(const 坐骑* 当前坐骑);
 };
 
+/// "[Beast Blessing] its name: what it does", with the value given, in rich text.
+std::string blessing_line(const 坐骑& mount, float value);
+
 /// The colour of a quality word; white for any other.
 Color quality_colour(std::string_view 坐骑品质);
 

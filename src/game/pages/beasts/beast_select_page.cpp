@@ -8,6 +8,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/mounts/mount_stats.h"
 #include "game/names.h"
 #include "game/pages/hud/status_hud.h"
 #include "game/pages/labels.h"
@@ -24,14 +25,6 @@ constexpr std::string_view kQualityOrder[] = {"神", "传说", "稀有", "普通
 std::string charm_text(const 坐骑& beast) {
   return fmt::format("{}{}{}<color=#808080>({})</color>", translate("描述"), colon(),
                      translate("技能_召唤符-" + beast.坐骑名称 + "_描述"), translate("提示_切换角色控制"));
-}
-
-std::string blessing_text(const 坐骑& beast) {
-  const std::string key = "神兽祝福名称_" + beast.神兽祝福名称;
-  return fmt::format("<color=#FFD700>[{}{}{}</color>{}{}{}{}<color=#808080>{}{}{}</color>", translate("神兽祝福"),
-                     translate("标点_右方括号"), translate(key), colon(), translate(key + "_描述"),
-                     to_text(beast.神兽祝福最大数值), beast.神兽祝福数值百分比符号, translate("标点_左括号"),
-                     translate("角色祝福描述注解"), translate("标点_右括号"));
 }
 
 }  // namespace
@@ -91,7 +84,7 @@ void 选择神兽页面::刷新神兽详情(坐骑& 神兽, Object& 按键) {
   const int cost = 神兽.坐骑对应技能 ? 神兽.坐骑对应技能->技能消耗能量 : 0;
   坐骑消耗能量->set_text(labelled(translate("消耗能量"), to_text(cost)));
   坐骑名称->set_text(translate("神兽_" + 神兽.坐骑名称));
-  神兽祝福描述->set_text(blessing_text(神兽));
+  神兽祝福描述->set_text(blessing_line(神兽, 神兽.神兽祝福最大数值));
   // The keys' own steps have put 移动y轴序号 here already; a click leaves it, so they go on from where they were.
   点选(按键);
 }
