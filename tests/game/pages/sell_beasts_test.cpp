@@ -53,7 +53,8 @@ TEST_F(SellBeastsTest, EveryOwnedCopyIsACellTheBestFirstAndTheTotalsFollowTheSel
   auto& page = open();
   EXPECT_THAT(listed(page), ElementsAre("饕餮", "青龙", "小青龙", "青龙幼仔", "青龙幼仔", "青龙幼仔"));
   EXPECT_EQ(page.银子文本->text(), "0");
-  EXPECT_EQ(page.损失声望文本->text(), renown_text(0));
+  // With nothing picked there is no loss to speak of.
+  EXPECT_EQ(page.损失声望文本->text(), "");
 
   // Renown is half of each copy's, cut toward zero: 5 costs 2, and two such copies 4, not 5.
   toggle(page, 3);
@@ -101,6 +102,7 @@ TEST_F(SellBeastsTest, ASalePaysTakesTheRenownAndIsSavedAtOnce) {
   EXPECT_THAT(listed(page), ElementsAre("青龙幼仔"));
   EXPECT_THAT(page.选中坐骑列表, IsEmpty());
   EXPECT_EQ(page.银子文本->text(), "0");
+  EXPECT_EQ(page.损失声望文本->text(), "");
 
   const int silver = 资源状态::资源_银子, renown = 门派状态::声望;
   killed_and_back_after(0);

@@ -94,7 +94,8 @@ void 售卖神兽页面::刷新选中坐骑列表(坐骑* 神兽, bool 是否选
 
 void 售卖神兽页面::刷新文本() {
   银子文本->set_text(to_text(获得银子数量));
-  损失声望文本->set_text(fmt::format("{} {} {}", translate("损失"), 损失声望, translate("声望")));
+  // Nothing picked, or nothing that costs renown: no loss to speak of.
+  损失声望文本->set_text(损失声望 > 0 ? fmt::format("{} {} {}", translate("损失"), 损失声望, translate("声望")) : "");
   const bool any = !选中坐骑列表.empty();
   if (售卖按键) 售卖按键->interactable = any;
   const Handle<Object> foot = object().descendant("提示栏");
