@@ -12,6 +12,7 @@
 #include "engine/render/window.h"
 #include "engine/scene/scene.h"
 #include "frame_timing.h"
+#include "game/assets/assets.h"
 #include "game/assets/bags.h"
 #include "game/enemies/enemy.h"
 #include "game/game.h"

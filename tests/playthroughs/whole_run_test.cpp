@@ -1,5 +1,6 @@
 #include <sstream>
 
+#include "game/assets/assets.h"
 #include "game/assets/bags.h"
 #include "game/names.h"
 #include "game/run/resources.h"

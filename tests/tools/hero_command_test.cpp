@@ -2,6 +2,7 @@
 #include <sstream>
 
 #include "engine/content/asset.h"
+#include "game/assets/assets.h"
 #include "game/assets/bags.h"
 #include "game/assets/hero_definition.h"
 #include "game/run/hero_state.h"

@@ -1,3 +1,4 @@
+#include "game/assets/assets.h"
 #include "game/assets/weapon.h"
 
 #include <algorithm>

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/content/describe.h"
+#include "game/assets/assets.h"
 #include "game/assets/hero_definition.h"
 #include "game/assets/weapon.h"
 

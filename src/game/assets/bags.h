@@ -5,11 +5,18 @@
 #include <string_view>
 #include <vector>
 
-#include "game/assets/assets.h"
+#include "engine/content/asset.h"
 
 namespace ink {
 
-/// Weapons are in weapon.h: a bag of them holds only pointers.
+// A bag holds only pointers: its members are in assets.h, and weapons in weapon.h.
+struct 技能;
+struct 祝福;
+struct 附魔;
+struct 坐骑;
+struct 天赋;
+struct 物品;
+struct 宗门任务;
 struct 枪;
 
 template <class T>

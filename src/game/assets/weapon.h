@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "game/assets/assets.h"
+#include "engine/content/asset.h"
+#include "engine/render/picture.h"
 #include "game/hit_effects.h"
 
 namespace ink {

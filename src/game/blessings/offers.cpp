@@ -5,6 +5,7 @@
 
 #include "engine/core/per_game.h"
 #include "engine/core/random.h"
+#include "game/assets/assets.h"
 #include "game/assets/bags.h"
 
 namespace ink {

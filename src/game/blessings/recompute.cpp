@@ -1,5 +1,6 @@
 // From the two carried bags to flags, values, sums and origin powers.
 #include "engine/core/strings.h"
+#include "game/assets/assets.h"
 #include "game/assets/bags.h"
 #include "game/blessings/hero_blessings.h"
 #include "game/hero/beast_blessing.h"

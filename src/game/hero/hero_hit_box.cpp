@@ -6,6 +6,7 @@
 #include "engine/content/describe.h"
 #include "engine/core/random.h"
 #include "engine/physics/collider.h"
+#include "game/assets/assets.h"
 #include "game/assets/weapon.h"
 #include "game/blessings/hero_blessings.h"
 #include "game/hero/beast_blessing.h"

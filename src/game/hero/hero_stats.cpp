@@ -3,6 +3,7 @@
 #include "engine/animation/skeleton.h"
 #include "engine/content/describe.h"
 #include "engine/scene/scene.h"
+#include "game/assets/assets.h"
 #include "game/assets/bags.h"
 #include "game/assets/weapon.h"
 #include "game/blessings/hero_blessings.h"

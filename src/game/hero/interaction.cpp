@@ -4,6 +4,7 @@
 #include "engine/content/terms.h"
 #include "engine/core/random.h"
 #include "engine/scene/scene.h"
+#include "game/assets/assets.h"
 #include "game/assets/bags.h"
 #include "game/assets/weapon.h"
 #include "game/hero/hero_anchors.h"

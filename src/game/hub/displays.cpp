@@ -4,6 +4,7 @@
 
 #include "engine/content/describe.h"
 #include "engine/ui/text.h"
+#include "game/assets/assets.h"
 #include "game/assets/bags.h"
 #include "game/names.h"
 #include "game/run/hero_state.h"

@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/scene/template.h"
+#include "game/assets/assets.h"
 #include "game/mounts/mount_controller.h"
 #include "game/run/scene_pictures.h"
 #include "game/sound/sound_controller.h"

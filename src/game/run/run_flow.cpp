@@ -6,6 +6,7 @@
 #include "engine/core/random.h"
 #include "engine/core/strings.h"
 #include "engine/scene/scene.h"
+#include "game/assets/assets.h"
 #include "game/assets/bags.h"
 #include "game/hub/quest_manager.h"
 #include "game/names.h"

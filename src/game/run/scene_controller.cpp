@@ -3,6 +3,7 @@
 #include "engine/content/describe.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/text.h"
+#include "game/assets/assets.h"
 #include "game/assets/bags.h"
 #include "game/blessings/hero_blessings.h"
 #include "game/manager.h"

@@ -9,6 +9,7 @@
 #include "engine/core/per_game.h"
 #include "engine/core/random.h"
 #include "engine/scene/scene.h"
+#include "game/assets/assets.h"
 #include "game/assets/bags.h"
 #include "game/hub/displays.h"
 #include "game/hub/quest_manager.h"

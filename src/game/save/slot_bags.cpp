@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "game/assets/assets.h"
 #include "game/assets/bags.h"
 #include "game/assets/weapon.h"
 #include "game/mounts/hatching.h"

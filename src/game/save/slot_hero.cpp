@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/scene/scene.h"
+#include "game/assets/assets.h"
 #include "game/assets/bags.h"
 #include "game/assets/hero_definition.h"
 #include "game/assets/weapon.h"

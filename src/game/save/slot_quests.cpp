@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "engine/core/strings.h"
+#include "game/assets/assets.h"
 #include "game/assets/bags.h"
 #include "game/hub/quest_manager.h"
 #include "game/save/saved_field.h"

@@ -8,6 +8,7 @@
 #include "engine/content/terms.h"
 #include "engine/physics/body.h"
 #include "engine/scene/template.h"
+#include "game/assets/assets.h"
 #include "game/assets/bags.h"
 #include "game/blessings/hero_blessings.h"
 #include "game/controls/player_input_system.h"

@@ -6,6 +6,7 @@
 #include "engine/content/describe.h"
 #include "engine/core/random.h"
 #include "engine/render/sprite.h"
+#include "game/assets/assets.h"
 #include "game/assets/bags.h"
 #include "game/assets/hero_definition.h"
 #include "game/hero/hero_stats.h"

@@ -3,6 +3,7 @@
 #include "engine/content/describe.h"
 #include "engine/core/random.h"
 #include "engine/render/sprite.h"
+#include "game/assets/assets.h"
 #include "game/assets/bags.h"
 #include "game/assets/weapon.h"
 #include "game/pages/page_manager.h"

@@ -1,6 +1,7 @@
 #include "game/blessings/blessing_fixture.h"
 
 #include "engine/content/asset.h"
+#include "game/assets/assets.h"
 #include "game/assets/bags.h"
 #include "game/assets/weapon.h"
 #include "game/enemies/enemy_hit.h"

@@ -3,7 +3,6 @@
 
 #include "engine/content/asset.h"
 #include "engine/core/strings.h"
-#include "game/assets/assets.h"
 #include "game/blessings/hero_blessings.h"
 #include "game/hero/hero_controller.h"
 #include "game/hero/hero_stats.h"
@@ -11,6 +10,8 @@
 #include "support/game_test.h"
 
 namespace ink {
+
+struct 技能;
 
 /// The Heroine at the origin, ready to act, on a floor with nothing else on it.
 class CombatTest : public GameTest {
@@ -32,12 +33,7 @@ class CombatTest : public GameTest {
 
   /// Another hero's skill as the Heroine can cast it, on the shared gesture, since her rig lacks that hero's own clips;
   /// a stand-in while the game has no such skill yet.
-  static 技能& on_shared_clip(std::string_view name) {
-    if (!find_asset<技能>(name)) add_assets(fmt::format("技能:\n  {0}: {{技能名称: {0}}}", name));
-    技能& skill = asset<技能>(name);
-    skill.技能在动画中名称 = "通用";
-    return skill;
-  }
+  static 技能& on_shared_clip(std::string_view name);
 
   /// How many copies of a kind are out of the pool.
   static int out(池 kind) {

@@ -1,4 +1,5 @@
 #include "game/hero/hero_hit_box.h"
+#include "game/assets/assets.h"
 
 #include <limits>
 

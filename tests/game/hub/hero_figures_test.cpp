@@ -1,5 +1,6 @@
 // The heroes' figures in the hub, and the switch from one hero to another.
 #include "game/hub/hero_figures.h"
+#include "game/assets/assets.h"
 
 #include "engine/content/library.h"
 #include "engine/content/terms.h"

@@ -3,6 +3,7 @@
 #include "engine/core/strings.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/text.h"
+#include "game/assets/assets.h"
 #include "game/assets/bags.h"
 #include "game/assets/hero_definition.h"
 #include "game/assets/weapon.h"

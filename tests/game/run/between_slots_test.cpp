@@ -5,6 +5,7 @@
 #include "engine/content/library.h"
 #include "engine/content/type_info.h"
 #include "engine/core/platform.h"
+#include "game/assets/assets.h"
 #include "game/assets/bags.h"
 #include "game/assets/weapon.h"
 #include "game/hero/hero_stats.h"

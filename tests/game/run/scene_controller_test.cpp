@@ -1,4 +1,5 @@
 #include "game/run/scene_controller.h"
+#include "game/assets/assets.h"
 
 #include "game/assets/bags.h"
 #include "game/names.h"

@@ -1,3 +1,4 @@
+#include "game/assets/assets.h"
 #include "game/assets/bags.h"
 #include "game/assets/hero_definition.h"
 #include "game/mounts/hatching.h"

@@ -1,4 +1,5 @@
 #include "game/save/save_controller.h"
+#include "game/assets/assets.h"
 
 #include <fstream>
 

@@ -1,3 +1,4 @@
+#include "game/assets/assets.h"
 #include "game/assets/bags.h"
 #include "game/blessings/hero_blessings.h"
 #include "game/hero/hero_stats.h"

@@ -1,6 +1,7 @@
 // The fire skills as the Heroine casts them, with the fireballs and bursts of the game's own content.
 #include "engine/animation/skeleton.h"
 #include "engine/content/asset.h"
+#include "game/assets/assets.h"
 #include "game/assets/bags.h"
 #include "game/enemies/enemy.h"
 #include "game/hero/combat_test.h"

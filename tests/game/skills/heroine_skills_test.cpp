@@ -7,6 +7,7 @@
 #include "engine/content/library.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
+#include "game/assets/assets.h"
 #include "game/assets/bags.h"
 #include "game/enemies/enemy.h"
 #include "game/hero/combat_test.h"

@@ -5,6 +5,7 @@
 #include "engine/content/asset.h"
 #include "engine/content/library.h"
 #include "engine/physics/body.h"
+#include "game/assets/assets.h"
 #include "game/assets/bags.h"
 #include "game/blessings/blessing_fixture.h"
 #include "game/hero/combat_test.h"

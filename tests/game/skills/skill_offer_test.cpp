@@ -1,4 +1,5 @@
 #include "game/skills/skill_offer.h"
+#include "game/assets/assets.h"
 
 #include <set>
 #include <tuple>

@@ -4,6 +4,7 @@
 #include "engine/content/asset.h"
 #include "engine/content/library.h"
 #include "engine/content/terms.h"
+#include "game/assets/assets.h"
 #include "game/assets/bags.h"
 #include "game/hero/combat_test.h"
 #include "game/hero/hero_anchors.h"

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/physics/collider.h"
+#include "game/assets/assets.h"
 #include "game/blessings/blessing_fixture.h"
 #include "game/hero/hero_controller.h"
 #include "game/hero/hero_hit_box.h"

@@ -1,5 +1,6 @@
 // Chests, jars, statues, seal stones and pickups, and the drops that come out of them.
 #include "engine/scene/tilemap.h"
+#include "game/assets/assets.h"
 #include "game/assets/bags.h"
 #include "game/assets/weapon.h"
 #include "game/run/merchant_state.h"

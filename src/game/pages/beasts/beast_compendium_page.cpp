@@ -7,6 +7,7 @@
 #include "engine/core/strings.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/assets/assets.h"
 #include "game/mounts/mount_stats.h"
 #include "game/pages/beasts/beast_looks.h"
 #include "game/pages/page_manager.h"

@@ -9,6 +9,7 @@
 #include "engine/core/strings.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/assets/assets.h"
 #include "game/mounts/mount_controller.h"
 #include "game/pages/page_manager.h"
 #include "game/run/mount_state.h"

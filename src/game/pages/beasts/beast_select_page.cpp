@@ -8,6 +8,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/assets/assets.h"
 #include "game/mounts/mount_stats.h"
 #include "game/names.h"
 #include "game/pages/hud/status_hud.h"

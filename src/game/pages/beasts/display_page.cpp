@@ -12,6 +12,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widget.h"
+#include "game/assets/assets.h"
 #include "game/mounts/display_mounts.h"
 #include "game/mounts/hatching.h"
 #include "game/mounts/mount_controller.h"

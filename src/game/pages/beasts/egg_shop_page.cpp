@@ -9,6 +9,7 @@
 #include "engine/core/time.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/assets/assets.h"
 #include "game/mounts/hatching.h"
 #include "game/pages/beasts/hatch_page.h"
 #include "game/pages/page_manager.h"

@@ -4,6 +4,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/assets/assets.h"
 #include "game/assets/bags.h"
 #include "game/blessings/hero_blessings.h"
 #include "game/blessings/offers.h"

@@ -6,6 +6,7 @@
 #include "engine/content/describe.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/assets/assets.h"
 #include "game/assets/bags.h"
 #include "game/assets/hero_definition.h"
 #include "game/names.h"

@@ -12,6 +12,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/assets/assets.h"
 #include "game/pages/key_hints.h"
 #include "game/pages/page_manager.h"
 #include "game/run/counts.h"

@@ -10,6 +10,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widget.h"
+#include "game/assets/assets.h"
 #include "game/assets/bags.h"
 #include "game/hero/combat_test.h"
 #include "game/mounts/mount_controller.h"

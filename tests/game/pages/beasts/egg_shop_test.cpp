@@ -1,6 +1,7 @@
 #include "engine/content/asset.h"
 #include "engine/content/terms.h"
 #include "engine/ui/text.h"
+#include "game/assets/assets.h"
 #include "game/assets/bags.h"
 #include "game/hub/talk_test.h"
 #include "game/mounts/hatching.h"

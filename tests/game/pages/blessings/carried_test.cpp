@@ -2,6 +2,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widget.h"
+#include "game/assets/assets.h"
 #include "game/pages/blessings/detail_page.h"
 #include "game/pages/blessings/offer_test.h"
 #include "game/run/run_state.h"

@@ -2,6 +2,7 @@
 
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/assets/assets.h"
 #include "game/hero/interaction.h"
 #include "game/pages/blessings/blessing_page.h"
 #include "game/pages/blessings/blessing_tag.h"

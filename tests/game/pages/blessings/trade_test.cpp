@@ -2,6 +2,7 @@
 
 #include "engine/physics/collider.h"
 #include "engine/render/renderer.h"
+#include "game/assets/assets.h"
 #include "game/hero/interaction.h"
 #include "game/hero/talents.h"
 #include "game/names.h"

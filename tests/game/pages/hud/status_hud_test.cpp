@@ -1,4 +1,5 @@
 #include "game/pages/hud/status_hud.h"
+#include "game/assets/assets.h"
 #include "game/pages/hud/hud_seal.h"
 #include "game/run/hero_state.h"
 

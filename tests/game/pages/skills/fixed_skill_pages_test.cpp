@@ -1,6 +1,7 @@
 #include "engine/content/terms.h"
 #include "engine/ui/image.h"
 #include "engine/ui/widget.h"
+#include "game/assets/assets.h"
 #include "game/pages/hud/hud_seal.h"
 #include "game/pages/hud/status_hud.h"
 #include "game/pages/page_manager.h"

@@ -1,3 +1,4 @@
+#include "game/assets/assets.h"
 #include "game/pages/hud/status_hud.h"
 #include "game/pages/key_hints.h"
 #include "game/pages/page_manager.h"

@@ -2,6 +2,7 @@
 #include "engine/content/terms.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "game/assets/assets.h"
 #include "game/hero/interaction.h"
 #include "game/pages/page_manager.h"
 #include "game/run/hero_state.h"
