@@ -21,6 +21,7 @@
 #include "game/pages/hud/status_hud.h"
 #include "game/pages/labels.h"
 #include "game/pages/page_manager.h"
+#include "game/pages/page_params.h"
 #include "game/pages/page_router.h"
 #include "game/pages/shop/shop_stands.h"
 #include "game/pages/weapons/weapon_text.h"

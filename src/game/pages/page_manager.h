@@ -19,7 +19,6 @@ struct 祝福;
 struct 坐骑;
 class 坐骑通用;
 class 宝藏猎人机器;
-class 孵化点;
 class Text;
 
 enum class 页面 : std::uint8_t {
@@ -36,33 +35,8 @@ std::span<const 页面> all_pages();
 /// Whether it goes on the stack and takes the input, as all but the overlays do.
 bool is_stacked(页面 page);
 
-/// What the show operations were given. A page may read its own as soon as it is shown.
-struct 页面参数 {
-  /// For 祝福页面, and the orb that offers them, which taking one uses up.
-  int 祝福数量 = 2;
-  Handle<Object> 祝福来源;
-  /// For 祝福页面: the tutorial's pointers that the orb asks for, which the page takes as it opens.
-  bool 是否引导祝福 = false, 是否引导羁绊 = false;
-  /// For 获得新骑宠页面.
-  坐骑* 当前坐骑 = nullptr;
-  /// For 羁绊出现页面, until it hides.
-  祝福* 传入当前羁绊 = nullptr;
-  /// For 商店祝福页面.
-  祝福* 祝福物品 = nullptr;
-  Handle<Object> 触碰商店祝福;
-  /// For 技能详情显示.
-  技能* 传入技能 = nullptr;
-  /// For 孵蛋页面: the nest that the hero opens it at, which the page takes as it opens.
-  Handle<ink::孵化点> 孵化点;
-  /// For 驯兽师页面.
-  Handle<坐骑通用> 坐骑通用脚本;
-  /// For 宝藏猎人页面.
-  Handle<宝藏猎人机器> 宝藏猎人机器脚本;
-  /// For 确认操作页面: what the choice will change, the words of its two answers (the safe one's may be left empty),
-  /// and what the other answer does.
-  std::string 询问文本, 确认文本, 取消文本;
-  std::function<void()> 确认动作;
-};
+/// What the show operations were given: page_params.h.
+struct 页面参数;
 
 class UI界面 : public Component {
  public:
@@ -114,10 +88,7 @@ class UI界面 : public Component {
   static void 获得新骑宠页面显示(坐骑* 传入坐骑);
   static void 获得新骑宠页面隐藏() { hide(页面::获得新骑宠页面); }
   static void 羁绊出现页面显示(祝福* 传入羁绊);
-  static void 羁绊出现页面隐藏() {
-    传入().传入当前羁绊 = nullptr;
-    hide(页面::羁绊出现页面);
-  }
+  static void 羁绊出现页面隐藏();
   static void 商店祝福页面显示(祝福* 传入祝福, Object* 当前祝福);
   static void 商店祝福页面隐藏();
   static void 技能详情显示显示(技能* 传入技能);
@@ -138,6 +109,7 @@ class UI界面 : public Component {
   static void 隐藏页面(std::string_view 名称);
 
   // What pages share with their callers and with each other.
+  /// The show operations' arguments, which only the pages that take them and their callers need.
   static 页面参数& 传入();
   static inline bool 是否在首页 = false;
   static inline std::string 对话人物;

@@ -7,6 +7,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/pages/page_manager.h"
+#include "game/pages/page_params.h"
 #include "game/settings.h"
 
 namespace ink {

@@ -5,6 +5,7 @@
 #include "game/mounts/hatching.h"
 #include "game/pages/hud/run_hud.h"
 #include "game/pages/page_manager.h"
+#include "game/pages/page_params.h"
 
 namespace ink {
 namespace {
@@ -81,6 +82,11 @@ void UI界面::获得新骑宠页面显示(坐骑* 传入坐骑) {
 void UI界面::羁绊出现页面显示(祝福* 传入羁绊) {
   传入().传入当前羁绊 = 传入羁绊;
   show(页面::羁绊出现页面);
+}
+
+void UI界面::羁绊出现页面隐藏() {
+  传入().传入当前羁绊 = nullptr;
+  hide(页面::羁绊出现页面);
 }
 
 void UI界面::商店祝福页面显示(祝福* 传入祝福, Object* 当前祝福) {

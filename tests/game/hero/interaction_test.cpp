@@ -11,6 +11,7 @@
 #include "game/mounts/mount_controller.h"
 #include "game/pages/labels.h"
 #include "game/pages/page_manager.h"
+#include "game/pages/page_params.h"
 #include "game/pages/page_pictures.h"
 #include "game/pages/page_router.h"
 #include "game/run/counts.h"

@@ -16,6 +16,7 @@
 #include "game/mounts/hatching.h"
 #include "game/pages/labels.h"
 #include "game/pages/page_manager.h"
+#include "game/pages/page_params.h"
 #include "game/pool/object_pool.h"
 #include "game/run/resources.h"
 #include "game/save/save_controller.h"

@@ -12,6 +12,7 @@
 #include "game/pages/labels.h"
 #include "game/pages/page.h"
 #include "game/pages/page_manager.h"
+#include "game/pages/page_params.h"
 #include "game/save/save_controller.h"
 #include "game/skills/hero_skills.h"
 

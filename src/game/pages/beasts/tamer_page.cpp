@@ -16,6 +16,7 @@
 #include "game/pages/hud/run_hud.h"
 #include "game/pages/page.h"
 #include "game/pages/page_manager.h"
+#include "game/pages/page_params.h"
 #include "game/settings.h"
 #include "game/sound/sound_controller.h"
 

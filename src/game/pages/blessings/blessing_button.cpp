@@ -19,6 +19,7 @@
 #include "game/pages/blessings/blessing_texts.h"
 #include "game/pages/hud/blessing_hud.h"
 #include "game/pages/page_manager.h"
+#include "game/pages/page_params.h"
 #include "game/pages/page_pictures.h"
 #include "game/pages/shop/payment.h"
 #include "game/pool/object_pool.h"

@@ -9,6 +9,7 @@
 #include "game/pages/blessings/blessing_texts.h"
 #include "game/pages/page.h"
 #include "game/pages/page_manager.h"
+#include "game/pages/page_params.h"
 #include "game/pages/page_pictures.h"
 #include "game/sound/sound_controller.h"
 

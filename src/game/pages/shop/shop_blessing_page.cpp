@@ -6,6 +6,7 @@
 #include "game/hero/hero_stats.h"
 #include "game/hero/talents.h"
 #include "game/pages/blessings/blessing_button.h"
+#include "game/pages/page_params.h"
 #include "game/pages/shop/payment.h"
 #include "game/pages/shop/shop_stands.h"
 #include "game/run/merchant_state.h"

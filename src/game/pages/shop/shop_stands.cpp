@@ -7,6 +7,7 @@
 #include "game/blessings/offers.h"
 #include "game/hero/interaction.h"
 #include "game/pages/page_manager.h"
+#include "game/pages/page_params.h"
 #include "game/pages/page_pictures.h"
 #include "game/run/bonuses.h"
 #include "game/run/merchant_state.h"

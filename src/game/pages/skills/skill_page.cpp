@@ -12,6 +12,7 @@
 #include "game/hero/hero_stats.h"
 #include "game/hero/interaction.h"
 #include "game/pages/page_manager.h"
+#include "game/pages/page_params.h"
 #include "game/pages/page_pictures.h"
 #include "game/pages/skills/skill_slots.h"
 #include "game/pool/object_pool.h"
