@@ -5,15 +5,10 @@
 #include <functional>
 #include <string>
 
-#include "engine/scene/component.h"
+#include "game/pages/page_manager.h"
 
 namespace ink {
 
-struct 技能;
-struct 祝福;
-struct 坐骑;
-class 坐骑通用;
-class 宝藏猎人机器;
 class 孵化点;
 
 struct 页面参数 {
