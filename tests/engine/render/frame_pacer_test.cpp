@@ -46,7 +46,7 @@ TEST(FramePacer, StartsAFrameDueNowAtOnceAndWaitsItsTimeBack) {
   FramePacer pacer;
   int frames = 0, loads = 0;
   bool load_asked = false;
-  double longest_wait_before_load = 0;
+  double longest_wait_before_load = 0, longest_between = 0;
   for (double now = 0, last = 0, shown = 0, next_ask = 0.5; now < 10;) {
     const int due = load_asked ? pacer.frames_due_now(now - last) : pacer.frames_due(now - last);
     last = now;
@@ -59,6 +59,7 @@ TEST(FramePacer, StartsAFrameDueNowAtOnceAndWaitsItsTimeBack) {
       longest_wait_before_load = std::max(longest_wait_before_load, now - shown);
     }
     frames += due;
+    if (frames > due) longest_between = std::max(longest_between, now + kShown - shown);
     now = shown = now + kShown;
     if (now >= next_ask) {
       load_asked = true;
@@ -68,6 +69,8 @@ TEST(FramePacer, StartsAFrameDueNowAtOnceAndWaitsItsTimeBack) {
   EXPECT_EQ(loads, 19);
   EXPECT_EQ(longest_wait_before_load, 0);
   EXPECT_NEAR(frames, 600, 2);
+  // The time is waited back a little before each of the frames after: none is shown for two frames' time.
+  EXPECT_LT(longest_between, 1.3 * kFrameLength);
 }
 
 }  // namespace
