@@ -397,8 +397,8 @@ class FramingTest : public GameTest {
     boss.set_enabled(false);
     const auto figure = boss.get<Skeleton>();
     figure->loop("idle");
-    // As his fight's camera comes to rest on her.
-    run(1);
+    // As his fight's camera comes to rest on her, drawn out as far as it goes.
+    run(3);
     follow->切换镜头到对象(her_point.get());
 
     const std::vector<Object*> walls = fight.战斗中空气墙->children();
