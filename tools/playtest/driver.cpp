@@ -588,7 +588,8 @@ WindowPlay window_play(std::string_view words) {
 }
 
 /// Names the frames worth a look while the bot plays: each new scene or page on top, and a boss's fight every few
-/// seconds.
+/// seconds. A frame is kept a moment after the loading cover has gone, however long a loaded machine keeps it up, so
+/// that it shows the room and not the cover.
 class ShotTaker {
  public:
   explicit ShotTaker(std::filesystem::path folder) : folder_(std::move(folder)) {}
@@ -598,7 +599,7 @@ class ShotTaker {
     std::string view = scene_name();
     if (!UI界面::打开UI页面列表.empty()) view += fmt::format("-{}", trimmed(UI界面::打开UI页面));
     const bool boss = scene_name().starts_with(房间::boss) && ++boss_frames_ % frames_in(kBossEvery) == 0;
-    if (due_ > 0) --due_;
+    if (due_ > 0 && !UI界面::是否切场遮住()) --due_;
     if (view == view_ && !boss) return;
     view_ = view;
     due_ = frames_in(kSettle);
@@ -606,7 +607,7 @@ class ShotTaker {
 
   /// Empty unless this frame is to be kept.
   std::filesystem::path take() {
-    if (folder_.empty() || due_ != 0) return {};
+    if (folder_.empty() || due_ != 0 || UI界面::是否切场遮住()) return {};
     due_ = -1;
     std::string name = fmt::format("{:03}-{}.png", ++count_, view_);
     std::replace(name.begin(), name.end(), '/', '_');
