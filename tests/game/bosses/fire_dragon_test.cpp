@@ -161,6 +161,12 @@ TEST_F(FireDragonTest, HeAndHisFallAreSeenWhereverSheStands) {
     if (seed > 1) enter();
     dice() = Random(seed);
     begin();
+    // His entrance turns the view from his mouth to the floor, which shows him whole with her where she came in.
+    wait_for([&] { return find_camera_follow()->镜头跟随位置 == find_object("视角切换"); }, 15);
+    wait_for([&] { return clip() == "idle" || find_camera_follow()->镜头跟随位置 != find_object("视角切换"); }, 15);
+    EXPECT_TRUE(view().contains(enemy->get<Collider>()->bounds()))
+        << "him in his entrance, in the view from " << view().min.x << " to " << view().max.x;
+    EXPECT_TRUE(view().contains(hero->get<Collider>()->bounds())) << "her, as he comes in";
     wait_for_clip("idle", 15);
     enemy->属性_最大生命值 = enemy->属性_生命值 = 100000000;
     int seen = 0;
