@@ -26,9 +26,9 @@ constexpr float kUnderHerFeet = 0.3f;
 constexpr float kOverHerHead = 1.5f;
 constexpr float kLeastOverHerHead = 0.5f;
 /// Leaning toward a boss, the camera keeps this much of the view on either side of her, for what comes at her back,
-/// and this much beside him.
+/// and this much beside his body, for his figure, which reaches past it (the fire dragon's back and mane).
 constexpr float kBesideHer = 1.5f;
-constexpr float kBesideBoss = 0.5f;
+constexpr float kBesideBoss = 2;
 
 struct LiveRewards {
   std::vector<const 框入镜头*> all;
