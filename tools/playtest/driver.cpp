@@ -49,6 +49,7 @@
 #include "playtest/monkey.h"
 #include "playtest/observe.h"
 #include "playtest/page_tour.h"
+#include "playtest/pet_stroll.h"
 
 namespace ink {
 
@@ -587,66 +588,9 @@ WindowPlay window_play(std::string_view words) {
   return play;
 }
 
-/// From the town through the market street's signpost into the desktop pet's scene, a few seconds there, the recall
-/// key, and a moment back in town; then the window closes. Says how the overlay went and what the way back cost.
-class PetStroll {
- public:
-  /// Once a frame of the game.
-  void step() {
-    if (!release_.empty()) release_control(std::exchange(release_, {}));
-    if (UI界面::是否正在切换场景) return;
-    const std::string scene = scene_name();
-    if (scene != scene_) {
-      scene_ = scene;
-      frames_ = 0;
-    }
-    ++frames_;
-    if (scene == 场景::主城 && !visited_ && frames_ == frames_in(kLook)) {
-      find_hero()->set_position(find_object("桌面骑宠场景入口")->position());
-    } else if (scene == 场景::主城 && !visited_ && frames_ == frames_in(kLook + kSettle)) {
-      press("R");
-    } else if (scene == 场景::桌面骑宠 && frames_ == frames_in(kLook)) {
-      visited_ = true;
-      seen_ = overlay_state();
-      decoded_before_return_ = texture_stats().sheets_decoded;
-      press("F12");
-    } else if (scene == 场景::主城 && visited_ && frames_ == frames_in(kLook)) {
-      back_ = overlay_state();
-      request_quit();
-    }
-  }
-
-  std::string json() const {
-    const auto state = [](const OverlayState& it) {
-      static constexpr const char* kShortfalls[] = {
-          "none", "no_window", "unsupported_desktop", "no_shape_extension", "recall_key_taken", "cannot_keep_above"};
-      return fmt::format(R"({{"on":{},"see_through":{},"click_through":{},"kept_above":{},"shortfall":"{}"}})", it.on,
-                         it.see_through, it.click_through, it.kept_above, kShortfalls[static_cast<int>(it.shortfall)]);
-    };
-    return fmt::format(R"({{"pet_scene":{},"back_in_town":{},"overlay":{},"after":{},"sheets_decoded_on_return":{}}})",
-                       visited_, back_.has_value(), state(seen_), back_ ? state(*back_) : "null",
-                       texture_stats().sheets_decoded - decoded_before_return_);
-  }
-
- private:
-  static constexpr float kLook = 2, kSettle = 0.3f;
-
-  void press(std::string_view key) {
-    press_control(key);
-    release_ = key;
-  }
-
-  std::string scene_;
-  int frames_ = 0;
-  bool visited_ = false;
-  std::string_view release_;
-  OverlayState seen_;
-  std::optional<OverlayState> back_;
-  int decoded_before_return_ = 0;
-};
-
 /// Names the frames worth a look while the bot plays: each new scene or page on top, and a boss's fight every few
-/// seconds.
+/// seconds. A frame is kept a moment after the loading cover has gone, however long a loaded machine keeps it up, so
+/// that it shows the room and not the cover.
 class ShotTaker {
  public:
   explicit ShotTaker(std::filesystem::path folder) : folder_(std::move(folder)) {}
@@ -656,7 +600,7 @@ class ShotTaker {
     std::string view = scene_name();
     if (!UI界面::打开UI页面列表.empty()) view += fmt::format("-{}", trimmed(UI界面::打开UI页面));
     const bool boss = scene_name().starts_with(房间::boss) && ++boss_frames_ % frames_in(kBossEvery) == 0;
-    if (due_ > 0) --due_;
+    if (due_ > 0 && !UI界面::是否切场遮住()) --due_;
     if (view == view_ && !boss) return;
     view_ = view;
     due_ = frames_in(kSettle);
@@ -664,7 +608,7 @@ class ShotTaker {
 
   /// Empty unless this frame is to be kept.
   std::filesystem::path take() {
-    if (folder_.empty() || due_ != 0) return {};
+    if (folder_.empty() || due_ != 0 || UI界面::是否切场遮住()) return {};
     due_ = -1;
     std::string name = fmt::format("{:03}-{}.png", ++count_, view_);
     std::replace(name.begin(), name.end(), '/', '_');

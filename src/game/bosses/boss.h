@@ -39,6 +39,8 @@ class Boss : public Component {
 
   /// The fire dragon's kind answers yes: a blow does not shake him, for he is half under the lava.
   virtual bool 是否炎龙() const { return false; }
+  /// Whether he can be seen: not while the fire dragon lies under the lava between a dive and his coming up again.
+  virtual bool 露面() const { return true; }
 
   int 阶段() const { return 阶段_; }
   /// Its HP has fallen to the next phase's share, and it has a next phase.

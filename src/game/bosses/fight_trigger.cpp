@@ -6,6 +6,7 @@
 #include "engine/content/describe.h"
 #include "engine/scene/scene.h"
 #include "game/bosses/boss.h"
+#include "game/enemies/enemy.h"
 #include "game/names.h"
 #include "game/run/scene_controller.h"
 #include "game/settings.h"
@@ -20,6 +21,8 @@ namespace {
 
 /// How far each step of the camera's zoom goes as the arena closes.
 constexpr float kZoomStep = 0.01f;
+/// The fight's view stays this long on where the boss fell, for his fall to be seen wherever she is.
+constexpr float kFallSeen = 2.5f;
 
 }  // namespace
 
@@ -58,10 +61,24 @@ void boss战斗触发::开始对话后下一阶段() {
 
 void boss战斗触发::结束战斗() {
   close_arena(false);
-  if (!boss_ || !落败身影) return;
-  落败身影->set_position(boss_->position());
-  落败身影->set_local_scale(boss_->object().local_scale());
-  落败身影->set_active(true);
+  const auto follow = find_camera_follow();
+  if (!boss_ || !follow) return zoom_back();
+  Handle<Object> fallen = 落败身影;
+  if (落败身影) {
+    落败身影->set_position(boss_->position());
+    落败身影->set_local_scale(boss_->object().local_scale());
+    落败身影->set_active(true);
+  } else {
+    fallen = &make_object("boss落败位置");
+    fallen->set_position(boss_->get<敌人_基础属性>()->center());
+  }
+  // The fight's view stays on his fall a moment, wherever she is; she may walk out meanwhile.
+  follow->框入boss = fallen;
+  after(seconds(kFallSeen), [this, follow, fallen] {
+    if (follow && follow->框入boss.get() == fallen.get()) follow->框入boss = nullptr;
+    if (fallen && fallen.get() != 落败身影.get()) fallen->destroy();
+    zoom_back();
+  });
 }
 
 Handle<Object> boss战斗触发::场地物体(std::string_view name) const {
@@ -73,21 +90,25 @@ Handle<Object> boss战斗触发::场地物体(std::string_view name) const {
 
 void boss战斗触发::close_arena(bool closed) {
   set_active(战斗中空气墙, closed);
-  // The camera keeps the boss, and whatever he calls up, clear of the HUD, as it does a room's fight.
+  // The camera keeps the boss, and whatever he calls up, clear of the HUD, as it does a room's fight, and leans
+  // toward him to keep him in view.
   const auto follow = find_camera_follow();
   follow->是否切换到第二镜头位置 = closed;
   const auto spawner = find_room_spawner();
   follow->框入敌人 = closed && spawner ? &spawner->object() : nullptr;
+  follow->框入boss = closed && boss_ ? &boss_->object() : nullptr;
   for (const Handle<Object>& effect : 空气墙特效) set_active(effect, closed);
   const auto camera = 场景控制器::相机控制脚本;
+  if (!closed || 战斗镜头大小 <= 0 || settings().是否手游 || !camera) return;
+  camera->相机原大小改变(战斗镜头大小);
+  camera->相机镜头拉远后不会自动恢复(战斗镜头大小, kZoomStep);
+}
+
+void boss战斗触发::zoom_back() {
+  const auto camera = 场景控制器::相机控制脚本;
   if (战斗镜头大小 <= 0 || settings().是否手游 || !camera) return;
-  if (closed) {
-    camera->相机原大小改变(战斗镜头大小);
-    camera->相机镜头拉远后不会自动恢复(战斗镜头大小, kZoomStep);
-  } else {
-    camera->相机原大小恢复默认();
-    camera->相机镜头拉远后手动恢复();
-  }
+  camera->相机原大小恢复默认();
+  camera->相机镜头拉远后手动恢复();
 }
 
 COMPONENT(boss战斗触发, boss, boss生成位置, 战斗中空气墙, 空气墙特效, 场地, 战斗音乐, 战斗音乐音量, skeletonAnimation,

@@ -34,7 +34,7 @@ class boss战斗触发 : public Component {
 
   /// Spawns the boss, hands it the arena and closes the arena, once. The hero's first entry calls it.
   void 开始战斗();
-  /// At the boss's death: opens the arena.
+  /// At the boss's death: opens the arena, and the camera stays out on where he fell for a moment.
   virtual void 结束战斗();
   /// Closes the arena and starts the music, which spawning a boss that waits for its dialogue leaves to the dialogue.
   void 封闭场地();
@@ -51,6 +51,8 @@ class boss战斗触发 : public Component {
 
  private:
   void close_arena(bool closed);
+  /// The camera's size, the room's again after the fight's.
+  void zoom_back();
 
   Handle<Boss> boss_;
   bool 是否已触发 = false;

@@ -1,5 +1,7 @@
 #include "game/world/camera_control.h"
 
+#include <algorithm>
+
 #include "engine/content/describe.h"
 #include "engine/render/camera.h"
 #include "engine/scene/shake.h"
@@ -54,7 +56,9 @@ void 相机控制::take_step() {
 }
 
 void 相机控制::相机镜头拉远后不会自动恢复(float 目标大小, float 步长) {
-  if (!zooming_in()) begin(Zoom::out, 目标大小, 步长);
+  // It never draws the view in past the size that zooms come back to: a fight that shows more of its arena than a
+  // long fall does stays out.
+  if (!zooming_in()) begin(Zoom::out, std::max(目标大小, 相机原大小), 步长);
 }
 
 void 相机控制::相机镜头拉远后手动恢复() {

@@ -12,7 +12,8 @@ class 相机控制 : public Component {
 
   /// Dropped while another shake runs.
   void 相机抖动(float 时长, float 力度);
-  /// Zooms out by `步长` a step, and stays there. Ignored during a zoom-in.
+  /// Zooms out by `步长` a step, and stays there, but to no less than the size that zooms come back to. Ignored during
+  /// a zoom-in.
   void 相机镜头拉远后不会自动恢复(float 目标大小, float 步长);
   void 相机镜头拉远后手动恢复();
   /// Zooms in, holds for a moment, and comes back.

@@ -7,6 +7,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scene.h"
+#include "game/bosses/boss.h"
 #include "game/enemies/enemy.h"
 #include "game/pages/hud/hud_panel.h"
 #include "game/settings.h"
@@ -24,6 +25,10 @@ constexpr float kUnderHerFeet = 0.3f;
 /// fight's enemies leave room for it; and always at least the least, for a rider's HP bar.
 constexpr float kOverHerHead = 1.5f;
 constexpr float kLeastOverHerHead = 0.5f;
+/// Leaning toward a boss, the camera keeps this much of the view on either side of her, for what comes at her back,
+/// and this much beside his body, for his figure, which reaches past it (the fire dragon's back and mane).
+constexpr float kBesideHer = 1.5f;
+constexpr float kBesideBoss = 2;
 
 struct LiveRewards {
   std::vector<const 框入镜头*> all;
@@ -75,6 +80,7 @@ void Camera跟随::on_create() {
 }
 
 void Camera跟随::on_late_frame() {
+  note_boss();
   if (!镜头跟随位置) return;
   const Vec2 target = 镜头跟随位置->drawn_position();
   if (distance(position(), target) < kSamePlace) return;
@@ -145,11 +151,43 @@ std::optional<Rect> Camera跟随::镜头范围() const {
   return Rect{min - half, max + half};
 }
 
+void Camera跟随::note_boss() {
+  if (框入boss.get() != boss_seen_of_.get()) {
+    boss_seen_of_ = 框入boss;
+    boss_seen_.reset();
+  }
+  if (const auto seen = boss_in_sight()) boss_seen_ = seen;
+}
+
+std::optional<Rect> Camera跟随::boss_in_sight() const {
+  if (!框入boss || !框入boss->active()) return std::nullopt;
+  if (const auto boss = 框入boss->get<Boss>(); boss && !boss->露面()) return std::nullopt;
+  if (const auto body = 框入boss->get<Collider>()) return body->bounds();
+  return Rect{框入boss->position(), 框入boss->position()};
+}
+
+float Camera跟随::leaned(float x) const {
+  const Handle<Camera> camera = main_camera();
+  const Handle<Collider> hero = 角色位置 ? 角色位置->get<Collider>() : nullptr;
+  if (!框入boss || !boss_seen_ || !camera || !hero) return x;
+  const float half_width = camera->size * kScreenSize.x / kScreenSize.y;
+  const Rect her = hero->bounds(), him = *boss_seen_;
+  const Span hers{her.max.x + kBesideHer - half_width, her.min.x - kBesideHer + half_width};
+  const Span whole{him.max.x + kBesideBoss - half_width, him.min.x - kBesideBoss + half_width};
+  if (hers.empty()) return x;
+  // Too far apart for the whole of him, she comes first, and the view goes as far toward him as she allows, which
+  // moves on smoothly from where it showed him whole.
+  if (!hers.meets(whole)) return him.center().x > x ? hers.most : hers.least;
+  Span allowed = hers;
+  allowed.narrow(whole);
+  return limited(x, allowed.least, allowed.most);
+}
+
 Vec2 Camera跟随::framed(Vec2 point, const std::vector<Rect>& panels) const {
   const Handle<Camera> camera = main_camera();
   const Handle<Collider> hero = 角色位置 ? 角色位置->get<Collider>() : nullptr;
   if (!camera || !hero || !following_her()) return point;
-  const float half = camera->size, x = bounded(point).x;
+  const float half = camera->size, x = leaned(bounded(point).x);
   // She comes first, then the fight's enemies, all of them or none, and then each reward that fits in with them. Each
   // may take some of the room over her head.
   const auto her = [&](float headroom) {
@@ -160,7 +198,7 @@ Vec2 Camera跟随::framed(Vec2 point, const std::vector<Rect>& panels) const {
     return span;
   };
   Span allowed = her(kOverHerHead), tight = her(kLeastOverHerHead);
-  if (allowed.empty()) return point;
+  if (allowed.empty()) return {x, point.y};
   const auto fit = [&](Span other) {
     if (!allowed.meets(other) && tight.meets(other)) allowed = tight;
     allowed.narrow(other);
@@ -186,7 +224,7 @@ Vec2 Camera跟随::framed(Vec2 point, const std::vector<Rect>& panels) const {
     if (!body || std::abs(body->bounds().center().x - x) > half_width) continue;
     fit(clear_of_the_hud(body->bounds(), x, half, panels));
   }
-  return {point.x, limited(point.y, allowed.least, allowed.most)};
+  return {x, limited(point.y, allowed.least, allowed.most)};
 }
 
 void Camera跟随::update_fall_boost() {
@@ -205,6 +243,7 @@ void Camera跟随::切换角色后重置相机(Object* 角色, Object* 跟随位
 }
 
 void Camera跟随::对准目标() {
+  note_boss();
   if (镜头跟随位置) set_position(resting_place(镜头跟随位置->position(), hud_panels()));
 }
 
@@ -230,7 +269,7 @@ Handle<Camera跟随> find_camera_follow() { return find_object<Camera跟随>("Ca
 
 COMPONENT(Camera跟随, 平滑移动, 加速度, 基础加速度, 镜头跟随位置, 最小位置, (最大位置, not_below(最小位置)),
           第二镜头最小位置, (第二镜头最大位置, not_below(第二镜头最小位置)), 是否切换到第二镜头位置, 镜头恢复默认位置,
-          切换镜头到角色, 框入敌人);
+          切换镜头到角色, 框入敌人, 框入boss);
 COMPONENT(框入镜头);
 
 }  // namespace ink

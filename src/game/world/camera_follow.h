@@ -25,6 +25,9 @@ class Camera跟随 : public Component {
   /// The holder of a fight's enemies. While one of them lives, the camera rises or sinks, as far as its bounds and
   /// the hero allow, to keep them clear of the HUD's panels.
   Handle<Object> 框入敌人;
+  /// A boss in his fight, or the place where he fell. Its x leans toward him, as far as she allows, to keep him in
+  /// view; while he is out of sight (under the lava), toward where he was seen last.
+  Handle<Object> 框入boss;
 
   void 切换角色后重置相机(Object* 角色, Object* 跟随位置);
   /// Goes to where it would come to rest, so that a scene does not open with a pan.
@@ -55,6 +58,12 @@ class Camera跟随 : public Component {
   /// Whether it follows her, or her follow point, rather than something that it was turned to look at.
   bool following_her() const;
   Vec2 bounded(Vec2 point) const;
+  /// That x, moved toward the boss to show the whole of him, or else as far toward him as she allows.
+  float leaned(float x) const;
+  /// Where the boss is seen now, or empty while he is out of sight.
+  std::optional<Rect> boss_in_sight() const;
+  /// Keeps where he was seen last.
+  void note_boss();
   /// The follow point, raised or lowered to keep her, the fight's enemies and the rewards in view and clear of the
   /// HUD's panels.
   Vec2 framed(Vec2 point, const std::vector<Rect>& panels) const;
@@ -63,6 +72,9 @@ class Camera跟随 : public Component {
   Handle<Object> 角色位置;
   Handle<Body> 刚体;
   Vec2 记录默认最小位置{}, 记录默认最大位置{};
+  /// Where the boss was seen last, and which one.
+  std::optional<Rect> boss_seen_;
+  Handle<Object> boss_seen_of_;
 };
 
 /// Marks a reward lying in the room: the camera keeps it in view and clear of the HUD's panels while it is near

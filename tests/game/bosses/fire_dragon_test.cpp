@@ -4,6 +4,10 @@
 
 #include "engine/animation/animator.h"
 #include "engine/animation/skeleton.h"
+#include "engine/core/random.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/render/spline_shape.h"
 #include "engine/scene/scene.h"
 #include "game/bosses/fire_dragon/dragon_arena.h"
@@ -24,6 +28,8 @@ namespace ink {
 namespace {
 
 constexpr float kFloor = -4;
+/// The floor between his pools.
+constexpr float kFloorLeft = -8.6f, kFloorRight = 12.6f;
 
 /// His arena, with the hero walked in to the edge of the floor and his word over.
 class FireDragonTest : public GameTest {
@@ -31,13 +37,16 @@ class FireDragonTest : public GameTest {
   FireDragonTest() {
     局内状态::关卡_当前 = 局内状态::关卡_最高 = 4;
     局内状态::当前房间类型 = 房间::boss;
+    enter();
+  }
+
+  void enter() {
     enter_scene(场景::boss_炎龙);
     run(1);
     hero = find_hero();
     hero->属性_最大生命值 = hero->属性_当前生命值 = 100000;
     trigger = find_object<boss_炎龙_战斗触发>("boss_炎龙_战斗触发");
   }
-
   void walk_in() {
     put_hero(-6);
     run(0.2f);
@@ -91,6 +100,10 @@ class FireDragonTest : public GameTest {
     return taken;
   }
   bool controls_held() const { return hero->get<角色_通用操作>()->是否停止角色控制; }
+  /// What the camera shows, shakes left out.
+  static Rect view() {
+    return Rect::around(find_camera_follow()->position(), kScreenSize * (2 * main_camera()->size / kScreenSize.y));
+  }
 
   Handle<角色_基础属性> hero;
   Handle<boss_炎龙_战斗触发> trigger;
@@ -138,6 +151,56 @@ TEST_F(FireDragonTest, HeHoldsTheHeroThroughHisEntranceAndHisDeathClearsTheRunAn
   EXPECT_FALSE(walls->active());
   run(1);
   EXPECT_NEAR(lava->position().y, -5, 0.01f);
+}
+
+// Wherever she stands on the floor between his pools, the camera shows the middle of his body once it has come to
+// rest, whenever he is above the lava, and the place where he falls, over several fights.
+TEST_F(FireDragonTest, HeAndHisFallAreSeenWhereverSheStands) {
+  for (const int seed : {1, 2, 3}) {
+    SCOPED_TRACE(seed);
+    if (seed > 1) enter();
+    dice() = Random(seed);
+    begin();
+    // His entrance turns the view from his mouth to the floor, which shows him whole with her where she came in.
+    wait_for([&] { return find_camera_follow()->镜头跟随位置 == find_object("视角切换"); }, 15);
+    wait_for([&] { return clip() == "idle" || find_camera_follow()->镜头跟随位置 != find_object("视角切换"); }, 15);
+    EXPECT_TRUE(view().contains(enemy->get<Collider>()->bounds()))
+        << "him in his entrance, in the view from " << view().min.x << " to " << view().max.x;
+    EXPECT_TRUE(view().contains(hero->get<Collider>()->bounds())) << "her, as he comes in";
+    wait_for_clip("idle", 15);
+    enemy->属性_最大生命值 = enemy->属性_生命值 = 100000000;
+    int seen = 0;
+    double shown_since = game_time();
+    for (int stand = 0; stand < 30 && !HasFailure(); ++stand) {
+      put_hero(dice().fraction(kFloorLeft, kFloorRight));
+      const double stood = game_time();
+      while (game_time() < stood + 2 && !HasFailure()) {
+        run_frames(1);
+        if (!boss->露面()) shown_since = game_time();
+        if (game_time() < std::max(stood, shown_since) + 1) continue;
+        ++seen;
+        EXPECT_TRUE(view().contains(enemy->center()))
+            << "him at " << enemy->center().x << " in " << clip() << ", with her at " << hero->position().x
+            << ", the view from " << view().min.x << " to " << view().max.x;
+        EXPECT_TRUE(view().contains(hero->get<Collider>()->bounds())) << "her at " << hero->position().x;
+      }
+    }
+    EXPECT_GT(seen, 1000);
+
+    // He falls at the far side of the floor from her.
+    put_hero(boss->position().x < 2 ? kFloorRight : kFloorLeft);
+    run(1);
+    const Vec2 fell = enemy->center();
+    enemy->属性_生命值 = 1;
+    enemy->敌人受伤({.传入攻击力 = 100});
+    ASSERT_TRUE(局内状态::是否通关);
+    局内状态::是否通关 = false;
+    const double died = game_time();
+    while (game_time() < died + 2 && !HasFailure()) {
+      run_frames(1);
+      EXPECT_TRUE(view().contains(fell)) << "his fall at " << fell.x << ", with her at " << hero->position().x;
+    }
+  }
 }
 
 TEST_F(FireDragonTest, BelowSixtyPercentHeFinishesHisAttackThenSinksAndComesBackWhiteWithTwoMoreAttacks) {

@@ -158,12 +158,15 @@ TEST_F(XingtianTest, HisDeathInTheFirstPhaseOpensTheArenaAndTheWayOnWithoutASeco
   EXPECT_FALSE(UI界面::页面是否显示(页面::对话页面));
   EXPECT_FALSE(find_camera_follow()->是否切换到第二镜头位置);
   EXPECT_FALSE(find_camera_follow()->框入敌人);
-  EXPECT_EQ(main_camera()->size, room_view);
   EXPECT_FALSE(trigger->战斗中空气墙->active());
   EXPECT_FALSE(find_object("障碍")->get<Collider>()->enabled());
   for (Object* platform : find_object("战斗胜利后平台")->children()) {
     EXPECT_FALSE(platform->get<痛风刑天平台>()->已消失()) << platform->name();
   }
+  // The view stays out while his fall is seen, and then comes back to the room's.
+  EXPECT_EQ(main_camera()->size, fight_view);
+  run(3);
+  EXPECT_EQ(main_camera()->size, room_view);
 }
 
 TEST_F(XingtianTest, ShocksTakeOnlyStandingPlatformsAndBurstsAndSweepsAnyButTheLast) {

@@ -186,7 +186,8 @@ TEST_F(CameraTest, AZoomOutHoldsButAZoomInComesBackAndOverrulesIt) {
   EXPECT_EQ(size(), 5);
 }
 
-// A fight that shows more of its arena raises the size that zooms come back to: the camera eases out to it too.
+// A fight that shows more of its arena raises the size that zooms come back to: the camera eases out to it too, and a
+// long fall's zoom out to less than that leaves it there.
 TEST_F(CameraTest, AZoomComesBackByStepsToALargerSize) {
   build();
   control->相机原大小改变(6);
@@ -194,6 +195,9 @@ TEST_F(CameraTest, AZoomComesBackByStepsToALargerSize) {
   run(0.1f);
   EXPECT_GT(size(), 5);
   EXPECT_LT(size(), 6);
+  run(1);
+  EXPECT_EQ(size(), 6);
+  control->相机镜头拉远后不会自动恢复(5.5f, 0.01f);
   run(1);
   EXPECT_EQ(size(), 6);
 }
@@ -397,8 +401,8 @@ class FramingTest : public GameTest {
     boss.set_enabled(false);
     const auto figure = boss.get<Skeleton>();
     figure->loop("idle");
-    // As his fight's camera comes to rest on her.
-    run(1);
+    // As his fight's camera comes to rest on her, drawn out as far as it goes.
+    run(3);
     follow->切换镜头到对象(her_point.get());
 
     const std::vector<Object*> walls = fight.战斗中空气墙->children();

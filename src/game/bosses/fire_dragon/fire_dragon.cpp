@@ -111,6 +111,11 @@ void boss_炎龙::进入战场(boss战斗触发& 触发) {
   右边x = 战斗触发脚本->右边位置 ? 战斗触发脚本->右边位置->position().x : position().x;
 }
 
+bool boss_炎龙::露面() const {
+  // Each dive and his sinking before the white phase loop a clip of this ending under the lava.
+  return !skeletonAnimation->current().ends_with("消失闲置");
+}
+
 void boss_炎龙::出场结束() {
   give_hero_control(true);
   镜头回到角色();

@@ -38,6 +38,7 @@ class boss_炎龙 : public Boss {
 
   void 进入战场(boss战斗触发& 触发) override;
   bool 是否炎龙() const override { return true; }
+  bool 露面() const override;
   /// Crumbles every platform of the list that still stands, and empties it.
   static void 销毁炎龙平台(std::vector<Handle<Object>>& 平台);
 
