@@ -3,6 +3,7 @@
 #include "engine/content/asset.h"
 #include "engine/content/library.h"
 #include "engine/core/platform.h"
+#include "engine/physics/collider.h"
 #include "game/assets/assets.h"
 #include "game/assets/bags.h"
 #include "game/enemies/enemy.h"
@@ -479,6 +480,33 @@ TEST_F(BotTest, ANoviceGetsOffABeastOnWhoseBackSheOnlyGetsHurt) {
   // Rested, with the energy for it, she could call it again.
   hero.属性_当前能量 = hero.角色技能->当前召唤符->技能消耗能量;
   EXPECT_FALSE(run_until([&] { return (novice.step(), rides(hero)); }, 15)) << "and stays off in this fight";
+}
+
+// A beast that stands in its enemy's body takes whatever the enemy swings: she steps it back out, to where its own
+// blow still meets the enemy, and strikes from there.
+TEST_F(BotTest, ARiderBacksHerBeastOutOfAnEnemyOnTopOfHerAndStrikesFromThere) {
+  Bot rider{choices, Health::sturdy, Skill::fair, Riding::often};
+  enter_scene("flat");
+  敌人_基础属性& dummy = dummy_enemy({13, 1}, make("{}"), 100000);
+  角色_基础属性& hero = *find_hero();
+  hero.object().set_position({9, 1});
+  ready_to_call(hero, "召唤符-林间巡游者");
+  ASSERT_TRUE(run_until([&] { return (rider.step(), rides(hero)); }, 30));
+  坐骑_控制& deer = *hero.角色通用操作->记录当前骑宠->get<坐骑_控制>();
+  ASSERT_TRUE(run_until([&] { return (rider.step(), !deer.是否攻击状态 && deer.是否站在地上); }, 3));
+
+  dummy.object().set_position(deer.position());
+  const auto clear_of_it = [&] {
+    const Rect body = dummy.get<Collider>()->bounds();
+    const float x = deer.position().x;
+    return std::abs(std::clamp(x, body.min.x, body.max.x) - x) >= 0.5f;
+  };
+  EXPECT_TRUE(run_until([&] { return (rider.step(), clear_of_it()); }, 2)) << "she backs out of it";
+  const int before = dummy.属性_生命值;
+  bool stayed_clear = true;
+  EXPECT_FALSE(run_until([&] { return (rider.step(), stayed_clear &= clear_of_it(), false); }, 4));
+  EXPECT_TRUE(stayed_clear) << "and does not step back in";
+  EXPECT_LT(dummy.属性_生命值, before) << "her beast's blow meets it from there";
 }
 
 // On a deer's back she sees a shot coming as she would on foot, and dashes away from it, its dash giving her no cover;

@@ -48,6 +48,10 @@ constexpr float kClearance = 0.3f;
 constexpr float kOverSeat = 0.3f;
 /// A beast fights what is this near.
 constexpr Vec2 kBeastReach{4, 2.5f};
+/// A beast's blow meets what is up to 1.8 ahead of it. She backs off from an enemy whose body comes nearer than the
+/// first, or whose body she stands in, until it is as far as the second: there the blow still meets it, and what the
+/// enemy swings at close quarters does not.
+constexpr float kCrowded = 0.5f, kStandOff = 1;
 /// One that cuts only what it swims through goes this far past its enemy before it turns.
 constexpr float kSweepPast = 2;
 /// Swimming one way, it has gone at least this far in this time, or something holds it up.
@@ -181,14 +185,26 @@ void Rider::fight_on(坐骑_控制& mount, const std::vector<Collider*>& enemies
     next_press_ = real_time() + kBetweenBlows;
     return;
   }
-  const Vec2 gap = target->bounds().center() - mount.position();
+  const Rect body = target->bounds();
+  const Vec2 gap = body.center() - mount.position();
   const bool faces_it = (gap.x > 0) == mount.是否面向右();
-  if (!mount.是否可以长按攻击 && !mount.是否可以点击攻击) {
+  const float x = mount.position().x;
+  const float edge = std::abs(std::clamp(x, body.min.x, body.max.x) - x);
+  const bool strikes = mount.是否可以长按攻击 || mount.是否可以点击攻击;
+  // Not into a hazard, nor on against a wall that she has backed up to: there she stands and strikes until it is
+  // off her.
+  const bool crowded = edge < (backs_off_ ? kStandOff : kCrowded);
+  cornered_ = crowded && (cornered_ || (backs_off_ && !faces_it && mount.是否前方有墙壁));
+  backs_off_ = strikes && crowded && !cornered_ && hazard_ahead(hero_.position(), -gap.x) == 0;
+  if (!strikes) {
     sweep(mount, gap.x);
+  } else if (backs_off_) {
+    // On top of it, or it on top of her: she steps her beast back out of its blows before she strikes again.
+    keys_.lean(gap.x != 0 ? -gap.x : (mount.是否面向右() ? -1.0f : 1.0f));
   } else if (const float from = hazard_ahead(hero_.position(), gap.x); from != 0) {
     // Not on into a hazard: she backs off from it, or only turns where it lies beyond her.
     if (std::abs(gap.x) > kBeastReach.x / 2 || !faces_it) keys_.lean(faces_it ? from : gap.x);
-  } else if (std::abs(gap.x) > kBeastReach.x / 2 || !faces_it) {
+  } else if ((std::abs(gap.x) > kBeastReach.x / 2 && edge > kStandOff) || !faces_it) {
     keys_.lean(gap.x);
   }
   if (!mount.是否可以点击跳跃) {
@@ -198,7 +214,7 @@ void Rider::fight_on(坐骑_控制& mount, const std::vector<Collider*>& enemies
   } else if (gap.y > kBeastReach.y && mount.是否站在地上) {
     keys_.tap(Key::jump);
   }
-  if (std::abs(gap.x) > kBeastReach.x || std::abs(gap.y) > kBeastReach.y) return;
+  if (backs_off_ || std::abs(gap.x) > kBeastReach.x || std::abs(gap.y) > kBeastReach.y) return;
   if (mount.是否可以长按攻击) return keys_.hold(Key::attack);
   if (real_time() < next_press_) return;
   keys_.tap(Key::attack);

@@ -72,6 +72,8 @@ class Rider {
   float sweep_ = 0;
   float headway_way_ = 0, headway_from_ = 0;
   double headway_due_ = 0;
+  /// She steps her beast back from an enemy that is too close, unless a wall at her back has stopped her.
+  bool backs_off_ = false, cornered_ = false;
   /// She was on a beast's back in the last frame she played.
   bool rode_ = false;
   /// She got off her beast to drink, and goes back to it once she has.
