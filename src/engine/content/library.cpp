@@ -72,6 +72,10 @@ class Shelf {
   }
 
   bool contains(std::string_view name) const { return entries_.contains(name); }
+  size_t unparsed_bytes(std::string_view name) const {
+    const auto found = entries_.find(name);
+    return found == entries_.end() || found->second.parsed ? 0 : found->second.text.size();
+  }
   const std::vector<std::string>& names() const { return names_; }
 
  private:
@@ -169,6 +173,7 @@ std::vector<fs::path> content_files(std::string_view folder) {
 
 const Node* find_entry(std::string_view folder, std::string_view name) { return shelf(folder).find(name); }
 bool has_entry(std::string_view folder, std::string_view name) { return shelf(folder).contains(name); }
+size_t unparsed_bytes(std::string_view folder, std::string_view name) { return shelf(folder).unparsed_bytes(name); }
 std::vector<std::string> entry_names(std::string_view folder) { return shelf(folder).names(); }
 size_t entry_count(std::string_view folder) { return shelf(folder).names().size(); }
 

@@ -25,6 +25,8 @@ std::vector<std::filesystem::path> content_files(std::string_view folder);
 /// An entry is parsed when first asked for, and lives until the game ends.
 const Node* find_entry(std::string_view folder, std::string_view name);
 bool has_entry(std::string_view folder, std::string_view name);
+/// What asking for the entry would parse: the length of its text while it has not been parsed, and otherwise none.
+size_t unparsed_bytes(std::string_view folder, std::string_view name);
 std::vector<std::string> entry_names(std::string_view folder);
 /// How many entries the folder has: content only grows, so what was read from it holds while this stays the same.
 size_t entry_count(std::string_view folder);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <filesystem>
 #include <fstream>
 #include <limits>
 #include <memory>
@@ -332,14 +333,20 @@ std::unique_ptr<Sheet> load_sheet(const std::string& stem, std::string_view name
 /// The running game's sheets by name.
 struct SheetNames : StringMap<const Sheet*> {};
 
-const Sheet& sheet_named(std::string_view name) {
-  // Sheets last for the process, so that a Picture never dangles.
+/// Sheets last for the process, so that a Picture never dangles.
+StringMap<std::unique_ptr<Sheet>>& sheets_by_path() {
   static StringMap<std::unique_ptr<Sheet>> by_path;
+  return by_path;
+}
+
+std::string sheet_stem(std::string_view name) { return fmt::format("{}/art/{}", baked_folder().string(), name); }
+
+const Sheet& sheet_named(std::string_view name) {
   auto& by_name = per_game<SheetNames>();
   if (const auto known = by_name.find(name); known != by_name.end()) return *known->second;
 
-  const std::string stem = fmt::format("{}/art/{}", baked_folder().string(), name);
-  auto& sheet = by_path[stem];
+  const std::string stem = sheet_stem(name);
+  auto& sheet = sheets_by_path()[stem];
   if (!sheet) sheet = load_sheet(stem, name);
   by_name.emplace(name, sheet.get());
   return *sheet;
@@ -394,6 +401,15 @@ std::vector<const Texture*> sheet_textures(std::string_view sheet) {
   std::vector<const Texture*> textures;
   for (const Texture& texture : sheet_named(sheet).textures) textures.push_back(&texture);
   return textures;
+}
+
+std::size_t unread_sheet_bytes(std::string_view sheet) {
+  if (per_game<SheetNames>().contains(sheet)) return 0;
+  const std::string stem = sheet_stem(sheet);
+  if (const auto read = sheets_by_path().find(stem); read != sheets_by_path().end() && read->second) return 0;
+  std::error_code missing;
+  const std::uintmax_t bytes = std::filesystem::file_size(stem + ".index", missing);
+  return missing ? 0 : static_cast<std::size_t>(bytes);
 }
 
 }  // namespace ink

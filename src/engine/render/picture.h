@@ -140,5 +140,8 @@ void read_field(const Node& node, Picture& picture, const ReadContext&);
 const Texture* sheet_texture(std::string_view sheet);
 /// All of them, or none for a sheet that is not there.
 std::vector<const Texture*> sheet_textures(std::string_view sheet);
+/// What finding a picture of the sheet would read: the size of its index while it has not been read, and otherwise
+/// none.
+std::size_t unread_sheet_bytes(std::string_view sheet);
 
 }  // namespace ink

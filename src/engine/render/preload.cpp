@@ -21,8 +21,11 @@ namespace {
 class Reached {
  public:
   /// That entry's textures, but for what the names passed over name.
+  /// With a budget, reads no more once it is spent, and then finds nothing and keeps nothing of the entries that it
+  /// was walking: `spent` says so.
   const std::vector<const Texture*>& of(std::string_view folder, std::string_view name,
-                                        std::span<const std::string_view> passing_over) {
+                                        std::span<const std::string_view> passing_over,
+                                        ReadingBudget* budget = nullptr) {
     // A test may add content after a walk: what was found holds while nothing has been added to what it reads.
     const size_t entries = entry_count("scenes") + entry_count("templates") + entry_count("rigs");
     if (entries != entries_) {
@@ -32,10 +35,14 @@ class Reached {
     }
     std::string passed;
     for (const std::string_view each : passing_over) passed += '\n' + std::string(each);
-    const Walk walk{*this, passing_over, passed};
     const std::string key = std::string(folder) + '\n' + std::string(name) + passed;
     if (const auto found = reached_.find(key); found != reached_.end()) return found->second;
+    budget_ = budget;
+    const Walk walk{*this, passing_over, passed};
     walk.entry(folder, name);
+    budget_ = nullptr;
+    static const std::vector<const Texture*> kUnfinished;
+    if (budget && budget->spent) return kUnfinished;
     // An entry that does not exist names nothing.
     return reached_.try_emplace(key).first->second;
   }
@@ -62,11 +69,12 @@ class Reached {
       if (const auto on_way = std::ranges::find(reached.walking_, key); on_way != reached.walking_.end())
         return {{}, static_cast<size_t>(on_way - reached.walking_.begin())};
       Found found;
-      if (!has_entry(folder, name)) return found;
+      if (!has_entry(folder, name) || !reached.affords(unparsed_bytes(folder, name))) return found;
       const size_t depth = reached.walking_.size();
       reached.walking_.push_back(key);
       walk(blueprint_of(folder, name), found);
       reached.walking_.pop_back();
+      if (reached.stopped()) return found;
       if (found.loops_to >= depth) {
         reached.reached_.emplace(std::move(key),
                                  std::vector<const Texture*>(found.textures.begin(), found.textures.end()));
@@ -76,6 +84,7 @@ class Reached {
     }
 
     void walk(const Blueprint& blueprint, Found& found) const {
+      if (reached.stopped()) return;
       for (const Blueprint::Piece& component : blueprint.components) {
         if (component.type && std::ranges::find(passing_over, component.type->name) != passing_over.end()) continue;
         for (const Node* field : component.fields) walk(*field, found);
@@ -86,6 +95,7 @@ class Reached {
     }
 
     void walk(const Node& node, Found& found) const {
+      if (reached.stopped()) return;
       if (node.is_map()) {
         for (const Node& each : node.entries()) walk(each, found);
       } else if (node.is_list()) {
@@ -110,22 +120,38 @@ class Reached {
       }
       // Pictures and tile sheets are "sheet/id" and "sheet", and a sheet's name has a folder.
       if (text.find('/') == text.npos || text.find(' ') != text.npos) return;
+      if (!reached.affords(unread_sheet_bytes(std::string_view(text).substr(0, text.rfind('/'))))) return;
       if (const Picture picture = Picture::find(text)) {
         if (picture.texture()) found.textures.insert(picture.texture());
         return;
       }
+      if (!reached.affords(unread_sheet_bytes(text))) return;
       for (const Texture* texture : sheet_textures(text)) {
         if (texture) found.textures.insert(texture);
       }
     }
   };
 
+  /// Whether reading that much more is within the budget, if there is one: a read is begun while some of it is left,
+  /// and once it is spent nothing more is.
+  bool affords(size_t bytes) {
+    if (!budget_ || bytes == 0) return !stopped();
+    if (budget_->bytes == 0) budget_->spent = true;
+    if (budget_->spent) return false;
+    budget_->bytes -= std::min(budget_->bytes, bytes);
+    return true;
+  }
+  bool stopped() const { return budget_ && budget_->spent; }
+
   const std::vector<const Texture*>& rig(const std::string& name) {
     if (const auto found = rigs_.find(name); found != rigs_.end()) return found->second;
+    static const std::vector<const Texture*> kUnfinished;
+    if (!affords(unparsed_bytes("rigs", name))) return kUnfinished;
     std::set<const Texture*> textures;
     for (std::string sheet : Rig::sheets_of(name)) {
       // "sheet/prefix_" names the pictures of a sheet that begin so.
       if (sheet.ends_with('_')) sheet.resize(sheet.rfind('/') == sheet.npos ? 0 : sheet.rfind('/'));
+      if (!affords(unread_sheet_bytes(sheet))) return kUnfinished;
       for (const Texture* texture : sheet_textures(sheet)) {
         if (texture) textures.insert(texture);
       }
@@ -134,6 +160,7 @@ class Reached {
   }
 
   size_t entries_ = 0;
+  ReadingBudget* budget_ = nullptr;
   std::unordered_map<std::string, std::vector<const Texture*>> reached_;
   std::unordered_map<std::string, std::vector<const Texture*>> rigs_;
   /// The entries that the walk is in, outermost first.
@@ -142,13 +169,14 @@ class Reached {
 
 /// What these entries name together.
 std::set<const Texture*> reached_by(std::span<const std::string> scenes, std::span<const std::string> templates,
-                                    std::span<const std::string_view> passing_over = {}) {
+                                    std::span<const std::string_view> passing_over = {},
+                                    ReadingBudget* budget = nullptr) {
   Reached& reached = per_game<Reached>();
   std::set<const Texture*> textures;
   for (const std::string& scene : scenes)
-    std::ranges::copy(reached.of("scenes", scene, passing_over), std::inserter(textures, textures.end()));
+    std::ranges::copy(reached.of("scenes", scene, passing_over, budget), std::inserter(textures, textures.end()));
   for (const std::string& name : templates)
-    std::ranges::copy(reached.of("templates", name, passing_over), std::inserter(textures, textures.end()));
+    std::ranges::copy(reached.of("templates", name, passing_over, budget), std::inserter(textures, textures.end()));
   return textures;
 }
 
@@ -159,6 +187,13 @@ std::vector<const Texture*> textures_named_by(std::span<const std::string> scene
                                               std::span<const std::string_view> passing_over) {
   const std::set<const Texture*> textures = reached_by(scenes, templates, passing_over);
   return {textures.begin(), textures.end()};
+}
+
+bool read_ahead(ReadingBudget& budget, std::span<const std::string> scenes, std::span<const std::string> templates,
+                std::span<const std::string_view> passing_over) {
+  if (budget.spent) return false;
+  reached_by(scenes, templates, passing_over, &budget);
+  return !budget.spent;
 }
 
 std::vector<const Texture*> textures_only_sprites_show(std::span<const std::string> scenes,

@@ -22,6 +22,20 @@ std::vector<const Texture*> textures_named_by(std::span<const std::string> scene
                                               std::span<const std::string> templates,
                                               std::span<const std::string_view> passing_over = {});
 
+/// How much reading ahead may begin in a frame: the bytes of sheets' indexes and of content entries still to be parsed.
+/// Each read begins only while some is left, and the last may go beyond it.
+struct ReadingBudget {
+  std::size_t bytes = 0;
+  /// A read was wanted once the budget was spent.
+  bool spent = false;
+};
+
+/// Reads what `textures_named_by` reads for these entries, as far as the budget goes: the sheets' indexes that they
+/// name, the rigs, and the entries themselves. Whether all of it has been read, and what they name found and kept, so
+/// that `textures_named_by` reads nothing more for them. A budget spent stays spent, and reads nothing more.
+bool read_ahead(ReadingBudget& budget, std::span<const std::string> scenes, std::span<const std::string> templates,
+                std::span<const std::string_view> passing_over = {});
+
 /// Of those, the ones that the scenes name only as the pictures of sprites: they show only where those stand.
 std::vector<const Texture*> textures_only_sprites_show(std::span<const std::string> scenes,
                                                        std::span<const std::string> templates);

@@ -7,6 +7,7 @@
 #include "engine/content/terms.h"
 #include "engine/core/platform.h"
 #include "engine/input/devices.h"
+#include "engine/render/preload.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/text.h"
 #include "game/blessings/hero_blessings.h"
@@ -37,6 +38,20 @@ constexpr float kDeepestToast = 170;
 constexpr float kSceneSwitchDelay = 0.3f;
 /// Counts the scene switches begun, so that the end of one does not end the next.
 int switches_begun = 0;
+/// The last of them whose scene has been loaded.
+int switches_loaded = 0;
+/// What may be read ahead of a scene in one frame while the cover comes down, and its walk: under 2 ms of a frame.
+constexpr std::size_t kReadAheadBytes = 16 << 10;
+
+/// Takes the steps in order, as far as the budget goes each frame, until they are done or the scene is loaded.
+Routine read_ahead_of(std::vector<std::function<bool(ReadingBudget&)>> steps, int this_switch) {
+  for (size_t step = 0; step < steps.size();) {
+    co_await next_frame();
+    if (this_switch != switches_begun || switches_loaded == this_switch) co_return;
+    ReadingBudget budget{.bytes = kReadAheadBytes};
+    while (step < steps.size() && steps[step](budget)) ++step;
+  }
+}
 
 void rearm_fate_elegy() {
   角色_祝福* blessings = find_tagged<角色_祝福>(标签::角色);
@@ -293,13 +308,10 @@ void UI界面::切换场景(std::string 传入切换场景) {
   raise_cover(*UI界面静态实例->切场页面);
   是否正在切换场景 = true;
   const int this_switch = ++switches_begun;
-  // Each in a frame of its own while the cover comes down, so that the load's frame reads less.
-  const std::vector<std::function<void()>> 预读 = 预读场景图片(传入切换场景);
-  for (size_t step = 0; step < 预读.size(); ++step) {
-    UI界面静态实例->after(
-        seconds(kSceneSwitchDelay * static_cast<float>(step + 1) / static_cast<float>(预读.size() + 1)), 预读[step]);
-  }
+  // While the cover comes down, so that the load's frame reads less.
+  UI界面静态实例->start(read_ahead_of(预读场景图片(传入切换场景), this_switch));
   UI界面静态实例->after(seconds(kSceneSwitchDelay), [传入切换场景, this_switch] {
+    switches_loaded = this_switch;
     存储控制器::切场保存数据();
     // The old room has gone on shooting behind the cover.
     对象池::全部返回();

@@ -718,31 +718,35 @@ void 预载场景图片(std::string_view 场景) {
   if (find_object(kRunsEnd)) expect_page(页面::通关页面);
 }
 
-std::vector<std::function<void()>> 预读场景图片(std::string_view 场景) {
+std::vector<std::function<bool(ReadingBudget&)>> 预读场景图片(std::string_view 场景) {
   const std::string scene(场景);
   if (!has_entry("scenes", scene)) return {};
   // As the load reads them: what the templates take from the pool, which the home page does not read, once a game; all
   // the scene names, all but its sprites, and all but the merchant's battle form; the hero's own, which the home page
   // does not read either; and the level's enemies.
   return {
-      [] { kinds_that_templates_take(); },
-      [scene] { textures_named_by(std::span(&scene, 1), {}); },
-      [scene] {
-        constexpr std::string_view kSprite[] = {"Sprite"};
-        textures_named_by(std::span(&scene, 1), {}, kSprite);
+      [](ReadingBudget&) {
+        kinds_that_templates_take();
+        return true;
       },
-      [scene] { textures_named_by(std::span(&scene, 1), {}, std::span(&kMerchantsBattleForm, 1)); },
-      [] {
+      [scene](ReadingBudget& budget) { return read_ahead(budget, std::span(&scene, 1), {}); },
+      [scene](ReadingBudget& budget) {
+        constexpr std::string_view kSprite[] = {"Sprite"};
+        return read_ahead(budget, std::span(&scene, 1), {}, kSprite);
+      },
+      [scene](ReadingBudget& budget) {
+        return read_ahead(budget, std::span(&scene, 1), {}, std::span(&kMerchantsBattleForm, 1));
+      },
+      [](ReadingBudget& budget) {
         const std::string hero = hero_to_come();
-        if (has_entry("templates", hero))
-          textures_named_by({}, std::span(&hero, 1), std::span(&kMerchantsBattleForm, 1));
+        return !has_entry("templates", hero) ||
+               read_ahead(budget, {}, std::span(&hero, 1), std::span(&kMerchantsBattleForm, 1));
       },
       // The level's enemies, whose first room reads them.
-      [] {
+      [](ReadingBudget& budget) {
         std::vector<std::string> enemies;
         for (const Template& enemy : 场景_敌人::关卡全部敌人(局内状态::关卡_当前)) enemies.push_back(enemy.name());
-        textures_named_by({}, enemies);
-        textures_named_by({}, enemies, std::span(&kMerchantsBattleForm, 1));
+        return read_ahead(budget, {}, enemies) && read_ahead(budget, {}, enemies, std::span(&kMerchantsBattleForm, 1));
       },
   };
 }

@@ -8,12 +8,14 @@
 namespace ink {
 
 class Texture;
+struct ReadingBudget;
 
 /// Tells the painter, as a scene is loaded, to decode all of it behind the loading cover.
 void 预载场景图片(std::string_view 场景);
-/// What can be read of the scene ahead of its load, behind the cover that hides the last one as it goes: steps for a
-/// frame each, so that no frame of the way in reads much.
-std::vector<std::function<void()>> 预读场景图片(std::string_view 场景);
+/// What can be read of the scene ahead of its load, behind the cover that hides the last one as it goes: steps taken in
+/// order, as far as a frame's budget goes each time, so that no frame of the way in reads much. Each says whether it is
+/// done; one that is not goes on where it stopped in the next frame.
+std::vector<std::function<bool(ReadingBudget&)>> 预读场景图片(std::string_view 场景);
 /// Whether the window's painter is still decoding what the scene expects, behind the loading cover.
 bool 场景图片仍在解码();
 /// A beast that the scene puts down once it has started, as the taming ground does: its pictures are decoded with the

@@ -1,4 +1,5 @@
-// What a scene names is found through its templates, and found again as content grows.
+// What a scene names is found through its templates, and found again as content grows, and read ahead a budget at a
+// time.
 #include "engine/render/preload.h"
 
 #include <fmt/core.h>
@@ -18,6 +19,7 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using ::testing::UnorderedElementsAre;
 
 class Preload : public EngineTest {
  protected:
@@ -87,6 +89,29 @@ TEST_F(Preload, ARigBringsItsSheetsWithoutBeingReadWhole) {
   add_entries("templates", "挂架自: {Skeleton: {rig: 架自}}");
   const std::string looped = "挂架自";
   EXPECT_THROW(textures_named_by({}, std::span(&looped, 1)), ContentError);
+}
+
+TEST_F(Preload, ReadingAheadBeginsOneReadOnABytesBudgetAndGoesOnWhereItStopped) {
+  const std::string scene = "读前的房间";
+  add_entries("scenes", "读前的房间: {children: {窗: {extends: 读前的窗}, 环: {Sprite: {picture: rings/ring}}}}");
+  add_entries("templates", "读前的窗: {Sprite: {picture: walls/window}}");
+  // The scene is read with the templates that it extends, and each sheet is a read of its own.
+  const auto unread = [&] {
+    return (unparsed_bytes("scenes", scene) > 0) + (unread_sheet_bytes("walls") > 0) +
+           (unread_sheet_bytes("rings") > 0);
+  };
+  // Sheets last for the process, and an earlier test may have read them.
+  ASSERT_GT(unread(), 0);
+  for (int left = unread(); left > 0; --left) {
+    ReadingBudget budget{.bytes = 1};
+    EXPECT_EQ(read_ahead(budget, std::span(&scene, 1), {}), left == 1);
+    EXPECT_EQ(unread(), left - 1);
+  }
+  // Once all is read, an empty budget is enough, and what was found is what the scene names.
+  ReadingBudget none;
+  EXPECT_TRUE(read_ahead(none, std::span(&scene, 1), {}));
+  EXPECT_THAT(textures_named_by(std::span(&scene, 1), {}),
+              UnorderedElementsAre(Picture::find("walls/window").texture(), Picture::find("rings/ring").texture()));
 }
 
 }  // namespace
