@@ -368,10 +368,11 @@ void DrawList::hold_still() {
   if (!pictures_allowed_ || !worth || (mark.runs < kStillFrames && !at_once)) {
     if (!pictures_allowed_ || !over_held) return;
     // What was folded in over the held room may since have changed too widely to paint anew where it changed, as a
-    // backdrop folded in as it faded in does beneath a HUD that has changed in every frame since: it is folded in
-    // again as it is, every other frame at most, and what changes after that is painted anew over it.
+    // backdrop folded in as it faded in does beneath a HUD that has changed in every frame since, or no longer match
+    // it shape for shape, as a HUD that gained an icon (a blessing just taken) does: it is folded in again as it is,
+    // every other frame at most, and what changes after that is painted anew over it.
     const bool refolded = std::exchange(held_.refolded, false);
-    if (repaint_where_changed() || !too_wide_ || !worth || refolded) return;
+    if (repaint_where_changed() || !worth || refolded) return;
     held_.refolded = true;
   }
   mark.folded = true;

@@ -381,6 +381,35 @@ TEST_F(Covering, ADimOverAHeldRoomRepaintsOnlyWhereTheHudBetweenChanged) {
   if (!painter || !painter->renderer()) GTEST_SKIP() << "no OpenGL without a display";
 }
 
+// The same when the HUD gains a part after it was folded in, as a new blessing's icon is, while the seal goes on
+// sweeping: what lies between no longer matches what was folded in, shape for shape, and the dim was painted whole
+// over the picture in every frame after that. It is folded in again as it is, and then only the seal is painted anew.
+TEST_F(Covering, ADimOverAHeldRoomFoldsInAgainOnceTheHudBetweenGainsAPart) {
+  const Picture dim = Picture::named("swatches/white");
+  const Color shade{0.05f, 0.1f, 0.15f, 0.6f};
+  const auto draw = [&](DrawList& list, int frame, bool held) {
+    draw_held_room_and_hud(list, float(frame) * 9);
+    if (frame >= 8) list.fill({}, Rect::around({-780, 260}, {60, 60}), {0.1f, 0.8f, 0.3f, 1});
+    list.stretched(dim, {}, kScreenRect, shade);
+    if (held) list.hold_room_still();
+    list.fill({}, Rect::around({200, -100}, {600, 400}), {0.5f, 0.1f, 0.1f, 1});
+  };
+  DrawList list;
+  for (int frame = 0; frame < 24; ++frame) {
+    SCOPED_TRACE(frame);
+    draw(list, frame, true);
+    if (frame < 2) continue;
+    if (frame >= 12) {
+      EXPECT_LT(list.screens_painted(), 1.3f);
+    }
+    if (!painter || !painter->renderer()) continue;
+    DrawList as_it_is;
+    draw(as_it_is, frame, false);
+    EXPECT_EQ(channels_apart(list, as_it_is, 2), 0);
+  }
+  if (!painter || !painter->renderer()) GTEST_SKIP() << "no OpenGL without a display";
+}
+
 // The same while the dim fades in over a room that already stood still as a picture, with the seal sweeping in every
 // frame: once the dim has been painted as it is, the room and the HUD are folded in again without it, and the picture
 // stays as it is while the dim darkens it, where it was painted anew whole at each step of the fade.
