@@ -73,6 +73,8 @@ sealed:
 
   /// In the flat room, a dummy before her, on the young azure dragon that the bot called up, with that many potions.
   角色_基础属性& riding_a_young_dragon(Bot& bot, int potions);
+  /// In that scene, her at `at`, ready to call up the beast of `charm`, and an enemy at `enemy_at` that never falls.
+  敌人_基础属性& ready_to_ride_beside_a_dummy(std::string_view scene, Vec2 at, std::string_view charm, Vec2 enemy_at);
 
   Random choices{1};
   Bot player{choices, Health::mortal};
@@ -369,6 +371,16 @@ void ready_to_call(角色_基础属性& hero, std::string_view charm) {
 
 bool rides(const 角色_基础属性& hero) { return hero.角色通用操作->当前控制 == 控制对象::坐骑; }
 
+敌人_基础属性& BotTest::ready_to_ride_beside_a_dummy(std::string_view scene, Vec2 at, std::string_view charm,
+                                                     Vec2 enemy_at) {
+  enter_scene(scene);
+  敌人_基础属性& dummy = dummy_enemy(enemy_at, make("{}"), 100000);
+  角色_基础属性& hero = *find_hero();
+  hero.object().set_position(at);
+  ready_to_call(hero, charm);
+  return dummy;
+}
+
 角色_基础属性& BotTest::riding_a_young_dragon(Bot& bot, int potions) {
   enter_scene("flat");
   dummy_enemy(find_hero()->position() + Vec2{4, 0}, make("{}"), 100000);
@@ -439,11 +451,8 @@ dead_end:
     ##################
 )");
   Bot rider{choices, Health::sturdy, Skill::fair, Riding::often};
-  enter_scene("dead_end");
-  敌人_基础属性& dummy = dummy_enemy({16.4f, 1}, make("{}"), 100000);
+  敌人_基础属性& dummy = ready_to_ride_beside_a_dummy("dead_end", {12, 1}, "召唤符-青龙幼仔", {16.4f, 1});
   角色_基础属性& hero = *find_hero();
-  hero.object().set_position({12, 1});
-  ready_to_call(hero, "召唤符-青龙幼仔");
   ASSERT_TRUE(run_until([&] { return (rider.step(), hero.角色通用操作->当前控制 == 控制对象::坐骑); }, 30));
   const int before = dummy.属性_生命值;
   int turns = 0;
@@ -486,11 +495,8 @@ TEST_F(BotTest, ANoviceGetsOffABeastOnWhoseBackSheOnlyGetsHurt) {
 // blow still meets the enemy, and strikes from there.
 TEST_F(BotTest, ARiderBacksHerBeastOutOfAnEnemyOnTopOfHerAndStrikesFromThere) {
   Bot rider{choices, Health::sturdy, Skill::fair, Riding::often};
-  enter_scene("flat");
-  敌人_基础属性& dummy = dummy_enemy({13, 1}, make("{}"), 100000);
+  敌人_基础属性& dummy = ready_to_ride_beside_a_dummy("flat", {9, 1}, "召唤符-林间巡游者", {13, 1});
   角色_基础属性& hero = *find_hero();
-  hero.object().set_position({9, 1});
-  ready_to_call(hero, "召唤符-林间巡游者");
   ASSERT_TRUE(run_until([&] { return (rider.step(), rides(hero)); }, 30));
   坐骑_控制& deer = *hero.角色通用操作->记录当前骑宠->get<坐骑_控制>();
   ASSERT_TRUE(run_until([&] { return (rider.step(), !deer.是否攻击状态 && deer.是否站在地上); }, 3));
