@@ -352,9 +352,12 @@ std::vector<const Texture*> heros_own(const std::string& hero, std::span<const s
   return own;
 }
 
-/// Those of the hero to come.
+/// Those of the hero to come. What she takes from the pool comes with her where no enemy can fight too, as Sword
+/// Thirteen's spirits follow him everywhere.
 void add_heros_own(std::vector<const Texture*>& expected, std::span<const std::string_view> passing_over) {
-  for (const Texture* texture : heros_own(hero_to_come(), passing_over)) {
+  std::vector<std::string_view> hers(passing_over.begin(), passing_over.end());
+  std::erase(hers, kTakes);
+  for (const Texture* texture : heros_own(hero_to_come(), hers)) {
     if (std::ranges::find(expected, texture) == expected.end()) expected.push_back(texture);
   }
 }

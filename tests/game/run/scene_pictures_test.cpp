@@ -487,8 +487,10 @@ TEST_F(ScenePictures, TheTownWithEveryHeroJoinedKeepsWithinTheBudgetWhoeverIsPla
   for (int played = 0; played < std::ssize(heroes); ++played) {
     SCOPED_TRACE(heroes[played]);
     角色状态::角色生成当前序号 = played;
+    const int waited = texture_stats().sheets_waited_for;
     enter_scene(场景::主城);
     take_screenshot();
+    EXPECT_EQ(texture_stats().sheets_waited_for, waited) << "her first frame " << texture_stats().last_waited_for;
     ASSERT_EQ(find_hero()->object().name(), heroes[played]);
     for (const 角色选择* figure : find_all<角色选择>()) {
       EXPECT_TRUE(figure->object().active());
