@@ -173,9 +173,20 @@ bool touch_merchant(角色_选择& self, Object&) {
   return false;
 }
 
+/// A nest offers its egg once it has hatched, and a place for one while it is empty; while an egg is still in it, it
+/// offers nothing, and the tip that it gave as she set the egg goes.
 template <bool hatched>
 bool touch_hatch_spot(角色_选择& self, Object& other) {
-  return other.get<孵化点>()->是否完成孵化 == hatched && keep(self, other);
+  const auto spot = other.get<孵化点>();
+  if (spot->是否完成孵化 != hatched) return false;
+  if (!hatched && spot->神兽蛋) {
+    if (UI界面点击控制::角色触碰功能 == other.tag()) {
+      UI界面点击控制::角色触碰功能.clear();
+      UI界面::功能提示隐藏();
+    }
+    return false;
+  }
+  return keep(self, other);
 }
 
 /// Mounts wander about the hub and the display garden, and give way to anything else.

@@ -11,6 +11,7 @@
 #include "game/mounts/mount_controller.h"
 #include "game/names.h"
 #include "game/pages/page_manager.h"
+#include "game/run/hero_state.h"
 #include "game/save/save_controller.h"
 
 namespace ink {
@@ -75,6 +76,7 @@ void 桌面骑宠窗口管理::收回窗口() {
   if (UI界面::是否正在切换场景) return;
   leave_overlay();
   UI界面::切换场景(场景::主城);
+  角色状态::前往主城角色生成位置 = "桌面骑宠场景入口";
 }
 COMPONENT(桌面骑宠窗口管理, 收回窗口按键, 按键提示, 不足提示);
 

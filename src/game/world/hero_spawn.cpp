@@ -26,19 +26,23 @@ class 生成角色位置 : public Component {
 };
 COMPONENT(生成角色位置);
 
-/// The hub's: a hero who comes out of the Beast Pavilion or the display garden appears at its door.
+/// The hub's: a hero who comes out of the Beast Pavilion or the display garden appears at its door, and one back from
+/// the desktop pet's stroll at the market street's signpost.
 class 生成角色多个位置 : public Component {
  public:
-  Handle<Object> 默认位置, 御兽阁门口, 展区门口;
+  Handle<Object> 默认位置, 御兽阁门口, 展区门口, 桌面骑宠路牌;
 
  private:
   void on_start() override {
     const std::string& from = 角色状态::前往主城角色生成位置;
-    const Handle<Object> door = from == "御兽阁入口" ? 御兽阁门口 : from == "展区入口" ? 展区门口 : Handle<Object>();
+    const Handle<Object> door = from == "御兽阁入口"         ? 御兽阁门口
+                                : from == "展区入口"         ? 展区门口
+                                : from == "桌面骑宠场景入口" ? 桌面骑宠路牌
+                                                             : Handle<Object>();
     spawn_hero((door ? door : 默认位置)->position());
     角色状态::前往主城角色生成位置.clear();
   }
 };
-COMPONENT(生成角色多个位置, 默认位置, 御兽阁门口, 展区门口);
+COMPONENT(生成角色多个位置, 默认位置, 御兽阁门口, 展区门口, 桌面骑宠路牌);
 
 }  // namespace ink

@@ -5,9 +5,11 @@
 #include "engine/content/terms.h"
 #include "engine/physics/body.h"
 #include "engine/ui/text.h"
+#include "game/assets/assets.h"
 #include "game/assets/bags.h"
 #include "game/assets/weapon.h"
 #include "game/hub/quest_manager.h"
+#include "game/mounts/hatchery.h"
 #include "game/mounts/mount_controller.h"
 #include "game/pages/labels.h"
 #include "game/pages/page_manager.h"
@@ -208,6 +210,27 @@ TEST_F(InteractionTest, AHubMountGivesWayToAnythingElse) {
   tower.destroy();
   settle();
   EXPECT_EQ(value(), "抚摸");
+}
+
+// An empty nest offers a place for an egg; once she has set one, the nest offers nothing until it hatches.
+TEST_F(InteractionTest, ANestWithAnEggInItOffersNothingUntilItHatches) {
+  Object& nest = place("蛋窝", "孵化点");
+  孵化点& spot = nest.add<孵化点>();
+  settle();
+  EXPECT_EQ(value(), "孵化点");
+  EXPECT_EQ(tip(), translate("功能提示显示_孵化点"));
+
+  物品 egg;
+  spot.神兽蛋 = &egg;
+  settle();
+  EXPECT_EQ(value(), "");
+  EXPECT_EQ(tip(), "");
+
+  spot.是否完成孵化 = true;
+  settle();
+  EXPECT_EQ(value(), "孵化点");
+  EXPECT_EQ(tip(), translate("功能提示显示_破壳"));
+  spot.神兽蛋 = nullptr;
 }
 
 TEST_F(InteractionTest, ThePavilionsStandsWaitWhileSheRides) {

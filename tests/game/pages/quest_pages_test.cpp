@@ -45,6 +45,14 @@ class QuestPagesTest : public GameTest {
     }
     return shown;
   }
+  /// What the toasts on the screen say.
+  static std::vector<std::string> toasts() {
+    std::vector<std::string> shown;
+    for (Object* toast : UI界面::UI界面静态实例->object().child_span()) {
+      if (toast->active() && toast->name() == "UI提示") shown.push_back(toast->get_in_children<Text>()->text());
+    }
+    return shown;
+  }
   /// Takes a quest from the board and fulfils it.
   void take_done(const char* name) {
     ASSERT_TRUE(宗门任务管理器::接取任务(quest(name)));
@@ -60,7 +68,8 @@ TEST_F(QuestPagesTest, TakingAQuestMovesItsBarAndTheKeysStepBetweenTheColumns) {
   // Nothing is taken: the first step selects the first posted quest, and confirm takes it.
   tap("S");
   tap("Space");
-  EXPECT_EQ(UI界面::记录提示文本, translate("UI提示_接取任务") + ": " + translate("宗门任务_敌人杀手"));
+  EXPECT_THAT(toasts(), ElementsAre(translate("UI提示_已领取任务") + ": " + translate("宗门任务_敌人杀手")))
+      << "said once";
   EXPECT_THAT(column(page().按键列表_进行栏), ElementsAre("敌人杀手 " + translate("放弃")));
   EXPECT_THAT(column(page().按键列表_发布栏), ElementsAre("祝福 " + translate("接取")));
   EXPECT_EQ(page().当前选中的任务栏, nullptr) << "the bars were built anew";

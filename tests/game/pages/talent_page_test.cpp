@@ -201,7 +201,9 @@ TEST_F(TalentPageTest, AResetTakesBackEveryLevelAndWhatItGaveAtOnce) {
   const auto statues = [] { return std::ranges::count_if(find_object("天赋房")->children(), &Object::active); };
   ASSERT_EQ(statues(), 2) << "the statues of what has been learned stand";
 
-  click("面板/内容/重置");
+  // The reset is asked for by the key that its button shows, as by a click.
+  EXPECT_EQ(text_of("面板/内容/重置/键"), "Q");
+  tap("Q");
   agree();
   EXPECT_THAT(unlocked(), ElementsAre("锻体"));
   for (const 天赋* t : 背包::天赋背包_全部()) {

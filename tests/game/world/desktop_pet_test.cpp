@@ -77,7 +77,9 @@ TEST_F(DesktopPetTest, TheCarriedBeastStrollsOverTheDesktopUntilTheRecallKeyBrin
   ASSERT_TRUE(settles_in(场景::主城));
   EXPECT_FALSE(overlay_state().on);
   EXPECT_TRUE(hud_shows());
-  EXPECT_TRUE(find_hero());
+  // Where she left the town, not at the great hall half the street away.
+  ASSERT_TRUE(find_hero());
+  EXPECT_NEAR(find_hero()->position().x, find_object("桌面骑宠场景入口")->position().x, 0.5f);
   EXPECT_THAT(complaints().warnings, IsEmpty());
 }
 

@@ -149,8 +149,8 @@ void 宗门任务栏::执行操作() {
 void 宗门任务栏::尝试接取任务() {
   if (!当前宗门任务) return;
   宗门任务& quest = *当前宗门任务;
+  // Taken, the board says so itself.
   if (!宗门任务管理器::接取任务(quest)) return UI界面::UI提示(translate("UI提示_宗门任务栏已满"));
-  UI界面::UI提示(labelled(translate("UI提示_接取任务"), translate(quest_term(quest))));
   if (宗门任务页面脚本) 宗门任务页面脚本->刷新任务进行栏列表();
 }
 
