@@ -25,7 +25,9 @@ namespace ink {
 namespace {
 
 constexpr std::string_view kCharmPrefix = "召唤符-";
-constexpr float kEffectScale = 5;
+/// The burst of light that a beast comes in, to a find's: its rays reach across much of the view. Twice as large, they
+/// filled it, and the burst painted half a screen and more over a fight.
+constexpr float kEffectScale = 2.5f;
 /// Above the hero, where the tutorial's tiger jiao appears.
 constexpr Vec2 kGuidedSummonOffset{0, 1.5f};
 

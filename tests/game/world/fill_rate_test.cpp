@@ -615,13 +615,12 @@ TEST_F(FillRateTest, TheFireStormPaintsItsHaloOnce) {
   EXPECT_LT(both - front, 0.75f * (front - neither));
 }
 
-// A dragon or a tiger jiao called up in a fight comes in a burst of light at five times a find's size: rays that reach
-// past the view, a spreading ring and sparks. The fan of rays was one picture, whose upright columns took in each
-// slanting ray from corner to corner, and the sparks were whole squares about their hair-thin points: in the mountain
-// gate's path its busiest frame painted 2.58 to 2.60 screens, and paints 2.30 to 2.32 with its rays filling the view.
-// The ring, ten times its texels across as it fades, and the rays were drawn by columns cut for pictures shown at
-// their own size, which took in a third of the ring's square where it paints a fifth: in the grotto under the bamboo
-// the ring's last frames painted 2.51 to 2.53 screens, and paint 2.47 to 2.49.
+// A dragon or a tiger jiao called up in a fight comes in a burst of light at two and a half times a find's size: rays
+// that reach across much of the view, a spreading ring and sparks. The fan of rays was one picture, whose upright
+// columns took in each slanting ray from corner to corner, and the sparks were whole squares about their hair-thin
+// points. The ring, many times its texels across as it fades, and the rays were drawn by columns cut for pictures
+// shown at their own size, which took in a third of the ring's square where it paints a fifth. Each is drawn by its
+// own columns, and the burst stays within the budget in every frame.
 TEST_F(FillRateTest, ABeastsSummoningBurstPaintsWithinTheBudget) {
   DrawList list = window_list();
   for (const auto& [scene, charm] :
@@ -648,7 +647,7 @@ TEST_F(FillRateTest, ABeastsSummoningBurstPaintsWithinTheBudget) {
       }
       most_rays = std::max(most_rays, rays / (kScreenSize.x * kScreenSize.y));
     }
-    EXPECT_GT(most_rays, 0.25f) << "the rays are seen";
+    EXPECT_GT(most_rays, 0.12f) << "the rays are seen";
   }
 }
 
@@ -723,22 +722,11 @@ struct FightFrames {
   std::vector<float> painted, blended;
 };
 
-// The hero fights as the bot does, in the hardest rooms with every blessing, for seconds on end, in each fight of every
-// scene in turn (the scene's own, where it has no regions): the median frame of a fight is what a player sees most of
-// it, and its worst frame is what she sees at its busiest. Checked only in the first fight, and only at its median,
-// the test let 幽篁洞's second fight paint 2.76 screens at its busiest in a window. High over the hills under the
-// bamboo, where four see-through ranges, the mist and the sky stack, the ranges' stalks each painted a column twice
-// as wide as they are, and the first fights of 竹溪 and 幽篁洞 painted 2.53 and 2.51 screens. A fight is counted once
-// the loading cover has gone: as it fades, the room shows through it, whole. The scenes are dealt out to a few tests,
-// so that they run side by side.
-constexpr int kSceneShares = 6;
-class FillRateInEachFight : public GameTest, public ::testing::WithParamInterface<int> {};
-
-TEST_P(FillRateInEachFight, NoScenePaintsOrBlendsMoreThanItsBudget) {
-  constexpr int kFrames = 10 * 60;
-  DrawList list = window_list();
-  const auto enter = [this](const std::string& scene) {
-    // Each in a game of its own, in its own level, whose kinds its rooms send.
+/// In a fight room at its hardest, with every blessing.
+class FillRateInHardFights : public GameTest {
+ protected:
+  /// In a game of its own, in its own level, whose kinds its rooms send.
+  void enter_hardest(const std::string& scene) {
     relaunch();
     局内状态::关卡_当前 = std::max(1, 场景::战斗地图关卡(scene));
     for (祝福* blessing : 背包::祝福背包_当前()) {
@@ -750,7 +738,31 @@ TEST_P(FillRateInEachFight, NoScenePaintsOrBlendsMoreThanItsBudget) {
     局内状态::难度系数 = 11;
     局内状态::是否boss战斗房间 = scene.starts_with("boss_");
     enter_scene(scene);
-  };
+  }
+};
+
+/// She steps into that fight's region where it is entered, and its fight begins.
+void step_into_fight(size_t region) {
+  const std::vector<区域触发敌人*> fights = find_all<区域触发敌人>();
+  if (region >= fights.size()) return;
+  find_hero()->set_position(fights[region]->object().get_in_children<Collider>()->position());
+  find_camera_follow()->对准目标();
+}
+
+// The hero fights as the bot does, in the hardest rooms with every blessing, for seconds on end, in each fight of every
+// scene in turn (the scene's own, where it has no regions): the median frame of a fight is what a player sees most of
+// it, and its worst frame is what she sees at its busiest. Checked only in the first fight, and only at its median,
+// the test let 幽篁洞's second fight paint 2.76 screens at its busiest in a window. High over the hills under the
+// bamboo, where four see-through ranges, the mist and the sky stack, the ranges' stalks each painted a column twice
+// as wide as they are, and the first fights of 竹溪 and 幽篁洞 painted 2.53 and 2.51 screens. A fight is counted once
+// the loading cover has gone: as it fades, the room shows through it, whole. The scenes are dealt out to a few tests,
+// so that they run side by side.
+constexpr int kSceneShares = 6;
+class FillRateInEachFight : public FillRateInHardFights, public ::testing::WithParamInterface<int> {};
+
+TEST_P(FillRateInEachFight, NoScenePaintsOrBlendsMoreThanItsBudget) {
+  constexpr int kFrames = 10 * 60;
+  DrawList list = window_list();
   const auto fight = [&] {
     Random choices(1);
     bot::Bot player(choices, bot::Health::sturdy);
@@ -772,17 +784,14 @@ TEST_P(FillRateInEachFight, NoScenePaintsOrBlendsMoreThanItsBudget) {
   for (size_t index = GetParam(); index < scenes.size(); index += kSceneShares) {
     const std::string& scene = scenes[index];
     if (scene == 场景::首页 || scene == "加载") continue;
-    enter(scene);
+    enter_hardest(scene);
     const size_t regions = find_all<区域触发敌人>().size();
     for (size_t region = 0; region < std::max<size_t>(regions, 1); ++region) {
       SCOPED_TRACE(scene + " fight " + std::to_string(region + 1));
-      if (region > 0) enter(scene);
+      if (region > 0) enter_hardest(scene);
       if (regions > 0) {
-        // She steps into the region where it is entered, and its fight begins.
-        const std::vector<区域触发敌人*> fights = find_all<区域触发敌人>();
-        if (region >= fights.size()) continue;  // absent this visit
-        find_hero()->set_position(fights[region]->object().get_in_children<Collider>()->position());
-        find_camera_follow()->对准目标();
+        if (region >= find_all<区域触发敌人>().size()) continue;  // absent this visit
+        step_into_fight(region);
       }
       const FightFrames frames = fight();
       if (frames.painted.empty()) continue;
@@ -798,6 +807,53 @@ TEST_P(FillRateInEachFight, NoScenePaintsOrBlendsMoreThanItsBudget) {
 INSTANTIATE_TEST_SUITE_P(FillRateTest, FillRateInEachFight, ::testing::Range(0, kSceneShares), [](const auto& info) {
   return "scenes_" + std::to_string(info.param + 1) + "_of_" + std::to_string(kSceneShares);
 });
+
+// The busiest moments that a whole run in a window found over the budget, each where the bot fights: a beast called
+// up in the thick of a fight, in the bamboo and among the graves, and the grotto's first fight, high among the canes.
+// The summoning burst came at five times a find's size, its rays reaching past the view to where their glow had
+// faded, and it cost half a screen and more over the fight: the brook, the grotto and the graves painted 2.75, 2.64
+// and 2.66 screens. The grotto let the valley's mist and clouds drift beneath its roof, and its first fight painted
+// 2.55 at its busiest.
+TEST_F(FillRateInHardFights, TheBusiestFightsPaintWithinTheBudgetWithAMargin) {
+  constexpr float kWithMargin = 2.47f;
+  constexpr int kCalledUpAt = 60;
+  struct Fight {
+    const char* scene;
+    const char* charm;
+    int frames;
+  };
+  const Fight fights[] = {
+      {"战斗_1_幽篁洞", nullptr, 10 * 60},
+      {"战斗_1_竹溪", "召唤符-青龙", 2 * 60},
+      {"战斗_1_幽篁洞", "召唤符-青龙", 2 * 60},
+      {"boss_亡灵", "召唤符-青龙", 2 * 60},
+  };
+  DrawList list = window_list();
+  for (const Fight& fight : fights) {
+    SCOPED_TRACE(std::string(fight.scene) + (fight.charm ? std::string(" ") + fight.charm : ""));
+    enter_hardest(fight.scene);
+    step_into_fight(0);
+    Random choices(1);
+    bot::Bot player(choices, bot::Health::sturdy);
+    const Handle<角色_技能> skills = find_tagged<角色_技能>(标签::角色);
+    float most = 0;
+    for (int frame = 0; frame < fight.frames; ++frame) {
+      player.step();
+      const bool fighting = keep_enemies_alive();
+      if (fight.charm && frame == kCalledUpAt) {
+        skills->当前召唤符 = &asset<技能>(fight.charm);
+        find_hero()->属性_当前能量 = skills->当前召唤符->技能消耗能量;
+        skills->召唤骑宠();
+        ASSERT_TRUE(skills->记录召唤神兽) << "she called it up";
+      }
+      run_frames(1);
+      if ((!fighting && !fight.charm) || UI界面::UI界面静态实例->切场页面->active()) continue;
+      draw_frame(list);
+      most = std::max(most, list.screens_painted());
+    }
+    EXPECT_LE(most, kWithMargin);
+  }
+}
 
 }  // namespace
 }  // namespace ink
