@@ -197,12 +197,14 @@ bool read_ahead(ReadingBudget& budget, std::span<const std::string> scenes, std:
 }
 
 std::vector<const Texture*> textures_only_sprites_show(std::span<const std::string> scenes,
-                                                       std::span<const std::string> templates) {
+                                                       std::span<const std::string> templates,
+                                                       std::span<const std::string_view> passing_over) {
   // What the scenes name but by their sprites, and what the templates name at all, for they can show anywhere.
-  constexpr std::string_view kSprite[] = {"Sprite"};
-  std::set<const Texture*> others = reached_by(scenes, {}, kSprite);
-  others.merge(reached_by({}, templates));
-  std::vector<const Texture*> shown = textures_named_by(scenes, templates);
+  std::vector<std::string_view> but_sprites(passing_over.begin(), passing_over.end());
+  but_sprites.emplace_back("Sprite");
+  std::set<const Texture*> others = reached_by(scenes, {}, but_sprites);
+  others.merge(reached_by({}, templates, passing_over));
+  std::vector<const Texture*> shown = textures_named_by(scenes, templates, passing_over);
   std::erase_if(shown, [&](const Texture* texture) { return others.contains(texture); });
   return shown;
 }

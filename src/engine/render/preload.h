@@ -38,7 +38,8 @@ bool read_ahead(ReadingBudget& budget, std::span<const std::string> scenes, std:
 
 /// Of those, the ones that the scenes name only as the pictures of sprites: they show only where those stand.
 std::vector<const Texture*> textures_only_sprites_show(std::span<const std::string> scenes,
-                                                       std::span<const std::string> templates);
+                                                       std::span<const std::string> templates,
+                                                       std::span<const std::string_view> passing_over = {});
 
 /// A texture that only pictures standing in the world show, and the part of the world that they cover.
 struct PlacedTexture {

@@ -282,12 +282,16 @@ bool stays_put(const Sprite& sprite) {
 
 /// Of the sheets that only the scene's own sprites show, those whose every sprite stands still, with the part of the
 /// world that they cover: the painter decodes each as the view comes near it. A sheet that none of them shows yet
-/// (a sprite that will be made later, or that moves) is expected at once with the rest.
+/// (a sprite that will be made later, or that moves) is expected at once with the rest. What is passed over is neither
+/// read nor placed.
 std::vector<PlacedTexture> placed_sheets(std::vector<const Texture*>& expected, std::string_view scene,
-                                         std::span<const std::string> templates) {
+                                         std::span<const std::string> templates,
+                                         std::span<const std::string_view> passing_over) {
   const std::string name(scene);
   std::map<const Texture*, std::optional<Rect>> areas;
-  for (const Texture* texture : textures_only_sprites_show(std::span(&name, 1), templates)) areas[texture];
+  for (const Texture* texture : textures_only_sprites_show(std::span(&name, 1), templates, passing_over)) {
+    areas[texture];
+  }
   std::set<const Texture*> moving;
   for (Object* root : root_objects()) {
     for (Sprite* sprite : root->all_in_children<Sprite>()) {
@@ -702,7 +706,10 @@ void 预载场景图片(std::string_view 场景) {
   for (const Texture* tags : sells ? sheet_textures(kBlessingTags) : std::vector<const Texture*>()) {
     if (std::ranges::find(expected, tags) == expected.end()) expected.push_back(tags);
   }
-  std::vector<PlacedTexture> placed = placed_sheets(expected, 场景, templates);
+  // The home page's sprites are sought only among what it can show: reading the rigs of every enemy and beast that its
+  // managers' tables name would take most of its load, on the way to the game's first picture.
+  std::vector<PlacedTexture> placed =
+      placed_sheets(expected, 场景, templates, home ? std::span(passing_over) : std::span<const std::string_view>());
   add_pictures_chosen_at_creation(expected, placed);
   add_skills_drawn(expected, placed);
   if (an_enemy_can_fight()) add_swords_dropped(expected);

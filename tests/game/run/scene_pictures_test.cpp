@@ -33,6 +33,7 @@
 #include "game/blessings/offers.h"
 #include "game/enemies/enemy.h"
 #include "game/enemies/enemy_hit.h"
+#include "game/game.h"
 #include "game/hero/hero_stats.h"
 #include "game/hero/interaction.h"
 #include "game/hub/guides.h"
@@ -386,6 +387,24 @@ TEST_F(ScenePictures, TheHomePageExpectsOnlyWhatItShows) {
   enter_scene(场景::首页);
   SCOPED_TRACE("come back");
   expects_what_home_shows();
+}
+
+// The home scene's load, on the way to the game's first picture, reads no rig: none of what its managers' tables name
+// (every level's enemies, every beast that an egg may hatch) shows there, and what does is expected all the same.
+TEST_F(ScenePictures, TheHomeScenesLoadReadsNoRig) {
+  const auto rigs_read = [] {
+    std::set<std::string> read;
+    for (const std::string& rig : entry_names("rigs")) {
+      if (unparsed_bytes("rigs", rig) == 0) read.insert(rig);
+    }
+    return read;
+  };
+  restart();
+  start_game();
+  const std::set<std::string> before = rigs_read();
+  ASSERT_TRUE(run_until([] { return UI界面::是否在首页; }));
+  EXPECT_EQ(rigs_read(), before);
+  EXPECT_TRUE(expects("scenery/home"));
 }
 
 // A ridden beast of each family fights a room's enemies, tapping, holding and running its passives, and nothing it
