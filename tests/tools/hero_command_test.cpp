@@ -7,6 +7,7 @@
 #include "game/assets/hero_definition.h"
 #include "game/run/hero_state.h"
 #include "game/save/save_controller.h"
+#include "game/save/saved_field.h"
 #include "game/skills/hero_skills.h"
 #include "playtest/driver.h"
 #include "support/game_test.h"
@@ -48,6 +49,23 @@ TEST_F(HeroCommand, AHeroNotInTheGameIsRefusedAndOneWhoIsJoinsAndIsChosen) {
   EXPECT_EQ(saved<int>("角色生成当前序号"), 2);
   EXPECT_TRUE(saved<bool>("是否解锁机械师"));
   EXPECT_FALSE(存储控制器::角色解锁标记["是否开启引导机械师"]) << "the guide has nobody to point out";
+}
+
+// As at the hub's figure: a fixed skill that the heroine learned for her next run, and that he cannot hold, would
+// be refused with a warning at each load of the slot; one that both may use stays.
+TEST_F(HeroCommand, TheChosenHeroForgetsAFixedSkillThatOnlyTheOneBeforeCouldHold) {
+  const Template body = Template::named("女主_测试记录");
+  asset<角色定义>("机械师").角色模板 = body;
+  角色状态::角色列表[2] = body;
+  const 技能背包& hers = *找角色定义("女主")->技包;
+  const 技能背包& his = *找角色定义("机械师")->技包;
+  ASSERT_FALSE(his.contains(hers.find("剑诀")));
+  ASSERT_TRUE(his.contains(hers.find("小飞机")));
+  save_in_slot("角色技能1", std::string("剑诀"));
+  save_in_slot("角色技能2", std::string("小飞机"));
+  play("hero 机械师");
+  EXPECT_EQ(saved<std::string>("角色技能1"), "");
+  EXPECT_EQ(saved<std::string>("角色技能2"), "小飞机");
 }
 
 // The skills command fills the carried slots in order and refuses a name that no skill has, or a fourth.

@@ -428,6 +428,8 @@ void Driver::hero(std::string_view name) {
     存储控制器::保存解锁角色();
   }
   选定角色(static_cast<int>(place - heroes.begin()));
+  // As at the figure, a fixed skill that the one before learned, and this one cannot hold, is forgotten.
+  if (hero->技包) 存储控制器::忘记技包以外的技能(*hero->技包);
   bot::keep_the_hero();
   if (const auto figures = find_object<角色选择列表>("角色选择列表"))
     figures->角色切换时隐藏已选择角色在场景中选择人物();

@@ -148,6 +148,23 @@ TEST_F(DialogueTest, ASecondShowNeitherRestartsItNorLeavesTheHeroBlocked) {
   EXPECT_FALSE(UI界面::是否打开UI界面);
 }
 
+// A talk that falls due as she pauses, such as the town's news of a hero who joined, opens over a page that stops
+// time: there it must still be read and closed, for the back key cannot close it.
+TEST_F(DialogueTest, ATalkOverAPageThatStopsTimeStillTypesAndCloses) {
+  for (void (*stop_time)() : {&UI界面::暂停页面显示, &UI界面::人物页面显示}) {
+    stop_time();
+    run_frames(2);
+    ASSERT_EQ(time_scale(), 0);
+    const std::string below = UI界面::打开UI页面;
+    UI界面::对话页面显示("驯兽师", 0);
+    read_to_the_end();
+    EXPECT_THAT(UI界面::打开UI页面列表, ElementsAre(below));
+    UI界面::隐藏页面(below);
+    set_time_scale(1);
+    run_frames(2);
+  }
+}
+
 TEST_F(DialogueTest, SpiritCostsMoreEachTimeUntilItRunsOut) {
   资源状态::资源_银子 = 650;
   for (const char* offer : {"兑换灵性 100", "兑换灵性 200", "兑换灵性 300"}) {

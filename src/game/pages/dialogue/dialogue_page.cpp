@@ -16,6 +16,9 @@
 namespace ink {
 namespace {
 
+// The page types and answers in real seconds: a talk that fell due as a page that stops time opened, the pause page
+// or the character page, opens over it and must still be read to its end, for nothing else closes it.
+
 /// Lets the press that began a line pass before the line listens.
 constexpr float kLineDelay = 0.001f;
 constexpr float kChoiceDelay = 0.05f;
@@ -48,7 +51,7 @@ void 对话页面::on_show() {
 }
 
 void 对话页面::on_frame() {
-  点击冷却计时器.tick();
+  点击冷却计时器.tick(real_frame_time());
   继续提示->set_active(是否可以点击);
   选择提示->set_active(!按键列表.empty());
 }
@@ -89,7 +92,7 @@ void 对话页面::type_next_line() {
 }
 
 Routine 对话页面::对话文字动画() {
-  co_await seconds(kLineDelay);
+  co_await real_seconds(kLineDelay);
   是否可以点击 = 是否出现对话按键 = false;
   if (编号 == std::ssize(对话列表)) co_return 结束对话();
 
@@ -97,7 +100,7 @@ Routine 对话页面::对话文字动画() {
   for (int typed = 1; typed <= 对话文本->character_count(); ++typed) {
     对话文本->visible_count = typed;
     音效控制器::播放打字(kTypingVolume);
-    co_await seconds(延迟出字时间);
+    co_await real_seconds(延迟出字时间);
   }
   延迟出字时间 = 记录延迟出字时间;
   ++编号;
@@ -124,7 +127,7 @@ void 对话页面::添加对话选择按键(std::string_view 文本, 对话价�
 
 void 对话页面::出现对话按键() {
   按键列表自上而下();
-  after(seconds(kChoiceDelay), [this] { 是否出现对话按键 = !按键列表.empty(); });
+  after(real_seconds(kChoiceDelay), [this] { 是否出现对话按键 = !按键列表.empty(); });
 }
 
 void 对话页面::UI移动选择房间按键() {
