@@ -2,7 +2,7 @@
 #include <sstream>
 
 #include "game/names.h"
-#include "game/pages/page_manager.h"
+#include "game/pages/page_common.h"
 #include "game/run/run_state.h"
 #include "game/run/scene_controller.h"
 #include "playtest/driver.h"
@@ -34,7 +34,7 @@ TEST_F(LevelCommand, EveryLaterRunBeginsAtTheLevelWithItsFloorsAndMaps) {
     EXPECT_EQ(局内状态::关卡层数_当前, 0);
     EXPECT_EQ(局内状态::关卡层数_最高, 局内状态::关卡层数_默认最高 * 2);
     EXPECT_EQ(局内状态::当前地图列表, 局内状态::战斗地图3列表);
-    EXPECT_EQ(UI界面::当前场景名称, 场景::初始房间);
+    EXPECT_EQ(UI界面通用::当前场景名称, 场景::初始房间);
 
     场景控制器::战斗场景切换(房间::灵性);
     play("wait 0.1");

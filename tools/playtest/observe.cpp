@@ -4,15 +4,15 @@
 #include "engine/scene/scene.h"
 #include "game/enemies/enemy.h"
 #include "game/hero/hero_stats.h"
-#include "game/pages/page_manager.h"
+#include "game/pages/page_common.h"
 
 namespace ink {
 
-bool is_top_page(std::string_view name) { return !name.empty() && trimmed(UI界面::打开UI页面) == name; }
+bool is_top_page(std::string_view name) { return !name.empty() && trimmed(UI界面通用::打开UI页面) == name; }
 
 std::string describe_state() {
   std::string pages;
-  for (const std::string& page : UI界面::打开UI页面列表) pages += (pages.empty() ? "" : ", ") + json_string(page);
+  for (const std::string& page : UI界面通用::打开UI页面列表) pages += (pages.empty() ? "" : ", ") + json_string(page);
   std::string hero = "null";
   if (const auto stats = find_hero()) {
     hero = fmt::format(R"({{"x": {}, "y": {}, "hp": {}}})", to_text(stats->position().x), to_text(stats->position().y),

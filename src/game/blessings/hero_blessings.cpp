@@ -5,7 +5,7 @@
 #include "game/hero/hero_stats.h"
 #include "game/pages/hud/blessing_hud.h"
 #include "game/pages/hud/run_hud.h"
-#include "game/pages/page_manager.h"
+#include "game/pages/page_common.h"
 #include "game/pool/object_pool.h"
 #include "game/run/run_state.h"
 #include "game/save/save_controller.h"
@@ -76,7 +76,7 @@ const 本源之力* 角色_祝福::本源之力状态(std::string_view 标签名
 
 std::optional<角色_祝福::冷却状态> 角色_祝福::冷却(std::string_view 物品名称) const {
   // This one's cooldown outlasts the hero.
-  if (物品名称 == "命运挽歌") return 冷却状态{UI界面::命运挽歌冷却计时器.left(), UI界面::命运挽歌冷却时间};
+  if (物品名称 == "命运挽歌") return 冷却状态{UI界面通用::命运挽歌冷却计时器.left(), UI界面通用::命运挽歌冷却时间};
 
 #define TIMED(name)                                    \
   {                                                    \

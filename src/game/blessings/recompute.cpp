@@ -7,7 +7,7 @@
 #include "game/hero/hero_moves.h"
 #include "game/hero/hero_stats.h"
 #include "game/pages/hud/run_hud.h"
-#include "game/pages/page_manager.h"
+#include "game/pages/page_common.h"
 #include "game/percent.h"
 #include "game/run/bonuses.h"
 
@@ -113,7 +113,7 @@ void 角色_祝福::装备附加效果(const 祝福& 物品) {
   } else if (name == "羁绊_无情处决") {
     if (无情处决冷却计时器.idle()) 是否触发无情处决 = true;
   } else if (name == "羁绊_命运挽歌") {
-    是否触发命运挽歌复活效果 = UI界面::命运挽歌冷却计时器.idle();
+    是否触发命运挽歌复活效果 = UI界面通用::命运挽歌冷却计时器.idle();
   }
 }
 

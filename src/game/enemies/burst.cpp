@@ -1,6 +1,7 @@
 #include "game/enemies/burst.h"
 
 #include "game/pool/ending.h"
+#include "game/pool/object_pool.h"
 
 namespace ink {
 

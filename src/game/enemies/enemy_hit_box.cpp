@@ -11,6 +11,7 @@
 #include "game/mounts/mount_controller.h"
 #include "game/names.h"
 #include "game/pool/ending.h"
+#include "game/pool/object_pool.h"
 #include "game/run/scene_controller.h"
 
 namespace ink {

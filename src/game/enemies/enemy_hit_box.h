@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/scene/component.h"
-#include "game/pool/object_pool.h"
+#include "game/pool/kinds.h"
 
 namespace ink {
 

@@ -8,6 +8,7 @@
 #include "game/hero/hero_hit_box.h"
 #include "game/names.h"
 #include "game/pool/ending.h"
+#include "game/pool/object_pool.h"
 #include "game/run/scene_controller.h"
 #include "game/sound/sound_controller.h"
 

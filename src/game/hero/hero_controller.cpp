@@ -17,7 +17,7 @@
 #include "game/hero/hero_stats.h"
 #include "game/names.h"
 #include "game/pages/hud/run_hud.h"
-#include "game/pages/page_manager.h"
+#include "game/pages/page_common.h"
 #include "game/run/hero_state.h"
 #include "game/run/rewards.h"
 #include "game/run/scene_controller.h"
@@ -218,7 +218,7 @@ Vec2 角色_通用操作::获取骨骼位置(std::string_view 传入骨骼名称
 
 bool 角色_通用操作::input_blocked() const {
   // A timed stop that ends in the middle of a hurt clears the first flag too soon.
-  return 是否停止角色控制 || 是否播放受伤动画 || 是否播放击飞动画 || UI界面::是否打开UI界面;
+  return 是否停止角色控制 || 是否播放受伤动画 || 是否播放击飞动画 || UI界面通用::是否打开UI界面;
 }
 
 void 角色_通用操作::give_control_back() { 是否停止角色控制 = 角色基础属性->是否死亡 || 当前控制 == 控制对象::坐骑; }

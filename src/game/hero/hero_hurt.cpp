@@ -6,7 +6,7 @@
 #include "game/hero/hero_controller.h"
 #include "game/hero/hero_stats.h"
 #include "game/pages/hud/status_hud.h"
-#include "game/pages/page_manager.h"
+#include "game/pages/page_common.h"
 #include "game/pool/object_pool.h"
 #include "game/run/run_record.h"
 #include "game/run/scene_controller.h"
@@ -82,7 +82,7 @@ void 角色_通用操作::使用血瓶() {
   if (是否攻击状态 || input_blocked() || 当前控制 == 控制对象::宝藏猎人机器) return;
   角色_基础属性& stats = *角色基础属性;
   if (stats.属性_当前生命值 >= static_cast<float>(stats.属性_最大生命值)) {
-    return UI界面::UI提示(translate("UI提示_生命值已满"));
+    return UI界面通用::UI提示(translate("UI提示_生命值已满"));
   }
   if (是否血瓶回复生命值中 || stats.属性_当前血瓶 <= 0) return;
 

@@ -9,7 +9,7 @@
 #include "game/hero/hero_stats.h"
 #include "game/hero/movement_core.h"
 #include "game/names.h"
-#include "game/pages/page_manager.h"
+#include "game/pages/page_common.h"
 #include "game/pool/object_pool.h"
 #include "game/run/scene_controller.h"
 #include "game/settings.h"
@@ -57,7 +57,7 @@ void 角色_通用操作::face_stick() {
 
 void 角色_通用操作::walk() {
   // A page that opens by itself may catch her in mid-stride, and she would run on behind it.
-  if (UI界面::是否打开UI界面 && !busy() && 当前控制 != 控制对象::坐骑) {
+  if (UI界面通用::是否打开UI界面 && !busy() && 当前控制 != 控制对象::坐骑) {
     移动按键时的移动参数 = 刚体->velocity.x = 0;
     animate_walk();
   }

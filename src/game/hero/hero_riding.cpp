@@ -11,7 +11,7 @@
 #include "game/mounts/mount_controller.h"
 #include "game/names.h"
 #include "game/pages/hud/run_hud.h"
-#include "game/pages/page_manager.h"
+#include "game/pages/page_common.h"
 #include "game/pages/shop/shop_blessing_page.h"
 #include "game/run/scene_controller.h"
 #include "game/skills/hero_skills.h"
@@ -76,7 +76,7 @@ void 角色_通用操作::切换角色控制(Vec2 传入坐骑位置, bool 传�
 void 角色_通用操作::切换宝藏猎人机器控制(Object& 传入触碰物体) {
   if (是否攻击状态 || 切换回角色计时器.running() || 当前控制 != 控制对象::角色) return;
   const Handle<宝藏猎人机器> machine = 传入触碰物体.get<宝藏猎人机器>();
-  if (machine->是否已损坏) return UI界面::UI提示(translate("UI提示_机器已损坏"));
+  if (machine->是否已损坏) return UI界面通用::UI提示(translate("UI提示_机器已损坏"));
 
   sit_on(*machine->角色绑定位置, "坐骑/坐下");
   当前控制 = 控制对象::宝藏猎人机器;
@@ -136,7 +136,7 @@ void 角色_通用操作::get_off() {
 }
 
 Handle<商店祝福页面> 角色_通用操作::pause_for_purchase() {
-  if (!UI界面::是否激活商店祝福页面) return {};
+  if (!UI界面通用::是否激活商店祝福页面) return {};
   角色基础属性->角色短暂停止操作(kPurchasePause);
   return find_object<商店祝福页面>("商店祝福页面");
 }

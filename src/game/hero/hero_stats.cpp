@@ -17,7 +17,7 @@
 #include "game/hero/talents.h"
 #include "game/names.h"
 #include "game/pages/hud/status_hud.h"
-#include "game/pages/page_manager.h"
+#include "game/pages/page_common.h"
 #include "game/pool/object_pool.h"
 #include "game/run/hero_state.h"
 #include "game/run/run_record.h"
@@ -86,7 +86,7 @@ void 角色_基础属性::移除加成(const Component& 来源) {
 
 void 角色_基础属性::on_create() {
   skeletonAnimation->events.subscribe(this, &角色_基础属性::HandleAnimationEvent);
-  UI界面::切场页面淡入();
+  UI界面通用::切场页面淡入();
   角色状态::是否重新刷新药剂师按键 = true;
 }
 

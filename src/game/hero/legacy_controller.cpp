@@ -10,7 +10,7 @@
 #include "game/controls/player_input_system.h"
 #include "game/hero/hero_stats.h"
 #include "game/names.h"
-#include "game/pages/page_manager.h"
+#include "game/pages/page_common.h"
 #include "game/sound/sound_controller.h"
 #include "game/world/camera_control.h"
 
@@ -206,7 +206,7 @@ void 简易角色控制::HandleAnimationEvent(const std::string& 事件) {
 }
 
 float 角色_控制::speed() const { return 角色基础属性 ? static_cast<float>(角色基础属性->属性_当前移动速度) : 0; }
-bool 角色_控制::held_by_pages() const { return UI界面::是否打开UI界面; }
+bool 角色_控制::held_by_pages() const { return UI界面通用::是否打开UI界面; }
 
 void 角色_控制::on_create() {
   角色基础属性 = get<角色_基础属性>();

@@ -6,7 +6,7 @@
 #include "game/hero/hero_controller.h"
 #include "game/names.h"
 #include "game/pages/hud/run_hud.h"
-#include "game/pages/page_manager.h"
+#include "game/pages/page_common.h"
 #include "game/settings.h"
 
 namespace ink {
@@ -73,7 +73,7 @@ class 新手引导操作提示 : public Component {
   }
 
   static std::string name_key(const KeyHint& hint, const PlayerInputSystem& input) {
-    const std::string key = 获取键位(input, hint.action, UI界面::是否使用手柄操作 ? hint.gamepad_binding : 0);
+    const std::string key = 获取键位(input, hint.action, UI界面通用::是否使用手柄操作 ? hint.gamepad_binding : 0);
     return fmt::format("[{}] {}", 常规功能::按键文本显示(key), 返回提示文本(hint.word));
   }
 

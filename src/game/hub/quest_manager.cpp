@@ -14,7 +14,7 @@
 #include "game/manager.h"
 #include "game/names.h"
 #include "game/pages/labels.h"
-#include "game/pages/page_manager.h"
+#include "game/pages/page_common.h"
 #include "game/run/counts.h"
 #include "game/run/resources.h"
 #include "game/run/rewards.h"
@@ -47,7 +47,7 @@ bool is_accepted(const 宗门任务& quest) { return std::ranges::count(宗门�
 bool in_quest_bag(const 宗门任务& quest) { return std::ranges::count(背包::任务背包(), &quest) > 0; }
 
 void announce_done(const 宗门任务& quest) {
-  UI界面::UI提示(fmt::format("[{}]{}", translate("宗门任务_" + quest.任务名称), translate("UI提示_任务已完成")));
+  UI界面通用::UI提示(fmt::format("[{}]{}", translate("宗门任务_" + quest.任务名称), translate("UI提示_任务已完成")));
 }
 
 }  // namespace
@@ -138,7 +138,7 @@ bool 宗门任务管理器::接取任务(宗门任务& 任务) {
   存储控制器::保存任务数据();
   存储控制器::保存发布栏状态();
   log_debug("接取成功：任务[{}]已移至进行栏，发布栏已更新", name);
-  UI界面::UI提示(labelled(translate("UI提示_已领取任务"), translate("宗门任务_" + name)));
+  UI界面通用::UI提示(labelled(translate("UI提示_已领取任务"), translate("宗门任务_" + name)));
   return true;
 }
 

@@ -18,7 +18,7 @@
 #include "game/mounts/mount_common.h"
 #include "game/mounts/mount_controller.h"
 #include "game/names.h"
-#include "game/pages/page_manager.h"
+#include "game/pages/page_common.h"
 #include "game/pool/object_pool.h"
 #include "game/run/counts.h"
 #include "game/run/resources.h"
@@ -286,7 +286,7 @@ void 孵蛋系统::增加银子(int 数量, int 序号) {
       if (const Handle<Object> figure = spawner->坐骑列表[序号]) {
         const auto controller = figure->get<坐骑_控制>();
         if (controller && controller->坐骑通用脚本 && controller->坐骑通用脚本->头顶位置)
-          UI界面::获得物体提示(controller->坐骑通用脚本->头顶位置->position(), 数量);
+          UI界面通用::获得物体提示(controller->坐骑通用脚本->头顶位置->position(), 数量);
       }
     }
     保存观赏收入();
@@ -297,7 +297,7 @@ void 孵蛋系统::增加银子(int 数量, int 序号) {
 void 孵蛋系统::收取展区收入() {
   const int collected = 当前观赏收入;
   // Asked for with nothing earned, the keeper says so rather than close the talk on nothing.
-  if (collected <= 0) UI界面::UI提示(translate("UI提示_展区还没有收入"));
+  if (collected <= 0) UI界面通用::UI提示(translate("UI提示_展区还没有收入"));
   资源状态::刷新银子文本(collected);
   const auto hero = find_tagged<角色_基础属性>(标签::角色);
   const auto anchors = hero ? hero->角色通用脚本 : Handle<角色通用>();

@@ -17,7 +17,7 @@
 #include "game/mounts/mount_controller.h"
 #include "game/mounts/mount_shots.h"
 #include "game/names.h"
-#include "game/pages/page_manager.h"
+#include "game/pages/page_common.h"
 #include "game/pool/object_pool.h"
 #include "game/run/scene_controller.h"
 #include "game/sound/sound_controller.h"
@@ -227,7 +227,7 @@ void 坐骑_控制::攻击() {
   }
 
   if (family == 家族::麒麟 && !是否开启自毁模式 && !是否神兽未驯化 && !是否在主城自动移动) {
-    UI界面::UI提示(translate("UI提示_火焰"));
+    UI界面通用::UI提示(translate("UI提示_火焰"));
     if (坐骑通用脚本) {
       set_active(坐骑通用脚本->大火焰, true);
       坐骑通用脚本->坐骑攻击碰撞显示(技能序号);

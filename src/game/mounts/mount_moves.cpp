@@ -11,7 +11,7 @@
 #include "game/hero/movement_core.h"
 #include "game/mounts/mount_controller.h"
 #include "game/names.h"
-#include "game/pages/page_manager.h"
+#include "game/pages/page_common.h"
 #include "game/sound/sound_controller.h"
 
 namespace ink {
@@ -45,7 +45,7 @@ void 坐骑_控制::read_stick() {
 }
 
 void 坐骑_控制::移动() {
-  if (是否停止坐骑操作 || 是否冲刺中 || UI界面::是否打开UI界面 || 是否开始驯化游戏) return;
+  if (是否停止坐骑操作 || 是否冲刺中 || UI界面通用::是否打开UI界面 || 是否开始驯化游戏) return;
   刚体->velocity.x = 输入左右按键 * 属性_移动速度x * kStepLength;
   if (!是否可以点击跳跃) 刚体->velocity.y = 输入上下按键 * 属性_移动速度y * kStepLength;
   face_input();
@@ -111,7 +111,7 @@ void 坐骑_控制::翻转方向(bool 是否正面方向) {
 bool 坐骑_控制::是否面向右() const { return object().local_scale().x > 0; }
 
 void 坐骑_控制::跳跃() {
-  if (!是否切换到坐骑控制 || 是否停止坐骑操作 || UI界面::是否打开UI界面 || 是否开始驯化游戏) return;
+  if (!是否切换到坐骑控制 || 是否停止坐骑操作 || UI界面通用::是否打开UI界面 || 是否开始驯化游戏) return;
   if (!是否可以点击跳跃 || 跳跃序号 >= 跳跃最大序号) return;
   是否冲刺中 = false;
   刚体->velocity = {0, 跳跃速度};

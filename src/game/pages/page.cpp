@@ -2,7 +2,7 @@
 
 #include "engine/content/describe.h"
 #include "engine/ui/button.h"
-#include "game/pages/page_manager.h"
+#include "game/pages/page_common.h"
 #include "game/pages/page_router.h"
 #include "game/sound/sound_controller.h"
 
@@ -58,13 +58,13 @@ void Page::点击确认按键() {
   if (记录按键) return 记录按键->click();
   if (有可选按键()) return 提示选择();
   // A page with nothing to choose is left as back would leave it, guards and all; an inner panel is not.
-  if (object().name() == UI界面::打开UI页面) 点击返回按键();
+  if (object().name() == UI界面通用::打开UI页面) 点击返回按键();
 }
 
 void Page::点击返回按键() { UI界面点击控制::返回(); }
 
 void Page::点击关闭页面() {
-  if (是否可以返回) UI界面::隐藏页面(object().name());
+  if (是否可以返回) UI界面通用::隐藏页面(object().name());
 }
 
 void Page::提示选择() {

@@ -247,29 +247,29 @@ void UI界面::gather_toasts() {
   }
 }
 
-void UI界面::UI提示(std::string_view 传入翻译好的提示文本) { UI提示(传入翻译好的提示文本, toast_origin()); }
+void UI界面通用::UI提示(std::string_view 传入翻译好的提示文本) { UI提示(传入翻译好的提示文本, toast_origin()); }
 
-void UI界面::UI提示(std::string_view 传入翻译好的提示文本, Vec2 位置) {
+void UI界面通用::UI提示(std::string_view 传入翻译好的提示文本, Vec2 位置) {
   记录提示文本 = 传入翻译好的提示文本;
-  Object* toast = UI界面静态实例 ? 对象池::获得(池::UI提示).get() : nullptr;
+  Object* toast = UI界面::UI界面静态实例 ? 对象池::获得(池::UI提示).get() : nullptr;
   if (!toast) return;
-  toast->set_parent(&UI界面静态实例->object(), Keep::local);
+  toast->set_parent(&UI界面::UI界面静态实例->object(), Keep::local);
   toast->set_local_scale({1, 1});
   ink::UI提示& shown = *toast->get<ink::UI提示>();
   shown.提示起点 = 位置;
-  make_room_for(shown, UI界面静态实例->object());
-  Widget::of(*toast).set_anchored_position(stacked_place(shown, UI界面静态实例->object()));
+  make_room_for(shown, UI界面::UI界面静态实例->object());
+  Widget::of(*toast).set_anchored_position(stacked_place(shown, UI界面::UI界面静态实例->object()));
 }
 
-void UI界面::UI提示_银子不足() { UI提示(translate("UI提示_银子不足")); }
-void UI界面::UI提示_灵性不足() { UI提示(translate("UI提示_灵性不足")); }
+void UI界面通用::UI提示_银子不足() { UI提示(translate("UI提示_银子不足")); }
+void UI界面通用::UI提示_灵性不足() { UI提示(translate("UI提示_灵性不足")); }
 
-void UI界面::获得物体提示(Vec2 生成位置, int 传入数量) {
+void UI界面通用::获得物体提示(Vec2 生成位置, int 传入数量) {
   if (Object* hint = 对象池::获得(池::物体提示, 生成位置)) hint->get<物体提示>()->刷新文本(传入数量);
 }
 
-void UI界面::功能提示显示(std::string_view 传入功能提示文本, std::string_view 名字) {
-  UI界面* self = UI界面静态实例;
+void UI界面通用::功能提示显示(std::string_view 传入功能提示文本, std::string_view 名字) {
+  UI界面* self = UI界面::UI界面静态实例;
   if (!self) return;
   功能提示隐藏();
   const bool mobile = settings().是否手游;
@@ -284,33 +284,33 @@ void UI界面::功能提示显示(std::string_view 传入功能提示文本, std
   手游确认按键显示();
 }
 
-void UI界面::功能提示隐藏() {
-  if (!UI界面静态实例) return;
-  set_active(UI界面静态实例->功能提示, false);
-  set_active(UI界面静态实例->功能提示_手游, false);
+void UI界面通用::功能提示隐藏() {
+  if (!UI界面::UI界面静态实例) return;
+  set_active(UI界面::UI界面静态实例->功能提示, false);
+  set_active(UI界面::UI界面静态实例->功能提示_手游, false);
   手游确认按键隐藏();
 }
 
-void UI界面::手游确认按键显示() {
-  if (UI界面静态实例 && settings().是否手游) UI界面静态实例->手游确认按键->set_active(true);
+void UI界面通用::手游确认按键显示() {
+  if (UI界面::UI界面静态实例 && settings().是否手游) UI界面::UI界面静态实例->手游确认按键->set_active(true);
 }
 
-void UI界面::手游确认按键隐藏() {
-  if (UI界面静态实例) UI界面静态实例->手游确认按键->set_active(false);
+void UI界面通用::手游确认按键隐藏() {
+  if (UI界面::UI界面静态实例) UI界面::UI界面静态实例->手游确认按键->set_active(false);
 }
 
-void UI界面::无法保存提示显示(bool 是否显示) {
-  if (UI界面静态实例) set_active(UI界面静态实例->无法保存提示, 是否显示);
+void UI界面通用::无法保存提示显示(bool 是否显示) {
+  if (UI界面::UI界面静态实例) set_active(UI界面::UI界面静态实例->无法保存提示, 是否显示);
 }
 
-void UI界面::切换场景(std::string 传入切换场景) {
+void UI界面通用::切换场景(std::string 传入切换场景) {
   场景控制器::隐藏所有对象池里面物品();
-  raise_cover(*UI界面静态实例->切场页面);
+  raise_cover(*UI界面::UI界面静态实例->切场页面);
   是否正在切换场景 = true;
   const int this_switch = ++switches_begun;
   // While the cover comes down, so that the load's frame reads less.
-  UI界面静态实例->start(read_ahead_of(预读场景图片(传入切换场景), this_switch));
-  UI界面静态实例->after(seconds(kSceneSwitchDelay), [传入切换场景, this_switch] {
+  UI界面::UI界面静态实例->start(read_ahead_of(预读场景图片(传入切换场景), this_switch));
+  UI界面::UI界面静态实例->after(seconds(kSceneSwitchDelay), [传入切换场景, this_switch] {
     switches_loaded = this_switch;
     存储控制器::切场保存数据();
     // The old room has gone on shooting behind the cover.
@@ -319,7 +319,7 @@ void UI界面::切换场景(std::string 传入切换场景) {
     // The switch lasts through the new scene's first frame: the old scene lives on until that frame begins, and a
     // confirm pressed at its door would act in the new one, on whatever the hero appears at there, such as the way
     // straight back.
-    UI界面静态实例->after(next_frame(), [this_switch] {
+    UI界面::UI界面静态实例->after(next_frame(), [this_switch] {
       if (this_switch == switches_begun) 是否正在切换场景 = false;
     });
   });
@@ -331,27 +331,29 @@ void UI界面::切换场景(std::string 传入切换场景) {
   当前场景名称 = std::move(传入切换场景);
 }
 
-void UI界面::切场页面淡入() {
-  if (UI界面静态实例 && UI界面静态实例->切场页面->active())
-    UI界面静态实例->切场页面->get<LoadingCover>()->lift_when_ready();
+void UI界面通用::切场页面淡入() {
+  if (UI界面::UI界面静态实例 && UI界面::UI界面静态实例->切场页面->active())
+    UI界面::UI界面静态实例->切场页面->get<LoadingCover>()->lift_when_ready();
 }
 
-bool UI界面::是否切场遮住() { return application().has_window && UI界面静态实例 && UI界面静态实例->切场页面->active(); }
+bool UI界面通用::是否切场遮住() {
+  return application().has_window && UI界面::UI界面静态实例 && UI界面::UI界面静态实例->切场页面->active();
+}
 
-void UI界面::键盘点击任意按键() {
+void UI界面通用::键盘点击任意按键() {
   是否使用手柄操作 = false;
   UI界面点击控制::键盘和手柄点击任意按键();
 }
 
-void UI界面::手柄点击任意按键() {
+void UI界面通用::手柄点击任意按键() {
   是否使用手柄操作 = true;
   UI界面点击控制::键盘和手柄点击任意按键();
 }
 
-void UI界面::手柄震动反馈(float 震动幅度, float 震动时间) {
-  if (!是否使用手柄操作 || !UI界面静态实例) return;
+void UI界面通用::手柄震动反馈(float 震动幅度, float 震动时间) {
+  if (!是否使用手柄操作 || !UI界面::UI界面静态实例) return;
   set_rumble({震动幅度, 震动幅度});
-  UI界面静态实例->after(seconds(震动时间), [] { set_rumble({}); });
+  UI界面::UI界面静态实例->after(seconds(震动时间), [] { set_rumble({}); });
 }
 
 }  // namespace ink

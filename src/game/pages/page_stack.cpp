@@ -86,7 +86,7 @@ std::span<const 页面> all_pages() {
 
 bool is_stacked(页面 page) { return row_of(page).manner.stacked; }
 
-void UI界面::隐藏页面(std::string_view 名称) {
+void UI界面通用::隐藏页面(std::string_view 名称) {
   static const std::pair<页面, void (*)()> hides[] = {
 #define PAGE(name, manner) {页面::name, &UI界面::name##隐藏},
 #define SPECIAL_PAGE PAGE
@@ -110,8 +110,8 @@ bool UI界面::页面是否显示(页面 page) {
 
 bool UI界面::页面是否存在(页面 page) { return 页面物体(page) || Template::find(name_of(page)); }
 
-Handle<Object> UI界面::查找显示中页面(std::string_view 名称) {
-  return UI界面静态实例 ? find_showing(*UI界面静态实例->页面层, 名称) : nullptr;
+Handle<Object> UI界面通用::查找显示中页面(std::string_view 名称) {
+  return UI界面::UI界面静态实例 ? find_showing(*UI界面::UI界面静态实例->页面层, 名称) : nullptr;
 }
 
 bool UI界面::show(页面 page) {

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/content/describe.h"
+#include "game/pool/object_pool.h"
 #include "game/sound/sound_controller.h"
 
 namespace ink {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
-#include "game/pool/object_pool.h"
+#include "game/pool/kinds.h"
 
 namespace ink {
 

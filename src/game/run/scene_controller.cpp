@@ -9,7 +9,7 @@
 #include "game/manager.h"
 #include "game/names.h"
 #include "game/pages/hud/run_hud.h"
-#include "game/pages/page_manager.h"
+#include "game/pages/page_common.h"
 #include "game/pool/object_pool.h"
 #include "game/run/bonuses.h"
 #include "game/run/clock_text.h"
@@ -38,7 +38,7 @@ void show_run_clock(const std::string& text) {
 
 void run_the_clock() {
   if (!局内状态::是否正在战斗中) return show_run_clock("");
-  if (UI界面::是否打开UI界面 || !局内记录::是否计时游戏时间 || !局内记录::游戏时间计时器.tick()) return;
+  if (UI界面通用::是否打开UI界面 || !局内记录::是否计时游戏时间 || !局内记录::游戏时间计时器.tick()) return;
   局内记录::游戏时间计时器.start(局内记录::游戏时间冷却时间);
   const int time = ++局内记录::当前游戏时间;
   show_run_clock(clock_text(time % kSecondsInDay));

@@ -15,7 +15,7 @@
 #include "game/manager.h"
 #include "game/mounts/hatching.h"
 #include "game/pages/hud/run_hud.h"
-#include "game/pages/page_manager.h"
+#include "game/pages/page_common.h"
 #include "game/save/saved_field.h"
 #include "game/save/storage_kit.h"
 #include "game/settings.h"
@@ -80,8 +80,8 @@ void 存储控制器::on_frame() {
     const std::string_view notice = set_aside_notice(file);
     if (std::ranges::find(notices, notice) == notices.end()) notices.push_back(notice);
   }
-  for (const std::string_view notice : notices) UI界面::UI提示(translate(notice));
-  UI界面::无法保存提示显示(saves_failing());
+  for (const std::string_view notice : notices) UI界面通用::UI提示(translate(notice));
+  UI界面通用::无法保存提示显示(saves_failing());
 }
 
 std::string 存储控制器::GetSaveFileName(int 序号) { return fmt::format("SaveFile{}zhenshi.es3", 序号); }

@@ -17,7 +17,7 @@
 #include "game/hero/hero_stats.h"
 #include "game/mounts/mount_controller.h"
 #include "game/pages/hud/status_hud.h"
-#include "game/pages/page_manager.h"
+#include "game/pages/page_common.h"
 #include "game/pool/object_pool.h"
 #include "game/run/run_state.h"
 #include "game/run/scene_controller.h"
@@ -94,10 +94,10 @@ void 角色_技能::输入操作(PlayerInputSystem& 输入) {
   输入.GamePlay.技能2.started.subscribe(this, &角色_技能::召唤骑宠);
   // The keys of the fixed slots, unlike their touch buttons, belong to the pages while one is open.
   输入.GamePlay.固定技能1.started.subscribe(this, [this] {
-    if (!UI界面::是否打开UI界面) 施放技能1();
+    if (!UI界面通用::是否打开UI界面) 施放技能1();
   });
   输入.GamePlay.固定技能2.started.subscribe(this, [this] {
-    if (!UI界面::是否打开UI界面) 施放技能2();
+    if (!UI界面通用::是否打开UI界面) 施放技能2();
   });
 }
 
@@ -110,11 +110,11 @@ bool 角色_技能::是否无法施放() const {
 }
 
 void 角色_技能::施放技能() {
-  if (是否无法施放() || UI界面::是否打开UI界面) return;
+  if (是否无法施放() || UI界面通用::是否打开UI界面) return;
   const int slot = 角色基础属性->技能序号;
   const auto& carried = 背包::技包_当前携带().物品列表;
   struct 技能* const skill = slot >= 0 && slot < static_cast<int>(carried.size()) ? carried[slot] : nullptr;
-  if (!skill) return UI界面::UI提示(translate("UI提示_未装备技能"));
+  if (!skill) return UI界面通用::UI提示(translate("UI提示_未装备技能"));
   if (技能冷却计时器.running()) return;
   // A refused attempt waits out the cooldown too.
   技能冷却计时器.start(技能冷却时间);

@@ -15,7 +15,7 @@
 #include "game/hero/hero_stats.h"
 #include "game/names.h"
 #include "game/pages/hud/status_hud.h"
-#include "game/pages/page_manager.h"
+#include "game/pages/page_common.h"
 #include "game/pool/object_pool.h"
 #include "game/skills/hero_skills.h"
 #include "game/skills/skill_states.h"
@@ -301,7 +301,7 @@ SKILL_STATE(剑诀, {.持续时间 = 5,
                    .可以计时 =
                        [](const 角色_技能& s) {
                          const 角色_通用操作& hero = *s.角色通用操作;
-                         return !UI界面::是否打开UI界面 && !hero.是否攻击状态 && !hero.是否冲刺中;
+                         return !UI界面通用::是否打开UI界面 && !hero.是否攻击状态 && !hero.是否冲刺中;
                        },
                    .到时 = [](角色_技能& s, 技能状态&) { s.剑诀触发效果(); }});
 

@@ -17,7 +17,7 @@
 #include "game/hub/guides.h"
 #include "game/mounts/mount_controller.h"
 #include "game/pages/hud/status_hud.h"
-#include "game/pages/page_manager.h"
+#include "game/pages/page_common.h"
 #include "game/pool/object_pool.h"
 #include "game/skills/hero_skills.h"
 
@@ -75,8 +75,8 @@ const 召唤符行* row_of(std::string_view charm) {
 }  // namespace
 
 void 角色_技能::召唤骑宠() {
-  if (是否无法施放() || UI界面::是否打开UI界面) return;
-  if (!当前召唤符) return UI界面::UI提示(translate("UI提示_未携带骑宠"));
+  if (是否无法施放() || UI界面通用::是否打开UI界面) return;
+  if (!当前召唤符) return UI界面通用::UI提示(translate("UI提示_未携带骑宠"));
   if (记录召唤神兽) return 头顶文本("已召唤");
   const auto hud = find_status_hud();
   if (hud && hud->骑宠图标冷却当前时间 > 0) return 头顶文本("冷却中");

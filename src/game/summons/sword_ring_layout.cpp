@@ -4,6 +4,7 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/object.h"
 #include "game/hero/hero_hit_box.h"
+#include "game/pool/object_pool.h"
 
 namespace ink {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/handle.h"
-#include "game/pool/object_pool.h"
+#include "game/pool/kinds.h"
 
 namespace ink {
 

@@ -9,7 +9,7 @@
 #include "game/hero/hero_stats.h"
 #include "game/hub/quest_manager.h"
 #include "game/names.h"
-#include "game/pages/page_manager.h"
+#include "game/pages/page_common.h"
 #include "game/pool/object_pool.h"
 #include "game/run/hero_state.h"
 #include "game/run/merchant_state.h"
@@ -115,7 +115,7 @@ class 物品_通用 : public Component {
     if (!物品) return;
     存储控制器::刷新物品背包(*物品, 1);
     if (物品->是否为蛋) 存储控制器::保存累计数值("累计获得神兽蛋");
-    UI界面::UI提示(translate("UI提示_获得") + translate("物品_" + 物品->物品名称));
+    UI界面通用::UI提示(translate("UI提示_获得") + translate("物品_" + 物品->物品名称));
     宗门任务管理器::更新任务进度("皮革商人", "兽皮");
     宗门任务管理器::更新任务进度("古籍残篇", "古籍残页");
   }

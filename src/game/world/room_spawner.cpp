@@ -6,6 +6,7 @@
 #include "game/names.h"
 #include "game/pages/page_manager.h"
 #include "game/pages/page_pictures.h"
+#include "game/pool/object_pool.h"
 #include "game/run/rewards.h"
 #include "game/run/run_state.h"
 #include "game/run/scene_controller.h"

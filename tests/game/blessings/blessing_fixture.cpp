@@ -7,6 +7,7 @@
 #include "game/enemies/enemy_hit.h"
 #include "game/mounts/mount_controller.h"
 #include "game/pages/hud/status_hud.h"
+#include "game/pool/object_pool.h"
 #include "game/run/run_state.h"
 #include "game/skills/hero_skills.h"
 
@@ -103,12 +104,6 @@ float BlessingTest::hurt(int damage, 敌人_基础属性* attacker) {
 
 void BlessingTest::slay(敌人_基础属性& enemy) {
   enemy.敌人受伤({.传入攻击力 = enemy.属性_生命值, .传入效果 = {.是否真实伤害 = true}});
-}
-
-std::vector<Object*> BlessingTest::copies_of(池 kind) {
-  std::vector<Object*> copies = 对象池::物体().children();
-  std::erase_if(copies, [kind](const Object* copy) { return !copy->active() || 对象池::种类(*copy) != kind; });
-  return copies;
 }
 
 坐骑_控制& BlessingTest::summon(const std::string& beast) {

@@ -40,9 +40,6 @@ class BlessingTest : public CombatTest {
   float hurt(int damage, 敌人_基础属性* attacker = nullptr);
   void slay(敌人_基础属性& enemy);
 
-  /// The copies of a kind that are out of the pool.
-  static std::vector<Object*> copies_of(池 kind);
-
   /// Calls up a beast of the game with its charm, for nothing, and waits until it has come out beside her.
   坐骑_控制& summon(const std::string& beast);
   /// The beast that she called up last, while it lives.

@@ -53,7 +53,7 @@ TEST_F(Blessings, ThunderTagsChainLightningAndCreationTagsAddTornadoes) {
   const 敌人_基础属性& far = straw(6);
   blessings->普通攻击击中敌人生成效果(near);
   run(0.25f);
-  EXPECT_THAT(copies_of(池::闪电链), SizeIs(2));
+  EXPECT_THAT(out_of_pool(池::闪电链), SizeIs(2));
   EXPECT_GT(damage_to(near), 0);
   EXPECT_EQ(damage_to(far), 0);
 
@@ -61,7 +61,7 @@ TEST_F(Blessings, ThunderTagsChainLightningAndCreationTagsAddTornadoes) {
   carry_tags("造物", 4);
   blessings->冲刺瞬间生成效果({10, 0}, *hero->角色中点位置);
   std::vector<float> places;
-  for (const Object* tornado : copies_of(池::龙卷风)) places.push_back(tornado->position().x);
+  for (const Object* tornado : out_of_pool(池::龙卷风)) places.push_back(tornado->position().x);
   EXPECT_THAT(places, testing::UnorderedElementsAre(8, 10, 12));
 }
 
@@ -166,8 +166,8 @@ TEST_F(Blessings, PassingBonusesEnd) {
 
   run(11);
   EXPECT_EQ(stats(), before);
-  EXPECT_THAT(copies_of(池::盗吞兽), IsEmpty());
-  EXPECT_THAT(copies_of(池::伴生雷球), IsEmpty());
+  EXPECT_THAT(out_of_pool(池::盗吞兽), IsEmpty());
+  EXPECT_THAT(out_of_pool(池::伴生雷球), IsEmpty());
   EXPECT_FALSE(hero->角色通用脚本->赤焰->active());
   EXPECT_FALSE(blessings->是否有双生护体护盾);
 }
@@ -194,9 +194,9 @@ TEST_F(Blessings, AShortCooldownKeepsOneDevourer) {
   carry("祝福_盗吞兽", 10);
   attack();
   attack();
-  EXPECT_THAT(copies_of(池::盗吞兽), SizeIs(1));
+  EXPECT_THAT(out_of_pool(池::盗吞兽), SizeIs(1));
   run(10);
-  EXPECT_THAT(copies_of(池::盗吞兽), IsEmpty());
+  EXPECT_THAT(out_of_pool(池::盗吞兽), IsEmpty());
 }
 
 TEST_F(Blessings, CompanionsGoWithTheHero) {
@@ -204,10 +204,10 @@ TEST_F(Blessings, CompanionsGoWithTheHero) {
   carry("祝福_伴生雷球");
   attack();
   dash();
-  ASSERT_THAT(copies_of(池::伴生雷球), SizeIs(3)) << "two, and one for the two creation tags";
+  ASSERT_THAT(out_of_pool(池::伴生雷球), SizeIs(3)) << "two, and one for the two creation tags";
   new_hero();
-  EXPECT_THAT(copies_of(池::盗吞兽), IsEmpty());
-  EXPECT_THAT(copies_of(池::伴生雷球), IsEmpty());
+  EXPECT_THAT(out_of_pool(池::盗吞兽), IsEmpty());
+  EXPECT_THAT(out_of_pool(池::伴生雷球), IsEmpty());
 }
 
 TEST_F(Blessings, HealthAboveTheBaseComesAlongToTheNextRoom) {
@@ -237,7 +237,7 @@ TEST_F(Blessings, CastsArmTheirEffects) {
   const int base = hero->属性_当前攻击力;
   blessings->施放技能生成效果();
   EXPECT_TRUE(blessings->是否触发法力增幅);
-  EXPECT_THAT(copies_of(池::流星群), SizeIs(10));
+  EXPECT_THAT(out_of_pool(池::流星群), SizeIs(10));
   attack();
   EXPECT_GT(hero->属性_当前攻击力, base);
   attack();

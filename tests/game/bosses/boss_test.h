@@ -16,9 +16,9 @@
 #include "game/enemies/enemy_hit.h"
 #include "game/hero/hero_stats.h"
 #include "game/names.h"
-#include "game/pool/object_pool.h"
 #include "game/run/run_state.h"
 #include "support/game_test.h"
+#include "support/pooled.h"
 
 namespace ink {
 
@@ -75,11 +75,7 @@ class BossTest : public GameTest {
     }
   }
 
-  static std::vector<Object*> out(池 kind) {
-    std::vector<Object*> copies = 对象池::物体().children();
-    std::erase_if(copies, [&](Object* copy) { return !copy->active() || 对象池::种类(*copy) != kind; });
-    return copies;
-  }
+  static std::vector<Object*> out(池 kind) { return out_of_pool(kind); }
 
   Handle<角色_基础属性> hero;
   Handle<敌人_基础属性> enemy;

@@ -16,7 +16,7 @@
 #include "game/hero/hero_controller.h"
 #include "game/hero/hero_stats.h"
 #include "game/names.h"
-#include "game/pages/page_manager.h"
+#include "game/pages/page_common.h"
 #include "game/pool/object_pool.h"
 #include "game/run/run_state.h"
 #include "game/save/save_controller.h"
@@ -114,8 +114,8 @@ class FireDragonTest : public GameTest {
 TEST_F(FireDragonTest, TheFirstMeetingIsHisLongerWordAndOnlyOnce) {
   存储控制器::是否不是首次进入炎龙 = false;
   walk_in();
-  EXPECT_EQ(UI界面::对话人物, "炎龙");
-  EXPECT_EQ(UI界面::对话序号, 1);
+  EXPECT_EQ(UI界面通用::对话人物, "炎龙");
+  EXPECT_EQ(UI界面通用::对话序号, 1);
   EXPECT_TRUE(存储控制器::是否不是首次进入炎龙);
   EXPECT_TRUE(find_all<boss_炎龙>().empty());
 
@@ -123,7 +123,7 @@ TEST_F(FireDragonTest, TheFirstMeetingIsHisLongerWordAndOnlyOnce) {
   run(1);
   hero = find_hero();
   walk_in();
-  EXPECT_EQ(UI界面::对话序号, 0);
+  EXPECT_EQ(UI界面通用::对话序号, 0);
 }
 
 TEST_F(FireDragonTest, HeHoldsTheHeroThroughHisEntranceAndHisDeathClearsTheRunAndLowersTheLava) {

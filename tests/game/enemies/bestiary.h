@@ -8,9 +8,9 @@
 #include "engine/animation/skeleton.h"
 #include "game/enemies/enemy.h"
 #include "game/hero/hero_stats.h"
-#include "game/pool/object_pool.h"
 #include "game/run/run_state.h"
 #include "support/game_test.h"
+#include "support/pooled.h"
 
 namespace ink {
 
@@ -58,11 +58,7 @@ class BestiaryTest : public GameTest {
     EXPECT_TRUE(attack_begins());
     return game_time() - ended;
   }
-  static std::vector<Object*> in_flight(池 kind) {
-    std::vector<Object*> copies = 对象池::物体().children();
-    std::erase_if(copies, [kind](Object* copy) { return !copy->active() || 对象池::种类(*copy) != kind; });
-    return copies;
-  }
+  static std::vector<Object*> in_flight(池 kind) { return out_of_pool(kind); }
 
   Handle<Object> holder;
   Handle<角色_基础属性> hero;

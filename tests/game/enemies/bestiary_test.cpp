@@ -10,6 +10,7 @@
 #include "game/enemies/enemy_hit_box.h"
 #include "game/enemies/status_effects.h"
 #include "game/hero/hero_stats.h"
+#include "game/pool/object_pool.h"
 #include "game/run/run_state.h"
 #include "game/world/enemy_tables.h"
 #include "support/game_test.h"

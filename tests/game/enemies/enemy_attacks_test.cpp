@@ -4,6 +4,7 @@
 #include "game/enemies/beam.h"
 #include "game/enemies/enemy_hit_box.h"
 #include "game/enemies/mover.h"
+#include "game/pool/object_pool.h"
 #include "sparring_test.h"
 
 namespace ink {

@@ -2,6 +2,7 @@
 #include "game/enemies/enemy_hit.h"
 #include "game/enemies/enemy_hit_box.h"
 #include "game/pages/hud/boss_bar.h"
+#include "game/pool/object_pool.h"
 #include "game/run/hero_state.h"
 #include "game/run/resources.h"
 #include "game/run/run_record.h"

@@ -9,6 +9,7 @@
 #include "game/enemies/enemy_hit.h"
 #include "game/enemies/status_effects.h"
 #include "game/enemies/tumour_laser.h"
+#include "game/pool/object_pool.h"
 
 namespace ink {
 namespace {

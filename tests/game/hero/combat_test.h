@@ -6,8 +6,8 @@
 #include "game/blessings/hero_blessings.h"
 #include "game/hero/hero_controller.h"
 #include "game/hero/hero_stats.h"
-#include "game/pool/object_pool.h"
 #include "support/game_test.h"
+#include "support/pooled.h"
 
 namespace ink {
 
@@ -36,10 +36,7 @@ class CombatTest : public GameTest {
   static 技能& on_shared_clip(std::string_view name);
 
   /// How many copies of a kind are out of the pool.
-  static int out(池 kind) {
-    return static_cast<int>(std::ranges::count_if(
-        对象池::物体().children(), [&](Object* copy) { return copy->active() && 对象池::种类(*copy) == kind; }));
-  }
+  static int out(池 kind) { return static_cast<int>(out_of_pool(kind).size()); }
 
   Handle<角色_基础属性> hero;
   Handle<角色_通用操作> controller;

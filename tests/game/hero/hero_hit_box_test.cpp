@@ -15,6 +15,7 @@
 #include "game/enemies/status_effects.h"
 #include "game/hero/talents.h"
 #include "game/hero/war_clan_girl.h"
+#include "game/pool/object_pool.h"
 #include "game/run/bonuses.h"
 #include "game/run/hero_state.h"
 #include "game/run/scene_controller.h"

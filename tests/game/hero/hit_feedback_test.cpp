@@ -9,6 +9,7 @@
 #include "game/enemies/enemy.h"
 #include "game/hero/hero_hit_box.h"
 #include "game/pages/hud/floating_text.h"
+#include "game/pool/object_pool.h"
 
 namespace ink {
 namespace {

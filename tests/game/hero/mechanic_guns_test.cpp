@@ -91,7 +91,7 @@ TEST_F(MechanicGuns, TheShotgunFansOnePelletMoreForEachOriginPower) {
   carry_tags("造物", 4);
   shoot();
   std::vector<float> angles;
-  for (Object* pellet : copies_of(池::散弹子弹)) angles.push_back(pellet->rotation());
+  for (Object* pellet : out_of_pool(池::散弹子弹)) angles.push_back(pellet->rotation());
   std::ranges::sort(angles);
   ASSERT_EQ(angles.size(), 5u);
   for (size_t i = 0; i < angles.size(); ++i) EXPECT_NEAR(angles[i], -15 + 7.5f * static_cast<float>(i), 0.01f);
@@ -159,7 +159,7 @@ TEST_F(MechanicGuns, TheHomingGunSendsTwoDartsAtWhatItSawAhead) {
   ASSERT_TRUE(guns->是否前方有敌人);
   shoot();
   EXPECT_EQ(out(池::初始子弹), 1);
-  const std::vector<Object*> darts = copies_of(池::追踪枪子弹);
+  const std::vector<Object*> darts = out_of_pool(池::追踪枪子弹);
   ASSERT_EQ(darts.size(), 2u);
   for (Object* dart : darts) EXPECT_TRUE(dart->get<追踪枪子弹>()->是否追踪);
 }
@@ -183,10 +183,10 @@ TEST_F(HeroTemplatesOfTheMechanic, EachOfHisGunsFiresWhatItShould) {
     ASSERT_NE(gun, nullptr);
     stats.切换武器(*gun);
     EXPECT_EQ(mechanic.当前子弹数量, gun->枪弹夹数量);
-    const int before = static_cast<int>(copies_of(kind).size());
+    const int before = static_cast<int>(out_of_pool(kind).size());
     body.get<Skeleton>()->events.emit(std::string("子弹"));
     run_frames(2);
-    EXPECT_GT(static_cast<int>(copies_of(kind).size()), before);
+    EXPECT_GT(static_cast<int>(out_of_pool(kind).size()), before);
     EXPECT_EQ(mechanic.当前子弹数量, gun->枪弹夹数量 - 1);
     对象池::全部返回();
   }

@@ -44,7 +44,7 @@ class SwordSpirits : public BlessingTest {
   }
   /// The one sword out, which must be there.
   剑灵攻击& flying() {
-    const std::vector<Object*> out = copies_of(池::剑灵攻击);
+    const std::vector<Object*> out = out_of_pool(池::剑灵攻击);
     EXPECT_THAT(out, SizeIs(1));
     return *out.front()->get<剑灵攻击>();
   }
@@ -73,7 +73,7 @@ TEST_F(SwordSpirits, TheChainHangsBehindHimAsLongAsHeSummonsAndOnlyAReassemblyRe
   EXPECT_EQ(chain.back(), last);
   carry_sword("听雪", 4);
   EXPECT_THAT(gaps(), ElementsAre(0.6f, 0.3f, 0.3f, 0.3f));
-  EXPECT_THAT(copies_of(池::剑灵), SizeIs(4));
+  EXPECT_THAT(out_of_pool(池::剑灵), SizeIs(4));
 }
 
 TEST_F(SwordSpirits, AStrikeSendsTheLastSpiritAtTheNearestEnemyAndItComesBackToTheEndOfTheChain) {
@@ -85,7 +85,7 @@ TEST_F(SwordSpirits, AStrikeSendsTheLastSpiritAtTheNearestEnemyAndItComesBackToT
   EXPECT_GT(sword.object().right().x, 0.9f);
   ASSERT_TRUE(run_until([&] { return damage_to(enemy) > 0; }, 0.5f));
   ASSERT_TRUE(run_until([&] { return chain_is(3); }, 2));
-  EXPECT_THAT(copies_of(池::剑灵攻击), IsEmpty());
+  EXPECT_THAT(out_of_pool(池::剑灵攻击), IsEmpty());
   EXPECT_EQ(swords->剑灵列表[2]->get<剑灵>()->获取跟随位置, second);
   EXPECT_THAT(gaps(), ElementsAre(0.6f, 0.3f, 0.3f));
 
@@ -95,7 +95,7 @@ TEST_F(SwordSpirits, AStrikeSendsTheLastSpiritAtTheNearestEnemyAndItComesBackToT
   hero->角色技能->状态("是否九剑并辉状态").是否触发 = true;
   swords->剑灵攻击();
   run(0.5f);
-  EXPECT_THAT(copies_of(池::剑灵攻击), SizeIs(3));
+  EXPECT_THAT(out_of_pool(池::剑灵攻击), SizeIs(3));
 }
 
 // Origin powers of creation only add to extra swords that something else looses, and extra swords grow no spirits.
@@ -105,20 +105,20 @@ TEST_F(SwordSpirits, ExtraSwordsFlyATenthApartAndNeverGrowTheChain) {
   const std::size_t length = swords->剑灵列表.size();
   swords->剑灵攻击();
   run(0.5f);
-  EXPECT_THAT(copies_of(池::剑灵攻击), SizeIs(1));
-  ASSERT_TRUE(run_until([&] { return copies_of(池::剑灵攻击).empty(); }, 2));
+  EXPECT_THAT(out_of_pool(池::剑灵攻击), SizeIs(1));
+  ASSERT_TRUE(run_until([&] { return out_of_pool(池::剑灵攻击).empty(); }, 2));
   EXPECT_TRUE(chain_is(length));
 
   hero->角色技能->状态("是否九剑并辉状态").是否触发 = true;
   swords->剑灵攻击();
   run(0.05f);
-  EXPECT_THAT(copies_of(池::剑灵攻击), SizeIs(1));
+  EXPECT_THAT(out_of_pool(池::剑灵攻击), SizeIs(1));
   run(0.1f);
-  EXPECT_THAT(copies_of(池::剑灵攻击), SizeIs(2));
+  EXPECT_THAT(out_of_pool(池::剑灵攻击), SizeIs(2));
   run(0.2f);
-  EXPECT_THAT(copies_of(池::剑灵攻击), SizeIs(4));
+  EXPECT_THAT(out_of_pool(池::剑灵攻击), SizeIs(4));
   hero->角色技能->状态("是否九剑并辉状态").是否触发 = false;
-  ASSERT_TRUE(run_until([&] { return copies_of(池::剑灵攻击).empty(); }, 3));
+  ASSERT_TRUE(run_until([&] { return out_of_pool(池::剑灵攻击).empty(); }, 3));
   EXPECT_TRUE(chain_is(length));
 }
 
@@ -194,8 +194,8 @@ TEST_F(SwordSpirits, SwitchingAwayReturnsEverySpiritAndEverySwordInFlight) {
   run(0.05f);
   swords->被换下();
   EXPECT_THAT(swords->剑灵列表, IsEmpty());
-  EXPECT_THAT(copies_of(池::剑灵), IsEmpty());
-  EXPECT_THAT(copies_of(池::剑灵攻击), IsEmpty());
+  EXPECT_THAT(out_of_pool(池::剑灵), IsEmpty());
+  EXPECT_THAT(out_of_pool(池::剑灵攻击), IsEmpty());
 }
 
 // His own blessings: a cast readies one more sword for the next strike, and his swords come home faster.
@@ -205,16 +205,16 @@ TEST_F(SwordSpirits, HisBlessingsLooseAnExtraSwordAfterACastAndBringThemHomeFast
   swords->剑灵攻击();
   run(0.05f);
   EXPECT_FLOAT_EQ(flying().返回速度, 50 * 1.15f);
-  ASSERT_TRUE(run_until([&] { return copies_of(池::剑灵攻击).empty(); }, 2));
+  ASSERT_TRUE(run_until([&] { return out_of_pool(池::剑灵攻击).empty(); }, 2));
 
   blessings->施放技能生成效果();
   swords->剑灵攻击();
   run(0.3f);
-  EXPECT_THAT(copies_of(池::剑灵攻击), SizeIs(2));
-  ASSERT_TRUE(run_until([&] { return copies_of(池::剑灵攻击).empty(); }, 3));
+  EXPECT_THAT(out_of_pool(池::剑灵攻击), SizeIs(2));
+  ASSERT_TRUE(run_until([&] { return out_of_pool(池::剑灵攻击).empty(); }, 3));
   swords->剑灵攻击();
   run(0.3f);
-  EXPECT_THAT(copies_of(池::剑灵攻击), SizeIs(1)) << "one cast, one extra sword";
+  EXPECT_THAT(out_of_pool(池::剑灵攻击), SizeIs(1)) << "one cast, one extra sword";
 }
 
 // What his swords in content do to what they strike: a blow of the flying sword carries the sword's own effect, and

@@ -4,7 +4,7 @@
 #include "engine/core/platform.h"
 #include "game/assets/assets.h"
 #include "game/assets/bags.h"
-#include "game/pages/page_manager.h"
+#include "game/pages/page_common.h"
 #include "game/run/resources.h"
 #include "game/run/sect_state.h"
 #include "game/save/save_controller.h"
@@ -69,7 +69,7 @@ TEST_F(QuestManagerTest, TheBoardOffersWhatCanBeTakenAndTakingKeepsToTheLimits) 
   EXPECT_THAT(宗门任务管理器::当前显示的发布栏任务, testing::Not(testing::Contains(&quest("敌人杀手"))));
   EXPECT_FALSE(宗门任务管理器::接取任务(quest("送信"))) << "three are taken already";
   EXPECT_FALSE(宗门任务管理器::接取任务(quest("敌人杀手"))) << "taken twice";
-  EXPECT_EQ(UI界面::记录提示文本, translate("UI提示_已领取任务") + ": " + translate("宗门任务_皮革商人"));
+  EXPECT_EQ(UI界面通用::记录提示文本, translate("UI提示_已领取任务") + ": " + translate("宗门任务_皮革商人"));
 
   // The one quest left is all the board can show; handed in as often as it may be, it is never offered again.
   宗门任务管理器::刷新发布栏任务();
@@ -88,13 +88,13 @@ TEST_F(QuestManagerTest, ProgressStaysWithinItsTargetAnnouncesItOnceAndHandingIn
   ASSERT_TRUE(宗门任务管理器::接取任务(kills));
   EXPECT_FALSE(宗门任务管理器::提交任务(kills)) << "not done yet";
   宗门任务管理器::更新任务进度("敌人杀手", 3);
-  UI界面::记录提示文本.clear();
+  UI界面通用::记录提示文本.clear();
   宗门任务管理器::更新任务进度("敌人杀手", 30);
   EXPECT_EQ(kills.任务当前进度数量, 5);
-  EXPECT_EQ(UI界面::记录提示文本, "[" + translate("宗门任务_敌人杀手") + "]" + translate("UI提示_任务已完成"));
-  UI界面::记录提示文本.clear();
+  EXPECT_EQ(UI界面通用::记录提示文本, "[" + translate("宗门任务_敌人杀手") + "]" + translate("UI提示_任务已完成"));
+  UI界面通用::记录提示文本.clear();
   宗门任务管理器::更新任务进度("敌人杀手", 1);
-  EXPECT_EQ(UI界面::记录提示文本, "") << "announced once";
+  EXPECT_EQ(UI界面通用::记录提示文本, "") << "announced once";
   宗门任务管理器::更新任务进度("敌人杀手", -100);
   EXPECT_EQ(kills.任务当前进度数量, 0);
   宗门任务管理器::更新任务进度("敌人杀手", 5);

@@ -15,7 +15,7 @@
 #include "game/hub/guides.h"
 #include "game/hub/talk_test.h"
 #include "game/mounts/hatching.h"
-#include "game/pages/page_manager.h"
+#include "game/pages/page_common.h"
 #include "game/run/hero_state.h"
 #include "game/run/scene_controller.h"
 #include "game/run/sect_state.h"
@@ -43,7 +43,7 @@ bool has_chinese(std::string_view text) {
 class TownTest : public TalkTest {
  protected:
   void arrive_at(std::string_view scene) {
-    ASSERT_TRUE(run_until([&] { return UI界面::当前场景名称 == scene && !UI界面::是否正在切换场景; }));
+    ASSERT_TRUE(run_until([&] { return UI界面通用::当前场景名称 == scene && !UI界面通用::是否正在切换场景; }));
     run(1);
   }
 
@@ -95,7 +95,7 @@ TEST_F(TownTest, TheGuideSpeaksFirstAndOnlyAVeteranMaySkipHisLessons) {
 TEST_F(TownTest, AGraduateGetsOneEggAndIsShownToTheGateOnce) {
   场景控制器::完成引导前往主城();
   arrive_at(场景::主城);
-  EXPECT_EQ(UI界面::对话序号, 5);
+  EXPECT_EQ(UI界面通用::对话序号, 5);
   read_to_the_end();
   tap("R");
   EXPECT_FALSE(talking()) << "he can be asked for another as he fades";
@@ -117,7 +117,7 @@ TEST_F(TownTest, EveryDoorAndBoardLeadsSomewhereAndBack) {
                                       {"技能碑", "技能选择页面"},
                                       {"进化炉", "技能进化页面"}}) {
     use(place);
-    EXPECT_EQ(UI界面::打开UI页面, opened);
+    EXPECT_EQ(UI界面通用::打开UI页面, opened);
     tap("Escape");
   }
 
@@ -141,7 +141,7 @@ TEST_F(TownTest, EveryDoorAndBoardLeadsSomewhereAndBack) {
   use("展区入口");
   arrive_at(场景::神兽展区);
   use("龟丞相");
-  EXPECT_EQ(UI界面::对话人物, "龟丞相");
+  EXPECT_EQ(UI界面通用::对话人物, "龟丞相");
   read_to_the_end();
   use("展区返回主城");
   arrive_at(场景::主城);
@@ -183,13 +183,13 @@ TEST_F(TownTest, ThePavilionsStandsOpenTheBeastPagesOnceThereIsSomethingToShow) 
     if (owned) 背包::坐骑背包_已解锁().add_once(&asset<坐骑>("鹿神"));
     存储控制器::是否解锁神兽合成 = owned;
     for (const auto& [stand, page, refusal] : stands) {
-      UI界面::记录提示文本.clear();
+      UI界面通用::记录提示文本.clear();
       use(stand);
       const bool opens = owned || !refusal;
-      EXPECT_EQ(UI界面::打开UI页面, opens ? page : "") << stand;
-      EXPECT_EQ(UI界面::记录提示文本, opens ? "" : translate(refusal)) << stand;
+      EXPECT_EQ(UI界面通用::打开UI页面, opens ? page : "") << stand;
+      EXPECT_EQ(UI界面通用::记录提示文本, opens ? "" : translate(refusal)) << stand;
       if (opens) tap("Escape");
-      EXPECT_THAT(UI界面::打开UI页面列表, IsEmpty()) << stand;
+      EXPECT_THAT(UI界面通用::打开UI页面列表, IsEmpty()) << stand;
     }
   }
 
@@ -215,8 +215,8 @@ TEST_F(TownTest, TheKeepersTalkByTheSectsTitleAndSellNothingThatTheGameLacks) {
       // The turtle minister keeps the display garden's gate.
       enter_scene(std::string_view(keeper) == "龟丞相" ? 场景::神兽展区 : 场景::主城);
       use(keeper);
-      EXPECT_EQ(UI界面::对话人物, keeper);
-      EXPECT_EQ(UI界面::对话序号, renowned ? 0 : 1);
+      EXPECT_EQ(UI界面通用::对话人物, keeper);
+      EXPECT_EQ(UI界面通用::对话序号, renowned ? 0 : 1);
       read_to_the_end();
       if (!renowned) continue;
       EXPECT_EQ(choices(), wares);
@@ -243,10 +243,10 @@ TEST_F(TownTest, TheGuideLendsHisTigerJiaoForNothingAndSheRidesItOn) {
   EXPECT_EQ(beast->name(), "坐骑_混沌虎蛟");
   EXPECT_EQ(hero.属性_当前能量, energy);
   run(0.1f);
-  EXPECT_EQ(UI界面::对话序号, 10);
+  EXPECT_EQ(UI界面通用::对话序号, 10);
   read_to_the_end();
   EXPECT_TRUE(run_until([&] { return !guide->active(); }));
-  EXPECT_THAT(UI界面::打开UI页面列表, IsEmpty());
+  EXPECT_THAT(UI界面通用::打开UI页面列表, IsEmpty());
 
   // Up past its back, and down onto it.
   tap("Space");
@@ -270,7 +270,7 @@ TEST_F(TownTest, TheWayHomeEndsOnAClearPageThatTheKeysReach) {
   set_time_scale(4);
   read_to_the_end();
   set_time_scale(1);
-  EXPECT_THAT(UI界面::打开UI页面列表, ElementsAre("通关页面"));
+  EXPECT_THAT(UI界面通用::打开UI页面列表, ElementsAre("通关页面"));
   tap("Space");
   arrive_at(场景::主城);
 }
@@ -297,7 +297,7 @@ TEST_F(TownTest, NewHeroesAreAnnouncedOneAtATimeAndOnlyOnceTheyAreInTheGame) {
     guide.get<主城引导>()->刷新引导();
     for (Object* each : guide.children()) EXPECT_EQ(each->active(), each->name() == marker);
     ASSERT_TRUE(run_until(talking));
-    EXPECT_EQ(UI界面::对话序号, stage);
+    EXPECT_EQ(UI界面通用::对话序号, stage);
     read_to_the_end();
   }
   guide.get<主城引导>()->刷新引导();
@@ -314,7 +314,7 @@ TEST_F(TownTest, AHeroWhoJoinsByTitleIsPointedOutInTownOnce) {
     EXPECT_EQ(static_cast<bool>(find_object("引导前往机械师")), visit == 0);
     EXPECT_EQ(run_until(talking, 2), visit == 0);
     if (visit == 0) {
-      EXPECT_EQ(UI界面::对话序号, 8);
+      EXPECT_EQ(UI界面通用::对话序号, 8);
     }
     read_to_the_end();
   }
@@ -361,9 +361,9 @@ TEST_F(TownTest, RenownGainedOrLostToastsItsAmountAsEachLanguageSpacesIt) {
        {std::tuple{Language::chinese, "声望+60", "声望-15"}, {Language::english, "Renown +60", "Renown -15"}}) {
     set_language(language);
     门派状态::声望增加(60);
-    EXPECT_EQ(UI界面::记录提示文本, gained);
+    EXPECT_EQ(UI界面通用::记录提示文本, gained);
     门派状态::声望增加(-15);
-    EXPECT_EQ(UI界面::记录提示文本, lost);
+    EXPECT_EQ(UI界面通用::记录提示文本, lost);
   }
 }
 
@@ -411,7 +411,7 @@ TEST_F(TownTest, EveryBoardAndSignOfTheTownReadsInEnglish) {
 TEST_F(TownTest, AHintNamesTheKeyOfTheDeviceInUse) {
   enter_scene(场景::初始房间);
   EXPECT_EQ(hint_for("是否冲刺"), "[K] Dash");
-  UI界面::是否使用手柄操作 = true;
+  UI界面通用::是否使用手柄操作 = true;
   EXPECT_EQ(hint_for("是否冲刺"), "[" + translate("键位_Button East") + "] Dash");
   EXPECT_EQ(hint_for("是否攻击"), "[" + translate("键位_Button West") + "] Attack");
   settings().是否手游 = true;
@@ -425,7 +425,7 @@ TEST_F(TownTest, TheRidesHintNamesTheBeastsKeyAsItIsBound) {
   EXPECT_EQ(hint_for("是否跳跃: true, 是否召唤神兽"), "[Space] Jump\n[I] Call up the beast, get off");
   ASSERT_TRUE(find_hero()->get<角色_通用操作>()->输入.GamePlay.技能2.override_binding(0, "<Keyboard>/u"));
   EXPECT_EQ(hint_for("是否召唤神兽"), "[U] Call up the beast, get off");
-  UI界面::是否使用手柄操作 = true;
+  UI界面通用::是否使用手柄操作 = true;
   EXPECT_EQ(hint_for("是否召唤神兽"), "[LT] Call up the beast, get off");
 }
 
@@ -455,11 +455,11 @@ TEST_F(TownTest, TheBlackMarketeerNeverRepeatsHimselfAndTheEngineerWaitsForTheMa
     ASSERT_THAT(choices(), ElementsAre("结束对话", "购买零件", "枪械升级"));
     click(choice);
     run(0.1f);
-    EXPECT_THAT(UI界面::打开UI页面列表,
+    EXPECT_THAT(UI界面通用::打开UI页面列表,
                 ElementsAre(choice == std::string_view("购买零件") ? "兑换零件页面" : "枪升级页面"));
     tap("Escape");
     run(0.1f);
-    EXPECT_THAT(UI界面::打开UI页面列表, IsEmpty());
+    EXPECT_THAT(UI界面通用::打开UI页面列表, IsEmpty());
   }
   EXPECT_THAT(complaints().warnings, IsEmpty());
 }

@@ -6,6 +6,7 @@
 #include "game/mounts/mount_shots.h"
 #include "game/pool/object_pool.h"
 #include "game/summons/lock_on.h"
+#include "support/pooled.h"
 
 namespace ink {
 namespace {
@@ -15,12 +16,6 @@ using ::testing::SizeIs;
 using MountAttacks = MountTest;
 using MountPassives = MountTest;
 using MountShots = MountTest;
-
-std::vector<Object*> copies_of(池 kind) {
-  std::vector<Object*> copies = 对象池::物体().children();
-  std::erase_if(copies, [kind](const Object* copy) { return !copy->active() || 对象池::种类(*copy) != kind; });
-  return copies;
-}
 
 const 角色攻击碰撞& hit_box_of(const Object* copy) { return *copy->get_in_children<角色攻击碰撞>(); }
 
@@ -61,18 +56,18 @@ TEST_F(MountAttacks, TheDeersFourthTapInAChainLoosesTheBigVolleyAndTheFifthReset
     EXPECT_TRUE(mount.是否停止坐骑操作);
     mount.HandleAnimationEvent("箭特效");
     run(0.45f);
-    const std::vector<Object*> arrows = copies_of(池::箭特效);
+    const std::vector<Object*> arrows = out_of_pool(池::箭特效);
     mount.HandleAnimationEvent("攻击状态结束");
     run(0.3f);
     return arrows;
   };
   for (int i = 1; i <= 3; ++i) EXPECT_THAT(tap(), SizeIs(5)) << i;
-  EXPECT_THAT(copies_of(池::鹿神光箭), IsEmpty());
+  EXPECT_THAT(out_of_pool(池::鹿神光箭), IsEmpty());
 
   mount.攻击();
   mount.HandleAnimationEvent("箭特效");
   run(0.45f);
-  const std::vector<Object*> volley = copies_of(池::箭特效);
+  const std::vector<Object*> volley = out_of_pool(池::箭特效);
   ASSERT_THAT(volley, SizeIs(7));
   // Every arrow carries the deer's values, the first one too.
   for (const Object* arrow : volley) {
@@ -80,8 +75,8 @@ TEST_F(MountAttacks, TheDeersFourthTapInAChainLoosesTheBigVolleyAndTheFifthReset
     EXPECT_EQ(hit_box_of(arrow).护甲穿透, 3);
     EXPECT_EQ(hit_box_of(arrow).坐骑名称, "鹿神");
   }
-  EXPECT_THAT(copies_of(池::鹿神光箭), SizeIs(3));
-  EXPECT_EQ(hit_box_of(copies_of(池::鹿神光箭)[0]).攻击力, 15);
+  EXPECT_THAT(out_of_pool(池::鹿神光箭), SizeIs(3));
+  EXPECT_EQ(hit_box_of(out_of_pool(池::鹿神光箭)[0]).攻击力, 15);
   mount.HandleAnimationEvent("攻击状态结束");
   EXPECT_EQ(mount.攻击次数, 4);
   run(0.3f);
@@ -97,21 +92,21 @@ TEST_F(MountAttacks, AKunBlowsItsFirstBubbleOnlyWhenTheKeyIsHeld) {
   mount.攻击();
   mount.攻击抬手();
   run(0.3f);
-  EXPECT_THAT(copies_of(池::鲲攻击气泡), IsEmpty());
+  EXPECT_THAT(out_of_pool(池::鲲攻击气泡), IsEmpty());
 
   mount.攻击();
   run(0.03f);
-  EXPECT_THAT(copies_of(池::鲲攻击气泡), IsEmpty());
+  EXPECT_THAT(out_of_pool(池::鲲攻击气泡), IsEmpty());
   run(0.05f);
-  ASSERT_THAT(copies_of(池::鲲攻击气泡), SizeIs(1));
-  const 鲲攻击气泡& bubble = *copies_of(池::鲲攻击气泡)[0]->get<鲲攻击气泡>();
+  ASSERT_THAT(out_of_pool(池::鲲攻击气泡), SizeIs(1));
+  const 鲲攻击气泡& bubble = *out_of_pool(池::鲲攻击气泡)[0]->get<鲲攻击气泡>();
   EXPECT_EQ(bubble.传入坐骑名称, "星辉鲲");
   EXPECT_EQ(bubble.传入攻击力, 50);
   run(0.2f);
-  EXPECT_THAT(copies_of(池::鲲攻击气泡), SizeIs(2));
+  EXPECT_THAT(out_of_pool(池::鲲攻击气泡), SizeIs(2));
   mount.攻击抬手();
   run(0.6f);
-  EXPECT_THAT(copies_of(池::鲲攻击气泡), IsEmpty());
+  EXPECT_THAT(out_of_pool(池::鲲攻击气泡), IsEmpty());
 }
 
 TEST_F(MountShots, AKunBubbleBurstsOnAnEnemyWithTheKunsValues) {
@@ -119,15 +114,15 @@ TEST_F(MountShots, AKunBubbleBurstsOnAnEnemyWithTheKunsValues) {
   ride(mount);
   mount.攻击();
   run(0.07f);
-  ASSERT_THAT(copies_of(池::鲲攻击气泡), SizeIs(1));
-  enemy_at(copies_of(池::鲲攻击气泡)[0]->position());
+  ASSERT_THAT(out_of_pool(池::鲲攻击气泡), SizeIs(1));
+  enemy_at(out_of_pool(池::鲲攻击气泡)[0]->position());
   run_frames(3);
-  EXPECT_THAT(copies_of(池::鲲攻击气泡), SizeIs(::testing::Le(1)));
-  ASSERT_THAT(copies_of(池::技能爆炸攻击), SizeIs(1));
-  ASSERT_THAT(copies_of(池::星光攻击), SizeIs(1));
-  EXPECT_EQ(hit_box_of(copies_of(池::星光攻击)[0]).攻击力, 50);
-  EXPECT_EQ(hit_box_of(copies_of(池::技能爆炸攻击)[0]).暴击率, 7);
-  EXPECT_THAT(copies_of(池::虚空咬击), IsEmpty());
+  EXPECT_THAT(out_of_pool(池::鲲攻击气泡), SizeIs(::testing::Le(1)));
+  ASSERT_THAT(out_of_pool(池::技能爆炸攻击), SizeIs(1));
+  ASSERT_THAT(out_of_pool(池::星光攻击), SizeIs(1));
+  EXPECT_EQ(hit_box_of(out_of_pool(池::星光攻击)[0]).攻击力, 50);
+  EXPECT_EQ(hit_box_of(out_of_pool(池::技能爆炸攻击)[0]).暴击率, 7);
+  EXPECT_THAT(out_of_pool(池::虚空咬击), IsEmpty());
 }
 
 TEST_F(MountAttacks, TheTigerJiaoBreathesFireAtHalfSpeedUntilTheKeyIsLet_go) {
@@ -154,9 +149,9 @@ TEST_F(MountAttacks, TheVehiclesFireByThemselvesForTheirSkillSlot) {
   ride(swords);
   run_frames(2);
   EXPECT_TRUE(swords.是否发现敌人);
-  ASSERT_TRUE(run_until([] { return !copies_of(池::飞剑).empty(); }, 1));
-  ASSERT_THAT(copies_of(池::飞剑), SizeIs(1));
-  EXPECT_EQ(hit_box_of(copies_of(池::飞剑)[0]).手动传入技能序号, 0);
+  ASSERT_TRUE(run_until([] { return !out_of_pool(池::飞剑).empty(); }, 1));
+  ASSERT_THAT(out_of_pool(池::飞剑), SizeIs(1));
+  EXPECT_EQ(hit_box_of(out_of_pool(池::飞剑)[0]).手动传入技能序号, 0);
 }
 
 TEST_F(MountAttacks, ThePlaneFiresOneBulletAlongItsHeadingWithoutCreationPower) {
@@ -165,9 +160,9 @@ TEST_F(MountAttacks, ThePlaneFiresOneBulletAlongItsHeadingWithoutCreationPower) 
   plane.技能序号 = 1;
   ride(plane);
   plane.翻转方向(false);
-  ASSERT_TRUE(run_until([] { return !copies_of(池::小飞机子弹).empty(); }, 1));
-  ASSERT_THAT(copies_of(池::小飞机子弹), SizeIs(1));
-  const Object& bullet = *copies_of(池::小飞机子弹)[0];
+  ASSERT_TRUE(run_until([] { return !out_of_pool(池::小飞机子弹).empty(); }, 1));
+  ASSERT_THAT(out_of_pool(池::小飞机子弹), SizeIs(1));
+  const Object& bullet = *out_of_pool(池::小飞机子弹)[0];
   EXPECT_EQ(hit_box_of(&bullet).手动传入技能序号, 1);
   run_frames(3);
   EXPECT_LT(bullet.position().x, plane.攻击位置->position().x);
@@ -180,7 +175,7 @@ TEST_F(MountPassives, TheSteelWingsWaitForAnEnemyBeforeTheySpendTheCooldown) {
   mount.HandleAnimationEvent("collider");
   EXPECT_TRUE(mount.坐骑通用脚本->坐骑攻击碰撞->active());
   run(0.5f);
-  EXPECT_THAT(copies_of(池::钢铁之翼), IsEmpty());
+  EXPECT_THAT(out_of_pool(池::钢铁之翼), IsEmpty());
   EXPECT_TRUE(mount.被动冷却计时器.idle());
   mount.HandleAnimationEvent("collider_over");
   mount.HandleAnimationEvent("攻击状态结束");
@@ -191,9 +186,9 @@ TEST_F(MountPassives, TheSteelWingsWaitForAnEnemyBeforeTheySpendTheCooldown) {
   mount.HandleAnimationEvent("collider");
   run(0.2f);
   EXPECT_TRUE(mount.被动冷却计时器.running());
-  EXPECT_THAT(copies_of(池::钢铁之翼), SizeIs(::testing::Ge(2)));
+  EXPECT_THAT(out_of_pool(池::钢铁之翼), SizeIs(::testing::Ge(2)));
   // Every one of the six lands about the enemy and is gone.
-  ASSERT_TRUE(run_until([] { return copies_of(池::钢铁之翼).empty(); }, 1.5f));
+  ASSERT_TRUE(run_until([] { return out_of_pool(池::钢铁之翼).empty(); }, 1.5f));
 }
 
 TEST_F(MountPassives, ContactWithAnEnemyCallsTornadoesOncePerCooldown) {
@@ -201,11 +196,11 @@ TEST_F(MountPassives, ContactWithAnEnemyCallsTornadoesOncePerCooldown) {
   ride(mount);
   enemy_at(mount.position() + Vec2{0.3f, 0.4f});
   run_frames(3);
-  EXPECT_THAT(copies_of(池::骑宠龙卷风), SizeIs(3));
-  EXPECT_EQ(hit_box_of(copies_of(池::骑宠龙卷风)[0]).攻击力, 50);
+  EXPECT_THAT(out_of_pool(池::骑宠龙卷风), SizeIs(3));
+  EXPECT_EQ(hit_box_of(out_of_pool(池::骑宠龙卷风)[0]).攻击力, 50);
   enemy_at(mount.position() + Vec2{-0.3f, 0.4f});
   run_frames(3);
-  EXPECT_THAT(copies_of(池::骑宠龙卷风), SizeIs(3));
+  EXPECT_THAT(out_of_pool(池::骑宠龙卷风), SizeIs(3));
 }
 
 TEST_F(MountPassives, TheFlameKingsCooldownCallsFireAndMeteorsAndRestartsItself) {
@@ -215,9 +210,9 @@ TEST_F(MountPassives, TheFlameKingsCooldownCallsFireAndMeteorsAndRestartsItself)
   ride(mount);
   mount.被动冷却计时器.start(0.1f);
   run(0.15f);
-  EXPECT_THAT(copies_of(池::骑宠火焰), SizeIs(1));
-  EXPECT_EQ(hit_box_of(copies_of(池::骑宠火焰)[0]).攻击力, 15);
-  EXPECT_THAT(copies_of(池::骑宠流星), SizeIs(3));
+  EXPECT_THAT(out_of_pool(池::骑宠火焰), SizeIs(1));
+  EXPECT_EQ(hit_box_of(out_of_pool(池::骑宠火焰)[0]).攻击力, 15);
+  EXPECT_THAT(out_of_pool(池::骑宠流星), SizeIs(3));
   EXPECT_TRUE(mount.被动冷却计时器.running());
 }
 
@@ -249,8 +244,8 @@ TEST_F(MountShots, ALockedOnShotBurstsOutThenCurvesBackToAPointBehindIt) {
   run_frames(1);
   EXPECT_NE(arrow->position(), Vec2(20, 4));
   ASSERT_TRUE(run_until([&] { return !arrow->active(); }, 1.5f));
-  EXPECT_THAT(copies_of(池::金色爆开), SizeIs(1));
-  EXPECT_LT(length(copies_of(池::金色爆开)[0]->position() - Vec2{16, 4}), 0.2f);
+  EXPECT_THAT(out_of_pool(池::金色爆开), SizeIs(1));
+  EXPECT_LT(length(out_of_pool(池::金色爆开)[0]->position() - Vec2{16, 4}), 0.2f);
 }
 
 }  // namespace

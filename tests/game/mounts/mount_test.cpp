@@ -5,7 +5,7 @@
 #include "game/mounts/mount_fixture.h"
 #include "game/mounts/mount_stats.h"
 #include "game/names.h"
-#include "game/pages/page_manager.h"
+#include "game/pages/page_common.h"
 #include "game/run/bonuses.h"
 #include "game/save/save_controller.h"
 
@@ -247,12 +247,12 @@ TEST_F(MountTime, GettingOffKeepsTheResonanceOfTheRide) {
 TEST_F(MountTime, APageFreezesTheRideButNotItsTime) {
   坐骑_控制& mount = walker();
   ride(mount);
-  UI界面::是否打开UI界面 = true;
+  UI界面通用::是否打开UI界面 = true;
   const float x = mount.position().x;
   press_control("D");
   run(1);
   release_control("D");
-  UI界面::是否打开UI界面 = false;
+  UI界面通用::是否打开UI界面 = false;
   EXPECT_NEAR(mount.position().x, x, 0.01f);
   EXPECT_EQ(mount.当前生命值, 3);
 }

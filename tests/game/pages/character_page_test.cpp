@@ -6,7 +6,7 @@
 #include "game/hero/hero_stats.h"
 #include "game/pages/character/bag_tab.h"
 #include "game/pages/character/detail_tab.h"
-#include "game/pages/page_manager.h"
+#include "game/pages/page_common.h"
 #include "game/pages/page_router.h"
 #include "support/game_test.h"
 
@@ -57,7 +57,7 @@ TEST_F(CharacterPageTest, ItStopsTimeAndShowsBaseAndPresentStats) {
   EXPECT_FALSE(key.overlaps(Widget::of(shown("人物栏/属性")).world_rect()));
 
   tap("Escape");
-  EXPECT_EQ(UI界面::打开UI页面, "");
+  EXPECT_EQ(UI界面通用::打开UI页面, "");
   EXPECT_EQ(time_scale(), 1);
   EXPECT_THAT(complaints().warnings, testing::IsEmpty());
 }
@@ -100,14 +100,14 @@ TEST_F(CharacterPageTest, TheKeysGoOnFromAClickedTabAndNeverToAMissingOne) {
   EXPECT_EQ(tab(), "人物详情页面");
   for (int i = 0; i < 4; ++i) {
     tap("Q");
-    EXPECT_TRUE(UI界面::查找显示中页面(tab())) << tab();
+    EXPECT_TRUE(UI界面通用::查找显示中页面(tab())) << tab();
   }
 
   click("背包按键");
   tap("Escape");
   tap("Tab");
   EXPECT_EQ(tab(), "人物详情页面");
-  EXPECT_FALSE(UI界面::查找显示中页面("背包页面"));
+  EXPECT_FALSE(UI界面通用::查找显示中页面("背包页面"));
 }
 
 TEST_F(CharacterPageTest, TheMovesShowWhileHeldButNotOverTheBeast) {

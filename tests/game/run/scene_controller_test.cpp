@@ -3,7 +3,7 @@
 
 #include "game/assets/bags.h"
 #include "game/names.h"
-#include "game/pages/page_manager.h"
+#include "game/pages/page_common.h"
 #include "game/run/merchant_state.h"
 #include "game/run/mount_state.h"
 #include "game/run/resources.h"
@@ -48,9 +48,9 @@ TEST_F(SceneControllerTest, TheRunClockStandsStillBehindAPageAndAfterABoss) {
   run(2.5f);
   EXPECT_EQ(局内记录::当前游戏时间, 3);
 
-  UI界面::是否打开UI界面 = true;
+  UI界面通用::是否打开UI界面 = true;
   run(2);
-  UI界面::是否打开UI界面 = 局内记录::是否计时游戏时间 = false;
+  UI界面通用::是否打开UI界面 = 局内记录::是否计时游戏时间 = false;
   run(2);
   EXPECT_EQ(局内记录::当前游戏时间, 3);
 }
@@ -102,7 +102,7 @@ class RunFlowTest : public GameTest {
 
   static std::string choose(std::string kind) {
     场景控制器::战斗场景切换(std::move(kind));
-    return UI界面::当前场景名称;
+    return UI界面通用::当前场景名称;
   }
 
   void play_some_of_a_run() {
@@ -141,7 +141,7 @@ TEST_F(RunFlowTest, ALevelGoesFromEarlyMapsToLaterOnesAndNeverRepeatsTheLast) {
   存储控制器::紫金葫保存灵性 = 12.9f;
   存储控制器::保存紫金葫保存灵性();
   场景控制器::主城前往战斗场景();
-  EXPECT_EQ(UI界面::当前场景名称, 场景::初始房间);
+  EXPECT_EQ(UI界面通用::当前场景名称, 场景::初始房间);
   EXPECT_EQ(资源状态::资源_灵性, 12);
 
   EXPECT_THAT((std::vector{choose(房间::灵性), choose(房间::银子_难)}),
@@ -192,7 +192,7 @@ TEST_F(RunFlowTest, LevelsGrowLongerAndAreShorterOnMobile) {
 TEST_F(RunFlowTest, TheWayHomeTakesEverythingButSilver) {
   play_some_of_a_run();
   场景控制器::前往主城();
-  EXPECT_EQ(UI界面::当前场景名称, 场景::主城);
+  EXPECT_EQ(UI界面通用::当前场景名称, 场景::主城);
   EXPECT_EQ(saved<int>("资源_银子"), 70);
   run_frames(15);
   expect_the_run_gone();
@@ -210,7 +210,7 @@ TEST_F(RunFlowTest, TheTutorialInheritsNothingAndLeadsThroughItsSecondSceneToThe
   load_slot(1);
   play_some_of_a_run();
   场景控制器::前往新手引导();
-  EXPECT_EQ(UI界面::当前场景名称, 场景::新手引导_1);
+  EXPECT_EQ(UI界面通用::当前场景名称, 场景::新手引导_1);
   expect_the_run_gone();
 
   EXPECT_EQ(choose(房间::城隍庙), 场景::新手引导_2);
@@ -218,7 +218,7 @@ TEST_F(RunFlowTest, TheTutorialInheritsNothingAndLeadsThroughItsSecondSceneToThe
   EXPECT_FALSE(saved<bool>("是否完成新手引导"));
 
   场景控制器::完成引导前往主城();
-  EXPECT_EQ(UI界面::当前场景名称, 场景::主城);
+  EXPECT_EQ(UI界面通用::当前场景名称, 场景::主城);
   relaunch();
   EXPECT_TRUE(存储控制器::是否完成新手引导);
   EXPECT_TRUE(存储控制器::是否已经完成过新手引导);

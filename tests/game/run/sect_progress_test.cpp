@@ -4,7 +4,7 @@
 #include "game/mounts/hatching.h"
 #include "game/mounts/mount_controller.h"
 #include "game/names.h"
-#include "game/pages/page_manager.h"
+#include "game/pages/page_common.h"
 #include "game/run/mount_state.h"
 #include "game/run/run_record.h"
 #include "game/run/run_state.h"
@@ -41,7 +41,7 @@ TEST_F(SectProgressTest, EachTitleBeginsAtItsThresholdAndUnlocksAreNeverTakenBac
   flag("是否开启引导机械师") = false;
   存储控制器::保存解锁角色();
   门派状态::声望增加(-9999);
-  EXPECT_EQ(UI界面::记录提示文本, "Renown -9999");
+  EXPECT_EQ(UI界面通用::记录提示文本, "Renown -9999");
 
   relaunch();
   EXPECT_EQ(门派状态::声望, 0);
@@ -85,9 +85,9 @@ TEST_F(SectProgressTest, OnlyTheFirstHatchedMountOfAKindBringsTheBonus) {
 
   // The first comes with its page, which names it; the toast gives the renown. Another says both.
   坐骑状态::获得新坐骑(hatched);
-  EXPECT_EQ(UI界面::记录提示文本, "Renown +12");
+  EXPECT_EQ(UI界面通用::记录提示文本, "Renown +12");
   坐骑状态::获得新坐骑(hatched);
-  EXPECT_EQ(UI界面::记录提示文本, "Mount gained: 纸鹤    Renown +2");
+  EXPECT_EQ(UI界面通用::记录提示文本, "Mount gained: 纸鹤    Renown +2");
   坐骑状态::获得新坐骑_指定(crane, 3, true);
   EXPECT_EQ(门派状态::声望, 12 + 2 + 2);
   // A legendary egg hatches one of the game's legendary beasts, the first of its kind.

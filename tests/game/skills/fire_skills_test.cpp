@@ -6,6 +6,7 @@
 #include "game/enemies/enemy.h"
 #include "game/hero/combat_test.h"
 #include "game/hero/hero_hit_box.h"
+#include "game/pool/object_pool.h"
 #include "game/skills/hero_skills.h"
 
 namespace ink {

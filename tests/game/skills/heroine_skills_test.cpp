@@ -13,6 +13,7 @@
 #include "game/hero/combat_test.h"
 #include "game/hero/hero_anchors.h"
 #include "game/hero/heroine.h"
+#include "game/pool/object_pool.h"
 #include "game/skills/hero_skills.h"
 #include "game/summons/skill_objects.h"
 

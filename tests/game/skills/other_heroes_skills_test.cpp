@@ -11,6 +11,7 @@
 #include "game/hero/combat_test.h"
 #include "game/hero/mechanic.h"
 #include "game/hero/war_clan_girl.h"
+#include "game/pool/object_pool.h"
 #include "game/skills/hero_skills.h"
 
 namespace ink {

@@ -11,7 +11,8 @@
 #include "game/mounts/mount_controller.h"
 #include "game/names.h"
 #include "game/pages/hud/floating_text.h"
-#include "game/pages/page_manager.h"
+#include "game/pages/page_common.h"
+#include "game/pool/object_pool.h"
 #include "game/run/hero_state.h"
 #include "game/save/save_controller.h"
 #include "game/skills/hero_skills.h"
@@ -98,7 +99,7 @@ TEST_F(Skills, TooLittleEnergyIsRefusedButStillWaitsOutTheCooldown) {
 TEST_F(Skills, AnEmptySlotSaysSoAndSpendsNothing) {
   carry({nullptr, nullptr, nullptr});
   skills->施放技能();
-  EXPECT_EQ(UI界面::记录提示文本, translate("UI提示_未装备技能"));
+  EXPECT_EQ(UI界面通用::记录提示文本, translate("UI提示_未装备技能"));
   EXPECT_EQ(hero->属性_当前能量, 4);
   // Nor does it start the cooldown.
   carry({skill("甲"), skill("乙"), skill("丙")});
@@ -109,12 +110,12 @@ TEST_F(Skills, AnEmptySlotSaysSoAndSpendsNothing) {
 TEST_F(Skills, AnOpenPageStopsTheBagButNotTheFixedSlots) {
   carry({skill("甲"), skill("乙"), skill("丙")});
   skills->技能1 = skill("定式");
-  UI界面::是否打开UI界面 = true;
+  UI界面通用::是否打开UI界面 = true;
   skills->施放技能();
   EXPECT_FALSE(controller->是否攻击状态);
   skills->施放技能1();
   EXPECT_TRUE(controller->是否攻击状态);
-  UI界面::是否打开UI界面 = false;
+  UI界面通用::是否打开UI界面 = false;
   EXPECT_EQ(hero->属性_当前能量, 4) << "the fixed slots cost no energy";
 }
 

@@ -6,6 +6,7 @@
 #include "game/assets/bags.h"
 #include "game/hero/combat_test.h"
 #include "game/pages/hud/floating_text.h"
+#include "game/pool/object_pool.h"
 #include "game/skills/hero_skills.h"
 
 namespace ink {

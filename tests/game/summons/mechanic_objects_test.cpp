@@ -18,7 +18,7 @@ class MechanicObjects : public BlessingTest {
  protected:
   MechanicObjects() = default;
 
-  static int shots(池 kind) { return static_cast<int>(copies_of(kind).size()); }
+  static int shots(池 kind) { return static_cast<int>(out_of_pool(kind).size()); }
   /// How many copies of a kind come out meanwhile, however soon each goes back.
   int fired_during(池 kind, float seconds) {
     int fired = 0;
@@ -130,7 +130,7 @@ TEST_F(MechanicObjects, TheCannonFiresTwoShellsAndOneMoreForEachOriginPower) {
     EXPECT_EQ(shots(池::追踪炮子弹), 0);
     run(0.15f);
     ASSERT_EQ(shots(池::追踪炮子弹), 2 + powers);
-    for (Object* shell : copies_of(池::追踪炮子弹)) {
+    for (Object* shell : out_of_pool(池::追踪炮子弹)) {
       const 追踪枪子弹& homing = *shell->get<追踪枪子弹>();
       EXPECT_TRUE(homing.是否追踪);
       EXPECT_NEAR(homing.前往位置.x, enemy.position().x, 0.5f);
@@ -179,7 +179,7 @@ TEST_F(MechanicObjects, AGrenadeLiesOnTheFloorUntilItsFuseOrAnEnemyBurstsIt) {
   EXPECT_LT(grenade->position().x, 2.5f) << "short of the enemy";
   ASSERT_TRUE(run_until([&] { return !grenade->active(); }, 0.6f)) << "the fuse";
   ASSERT_EQ(shots(池::手榴弹爆炸), 1);
-  EXPECT_EQ(copies_of(池::手榴弹爆炸).front()->get<角色攻击碰撞>()->手动传入技能序号, 2);
+  EXPECT_EQ(out_of_pool(池::手榴弹爆炸).front()->get<角色攻击碰撞>()->手动传入技能序号, 2);
   run(0.2f);
   EXPECT_GT(damage_to(near), 0);
 

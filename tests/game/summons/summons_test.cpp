@@ -1,4 +1,5 @@
 #include "game/blessings/blessing_fixture.h"
+#include "game/pool/object_pool.h"
 #include "game/summons/fan_detection.h"
 #include "game/world/movers.h"
 
@@ -43,8 +44,8 @@ TEST_F(Summons, TheGhostWaitsAndThenWalksTheWayTheHeroFaced) {
   carry("祝福_幽灵体");
   hero->object().set_local_scale({-1, 1});
   const 敌人_基础属性& enemy = straw(-0.5f);
-  ASSERT_TRUE(run_until([] { return !copies_of(池::幽灵体).empty(); }));
-  const Object& ghost = *copies_of(池::幽灵体).front();
+  ASSERT_TRUE(run_until([] { return !out_of_pool(池::幽灵体).empty(); }));
+  const Object& ghost = *out_of_pool(池::幽灵体).front();
   run(0.9f);
   EXPECT_EQ(damage_to(enemy), 0);
   run(0.6f);
@@ -56,18 +57,18 @@ TEST_F(Summons, AFormationTakesBackOnlyWhatStillCirclesIt) {
   carry_tags("造物", 2);
   对象池::获得(池::剑阵中心, {10, 5});
   run(3);
-  ASSERT_THAT(copies_of(池::剑阵), SizeIs(4));
+  ASSERT_THAT(out_of_pool(池::剑阵), SizeIs(4));
   // As though one had hit an enemy: the next formation reuses it.
-  对象池::返回(copies_of(池::剑阵).front());
+  对象池::返回(out_of_pool(池::剑阵).front());
   const Handle<Object> second = 对象池::获得(池::剑阵中心, {-10, 5});
 
   run(3.5f);
-  ASSERT_THAT(copies_of(池::剑阵), SizeIs(4));
-  for (const Object* sword : copies_of(池::剑阵))
+  ASSERT_THAT(out_of_pool(池::剑阵), SizeIs(4));
+  for (const Object* sword : out_of_pool(池::剑阵))
     EXPECT_EQ(sword->get<围绕环绕移动>()->传入围绕位置.get(), second.get());
   run(3);
-  EXPECT_THAT(copies_of(池::剑阵), IsEmpty());
-  EXPECT_THAT(copies_of(池::剑阵中心), IsEmpty());
+  EXPECT_THAT(out_of_pool(池::剑阵), IsEmpty());
+  EXPECT_THAT(out_of_pool(池::剑阵中心), IsEmpty());
 }
 
 TEST_F(Summons, LightOrbsComeHomeFromAnyDirection) {
@@ -75,9 +76,9 @@ TEST_F(Summons, LightOrbsComeHomeFromAnyDirection) {
     对象池::获得(池::光球, direction_of(i * 15.0f) * (i * 0.4f), {.传入目标位置 = hero->角色中点位置});
   }
   run(0.5f);
-  EXPECT_THAT(copies_of(池::光球), testing::Not(IsEmpty()));
+  EXPECT_THAT(out_of_pool(池::光球), testing::Not(IsEmpty()));
   run(2.5f);
-  EXPECT_THAT(copies_of(池::光球), IsEmpty());
+  EXPECT_THAT(out_of_pool(池::光球), IsEmpty());
 }
 
 }  // namespace

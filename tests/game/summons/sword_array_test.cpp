@@ -7,6 +7,7 @@
 #include "game/blessings/blessing_fixture.h"
 #include "game/hero/hero_controller.h"
 #include "game/hero/hero_hit_box.h"
+#include "game/pool/object_pool.h"
 #include "game/skills/hero_skills.h"
 #include "game/summons/sword_thirteen_objects.h"
 

@@ -3,6 +3,7 @@
 #include "engine/physics/collider.h"
 #include "game/blessings/blessing_fixture.h"
 #include "game/enemies/status_effects.h"
+#include "game/pool/object_pool.h"
 #include "game/summons/sword_thirteen_objects.h"
 
 namespace ink {
@@ -130,7 +131,7 @@ TEST_F(ThrownSwords, TheElevenSwordsRideWithHimAndFlyOneByOneAtTheNearestEnemy) 
   EXPECT_TRUE(ring.active());
   ASSERT_TRUE(run_until([&] { return !ring.active(); }, 3));
   EXPECT_EQ(damage_to(far), 0);
-  EXPECT_THAT(copies_of(池::十一剑逐影), IsEmpty());
+  EXPECT_THAT(out_of_pool(池::十一剑逐影), IsEmpty());
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include "game/hero/hero_stats.h"
 #include "game/mounts/mount_controller.h"
 #include "game/names.h"
-#include "game/pages/page_manager.h"
+#include "game/pages/page_common.h"
 #include "game/save/save_controller.h"
 #include "support/game_test.h"
 
@@ -33,7 +33,7 @@ class DesktopPetTest : public GameTest {
 
   /// Once the switch is over and a moment has passed there.
   [[nodiscard]] bool settles_in(std::string_view scene) {
-    const bool arrived = run_until([&] { return UI界面::当前场景名称 == scene && !UI界面::是否正在切换场景; });
+    const bool arrived = run_until([&] { return UI界面通用::当前场景名称 == scene && !UI界面通用::是否正在切换场景; });
     run(0.5f);
     return arrived;
   }
@@ -90,7 +90,7 @@ TEST_F(DesktopPetTest, AnyWayOutOfTheSceneGivesTheOrdinaryWindowBack) {
   ASSERT_THAT(find_all<坐骑_控制>(), SizeIs(1));
   EXPECT_EQ(find_all<坐骑_控制>()[0]->坐骑名称, "卡皮巴拉");
   ASSERT_TRUE(overlay_state().on);
-  UI界面::切换场景(场景::首页);
+  UI界面通用::切换场景(场景::首页);
   ASSERT_TRUE(settles_in(场景::首页));
   EXPECT_FALSE(overlay_state().on);
 }

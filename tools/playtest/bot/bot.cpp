@@ -6,7 +6,7 @@
 #include "game/hero/hero_controller.h"
 #include "game/hero/hero_stats.h"
 #include "game/mounts/mount_controller.h"
-#include "game/pages/page_manager.h"
+#include "game/pages/page_common.h"
 #include "game/run/run_state.h"
 #include "game/world/claw_machine.h"
 #include "playtest/bot/claw.h"
@@ -129,7 +129,7 @@ std::optional<RunReport> Bot::step() {
   if (newcomer) room_ = std::make_unique<Room>(*newcomer, keys_, dice_, skill_, riding_);
 
   if (health_ == Health::sturdy) keep_healthy();
-  if (!pages_.read() && room_ && !UI界面::是否正在切换场景) room_->play(health_);
+  if (!pages_.read() && room_ && !UI界面通用::是否正在切换场景) room_->play(health_);
   keys_.send();
   check_progress();
   ledger_.watch();

@@ -3,7 +3,7 @@
 #include "engine/input/devices.h"
 #include "game/controls/player_input_system.h"
 #include "game/hero/hero_controller.h"
-#include "game/pages/page_manager.h"
+#include "game/pages/page_common.h"
 
 namespace ink::bot {
 namespace {
@@ -15,7 +15,7 @@ constexpr const char* kControls[] = {"A", "D", "W",      "S", "Space", "K", "J",
 /// Only the hero's own actions can be rebound; pages always answer to the defaults.
 std::string control_for(Key key) {
   const 角色_通用操作* hero = find_hero_controller();
-  if (hero && !UI界面::是否打开UI界面) {
+  if (hero && !UI界面通用::是否打开UI界面) {
     const auto& actions = hero->输入.GamePlay;
     switch (key) {
       case Key::up: return actions.移动.binding_name(1);

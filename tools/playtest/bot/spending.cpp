@@ -13,7 +13,7 @@
 #include "game/hub/quest_manager.h"
 #include "game/mounts/hatching.h"
 #include "game/names.h"
-#include "game/pages/page_manager.h"
+#include "game/pages/page_common.h"
 #include "game/run/hero_roster.h"
 #include "game/run/hero_state.h"
 #include "game/run/resources.h"
@@ -73,7 +73,7 @@ bool is_a_quest_posted() { return std::ranges::any_of(宗门任务管理器::当
 /// Set once she has stood in the garden, until her next run begins.
 bool garden_visited = false;
 
-bool is_in_garden() { return UI界面::当前场景名称 == 场景::神兽展区; }
+bool is_in_garden() { return UI界面通用::当前场景名称 == 场景::神兽展区; }
 
 /// Whom she plays: chosen once a visit to the town, unless a hero was chosen for her.
 struct HeroChoice {

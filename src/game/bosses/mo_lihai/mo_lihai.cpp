@@ -13,6 +13,7 @@
 #include "game/enemies/enemy_anchors.h"
 #include "game/enemies/enemy_hit_box.h"
 #include "game/names.h"
+#include "game/pool/object_pool.h"
 #include "game/sound/sound_controller.h"
 
 namespace ink {

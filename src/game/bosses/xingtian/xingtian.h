@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "game/bosses/boss.h"
-#include "game/pool/object_pool.h"
+#include "game/pool/kinds.h"
 
 namespace ink {
 

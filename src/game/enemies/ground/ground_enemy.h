@@ -9,7 +9,7 @@
 
 #include "engine/scene/component.h"
 #include "game/enemies/enemy.h"
-#include "game/pool/object_pool.h"
+#include "game/pool/kinds.h"
 
 namespace ink {
 

@@ -3,7 +3,7 @@
 #include "engine/core/strings.h"
 #include "game/controls/rebinding_controller.h"
 #include "game/pages/hud/run_hud.h"
-#include "game/pages/page_manager.h"
+#include "game/pages/page_common.h"
 
 namespace ink {
 namespace {
@@ -44,7 +44,7 @@ bool 常规功能::是否手柄按键(std::string_view 键名) { return find_pad
 
 std::string 常规功能::按键文本显示(std::string_view 键名) {
   const PadControl* pad = find_pad_control(键名);
-  if (pad && UI界面::是否是PS手柄 && !pad->playstation_glyph.empty()) {
+  if (pad && UI界面通用::是否是PS手柄 && !pad->playstation_glyph.empty()) {
     const std::string_view glyph = pad->playstation_glyph;
     return has_term(glyph) ? translate(glyph) : std::string(glyph);
   }

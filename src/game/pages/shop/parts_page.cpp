@@ -5,6 +5,7 @@
 #include "game/pages/blessings/blessing_texts.h"
 #include "game/pages/labels.h"
 #include "game/pages/page.h"
+#include "game/pages/page_manager.h"
 #include "game/pages/shop/payment.h"
 #include "game/run/resources.h"
 

@@ -6,7 +6,7 @@
 #include "game/pages/hud/hud_seal.h"
 #include "game/pages/hud/status_hud.h"
 #include "game/pages/key_hints.h"
-#include "game/pages/page_manager.h"
+#include "game/pages/page_common.h"
 #include "game/pages/page_router.h"
 #include "skill_pages_test.h"
 
@@ -28,7 +28,7 @@ class SkillTabTest : public SkillPagesTest {
     tap("Tab");
     tap("E", 2);
     EXPECT_EQ(UI界面点击控制::记录打开子页面, "人物技能页面");
-    return *UI界面::查找显示中页面("人物技能页面")->get<人物技能页面>();
+    return *UI界面通用::查找显示中页面("人物技能页面")->get<人物技能页面>();
   }
 
   static 人物技能_技能槽位& slot(const 人物技能页面& tab, int index) {
@@ -116,7 +116,7 @@ TEST_F(SkillTabTest, BeforeTheFirstSkillItSaysWhereSkillsComeFromAndItsFootNames
   EXPECT_FALSE(tab.操作说明->active());
 
   // The slots stand in a row, so the foot's select hint is left and right, and an empty confirm selects the left one.
-  Object& foot = *UI界面::查找显示中页面("人物页面")->descendant("提示栏");
+  Object& foot = *UI界面通用::查找显示中页面("人物页面")->descendant("提示栏");
   const auto select_key = [&] { return foot.child("按键提示_选择")->get_in_children<PC按键提示文字>()->按键; };
   EXPECT_EQ(select_key(), 提示按键::左右移动);
   tap("Space");
