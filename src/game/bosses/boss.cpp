@@ -10,6 +10,7 @@
 #include "game/enemies/enemy_anchors.h"
 #include "game/enemies/status_effects.h"
 #include "game/names.h"
+#include "game/world/camera_follow.h"
 
 namespace ink {
 namespace {
@@ -28,7 +29,10 @@ void Boss::on_create() {
 void Boss::进入战场(boss战斗触发& 触发) { 战斗触发 = &触发; }
 
 void Boss::被击败() {
-  if (战斗触发) 战斗触发->结束战斗();
+  if (战斗触发) return 战斗触发->结束战斗();
+  // One that a room's fight brought in (the fox sword immortal) has no trigger; the view still frames the fall.
+  const auto follow = find_camera_follow();
+  if (follow && follow->框入boss.get() == &object()) follow->框入落败(敌人基础属性->center(), nullptr);
 }
 
 bool Boss::该换阶段() const {

@@ -27,7 +27,7 @@ class Boss : public Component {
 
   /// The trigger calls this right after spawning it. A kind takes from the arena what it uses.
   virtual void 进入战场(boss战斗触发& 触发);
-  /// Its death, which the enemy component reports: the trigger opens the arena.
+  /// Its death, which the enemy component reports: the trigger opens the arena, and the camera frames the fall.
   virtual void 被击败();
 
   /// It waits after its entrance, invincible, for a dialogue to open its fight: its trigger then spawns it without

@@ -19,10 +19,8 @@
 namespace ink {
 namespace {
 
-/// How far each step of the camera's zoom goes as the arena closes.
-constexpr float kZoomStep = 0.01f;
-/// The fight's view stays this long on where the boss fell, for his fall to be seen wherever she is.
-constexpr float kFallSeen = 2.5f;
+/// The camera is drawn out to the fight's size within this long of the arena closing, before its boss is up.
+constexpr float kZoomTime = 0.5f;
 
 }  // namespace
 
@@ -63,22 +61,14 @@ void boss战斗触发::结束战斗() {
   close_arena(false);
   const auto follow = find_camera_follow();
   if (!boss_ || !follow) return zoom_back();
-  Handle<Object> fallen = 落败身影;
   if (落败身影) {
     落败身影->set_position(boss_->position());
     落败身影->set_local_scale(boss_->object().local_scale());
     落败身影->set_active(true);
-  } else {
-    fallen = &make_object("boss落败位置");
-    fallen->set_position(boss_->get<敌人_基础属性>()->center());
   }
-  // The fight's view stays on his fall a moment, wherever she is; she may walk out meanwhile.
-  follow->框入boss = fallen;
-  after(seconds(kFallSeen), [this, follow, fallen] {
-    if (follow && follow->框入boss.get() == fallen.get()) follow->框入boss = nullptr;
-    if (fallen && fallen.get() != 落败身影.get()) fallen->destroy();
-    zoom_back();
-  });
+  // The fight's view stays out and on his fall a moment, wherever she is; she may walk out meanwhile.
+  follow->框入落败(boss_->get<敌人_基础属性>()->center(), 落败身影);
+  after(seconds(Camera跟随::kFallSeen), [this] { zoom_back(); });
 }
 
 Handle<Object> boss战斗触发::场地物体(std::string_view name) const {
@@ -100,8 +90,7 @@ void boss战斗触发::close_arena(bool closed) {
   for (const Handle<Object>& effect : 空气墙特效) set_active(effect, closed);
   const auto camera = 场景控制器::相机控制脚本;
   if (!closed || 战斗镜头大小 <= 0 || settings().是否手游 || !camera) return;
-  camera->相机原大小改变(战斗镜头大小);
-  camera->相机镜头拉远后不会自动恢复(战斗镜头大小, kZoomStep);
+  camera->相机原大小渐变(战斗镜头大小, kZoomTime);
 }
 
 void boss战斗触发::zoom_back() {

@@ -169,9 +169,9 @@ void 敌人_基础属性::die(const 敌人受伤参数& hit) {
   if (是否boss) {
     reward_boss_kill(*this, hit);
     finish_level(*this);
-    // Its fight trigger, if one brought it in, opens the arena.
-    if (const auto boss = get<Boss>()) boss->被击败();
   }
+  // Its fight trigger, if one brought it in, opens the arena; a boss that a room's fight brought in falls as an elite.
+  if (const auto boss = get<Boss>()) boss->被击败();
   if (是否商店商人) UI界面::对话页面显示("商人", kMerchantBeatenStage);
   if (是否死后留下毒雾 && dice().chance(kPoisonCloudChance)) leave_poison_cloud(*this);
   if (是否死亡掉落银子 && has_hero) drop_silver(*this);

@@ -1,6 +1,7 @@
 #include "game/world/camera_control.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/content/describe.h"
 #include "engine/render/camera.h"
@@ -15,6 +16,7 @@ constexpr float kMobileSize = 4;
 constexpr float kStepBackFromOut = 0.03f;
 constexpr float kStepBackFromIn = 0.05f;
 constexpr float kZoomInHold = 0.5f;
+constexpr float kShortestEase = 0.01f;
 
 }  // namespace
 
@@ -26,8 +28,15 @@ void 相机控制::on_create() {
 void 相机控制::on_start() { 场景控制器::传入相机控制脚本(*this); }
 
 void 相机控制::on_frame() {
+  if (zoom_ == Zoom::eased) ease();
   if (相机改变大小计时器.tick()) take_step();
   抖动计时器.tick();
+}
+
+void 相机控制::ease() {
+  float& size = get<Camera>()->size;
+  size = move_towards(size, 相机原大小, 镜头减小数值 * frame_time());
+  if (size == 相机原大小) zoom_ = Zoom::none;
 }
 
 void 相机控制::begin(Zoom zoom, float size, float step) {
@@ -59,6 +68,14 @@ void 相机控制::相机镜头拉远后不会自动恢复(float 目标大小, f
   // It never draws the view in past the size that zooms come back to: a fight that shows more of its arena than a
   // long fall does stays out.
   if (!zooming_in()) begin(Zoom::out, std::max(目标大小, 相机原大小), 步长);
+}
+
+void 相机控制::相机原大小渐变(float 大小, float 时长) {
+  相机原大小 = 大小;
+  if (zooming_in()) return;
+  相机改变大小计时器.stop();
+  zoom_ = Zoom::eased;
+  镜头减小数值 = std::abs(大小 - get<Camera>()->size) / std::max(时长, kShortestEase);
 }
 
 void 相机控制::相机镜头拉远后手动恢复() {

@@ -20,11 +20,15 @@ class 相机控制 : public Component {
   void 相机镜头放大后自动恢复(float 目标大小, float 步长);
   /// The size that zooms come back to.
   void 相机原大小改变(float 大小) { 相机原大小 = 大小; }
+  /// Makes that the size that zooms come back to, and eases the view to it within so many game seconds, however few
+  /// frames they hold. Ignored during a zoom-in, as a zoom out is.
+  void 相机原大小渐变(float 大小, float 时长);
   void 相机原大小恢复默认() { 相机原大小 = 记录相机原大小; }
   Routine 恢复相机位置(float 延迟);
 
  private:
-  enum class Zoom { none, out, back_from_out, in, held_in, back_from_in };
+  /// `eased` goes by game time; the others a step each `相机改变大小时间`, and at most one step a frame.
+  enum class Zoom { none, out, back_from_out, in, held_in, back_from_in, eased };
 
   void on_create() override;
   void on_start() override;
@@ -33,11 +37,12 @@ class 相机控制 : public Component {
   bool zooming_in() const { return zoom_ == Zoom::in || zoom_ == Zoom::held_in || zoom_ == Zoom::back_from_in; }
   void begin(Zoom zoom, float size, float step);
   void take_step();
+  void ease();
 
   Zoom zoom_ = Zoom::none;
   RoutineHandle hold_;
   float 相机原大小 = 0, 记录相机原大小 = 0;
-  /// Where the running zoom ends, and how far each step goes.
+  /// Where the running zoom ends, and how far each step goes, or for `eased` how far each second.
   float 相机动态改变的大小 = 0, 镜头减小数值 = 0;
   Countdown 相机改变大小计时器, 抖动计时器;
 };

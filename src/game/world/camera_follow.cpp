@@ -67,6 +67,13 @@ void 手游相机位置修改(Vec2& min, Vec2& max) {
   max.x += 4;
 }
 
+/// A boss out of sight (the fire dragon under his lava), whose body the camera neither shows nor keeps clear of the
+/// HUD.
+bool hidden_boss(const Object& object) {
+  const auto boss = object.get<Boss>();
+  return boss && !boss->露面();
+}
+
 /// Unlike std::clamp, it takes bounds that cross.
 float limited(float value, float min, float max) { return value < min ? min : std::min(value, max); }
 
@@ -161,7 +168,7 @@ void Camera跟随::note_boss() {
 
 std::optional<Rect> Camera跟随::boss_in_sight() const {
   if (!框入boss || !框入boss->active()) return std::nullopt;
-  if (const auto boss = 框入boss->get<Boss>(); boss && !boss->露面()) return std::nullopt;
+  if (hidden_boss(*框入boss)) return std::nullopt;
   if (const auto body = 框入boss->get<Collider>()) return body->bounds();
   return Rect{框入boss->position(), 框入boss->position()};
 }
@@ -187,6 +194,10 @@ Vec2 Camera跟随::framed(Vec2 point, const std::vector<Rect>& panels) const {
   const Handle<Camera> camera = main_camera();
   const Handle<Collider> hero = 角色位置 ? 角色位置->get<Collider>() : nullptr;
   if (!camera || !hero || !following_her()) return point;
+  // In a set piece she alone keeps the camera as high as the scene's own bounds do: only what the fight frames in
+  // sight takes it lower, as far as the set piece's bounds go, so that the view does not sink to show the ground
+  // under the floor while its boss is out of sight.
+  if (是否切换到第二镜头位置 && 最小位置.x != 0) point.y = std::max(point.y, 最小位置.y);
   const float half = camera->size, x = leaned(bounded(point).x);
   // She comes first, then the fight's enemies, all of them or none, and then each reward that fits in with them. Each
   // may take some of the room over her head.
@@ -211,7 +222,7 @@ Vec2 Camera跟随::framed(Vec2 point, const std::vector<Rect>& panels) const {
   for (const Object* each : 框入敌人 ? 框入敌人->child_span() : std::span<Object* const>()) {
     const auto enemy = each->get<敌人_基础属性>();
     const auto body = each->get<Collider>();
-    if (!each->active() || !enemy || !body || enemy->是否死亡()) continue;
+    if (!each->active() || !enemy || !body || enemy->是否死亡() || hidden_boss(*each)) continue;
     const Span clear = clear_of_the_hud(body->bounds(), x, half, panels);
     enemies = {std::max(enemies.least, clear.least), std::min(enemies.most, clear.most)};
     any = true;
@@ -233,6 +244,19 @@ void Camera跟随::update_fall_boost() {
   } else {
     加速度 = 加速度 > 基础加速度 ? 加速度 - kBoostLoss : 基础加速度;
   }
+}
+
+void Camera跟随::框入落败(Vec2 位置, Handle<Object> 落败身影) {
+  Handle<Object> fallen = 落败身影;
+  if (!fallen) {
+    fallen = &make_object("boss落败位置");
+    fallen->set_position(位置);
+  }
+  框入boss = fallen;
+  after(seconds(kFallSeen), [this, fallen, made = !落败身影] {
+    if (框入boss.get() == fallen.get()) 框入boss = nullptr;
+    if (made && fallen) fallen->destroy();
+  });
 }
 
 void Camera跟随::切换角色后重置相机(Object* 角色, Object* 跟随位置) {

@@ -12,6 +12,9 @@ class Body;
 
 class Camera跟随 : public Component {
  public:
+  /// How long the view leans toward where a boss fell.
+  static constexpr float kFallSeen = 2.5f;
+
   float 平滑移动 = 5;
   /// A factor on the follow speed, which grows while the hero falls fast, and its value at rest.
   float 加速度 = 1;
@@ -29,6 +32,9 @@ class Camera跟随 : public Component {
   /// view; while he is out of sight (under the lava), toward where he was seen last.
   Handle<Object> 框入boss;
 
+  /// A boss has fallen there: for `kFallSeen` the view leans toward the place, or toward his fallen figure where he
+  /// has one, as it did toward him.
+  void 框入落败(Vec2 位置, Handle<Object> 落败身影);
   void 切换角色后重置相机(Object* 角色, Object* 跟随位置);
   /// Goes to where it would come to rest, so that a scene does not open with a pan.
   void 对准目标();

@@ -4,6 +4,7 @@
 #include "engine/core/random.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scene.h"
+#include "game/bosses/boss.h"
 #include "game/enemies/enemy.h"
 #include "game/hero/hero_controller.h"
 #include "game/hero/hero_stats.h"
@@ -182,6 +183,8 @@ void 区域触发敌人::生成特定地面敌人特定位置(int 最小数量, 
 
 void 区域触发敌人::on_enemy_created(Object& enemy) {
   if (const auto stats = enemy.get<敌人_基础属性>()) stats->区域触发敌人脚本 = this;
+  // A boss that the region brings in (the fox sword immortal) is framed as a boss in a hall of its own is.
+  if (const auto camera = find_camera_follow(); camera && enemy.get<Boss>()) camera->框入boss = &enemy;
 }
 
 void 区域触发敌人::结束战斗() {

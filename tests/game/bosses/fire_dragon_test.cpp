@@ -104,6 +104,8 @@ class FireDragonTest : public GameTest {
   static Rect view() {
     return Rect::around(find_camera_follow()->position(), kScreenSize * (2 * main_camera()->size / kScreenSize.y));
   }
+  /// His head and neck as drawn, which is what shows of him over the lava; the body that trails behind lies under it.
+  Rect figure() const { return enemy->skeletonAnimation->bounds(enemy->object().drawn_transform()); }
 
   Handle<角色_基础属性> hero;
   Handle<boss_炎龙_战斗触发> trigger;
@@ -161,6 +163,16 @@ TEST_F(FireDragonTest, HeAndHisFallAreSeenWhereverSheStands) {
     if (seed > 1) enter();
     dice() = Random(seed);
     begin();
+    // By the time he comes up out of his pool the view is drawn out, and the whole of him is seen through the rest of
+    // his entrance.
+    wait_for([&] { return !out(池::熔岩飞溅).empty(); }, 5);
+    EXPECT_EQ(main_camera()->size, trigger->战斗镜头大小);
+    while (clip() == "出场" && !HasFailure()) {
+      EXPECT_TRUE(view().contains(figure()))
+          << "him from " << figure().min.x << " to " << figure().max.x << " in his entrance, in the view from "
+          << view().min.x << " to " << view().max.x;
+      run_frames(1);
+    }
     // His entrance turns the view from his mouth to the floor, which shows him whole with her where she came in.
     wait_for([&] { return find_camera_follow()->镜头跟随位置 == find_object("视角切换"); }, 15);
     wait_for([&] { return clip() == "idle" || find_camera_follow()->镜头跟随位置 != find_object("视角切换"); }, 15);
@@ -169,14 +181,21 @@ TEST_F(FireDragonTest, HeAndHisFallAreSeenWhereverSheStands) {
     EXPECT_TRUE(view().contains(hero->get<Collider>()->bounds())) << "her, as he comes in";
     wait_for_clip("idle", 15);
     enemy->属性_最大生命值 = enemy->属性_生命值 = 100000000;
-    int seen = 0;
-    double shown_since = game_time();
+    int seen = 0, under = 0;
+    double shown_since = game_time(), hidden_since = game_time();
     for (int stand = 0; stand < 30 && !HasFailure(); ++stand) {
       put_hero(dice().fraction(kFloorLeft, kFloorRight));
       const double stood = game_time();
       while (game_time() < stood + 2 && !HasFailure()) {
         run_frames(1);
-        if (!boss->露面()) shown_since = game_time();
+        boss->露面() ? hidden_since = game_time() : shown_since = game_time();
+        // While he is under the lava there is nothing to sink for, and the view shows no more of the ground under
+        // the floor than the hall's own bounds do.
+        if (game_time() >= std::max(stood, hidden_since) + 1) {
+          ++under;
+          EXPECT_GE(view().min.y, find_camera_follow()->最小位置.y - main_camera()->size - 0.01f)
+              << "the view down to " << view().min.y << " while he is under, with her at " << hero->position().x;
+        }
         if (game_time() < std::max(stood, shown_since) + 1) continue;
         ++seen;
         EXPECT_TRUE(view().contains(enemy->center()))
@@ -186,6 +205,7 @@ TEST_F(FireDragonTest, HeAndHisFallAreSeenWhereverSheStands) {
       }
     }
     EXPECT_GT(seen, 1000);
+    EXPECT_GT(under, 60);
 
     // He falls at the far side of the floor from her.
     put_hero(boss->position().x < 2 ? kFloorRight : kFloorLeft);

@@ -5,6 +5,9 @@
 #include "engine/animation/skeleton.h"
 #include "engine/core/random.h"
 #include "engine/physics/body.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
 #include "game/bosses/boss_test.h"
@@ -15,6 +18,7 @@
 #include "game/names.h"
 #include "game/pool/object_pool.h"
 #include "game/run/run_state.h"
+#include "game/world/camera_follow.h"
 #include "game/world/trigger_region.h"
 
 namespace ink {
@@ -262,6 +266,36 @@ TEST_F(FoxImmortalArenaTest, SheComesAloneAndHerFallOpensTheRegion) {
   EXPECT_FALSE(局内状态::是否区域战斗);
   EXPECT_TRUE(find_all<敌人_基础属性>().empty()) << "no wave follows her";
   EXPECT_EQ(局内状态::关卡_当前, 4);
+}
+
+// Though no hall of her own brought her in, she is framed as a boss: the camera leans toward her from wherever on
+// her floor the two of them fit in one view, and keeps her fall in view a moment.
+TEST_F(FoxImmortalArenaTest, TheCameraLeansTowardHerAndKeepsHerFallInView) {
+  put_hero(kTriggerX);
+  wait_for([&] { return !find_all<boss_狐剑仙>().empty(); }, 3);
+  enemy = find_all<boss_狐剑仙>().front()->get<敌人_基础属性>();
+  wait_for([&] { return !enemy->是否播放出场动画(); }, 5);
+  hold_still();
+  const auto view = [] {
+    return Rect::around(find_camera_follow()->position(), kScreenSize * (2 * main_camera()->size / kScreenSize.y));
+  };
+  for (const float x : {80.0f, 84.0f}) {
+    put_hero(x);
+    run(1.5f);
+    EXPECT_TRUE(view().contains(enemy->get<Collider>()->bounds()))
+        << "her at " << enemy->position().x << " with the hero at " << x << ", in the view from " << view().min.x
+        << " to " << view().max.x;
+  }
+
+  put_hero(80);
+  run(1.5f);
+  const Vec2 fell = enemy->center();
+  enemy->敌人受伤({.传入攻击力 = 100000});
+  const double died = game_time();
+  while (game_time() < died + 2 && !HasFailure()) {
+    run_frames(1);
+    EXPECT_TRUE(view().contains(fell)) << "her fall at " << fell.x << ", in the view from " << view().min.x;
+  }
 }
 
 }  // namespace
