@@ -127,10 +127,10 @@ void 存储控制器::保存神兽累计受伤伤害(float 伤害) {
   if (神兽累计受伤伤害 >= kMountDamageGoal) 场景控制器::解锁steam成就("ACH_MOUNT_BLOCK_10000");
 }
 
-void 存储控制器::保存累计数值(std::string_view 名称) {
+void 存储控制器::保存累计数值(std::string_view 名称, int 数量) {
   const Counter* counter = std::ranges::find(kCounters, 名称, &Counter::key);
   if (counter == std::end(kCounters)) return;
-  save_global(counter->key, add_within(counter->count, 1));
+  save_global(counter->key, add_within(counter->count, 数量));
   if (counter->count >= counter->goal) 场景控制器::解锁steam成就(counter->achievement);
 }
 

@@ -170,8 +170,8 @@ class 存储控制器 : public Component {
   static void 保存全局声望(int 声望);
   /// Adds to the total.
   static void 保存神兽累计受伤伤害(float 伤害);
-  /// Adds one to the counter of that name, such as "累计击败敌人".
-  static void 保存累计数值(std::string_view 名称);
+  /// Adds one, or that many, to the counter of that name, such as "累计击败敌人".
+  static void 保存累计数值(std::string_view 名称, int 数量 = 1);
   static void 保存音量();
   static void 读取音量();
 

@@ -1,4 +1,5 @@
 // From the start of the program into a save slot, and the settings on the way.
+#include <climits>
 #include <set>
 
 #include "engine/content/library.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/text.h"
 #include "game/game.h"
 #include "game/pages/page_manager.h"
+#include "game/run/counts.h"
 #include "game/run/resources.h"
 #include "game/run/sect_state.h"
 #include "game/save/save_controller.h"
@@ -211,6 +213,17 @@ TEST_F(HomeTest, AnEmptySlotReadsAsANewGameAndAUsedOneByItsSect) {
   EXPECT_FALSE(UI界面::查找显示中页面("选择存档页面")->descendant("存档1")->descendant("宗门")->active());
   EXPECT_TRUE(shown("存档2/说明/宗门").active());
   EXPECT_THAT(text_of("存档2/说明/门派"), testing::EndsWith("(0)"));
+}
+
+TEST_F(HomeTest, ASlotsRenownIsShownAsTheSlotWillReadItWhateverItsFileHolds) {
+  put(0, "是否不是首次进入游戏", true);
+  put(0, "声望", -5);
+  put(1, "是否不是首次进入游戏", true);
+  put(1, "声望", INT_MAX);
+  click("开始");
+  EXPECT_EQ(text_of("存档1/说明/门派"), translate("门派称号_落魄门派") + "(0)");
+  EXPECT_EQ(text_of("存档2/说明/门派"), translate("门派称号_天下第一") + "(" + std::to_string(kMostOfAnAmount) + ")");
+  EXPECT_THAT(complaints().warnings, Contains(testing::HasSubstr("\"声望\"")));
 }
 
 TEST_F(HomeTest, AUsedSlotGoesOnFromWhereItWasLeft) {

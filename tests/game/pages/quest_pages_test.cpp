@@ -1,11 +1,14 @@
 #include "game/pages/sect/quest_pages.h"
 
+#include <chrono>
+
 #include "engine/content/terms.h"
 #include "engine/ui/text.h"
 #include "game/assets/assets.h"
 #include "game/assets/bags.h"
 #include "game/hub/quest_manager.h"
 #include "game/pages/page_manager.h"
+#include "game/run/counts.h"
 #include "game/run/resources.h"
 #include "game/run/sect_state.h"
 #include "game/save/save_controller.h"
@@ -131,6 +134,22 @@ TEST_F(QuestPagesTest, RenownAndEggRewardsArePaidAsTheyAreNamed) {
   EXPECT_EQ(asset<物品>("稀有神兽蛋").物品数量, 1) << "in the bag at once";
   killed_and_back_after(0);
   EXPECT_EQ(asset<物品>("稀有神兽蛋").物品数量, 1) << "and saved, so a quit at once loses no egg";
+}
+
+// A slot may hold an egg quest taken before its count ran up to the top of an amount: its reward is paid at once.
+TEST_F(QuestPagesTest, AnEggRewardAsLargeAsAnAmountGoesIsPaidAtOnce) {
+  宗门任务& eggs = quest("火蛋");
+  宗门任务管理器::当前接取任务.push_back(&eggs);
+  eggs.任务完成当前次数 = kMostOfAnAmount - 1;
+  eggs.任务当前进度数量 = eggs.任务目标数量;
+  宗门任务管理器::计算任务奖励数量(eggs);
+  ASSERT_EQ(eggs.任务奖励物品数量, kMostOfAnAmount);
+  open({});
+  const auto began = std::chrono::steady_clock::now();
+  page().按键列表_进行栏.front()->get<宗门任务栏>()->执行操作();
+  EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(2));
+  EXPECT_EQ(asset<物品>("稀有神兽蛋").物品数量, kMostOfOneThing);
+  EXPECT_EQ(存储控制器::累计获得神兽蛋, kMostOfAnAmount);
 }
 
 TEST_F(QuestPagesTest, AbandoningAsksFirstAndCostsRenownForEachQuest) {

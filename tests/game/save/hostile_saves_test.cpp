@@ -156,6 +156,17 @@ class HostileSavesTest : public GameTest {
     return {-1, nullptr};
   }
   static 枪& weapon() { return *背包::武器背包_全部().物品列表.at(0); }
+  /// The hero of the next room, once she has read her stats and her enchantments again.
+  角色_基础属性& hero_as_saved() {
+    角色_基础属性& stats = hero();
+    存储控制器::读取角色属性();
+    return stats;
+  }
+  角色_祝福& blessings_as_saved() {
+    角色_祝福& blessings = *hero().角色祝福;
+    存储控制器::读取角色祝福(blessings);
+    return blessings;
+  }
 
   SaveFiles files() const {
     return {data.path() / 存储控制器::GetSaveFileName(存储控制器::存档序号), data.path() / 存储控制器::存档全局位置};
@@ -242,11 +253,25 @@ HostileSave spoilt(std::string_view name, std::function<void(const SaveFiles&)> 
 }
 
 /// A flag that holds words where it keeps yes or no: read as no.
-HostileSave flag_of_the_wrong_kind(std::string_view name, std::string_view key, std::function<bool()> flag) {
+HostileSave flag_of_the_wrong_kind(std::string_view name, std::string_view key, std::function<bool()> flag,
+                                   bool shared = false) {
   return {
       .name = name,
-      .holds = [key](Test&) { Test::in_slot(key, std::string("是")); },
+      .holds = [key, shared](
+                   Test&) { shared ? Test::in_global(key, std::string("是")) : Test::in_slot(key, std::string("是")); },
       .shows = [flag](Test&) { EXPECT_FALSE(flag()); },
+      .key = key,
+  };
+}
+
+/// A number that play never writes under the key, in the slot or the shared file: read as the nearest that it uses.
+template <class T>
+HostileSave beyond_its_range(std::string_view name, std::string_view key, T hostile, T within,
+                             std::function<T(Test&)> loaded, bool shared = false) {
+  return {
+      .name = name,
+      .holds = [key, hostile, shared](Test&) { shared ? Test::in_global(key, hostile) : Test::in_slot(key, hostile); },
+      .shows = [within, loaded](Test& test) { EXPECT_EQ(loaded(test), within); },
       .key = key,
   };
 }
@@ -676,6 +701,62 @@ const HostileSave kFlags[] = {
     flag_of_the_wrong_kind("TheHatchKeeperMet", "是否解锁孵化管理员", [] { return 存储控制器::是否解锁孵化管理员; }),
 };
 
+// Each key that the tables above leave to one of its fellows, which are read by the same code.
+const HostileSave kRanges[] = {
+    beyond_its_range<int>("AQuestsProgressBelowNothing", "任务_敌人杀手_当前进度", -5, 0,
+                          [](Test&) { return 背包::任务背包().find("敌人杀手")->任务当前进度数量; }),
+    beyond_its_range<int>("DragonBreathStacksAtTheEndOfInt", "龙灵生息叠加层数", INT_MAX, kMostOfOneThing,
+                          [](Test& test) { return test.blessings_as_saved().龙灵生息叠加层数; }),
+    beyond_its_range<int>("SoulShardsBelowNothing", "灵魂残响获得灵魂碎片", -3, 0,
+                          [](Test& test) { return test.blessings_as_saved().灵魂残响获得灵魂碎片; }),
+    beyond_its_range<int>("ApothecaryDropsAtTheEndOfInt", "药剂师增加掉落资源", INT_MAX, 10'000,
+                          [](Test& test) { return test.hero_as_saved().药剂师增加掉落资源; }),
+    beyond_its_range<int>("ApothecaryHpBelowNothing", "药剂师增加最大生命值", -1, 0,
+                          [](Test& test) { return test.hero_as_saved().药剂师增加最大生命值; }),
+    beyond_its_range<int>("ApothecarySpeedAtTheEndOfInt", "药剂师增加移动速度", INT_MAX, 10'000,
+                          [](Test& test) { return test.hero_as_saved().药剂师增加移动速度; }),
+    beyond_its_range<std::vector<int>>("FirstEnchantmentsBelowTheFirstLevel", "附魔背包0等级", {0, 3}, {1, 3},
+                                       [](Test& test) { return test.hero_as_saved().角色技能->附魔背包0等级; }),
+    beyond_its_range<std::vector<int>>("ThirdEnchantmentsPastTheLast", "附魔背包2等级", {INT_MAX}, {100},
+                                       [](Test& test) { return test.hero_as_saved().角色技能->附魔背包2等级; }),
+    beyond_its_range<int>(
+        "RunsBelowNothing", "累计完成游戏局数", -1, 0, [](Test&) { return 存储控制器::累计完成游戏局数; }, true),
+    beyond_its_range<int>(
+        "KillsByBeastsAtTheEndOfInt", "累计神兽击败敌人", INT_MAX, kMostOfAnAmount,
+        [](Test&) { return 存储控制器::累计神兽击败敌人; }, true),
+    beyond_its_range<int>(
+        "BeastsGainedBelowNothing", "累计获得神兽", -5, 0, [](Test&) { return 存储控制器::累计获得神兽; }, true),
+    beyond_its_range<int>(
+        "EggsGainedAtTheEndOfInt", "累计获得神兽蛋", INT_MAX, kMostOfAnAmount,
+        [](Test&) { return 存储控制器::累计获得神兽蛋; }, true),
+    beyond_its_range<int>(
+        "ChickensGainedBelowNothing", "累计获得鸡你太美", -1, 0, [](Test&) { return 存储控制器::累计获得鸡你太美; },
+        true),
+    beyond_its_range<float>(
+        "AMasterVolumeBelowSilence", "全局音量", -1.0f, 0.0f,
+        [](Test&) { return 音效控制器::音乐的静态实例->全局音量; }, true),
+    beyond_its_range<float>(
+        "AMusicVolumePastFull", "背景音乐", 5.0f, 1.0f, [](Test&) { return 音效控制器::音乐的静态实例->音乐大小; },
+        true),
+    beyond_its_range<int>("IncomeRaisesBeyondWhatTheKeepersSell", "增加观赏收入次数", 999, 10,
+                          [](Test&) { return 孵蛋系统::增加观赏收入次数; }),
+    beyond_its_range<int>("CommonPlacesBeyondWhatTheKeepersSell", "增加普通展区位置", 999,
+                          孵蛋系统::最大普通展区位置 - 孵蛋系统::基础普通展区位置,
+                          [](Test&) { return 孵蛋系统::增加普通展区位置; }),
+    beyond_its_range<int>("CommonPurchasesBelowNothing", "增加普通展区位置次数", -2, 0,
+                          [](Test&) { return 孵蛋系统::增加普通展区位置次数; }),
+    beyond_its_range<int>("LegendaryPlacesBelowNothing", "增加传说展区位置", -2, 0,
+                          [](Test&) { return 孵蛋系统::增加传说展区位置; }),
+    beyond_its_range<int>("RarePurchasesBeyondWhatTheKeepersSell", "增加稀有展区位置次数", 999,
+                          (孵蛋系统::最大稀有展区位置 - 孵蛋系统::基础稀有展区位置) / 3,
+                          [](Test&) { return 孵蛋系统::增加稀有展区位置次数; }),
+    flag_of_the_wrong_kind("TheOpeningSeen", "是否不是首次进入游戏", [] { return 门派状态::是否不是首次进入游戏; }),
+    flag_of_the_wrong_kind("TheTutorialsFirstSceneDone", "是否完成新手引导场景1",
+                           [] { return 存储控制器::是否完成新手引导场景1; }),
+    flag_of_the_wrong_kind(
+        "TheTutorialDoneInAnySlot", "是否已经完成过新手引导", [] { return 存储控制器::是否已经完成过新手引导; }, true),
+};
+
 const HostileSave kNames[] = {
     {"HatchingWhatIsNoEgg",
      [](Test&) {
@@ -864,6 +945,7 @@ std::string row_name(const testing::TestParamInfo<HostileSave>& row) { return st
 INSTANTIATE_TEST_SUITE_P(Folders, HostileSaveTest, testing::ValuesIn(kFolders), row_name);
 INSTANTIATE_TEST_SUITE_P(Values, HostileSaveTest, testing::ValuesIn(kValues), row_name);
 INSTANTIATE_TEST_SUITE_P(Flags, HostileSaveTest, testing::ValuesIn(kFlags), row_name);
+INSTANTIATE_TEST_SUITE_P(Ranges, HostileSaveTest, testing::ValuesIn(kRanges), row_name);
 INSTANTIATE_TEST_SUITE_P(Names, HostileSaveTest, testing::ValuesIn(kNames), row_name);
 INSTANTIATE_TEST_SUITE_P(Bags, HostileSaveTest, testing::ValuesIn(kBags), row_name);
 

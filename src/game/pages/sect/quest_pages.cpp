@@ -64,7 +64,8 @@ void pay(const 宗门任务& quest, int amount) {
     // Into the bag at once, saved: eggs laid at her feet would be lost to a quit before she had picked them up.
     物品& egg = asset<物品>(reward);
     存储控制器::刷新物品背包(egg, amount);
-    for (int i = 0; i < amount; ++i) 存储控制器::保存累计数值("累计获得神兽蛋");
+    // Counted in one go: a slot's count of a quest may have run up to a reward that no loop should count out.
+    存储控制器::保存累计数值("累计获得神兽蛋", amount);
   } else {
     log_warning("未知的任务奖励: {}", reward);
   }

@@ -16,6 +16,7 @@
 #include "game/run/sect_titles.h"
 #include "game/save/cross_platform_save.h"
 #include "game/save/save_controller.h"
+#include "game/save/saved_field.h"
 #include "game/settings.h"
 #include "game/sound/sound_controller.h"
 
@@ -160,7 +161,8 @@ void 选择存档按键::refresh() {
   const bool played = CrossPlatformSave::KeyExists("是否不是首次进入游戏", 存档所属位置());
   set_active(门派说明, played);
   if (!played) return 首次进入游戏->set_term("存档_新游戏");
-  const int 声望 = CrossPlatformSave::Load("声望", 存档所属位置(), 0);
+  // As the slot will read it once entered: a file may hold anything.
+  const int 声望 = load_within_range<int>("声望", 存档所属位置(), kNotNegative<int>).value_or(0);
   首次进入游戏->set_text(fmt::format("{}({})", 声望称号文本(声望), 声望));
 }
 
