@@ -691,6 +691,14 @@ bool Painter::picture_fits(const SDL_Rect& viewport) const {
   return sheet_bytes() + sizeof(Pixel) * viewport.w * viewport.h <= kTextureBudget;
 }
 
+size_t Painter::picture_bytes() const {
+  if (!SDL_RenderTargetSupported(renderer())) return 0;
+  int width = 0, height = 0;
+  SDL_GetRendererOutputSize(renderer(), &width, &height);
+  const SDL_Rect viewport = letterbox(width, height);
+  return sizeof(Pixel) * viewport.w * viewport.h;
+}
+
 void Painter::prepare(DrawList& list) const {
   int width = 0, height = 0;
   SDL_GetRendererOutputSize(renderer(), &width, &height);
@@ -850,6 +858,7 @@ void Painter::take_soon() {
   }
   if (wanted.soon_revision == soon_revision_) return;
   soon_revision_ = wanted.soon_revision;
+  wanted_now_.clear();
   for (auto& [id, resident] : resident_) {
     if (std::exchange(resident.soon, false) && !resident.expected) let_go(resident);
   }
@@ -1004,19 +1013,33 @@ void Painter::decode_ahead(std::span<const Texture* const> near) {
     const auto found = resident_.find(texture->id());
     if (found != resident_.end() && !found->second.tried) start_decoding(*texture, found->second);
   }
-  // What may be shown soon waits, in its order, until it fits beside what is held. What the scene expected and set
-  // aside was held with it, and nothing else would make room for it: it waits only for what has been let go of.
-  size_t held = 0, leaving = 0;
+  // What may be shown soon waits, in its order, until it fits beside what is held and the picture of the still world,
+  // which the page that it comes with holds the room in. What the scene expected and set aside was held with it, and
+  // nothing else would make room for it: it waits only for what has been let go of. What a page that is about to
+  // open waits for comes in whenever it fits beside the sheets alone: the picture gives way to it, and the room is
+  // painted as it is under the page, rather than the page's first frame waiting for it.
+  size_t held = sheet_bytes(), leaving = 0, going = 0;
   for (const auto& [id, resident] : resident_) {
     const size_t bytes = resident.texture || resident.decoding ? resident.bytes : 0;
-    held += bytes;
+    if (resident.let_go) going += bytes;
     if (resident.let_go && resident.frame != frame_number()) leaving += bytes;
   }
+  // Where the picture could not fit even once all that has been let go of is gone, nothing is kept back for it: what
+  // is still painted goes too, in time.
+  const size_t picture = held - going + picture_bytes() <= kTextureBudget ? picture_bytes() : 0;
+  bool waiting = false;
   for (const Texture* texture : soon_) {
     const auto found = resident_.find(texture->id());
     if (found == resident_.end() || found->second.tried || !found->second.soon) continue;
+    const size_t beside = held + found->second.bytes + kRoomForWords;
     const bool returns = set_aside_.contains(texture->id()) && leaving == 0;
-    if (held + found->second.bytes + kRoomForWords > kTextureBudget && !returns) break;
+    // Asked for, it waits only for what goes within a few frames, and only where that leaves room for the picture.
+    const bool room_soon = leaving > 0 && beside - leaving + picture <= kTextureBudget;
+    const bool now = wanted_now_.contains(texture->id()) && beside <= kTextureBudget && !room_soon;
+    if (!now && !returns && (waiting || beside + picture > kTextureBudget)) {
+      waiting = true;
+      continue;
+    }
     held += found->second.bytes;
     start_decoding(*texture, found->second);
   }
@@ -1036,19 +1059,28 @@ bool Painter::decoding(std::span<const Texture* const> textures) const {
   // What a new scene expects behind its cover is yet to start until the next paint takes it.
   const detail::Expected& wanted = detail::expected_textures();
   const bool untaken = wanted.revision != expected_revision_ && wanted.behind_cover;
-  return std::ranges::any_of(textures, [&](const Texture* texture) {
+  // What is yet to start is asked for: the next paint brings it in beside the sheets alone, where it fits there.
+  const size_t held = sheet_bytes();
+  bool asked = false;
+  for (const Texture* texture : textures) {
     const auto found = texture ? resident_.find(texture->id()) : resident_.end();
-    if (untaken && texture && (found == resident_.end() || !ready(found->second)) &&
-        std::ranges::find(wanted.textures, texture) != wanted.textures.end()) {
-      return true;
-    }
-    return found != resident_.end() &&
-           (found->second.decoding != nullptr || (room_to_come && found->second.soon && !found->second.tried));
-  });
+    if (found == resident_.end() || !found->second.soon || found->second.tried) continue;
+    wanted_now_.insert(texture->id());
+    asked = asked || room_to_come || held + found->second.bytes + kRoomForWords <= kTextureBudget;
+  }
+  return asked || std::ranges::any_of(textures, [&](const Texture* texture) {
+           const auto found = texture ? resident_.find(texture->id()) : resident_.end();
+           if (untaken && texture && (found == resident_.end() || !ready(found->second)) &&
+               std::ranges::find(wanted.textures, texture) != wanted.textures.end()) {
+             return true;
+           }
+           return found != resident_.end() && found->second.decoding != nullptr;
+         });
 }
 
 void Painter::start_decoding(const Texture& texture, Resident& resident) {
   resident.tried = true;
+  wanted_now_.erase(texture.id());
   resident.file_backed = !texture.file().empty();
   if (!resident.file_backed) {
     resident.texture = create(texture);

@@ -58,8 +58,9 @@ class Painter {
   void forget_textures();
   /// Whether a sheet is still being decoded behind the scenes, or handed over a frame at a time.
   bool decoding() const;
-  /// The same, of any of these, or whether any of them that may be shown soon is yet to start until what has been let
-  /// go of makes room.
+  /// The same, of any of these, or whether any of them that may be shown soon is yet to start, as the next paint
+  /// starts it where it fits beside the sheets (asked for, it need no longer leave room for the picture of the still
+  /// world), or once what has been let go of makes room.
   bool decoding(std::span<const Texture* const> textures) const;
 
  private:
@@ -126,6 +127,8 @@ class Painter {
   bool paint(const DrawList::Batch& batch, Vec2 scale);
   /// Whether the sheets leave room within the budget for a picture of the screen as big as the window's.
   bool picture_fits(const SDL_Rect& viewport) const;
+  /// What such a picture takes, where this painter can keep one.
+  size_t picture_bytes() const;
   /// Makes the picture of the still world, as big as the window, unless it is made already. False when it cannot be.
   bool keep_picture(const SDL_Rect& viewport);
   /// Paints the still world into its picture, unless the picture shows it already.
@@ -163,6 +166,8 @@ class Painter {
   std::uint64_t soon_revision_ = 0;
   std::vector<PlacedTexture> placed_;
   std::vector<const Texture*> soon_;
+  /// Of those expected soon and yet to start, the ones that something about to show has asked for.
+  mutable std::set<std::uint64_t> wanted_now_;
   /// What the present scene expected and has let go of since: expected soon again, it comes back whatever the budget.
   std::set<std::uint64_t> set_aside_;
   /// Of detail::program_textures_gone().

@@ -59,14 +59,16 @@ void expect_textures(std::vector<const Texture*> textures, std::vector<PlacedTex
                      bool behind_cover = false);
 
 /// Textures that may soon be shown besides what the scene expects, such as those of a page that is about to open.
-/// Those not yet held are decoded behind the scenes while frames go on, as placed ones are, and they stay until a later
-/// call leaves them out, or the next scene. Those left out are let go of once they have not been painted for ten
-/// frames.
+/// Those not yet held are decoded behind the scenes while frames go on, as placed ones are, in their order as far as
+/// they fit beside what is held and a picture of the still world as big as the window, which a page holds the room in;
+/// and they stay until a later call leaves them out, or the next scene. Those left out are let go of once they have not
+/// been painted for ten frames.
 void expect_soon(std::vector<const Texture*> textures);
 
 /// Whether the window's painter is still decoding any of these behind the scenes, or is yet to start on one expected
-/// soon until what has been let go of makes room, so that a frame that painted it now would wait for the rest. Without
-/// a window nothing is decoded behind the scenes, and none is.
+/// soon, so that a frame that painted it now would wait for the rest. Asked for, one yet to start is started at the
+/// next paint wherever it fits beside the sheets alone, the picture of the still world giving way to it, or else once
+/// what has been let go of makes room. Without a window nothing is decoded behind the scenes, and none is.
 bool still_decoding(std::span<const Texture* const> textures);
 
 /// Of what the present scene expects, those that it will show no more, such as the enemies' of a room that has been

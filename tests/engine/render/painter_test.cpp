@@ -245,6 +245,52 @@ TEST_F(Textures, WhatIsExpectedSoonIsStillToComeWhileWhatWasLetGoOfMakesRoom) {
   EXPECT_EQ(texture_stats().sheets_waited_for, waited);
 }
 
+TEST_F(Textures, WhatIsExpectedSoonLeavesRoomForThePictureOfTheRoomUntilAPageAboutToOpenAsksForIt) {
+  // A window's worth of picture, and a room that leaves room for it and for a page's sheet beside its sheets alone,
+  // but not for both.
+  const SdlOwned<SDL_Surface> window(SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_RGBA32));
+  Painter wide(SdlOwned<SDL_Renderer>(SDL_CreateSoftwareRenderer(window.get())));
+  const size_t picture = sizeof(Pixel) * 1280 * 720;
+  Texture room(3072, 3072);
+  room.write({0, 0, 1, 1}, std::vector{kRed});
+  const Texture page_sheet(512, 512, data.path() / "page.png");
+  save_png(page_sheet.file(), std::vector<Pixel>(512 * 512, kRed), 512);
+  const size_t room_bytes = sizeof(Pixel) * 3072 * 3072, sheet = sizeof(Pixel) * 512 * 512;
+  ASSERT_GT(room_bytes + sheet + picture, kTextureBudget);
+  ASSERT_LE(room_bytes + sheet + (2 << 20), kTextureBudget);
+
+  const auto paint_room = [&] {
+    DrawList list;
+    list.quad(&room, {}, kScreenRect, {{0, 1}, {1, 0}}, kWhite);
+    wide.paint(list);
+    EXPECT_LE(texture_stats().resident_bytes, kTextureBudget);
+  };
+  expect_textures({&room});
+  paint_room();
+  expect_soon({&page_sheet});
+  for (int frame = 0; frame < 5; ++frame) {
+    run_frames(1);
+    paint_room();
+  }
+  EXPECT_EQ(texture_stats().resident_bytes, room_bytes + picture) << "the picture of the room stays";
+
+  const std::vector<const Texture*> opening{&page_sheet};
+  EXPECT_TRUE(wide.decoding(opening)) << "a page that asks for it waits for it";
+  int frames = 0;
+  for (; wide.decoding(opening) && frames < 1000; ++frames) {
+    run_frames(1);
+    paint_room();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_LT(frames, 1000);
+  EXPECT_EQ(texture_stats().resident_bytes, room_bytes + sheet) << "the picture gave way";
+  const int waited = texture_stats().sheets_waited_for;
+  DrawList list;
+  list.quad(&page_sheet, {}, kScreenRect, {{0, 1}, {1, 0}}, kWhite);
+  wide.paint(list);
+  EXPECT_EQ(texture_stats().sheets_waited_for, waited);
+}
+
 /// A window's painter on OpenGL, where nobody sees. Skipped where OpenGL cannot paint without a display.
 class WindowTextures : public EngineTest {
  protected:
