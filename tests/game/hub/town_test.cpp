@@ -15,6 +15,7 @@
 #include "game/hub/guides.h"
 #include "game/hub/talk_test.h"
 #include "game/mounts/hatching.h"
+#include "game/pages/hud/status_hud.h"
 #include "game/pages/page_common.h"
 #include "game/run/hero_state.h"
 #include "game/run/scene_controller.h"
@@ -147,6 +148,26 @@ TEST_F(TownTest, EveryDoorAndBoardLeadsSomewhereAndBack) {
   arrive_at(场景::主城);
   EXPECT_EQ(find_hero()->position().x, gate.x);
   EXPECT_THAT(complaints().warnings, IsEmpty());
+}
+
+// Between runs the hero is whole in the rooms off the town as in the town itself, with what her talents add.
+TEST_F(TownTest, TheHubsRoomsShowTheHeroAtHerFullHpAndPotions) {
+  背包::天赋背包_已解锁().物品列表.clear();
+  for (const auto& [name, level] : {std::pair{"天赋_锻体", 3}, {"天赋_灵药", 1}}) {
+    天赋& talent = asset<天赋>(name);
+    talent.天赋升级数值 = talent.等级数值(talent.天赋当前等级 = level);
+    背包::天赋背包_已解锁().add(&talent);
+  }
+  for (const char* scene : {场景::主城, 场景::御兽阁, 场景::神兽展区}) {
+    enter_scene(scene);
+    run(0.2f);
+    const 角色_基础属性& hero = *find_hero();
+    EXPECT_EQ(hero.属性_最大生命值, 112) << scene;
+    EXPECT_EQ(hero.属性_当前生命值, 112) << scene;
+    EXPECT_EQ(hero.属性_当前血瓶, hero.属性_最大血瓶) << scene;
+    EXPECT_GT(hero.属性_最大血瓶, hero.属性_基础血瓶) << scene;
+    EXPECT_EQ(find_status_hud()->生命值文本->text(), "112 / 112") << scene;
+  }
 }
 
 // The pavilion's stands open the beast pages, each only once it has something to show, and the keeper speaks of
