@@ -192,6 +192,31 @@ TEST_F(TownTest, ConfirmPressedAgainOnTheWayOutOfThePavilionLeavesHerOutside) {
   }
 }
 
+// Old Huang's musings, held inside the screen's edge while he stands beyond it, cover none of the pavilion's signs,
+// from either end of the hall and in either language.
+TEST_F(TownTest, OldHuangsMusingsCoverNoSignOfThePavilion) {
+  constexpr int kLines = 6;
+  for (const Language language : {Language::chinese, Language::english}) {
+    set_language(language);
+    enter_scene(场景::御兽阁);
+    const Object& huang = *find_object("御兽阁_黄老六");
+    Object& bubble = *huang.child("对话");
+    ASSERT_TRUE(run_until([&] { return bubble.active(); }));
+    for (const char* end : {"御兽阁返回主城", "合成神兽"}) {
+      go_to(end);
+      for (int line = 1; line <= kLines; ++line) {
+        bubble.child("气泡")->get<Text>()->set_term(fmt::format("御兽阁_黄老六对话{}", line));
+        run_frames(2);
+        const Rect box = Widget::of(*bubble.child("气泡")).world_rect();
+        for (const char* sign : {"御兽阁返回主城", "神兽图鉴", "选择神兽", "合成神兽"}) {
+          EXPECT_FALSE(box.overlaps(Widget::of(*find_object(sign)->child("牌")).world_rect()))
+              << sign << ", line " << line << " seen from " << end << " (" << language_name(language) << ")";
+        }
+      }
+    }
+  }
+}
+
 TEST_F(TownTest, ThePavilionsStandsOpenTheBeastPagesOnceThereIsSomethingToShow) {
   enter_scene(场景::御兽阁);
   const struct {
