@@ -1,6 +1,7 @@
 // Each of the hero's stats, as the sum of its base and its named bonuses.
 #include <limits>
 
+#include "engine/scene/scene.h"
 #include "game/blessings/hero_blessings.h"
 #include "game/enemies/status_effects.h"
 #include "game/hero/beast_blessing.h"
@@ -8,6 +9,7 @@
 #include "game/hero/hero_moves.h"
 #include "game/hero/hero_stats.h"
 #include "game/hero/talents.h"
+#include "game/names.h"
 #include "game/pages/hud/status_hud.h"
 #include "game/run/run_state.h"
 #include "game/skills/hero_skills.h"
@@ -23,6 +25,9 @@ constexpr int kTestValue = 10000;
 /// An int stat takes the whole part of each bonus.
 int add_up(int base, const 加成列表& bonuses) { return base + bonuses.整数合计(); }
 float add_up(float base, const 加成列表& bonuses) { return bonuses.合计(base); }
+
+/// The town and the two rooms off it, the Beast Pavilion and the display garden: between runs she is whole there.
+bool in_the_hub() { return 局内状态::是否进入主城 || scene_name() == 场景::御兽阁 || scene_name() == 场景::神兽展区; }
 
 template <class T>
 T capped(T value, float cap) {
@@ -81,7 +86,7 @@ void 角色_基础属性::刷新状态加成(刷新原因 原因) {
 void 角色_基础属性::角色生命值赋值() {
   合计(角色属性::生命值);
   if (局内状态::测试加大量血量和攻击力) 属性_最大生命值 = kTestValue;
-  if (局内状态::是否进入主城) 属性_当前生命值 = static_cast<float>(属性_最大生命值);
+  if (in_the_hub()) 属性_当前生命值 = static_cast<float>(属性_最大生命值);
   角色祝福->最大生命值赋值时生成效果();
   if (const auto hud = find_status_hud()) {
     hud->刷新角色状态最大值(属性_最大生命值, 属性_当前能量条, 属性_最大能量条, 属性_最大血瓶);
@@ -121,7 +126,7 @@ void 角色_基础属性::角色掉落资源赋值() { 合计(角色属性::掉�
 
 void 角色_基础属性::角色血瓶赋值() {
   合计(角色属性::血瓶);
-  if (局内状态::是否进入主城) 属性_当前血瓶 = 属性_最大血瓶;
+  if (in_the_hub()) 属性_当前血瓶 = 属性_最大血瓶;
 }
 
 void 角色_基础属性::角色血瓶回复生命值赋值() { 合计(角色属性::血瓶回复生命值); }

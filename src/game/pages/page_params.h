@@ -17,8 +17,10 @@ struct 页面参数 {
   Handle<Object> 祝福来源;
   /// For 祝福页面: the tutorial's pointers that the orb asks for, which the page takes as it opens.
   bool 是否引导祝福 = false, 是否引导羁绊 = false;
-  /// For 获得新骑宠页面.
+  /// For 获得新骑宠页面, and the renown that the sect gains with it beyond the beast's own for being the first of its
+  /// kind, which the page takes as it opens.
   坐骑* 当前坐骑 = nullptr;
+  int 首只另加声望 = 0;
   /// For 羁绊出现页面, until it hides.
   祝福* 传入当前羁绊 = nullptr;
   /// For 商店祝福页面.

@@ -18,6 +18,7 @@
 #include "game/names.h"
 #include "game/pages/labels.h"
 #include "game/pages/page_manager.h"
+#include "game/pages/page_params.h"
 #include "game/run/counts.h"
 #include "game/run/hero_roster.h"
 #include "game/run/hero_state.h"
@@ -116,7 +117,11 @@ void 坐骑状态::获得新坐骑(const 坐骑_控制& 控制) {
   坐骑* mount = 控制.坐骑物品;
   if (!mount) return;
   const bool first = mount->坐骑数量 == 0;
-  if (first) UI界面::获得新骑宠页面显示(mount);
+  if (first) {
+    // The page tells the beast's own renown from the sect's whole gain, which the toast gives.
+    UI界面::传入().首只另加声望 = kFirstOfItsKindReputation;
+    UI界面::获得新骑宠页面显示(mount);
+  }
   const int owned = mount->坐骑数量;
   add_within(坐骑数量, add_within(mount->坐骑数量, 1, kMostOfOneThing) - owned);
   welcome(*mount, mount->坐骑声望 + (first ? kFirstOfItsKindReputation : 0), first);

@@ -15,6 +15,7 @@
 #include "game/hub/guides.h"
 #include "game/hub/talk_test.h"
 #include "game/mounts/hatching.h"
+#include "game/pages/hud/status_hud.h"
 #include "game/pages/page_common.h"
 #include "game/run/hero_state.h"
 #include "game/run/scene_controller.h"
@@ -149,6 +150,26 @@ TEST_F(TownTest, EveryDoorAndBoardLeadsSomewhereAndBack) {
   EXPECT_THAT(complaints().warnings, IsEmpty());
 }
 
+// Between runs the hero is whole in the rooms off the town as in the town itself, with what her talents add.
+TEST_F(TownTest, TheHubsRoomsShowTheHeroAtHerFullHpAndPotions) {
+  背包::天赋背包_已解锁().物品列表.clear();
+  for (const auto& [name, level] : {std::pair{"天赋_锻体", 3}, {"天赋_灵药", 1}}) {
+    天赋& talent = asset<天赋>(name);
+    talent.天赋升级数值 = talent.等级数值(talent.天赋当前等级 = level);
+    背包::天赋背包_已解锁().add(&talent);
+  }
+  for (const char* scene : {场景::主城, 场景::御兽阁, 场景::神兽展区}) {
+    enter_scene(scene);
+    run(0.2f);
+    const 角色_基础属性& hero = *find_hero();
+    EXPECT_EQ(hero.属性_最大生命值, 112) << scene;
+    EXPECT_EQ(hero.属性_当前生命值, 112) << scene;
+    EXPECT_EQ(hero.属性_当前血瓶, hero.属性_最大血瓶) << scene;
+    EXPECT_GT(hero.属性_最大血瓶, hero.属性_基础血瓶) << scene;
+    EXPECT_EQ(find_status_hud()->生命值文本->text(), "112 / 112") << scene;
+  }
+}
+
 // The pavilion's stands open the beast pages, each only once it has something to show, and the keeper speaks of
 // beasts once their charms are in the game.
 // She comes out of the pavilion standing in its door in the town. Confirm pressed again and again on the way out,
@@ -168,6 +189,31 @@ TEST_F(TownTest, ConfirmPressedAgainOnTheWayOutOfThePavilionLeavesHerOutside) {
     release_control("R");
     run(1);
     EXPECT_EQ(scene_name(), 场景::主城) << "from frame " << phase;
+  }
+}
+
+// Old Huang's musings, held inside the screen's edge while he stands beyond it, cover none of the pavilion's signs,
+// from either end of the hall and in either language.
+TEST_F(TownTest, OldHuangsMusingsCoverNoSignOfThePavilion) {
+  constexpr int kLines = 6;
+  for (const Language language : {Language::chinese, Language::english}) {
+    set_language(language);
+    enter_scene(场景::御兽阁);
+    const Object& huang = *find_object("御兽阁_黄老六");
+    Object& bubble = *huang.child("对话");
+    ASSERT_TRUE(run_until([&] { return bubble.active(); }));
+    for (const char* end : {"御兽阁返回主城", "合成神兽"}) {
+      go_to(end);
+      for (int line = 1; line <= kLines; ++line) {
+        bubble.child("气泡")->get<Text>()->set_term(fmt::format("御兽阁_黄老六对话{}", line));
+        run_frames(2);
+        const Rect box = Widget::of(*bubble.child("气泡")).world_rect();
+        for (const char* sign : {"御兽阁返回主城", "神兽图鉴", "选择神兽", "合成神兽"}) {
+          EXPECT_FALSE(box.overlaps(Widget::of(*find_object(sign)->child("牌")).world_rect()))
+              << sign << ", line " << line << " seen from " << end << " (" << language_name(language) << ")";
+        }
+      }
+    }
   }
 }
 

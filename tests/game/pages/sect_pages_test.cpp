@@ -112,7 +112,8 @@ TEST_F(SectPagesTest, AToastOnAPageStaysClearOfItsTitleAndWhatItsPlayerActsOn) {
       ASSERT_EQ(UI界面::打开UI页面, each.page);
       std::vector<Rect> kept{Widget::of(shown("标题")).world_rect()};
       for (const char* name : each.kept) kept.push_back(Widget::of(shown(name)).world_rect());
-      // Its one toast lies below the panel, over the band of the key hints but clear of their caps.
+      // Its one toast lies below the panel, clear of its frame, over the band of the key hints but clear of their caps.
+      if (each.one_toast) kept.push_back(Widget::of(shown("面板")).world_rect());
       for (Object* cap : each.one_toast ? shown("提示栏").children() : std::vector<Object*>{}) {
         if (cap->active()) kept.push_back(Widget::of(*cap).world_rect());
       }

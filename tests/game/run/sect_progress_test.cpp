@@ -1,3 +1,8 @@
+#include <fmt/format.h>
+
+#include <tuple>
+
+#include "engine/content/terms.h"
 #include "game/assets/assets.h"
 #include "game/assets/bags.h"
 #include "game/assets/hero_definition.h"
@@ -100,6 +105,33 @@ TEST_F(SectProgressTest, OnlyTheFirstHatchedMountOfAKindBringsTheBonus) {
   EXPECT_EQ(saved<Dictionary<int>>("坐骑数据")["纸鹤"], 5);
   EXPECT_THAT(背包::坐骑背包_已解锁().物品列表, testing::ElementsAre(&crane, &legendary));
   EXPECT_EQ(存储控制器::累计获得神兽, 4);
+}
+
+// The new beast's page gives the beast's own renown, and says what the first of its kind adds to it, so that the
+// toast's sum of them reads as no contradiction.
+TEST_F(SectProgressTest, TheNewBeastsPageTellsItsOwnRenownFromTheFirstOfItsKindsBonus) {
+  const 坐骑& deer = asset<坐骑>("鹿神");
+  const int own = deer.坐骑声望;
+  for (const auto& [language, first, again, toast] :
+       {std::tuple{Language::english, "Renown: {} (+10 for the first of its kind)", "Renown: {}", "Renown +{}"},
+        {Language::chinese, "声望：{}（首只另加 10）", "声望：{}", "声望+{}"}}) {
+    set_language(language);
+    背包::坐骑背包_已解锁().clear();
+    asset<坐骑>("鹿神").坐骑数量 = 0;
+    坐骑_控制 won;
+    won.坐骑物品 = &asset<坐骑>("鹿神");
+    坐骑状态::获得新坐骑(won);
+    run(0.2f);
+    EXPECT_EQ(UI界面通用::记录提示文本, fmt::format(fmt::runtime(toast), own + 10));
+    EXPECT_EQ(text_of("声望"), fmt::format(fmt::runtime(first), own));
+    tap("Escape");
+    // Given by name, as the fused beast is, it brings no bonus and its page names none.
+    坐骑状态::获得新坐骑_指定(asset<坐骑>("鹿神"), 1, false);
+    run(0.2f);
+    EXPECT_EQ(UI界面通用::记录提示文本, fmt::format(fmt::runtime(toast), own));
+    EXPECT_EQ(text_of("声望"), fmt::format(fmt::runtime(again), own));
+    tap("Escape");
+  }
 }
 
 TEST_F(SectProgressTest, AClearUnlocksTheNextRealmAndKeepsTheBestTime) {

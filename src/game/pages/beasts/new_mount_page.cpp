@@ -1,4 +1,8 @@
 // Announces a mount just won, hatched or fused; confirming makes it the carried one.
+#include <fmt/format.h>
+
+#include <utility>
+
 #include "engine/content/describe.h"
 #include "engine/content/terms.h"
 #include "engine/scene/scene.h"
@@ -37,6 +41,7 @@ class 获得新骑宠页面 : public Page {
  private:
   void on_show() override {
     当前坐骑 = UI界面::传入().当前坐骑;
+    const int first_of_its_kind = std::exchange(UI界面::传入().首只另加声望, 0);
     const auto record = 坐骑属性数据::获取坐骑属性(当前坐骑);
     if (!record) return;
     if (坐骑名称) 坐骑名称->set_text(record->名称);
@@ -46,7 +51,13 @@ class 获得新骑宠页面 : public Page {
       坐骑品质->set_text(labelled(translate("品质"), record->品质));
       坐骑品质->color = record->品质颜色;
     }
-    if (坐骑声望) 坐骑声望->set_text(labelled(translate("声望"), std::to_string(record->声望)));
+    if (坐骑声望) {
+      const std::string own = std::to_string(record->声望);
+      坐骑声望->set_text(labelled(
+          translate("声望"), first_of_its_kind > 0
+                                 ? fmt::format(fmt::runtime(translate("获得新骑宠_首只声望")), own, first_of_its_kind)
+                                 : own));
+    }
   }
 };
 COMPONENT_OF(获得新骑宠页面, Page, 坐骑立绘, 坐骑名称, 坐骑描述, 坐骑品质, 坐骑声望, 点击关闭获得新骑宠页面);
