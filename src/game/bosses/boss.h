@@ -2,6 +2,7 @@
 // phases, and the fight that its trigger opened. A kind adds its attacks, each a routine. See docs/bosses.md.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/scene/component.h"
@@ -41,6 +42,8 @@ class Boss : public Component {
   virtual bool 是否炎龙() const { return false; }
   /// Whether he can be seen: not while the fire dragon lies under the lava between a dive and his coming up again.
   virtual bool 露面() const { return true; }
+  /// While he is out of sight, the x where he will show himself next, once he has chosen it.
+  virtual std::optional<float> 将露面x() const { return std::nullopt; }
 
   int 阶段() const { return 阶段_; }
   /// Its HP has fallen to the next phase's share, and it has a next phase.

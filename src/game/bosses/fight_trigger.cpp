@@ -39,7 +39,10 @@ void boss战斗触发::开始战斗() {
   boss_ = spawned ? spawned->get<Boss>() : nullptr;
   if (!boss_) return log_warning("{}: 没有生成boss", name());
   boss_->进入战场(*this);
-  if (!boss_->等对话开战()) 封闭场地();
+  if (!boss_->等对话开战()) return 封闭场地();
+  // He makes his entrance before the dialogue closes the arena: the view already leans toward him, so that it has
+  // come to him by the time that he speaks.
+  if (const auto follow = find_camera_follow()) follow->框入boss = &boss_->object();
 }
 
 void boss战斗触发::封闭场地() {

@@ -163,7 +163,17 @@ void Camera跟随::note_boss() {
     boss_seen_of_ = 框入boss;
     boss_seen_.reset();
   }
-  if (const auto seen = boss_in_sight()) boss_seen_ = seen;
+  if (const auto seen = boss_in_sight()) {
+    boss_seen_ = seen;
+    return;
+  }
+  // One who has chosen where he comes up next (the fire dragon under his lava) is looked for there already.
+  const auto boss = 框入boss ? 框入boss->get<Boss>() : nullptr;
+  const auto next = boss ? boss->将露面x() : std::nullopt;
+  if (boss_seen_ && next) {
+    const float shift = *next - boss_seen_->center().x;
+    boss_seen_ = Rect{boss_seen_->min + Vec2(shift, 0), boss_seen_->max + Vec2(shift, 0)};
+  }
 }
 
 std::optional<Rect> Camera跟随::boss_in_sight() const {

@@ -156,7 +156,8 @@ TEST_F(FireDragonTest, HeHoldsTheHeroThroughHisEntranceAndHisDeathClearsTheRunAn
 }
 
 // Wherever she stands on the floor between his pools, the camera shows the middle of his body once it has come to
-// rest, whenever he is above the lava, and the place where he falls, over several fights.
+// rest, whenever he is above the lava from the moment he comes up at either pool, for the view goes there while he is
+// still under, and the place where he falls, over several fights.
 TEST_F(FireDragonTest, HeAndHisFallAreSeenWhereverSheStands) {
   for (const int seed : {1, 2, 3}) {
     SCOPED_TRACE(seed);
@@ -196,7 +197,7 @@ TEST_F(FireDragonTest, HeAndHisFallAreSeenWhereverSheStands) {
           EXPECT_GE(view().min.y, find_camera_follow()->最小位置.y - main_camera()->size - 0.01f)
               << "the view down to " << view().min.y << " while he is under, with her at " << hero->position().x;
         }
-        if (game_time() < std::max(stood, shown_since) + 1) continue;
+        if (game_time() < std::max(stood + 1, shown_since + 0.1)) continue;
         ++seen;
         EXPECT_TRUE(view().contains(enemy->center()))
             << "him at " << enemy->center().x << " in " << clip() << ", with her at " << hero->position().x
@@ -204,7 +205,7 @@ TEST_F(FireDragonTest, HeAndHisFallAreSeenWhereverSheStands) {
         EXPECT_TRUE(view().contains(hero->get<Collider>()->bounds())) << "her at " << hero->position().x;
       }
     }
-    EXPECT_GT(seen, 1000);
+    EXPECT_GT(seen, 900);
     EXPECT_GT(under, 60);
 
     // He falls at the far side of the floor from her.

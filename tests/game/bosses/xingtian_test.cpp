@@ -92,6 +92,36 @@ TEST_F(XingtianTest, HeWaitsInvincibleThroughHisDialogueAndFightsAtItsEnd) {
   EXPECT_LT(wait_for([&] { return attacking(); }, 3), 1.2);
 }
 
+// Once the view has had the arena's half second to come to him, the whole of his figure is seen from his first line,
+// through the rest of his entrance, and through his fight, his shield and his chop's swing with it, wherever she
+// stands.
+TEST_F(XingtianTest, HisWholeFigureIsSeenFromHisFirstLineOn) {
+  const auto view = [] {
+    return Rect::around(find_camera_follow()->position(), kScreenSize * (2 * main_camera()->size / kScreenSize.y));
+  };
+  const auto expect_seen = [&](const char* when) {
+    const Rect figure = enemy->skeletonAnimation->bounds(enemy->object().drawn_transform());
+    EXPECT_TRUE(view().contains(figure)) << "him " << when << " in " << clip() << ", from " << figure.min.x << " to "
+                                         << figure.max.x << " and up to " << figure.max.y << ", in the view from "
+                                         << view().min.x << " to " << view().max.x << " and up to " << view().max.y;
+    EXPECT_TRUE(view().contains(hero->get<Collider>()->bounds())) << "her at " << hero->position().x;
+  };
+  walk_in();
+  ASSERT_TRUE(UI界面::页面是否显示(页面::对话页面));
+  run(0.5f);
+  const double opened = game_time();
+  while (game_time() < opened + 5 && !HasFailure()) {
+    run_frames(1);
+    expect_seen("as he speaks");
+  }
+  end_dialogue();
+  for (int step = 0; step < 2400 && !HasFailure(); ++step) {
+    if (step % 50 == 0) put_hero(dice().fraction(kFightTrigger, 35));
+    run_frames(1);
+    expect_seen("in his fight");
+  }
+}
+
 TEST_F(XingtianTest, HisDialogueBringsHimInEvenWhenTheHeroSkipsHisFightsTrigger) {
   put_hero(kDialogueTrigger);
   run(0.1f);

@@ -153,6 +153,7 @@ void boss_炎龙::on_frame() {
   }
   if (状态2切换计时器.tick()) {
     set_position({右边x, position().y});
+    next_side_x_.reset();
     object().set_local_scale({-记录尺寸, 记录尺寸});
     skeletonAnimation->clear();
     敌人基础属性->play_action("切换状态2_出现");
@@ -199,7 +200,8 @@ Routine boss_炎龙::沉入(const char* clip, const char* under) {
 }
 
 void boss_炎龙::到一边出现() {
-  const bool left = dice().chance(0.5f);
+  const bool left = next_side_x_ ? *next_side_x_ == 左边x : dice().chance(0.5f);
+  next_side_x_.reset();
   set_position({left ? 左边x : 右边x, position().y});
   object().set_local_scale({left ? 记录尺寸 : -记录尺寸, 记录尺寸});
 }
@@ -229,6 +231,7 @@ void boss_炎龙::回应事件(const std::string& event) {
   } else if (event == "炎龙身体出现" || event == "炎龙身体消失") {
     set_active(炎龙身体, event == "炎龙身体出现");
   } else if (event == "攻击_3_出现时间") {
+    next_side_x_ = dice().chance(0.5f) ? 左边x : 右边x;
     if (dice().chance(0.5f)) {
       攻击3出现计时器.start(攻击3出现时间);
     } else {
@@ -257,6 +260,7 @@ void boss_炎龙::回应事件(const std::string& event) {
     start(落下石头());
   } else if (event == "状态2出现时间") {
     状态2切换计时器.start(kPhaseSwitchDelay);
+    next_side_x_ = 右边x;
   } else if (event == "攻击6开始") {
     攻击6计时器.start(攻击6时间);
   } else if (event == "攻击6结束") {

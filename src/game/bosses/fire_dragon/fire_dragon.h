@@ -3,6 +3,7 @@
 // white, with a fan of lava and three ambushes from below.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,6 +40,7 @@ class boss_炎龙 : public Boss {
   void 进入战场(boss战斗触发& 触发) override;
   bool 是否炎龙() const override { return true; }
   bool 露面() const override;
+  std::optional<float> 将露面x() const override { return 露面() ? std::nullopt : next_side_x_; }
   /// Crumbles every platform of the list that still stands, and empties it.
   static void 销毁炎龙平台(std::vector<Handle<Object>>& 平台);
 
@@ -54,6 +56,9 @@ class boss_炎龙 : public Boss {
   /// The attack's clip plays once; a dive's goes on under the lava until its timer brings him up.
   Routine 沉入(const char* clip, const char* under);
   void 到一边出现();
+  /// The pool that he comes up from next, chosen as soon as the time of his rising is, so that the camera is there when
+  /// he rises.
+  std::optional<float> next_side_x_;
   Routine 伏击();
   Routine 熔岩飞溅();
   Routine 放下平台();
