@@ -313,7 +313,12 @@ WindowRun run_in_window(const std::function<Engine&()>& make_game, const WindowO
       if (options.before_frame) options.before_frame();
       engine.run_frame();
     };
-    for (int i = 0; i < frames && !application().quit_requested; ++i) run_frame();
+    for (int i = 0; i < frames && !application().quit_requested; ++i) {
+      run_frame();
+      // Of frames run together to catch up, one that asks for a scene is the last: the next round loads it behind the
+      // cover painted again, rather than this one loading it and painting the new scene after.
+      if (!loads && World::current().requested_scene) break;
+    }
     // Until the window has shown something, a frame that leaves a scene still to load is followed at once by the next:
     // what it would show is about to go.
     for (int more = 0; more < kMostFramesBeforeShowing && run.frames_presented == 0 && !application().quit_requested &&

@@ -126,6 +126,9 @@ TEST_F(Window, TheFrameThatLoadsASceneShowsAgainWhatTheLastOneShowedAndTheNewSce
       {.seconds = 5, .after_present = [&](const DrawList& painted) {
          shown.push_back(
              fmt::format("{} showing {}", scene_name(), painted.batches().empty() ? "nothing" : "a square"));
+         // Late, as on a loaded machine, the window runs the frames due together, and the scene is asked for among
+         // them.
+         if (shown.size() == 1) std::this_thread::sleep_for(std::chrono::milliseconds(60));
          if (shown.size() == 6) request_quit();
        }});
   // Painted before the load, the cover goes on being painted by the driver while the scene loads.
