@@ -6,6 +6,7 @@
 #include <climits>
 #include <cstdint>
 #include <ctime>
+#include <functional>
 #include <filesystem>
 #include <istream>
 #include <map>
@@ -23,6 +24,7 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/overlay.h"
 #include "engine/render/preload.h"
+#include "engine/render/screen.h"
 #include "engine/render/window.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
@@ -847,7 +849,7 @@ class WindowTally {
     note_waits(since_last);
     if (timed_from_) {
       note_frame(since_last, cpu_spent);
-      note_screens(painted.screens_painted());
+      note_screens(painted);
     } else if (std::chrono::duration<double>(Clock::now() - opened_).count() >= kWarmUpSeconds) {
       timed_from_ = Clock::now();
       cpu_from_ = std::clock();
@@ -895,13 +897,36 @@ class WindowTally {
     ++frames_;
   }
 
-  /// The screens' worth that a frame painted, overlaps counted, and the most that one should.
-  void note_screens(float screens) {
+  /// The screens' worth that a frame painted, overlaps counted, and the most that one should. A frame over it is
+  /// logged with the pictures that painted most of it, so that what to cut can be found.
+  void note_screens(const DrawList& painted) {
+    const float screens = painted.screens_painted();
     painted_screens_.push_back(screens);
     if (screens > kScreensBudget) {
-      log_info("a frame painted {:.2f} screens, in {} with {} on top{}", screens, scene_name(), page_on_top(),
-               UI界面::是否切场遮住() ? " and the cover" : "");
+      log_info("a frame painted {:.2f} screens, in {} with {} on top{}; most by {}", screens, scene_name(),
+               page_on_top(), UI界面::是否切场遮住() ? " and the cover" : "", busiest_pictures(painted));
     }
+  }
+
+  /// The pictures that painted the most of a frame, with the screens' worth of each.
+  static std::string busiest_pictures(const DrawList& painted) {
+    std::map<std::string, float> by_file;
+    const float screen = static_cast<float>(kScreenSize.x * kScreenSize.y);
+    for (const DrawList::Batch& batch : painted.batches()) {
+      if (batch.veil) continue;
+      const std::string name = batch.still     ? "(held picture)"
+                               : batch.texture ? batch.texture->file().filename().string()
+                                               : "(plain colour)";
+      by_file[name] += batch.area / screen;
+    }
+    std::vector<std::pair<float, std::string>> most;
+    for (const auto& [name, screens] : by_file) most.emplace_back(screens, name);
+    std::ranges::sort(most, std::greater{});
+    std::string said;
+    for (std::size_t i = 0; i < std::min<std::size_t>(most.size(), 6); ++i) {
+      said += fmt::format("{}{} {:.2f}", i ? ", " : "", most[i].second, most[i].first);
+    }
+    return said;
   }
 
   static constexpr float kScreensBudget = 2.5f;
