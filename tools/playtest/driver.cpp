@@ -6,8 +6,8 @@
 #include <climits>
 #include <cstdint>
 #include <ctime>
-#include <functional>
 #include <filesystem>
+#include <functional>
 #include <istream>
 #include <map>
 #include <optional>

@@ -466,7 +466,7 @@ TileGrid window_tiles(int width, int height) {
           kTile / scale};
 }
 
-void Painter::paint(const DrawList& list) {
+void Painter::bring_in(const DrawList& list) {
   if (warm_up_ && ++paints_ >= 2) {
     if (warm_up_->run(renderer())) warm_up_.reset();
   }
@@ -480,8 +480,11 @@ void Painter::paint(const DrawList& list) {
   if (std::exchange(unsettled_, false)) settle_driver(renderer());
   load_new(list, expected);
   decode_ahead(near);
-
   bring_up_to_date(list);
+}
+
+void Painter::paint(const DrawList& list) {
+  bring_in(list);
 
   int width = 0, height = 0;
   SDL_GetRendererOutputSize(renderer(), &width, &height);
@@ -519,8 +522,13 @@ void Painter::paint(const DrawList& list) {
   set_draw_color(renderer(), veiling ? veil_ground_ : list.background());
   bars ? SDL_RenderFillRect(renderer(), nullptr) : SDL_RenderClear(renderer());
 
+  paint_batches(list, veiling, scale);
+}
+
+void Painter::paint_batches(const DrawList& list, bool veiling, Vec2 scale) {
   quads_unsent_ = 0;
   corners_queued_ = 0;
+  const std::span<const DrawList::Batch> batches = list.batches();
   for (size_t index = 0; index < batches.size(); ++index) {
     const DrawList::Batch& batch = batches[index];
     if (veiling && index <= veils_.back().index) {
@@ -987,6 +995,15 @@ void Painter::load_new(const DrawList& list, std::span<const Texture* const> exp
 }
 
 void Painter::decode_ahead(std::span<const Texture* const> near) {
+  hand_over_decoded();
+  for (const Texture* texture : near) {
+    const auto found = resident_.find(texture->id());
+    if (found != resident_.end() && !found->second.tried) start_decoding(*texture, found->second);
+  }
+  start_soon();
+}
+
+void Painter::hand_over_decoded() {
   // Of those decoded, a MiB's worth of steps a frame: making a texture, which takes the driver milliseconds for a
   // large one, or handing over the next rows. The bands of a sheet of seals are small, and many come in a frame.
   behind_cover_ = behind_cover_ && std::ranges::any_of(resident_, [](const auto& entry) {
@@ -1009,10 +1026,9 @@ void Painter::decode_ahead(std::span<const Texture* const> near) {
     if (resident.decoding->hand_over(resident.texture, most)) resident.decoding.reset();
     moved += std::min(resident.bytes, most);
   }
-  for (const Texture* texture : near) {
-    const auto found = resident_.find(texture->id());
-    if (found != resident_.end() && !found->second.tried) start_decoding(*texture, found->second);
-  }
+}
+
+void Painter::start_soon() {
   // What may be shown soon waits, in its order, until it fits beside what is held and the picture of the still world,
   // which the page that it comes with holds the room in. What the scene expected and set aside was held with it, and
   // nothing else would make room for it: it waits only for what has been let go of. What a page that is about to

@@ -112,6 +112,10 @@ class Painter {
   /// Starts decoding the sheets that the view has come near, and those expected soon that fit within the budget, behind
   /// the scenes, and hands over the next rows of the first decoded.
   void decode_ahead(std::span<const Texture* const> near);
+  /// Of the sheets decoded behind the scenes, hands over to the driver as much as a frame can spare.
+  void hand_over_decoded();
+  /// Starts decoding what may be shown soon, in its order, as far as the budget leaves room for it.
+  void start_soon();
   /// Behind the scenes; what the program fills in is made at once.
   void start_decoding(const Texture& texture, Resident& resident);
   /// Of the sheets and the textures that the program fills in.
@@ -122,6 +126,10 @@ class Painter {
   /// texture changed after something was drawn with it waits until that is painted, and a page of glyphs that a page
   /// opening added to took its frame 3 ms.
   void bring_up_to_date(const DrawList& list);
+  /// Before a frame is painted: the sheets that it and the frames to come need, decoded, handed over or let go of.
+  void bring_in(const DrawList& list);
+  /// The list's batches in order, where the picture of the still world and the veils over it stand in for theirs.
+  void paint_batches(const DrawList& list, bool veiling, Vec2 scale);
   SdlOwned<SDL_Texture> create(const Texture& texture);
   /// False when it is left out while its texture is not ready.
   bool paint(const DrawList::Batch& batch, Vec2 scale);

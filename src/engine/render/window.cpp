@@ -263,22 +263,50 @@ class Darkroom {
   DrawList list_;
 };
 
-}  // namespace
-
-WindowRun run_in_window(const std::function<Engine&()>& make_game, const WindowOptions& options) {
-  using Clock = std::chrono::steady_clock;
-  using Seconds = std::chrono::duration<double>;
-  // The driver takes about as long to open the window and its context as the game takes to read its content.
+/// Makes the game while the window opens: the driver takes about as long to open the window and its context as the
+/// game takes to read its content.
+Engine& make_while_opening(const std::function<Engine&()>& make_game, const WindowOptions& options,
+                           std::optional<Window>& window) {
   std::future<Engine*> made = std::async(std::launch::async, [&make_game] { return &make_game(); });
-  std::optional<Window> opened_window;
   try {
-    opened_window.emplace(options);
+    window.emplace(options);
   } catch (...) {
     // What is wrong with the content is told first, as when the game was made before the window.
     made.get();
     throw;
   }
-  Engine& engine = *made.get();
+  return *made.get();
+}
+
+/// Runs the frames due in one round, of which one that asks for a scene is the last, and those that follow at once
+/// before the window has shown anything.
+void run_frames(Engine& engine, const WindowOptions& options, int frames, bool loads, const WindowRun& run) {
+  const auto run_frame = [&] {
+    if (options.before_frame) options.before_frame();
+    engine.run_frame();
+  };
+  for (int i = 0; i < frames && !application().quit_requested; ++i) {
+    run_frame();
+    // Of frames run together to catch up, one that asks for a scene is the last: the next round loads it behind the
+    // cover painted again, rather than this one loading it and painting the new scene after.
+    if (!loads && World::current().requested_scene) break;
+  }
+  // Until the window has shown something, a frame that leaves a scene still to load is followed at once by the next:
+  // what it would show is about to go.
+  for (int more = 0; more < kMostFramesBeforeShowing && run.frames_presented == 0 && !application().quit_requested &&
+                     World::current().requested_scene;
+       ++more) {
+    run_frame();
+  }
+}
+
+}  // namespace
+
+WindowRun run_in_window(const std::function<Engine&()>& make_game, const WindowOptions& options) {
+  using Clock = std::chrono::steady_clock;
+  using Seconds = std::chrono::duration<double>;
+  std::optional<Window> opened_window;
+  Engine& engine = make_while_opening(make_game, options, opened_window);
   Window& window = *opened_window;
   window.show();
   // After the window: a machine with neither should hear only about the display.
@@ -309,23 +337,7 @@ WindowRun run_in_window(const std::function<Engine&()>& make_game, const WindowO
     // once the load was done. The new scene's first frame shows in the next.
     const bool loads = World::current().requested_scene && run.frames_presented > 0;
     bool painted = loads && window.paint_again();
-    const auto run_frame = [&] {
-      if (options.before_frame) options.before_frame();
-      engine.run_frame();
-    };
-    for (int i = 0; i < frames && !application().quit_requested; ++i) {
-      run_frame();
-      // Of frames run together to catch up, one that asks for a scene is the last: the next round loads it behind the
-      // cover painted again, rather than this one loading it and painting the new scene after.
-      if (!loads && World::current().requested_scene) break;
-    }
-    // Until the window has shown something, a frame that leaves a scene still to load is followed at once by the next:
-    // what it would show is about to go.
-    for (int more = 0; more < kMostFramesBeforeShowing && run.frames_presented == 0 && !application().quit_requested &&
-                       World::current().requested_scene;
-         ++more) {
-      run_frame();
-    }
+    run_frames(engine, options, frames, loads, run);
     if (!loads) painted = window.paint();
     if (!painted) continue;
     first_of_scene = loads;
