@@ -903,8 +903,10 @@ class WindowTally {
     const float screens = painted.screens_painted();
     painted_screens_.push_back(screens);
     if (screens > kScreensBudget) {
-      log_info("a frame painted {:.2f} screens, in {} with {} on top{}; most by {}", screens, scene_name(),
-               page_on_top(), UI界面::是否切场遮住() ? " and the cover" : "", busiest_pictures(painted));
+      std::string pages;
+      for (const std::string& page : UI界面::打开UI页面列表) pages += (pages.empty() ? "" : ", ") + page;
+      log_info("a frame painted {:.2f} screens, in {} with {} on top{} (open: {}); most by {}", screens, scene_name(),
+               page_on_top(), UI界面::是否切场遮住() ? " and the cover" : "", pages, busiest_pictures(painted));
     }
   }
 
