@@ -133,6 +133,8 @@ class DrawList {
   /// since has had one, as one picture in its place, however little it paints: the backdrop folds in with it from the
   /// first such frame. A room that showed a texture that has gone or changed since is drawn as it is.
   void hold_room_still();
+  /// Whether a page over the room asks to hold it in this frame, whether or not a picture may be kept of it.
+  bool holds_room() const { return held_.this_frame; }
   /// When some of the list is still: what its picture shows, for a painter to paint into it.
   std::span<const Batch> still_world() const { return {still_.data(), still_count_}; }
   /// The same for as long as that looks the same.

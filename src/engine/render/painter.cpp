@@ -27,6 +27,8 @@ constexpr std::uint64_t kGraceFrames = 600;
 /// Beyond this, only for a moment.
 constexpr size_t kTextureCeiling = 60 << 20;
 constexpr std::uint64_t kShortGraceFrames = 30;
+/// Under a page that holds the room, what nothing has painted for this long lies beyond the view.
+constexpr std::uint64_t kUnseenFrames = 120;
 /// A texture let go of stays while it is painted, and this long after, for what shows again after a moment (a page
 /// that opens as another closes, a fading icon).
 constexpr std::uint64_t kLetGoFrames = 10;
@@ -484,6 +486,7 @@ void Painter::bring_in(const DrawList& list) {
 }
 
 void Painter::paint(const DrawList& list) {
+  if (!list.holds_room()) unpark();
   bring_in(list);
 
   int width = 0, height = 0;
@@ -493,6 +496,7 @@ void Painter::paint(const DrawList& list) {
   // Only within the budget, which the sheets that the scene can show, and a page's, may leave no room for. Within it,
   // the picture is kept while nothing is still, and made again once there is room: a software driver takes
   // milliseconds to make one, which a page's first frame, painting the room into it, cannot spare.
+  if (list.holds_room() && !picture_fits(viewport)) park_unseen(viewport);
   const bool fits = picture_fits(viewport);
   if (fits) {
     keep_picture(viewport);
@@ -695,6 +699,34 @@ DrawList::Batch Painter::veiled_still() const {
   return grid;
 }
 
+void Painter::park_unseen(const SDL_Rect& viewport) {
+  std::vector<std::pair<size_t, std::uint64_t>> unseen;
+  for (const auto& [id, resident] : resident_) {
+    if (resident.expected && resident.file_backed && resident.texture && !resident.decoding && !resident.soon &&
+        !wanted_now_.contains(id) && frame_number() - resident.frame > kUnseenFrames) {
+      unseen.emplace_back(resident.bytes, id);
+    }
+  }
+  std::ranges::sort(unseen, std::greater{});
+  for (const auto& [bytes, id] : unseen) {
+    if (picture_fits(viewport)) break;
+    Resident& resident = resident_.at(id);
+    parked_.emplace(id, resident.sheet);
+    resident.texture.reset();
+    resident.tried = false;
+    unsettled_ = true;
+  }
+}
+
+void Painter::unpark() {
+  for (const auto& [id, texture] : std::exchange(parked_, {})) {
+    const auto found = resident_.find(id);
+    if (found != resident_.end() && found->second.expected && !found->second.tried) {
+      start_decoding(*texture, found->second);
+    }
+  }
+}
+
 bool Painter::picture_fits(const SDL_Rect& viewport) const {
   return sheet_bytes() + sizeof(Pixel) * viewport.w * viewport.h <= kTextureBudget;
 }
@@ -816,6 +848,7 @@ void Painter::note_use(const DrawList& list) {
     if (!batch.texture) return;
     Resident& resident = resident_[batch.texture->id()];
     resident.bytes = sizeof(Pixel) * batch.texture->width() * batch.texture->height();
+    resident.sheet = batch.texture;
     resident.scene = scene_;
     resident.frame = frame_number();
   });
@@ -828,9 +861,12 @@ std::vector<const Texture*> Painter::take_expected() {
   behind_cover_ = expected.behind_cover;
   for (auto& [id, resident] : resident_) resident.expected = false;
   set_aside_.clear();
+  // The new scene decodes what it expects itself.
+  parked_.clear();
   for (const Texture* texture : expected.textures) {
     Resident& resident = resident_[texture->id()];
     resident.bytes = sizeof(Pixel) * texture->width() * texture->height();
+    resident.sheet = texture;
     resident.scene = scene_;
     resident.frame = frame_number();
     resident.expected = true;
@@ -874,6 +910,7 @@ void Painter::take_soon() {
   for (const Texture* texture : soon_) {
     Resident& resident = resident_[texture->id()];
     resident.bytes = sizeof(Pixel) * texture->width() * texture->height();
+    resident.sheet = texture;
     resident.scene = scene_;
     resident.soon = true;
     resident.let_go = false;
@@ -888,6 +925,8 @@ std::vector<const Texture*> Painter::follow_view() {
     if (area.overlaps(close)) {
       Resident& resident = resident_[texture->id()];
       resident.bytes = sizeof(Pixel) * texture->width() * texture->height();
+      resident.sheet = texture;
+      resident.sheet = texture;
       resident.scene = scene_;
       if (!resident.expected) resident.frame = frame_number();
       resident.expected = true;

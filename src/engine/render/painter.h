@@ -88,6 +88,8 @@ class Painter {
     std::uint64_t let_go_at = 0;
     /// Until its sheet, being decoded while frames go on, is handed over. Nothing may paint it before.
     std::unique_ptr<BackgroundLoad> decoding;
+    /// Which it is, to decode it again.
+    const Texture* sheet = nullptr;
   };
 
   /// Whole, with nothing left to hand over.
@@ -137,6 +139,11 @@ class Painter {
   bool picture_fits(const SDL_Rect& viewport) const;
   /// What such a picture takes, where this painter can keep one.
   size_t picture_bytes() const;
+  /// Under a page that holds the room, where the picture of it would not fit beside the sheets, lets go of what the
+  /// scene expects but nothing has painted for a while, the largest first, until it fits or nothing more can go.
+  void park_unseen(const SDL_Rect& viewport);
+  /// Once no page holds the room, decodes again behind the scenes what was let go of for its picture.
+  void unpark();
   /// Makes the picture of the still world, as big as the window, unless it is made already. False when it cannot be.
   bool keep_picture(const SDL_Rect& viewport);
   /// Paints the still world into its picture, unless the picture shows it already.
@@ -178,6 +185,9 @@ class Painter {
   mutable std::set<std::uint64_t> wanted_now_;
   /// What the present scene expected and has let go of since: expected soon again, it comes back whatever the budget.
   std::set<std::uint64_t> set_aside_;
+  /// What the present scene expects and nothing had painted for a while, let go of to make room for the picture of the
+  /// room that a page holds: decoded again behind the scenes once the page is gone.
+  std::map<std::uint64_t, const Texture*> parked_;
   /// Of detail::program_textures_gone().
   size_t gone_seen_ = 0;
   /// The picture of the still world, while it fits within the budget, which look it shows, and whether with all it

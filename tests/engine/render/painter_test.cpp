@@ -291,6 +291,67 @@ TEST_F(Textures, WhatIsExpectedSoonLeavesRoomForThePictureOfTheRoomUntilAPageAbo
   EXPECT_EQ(texture_stats().sheets_waited_for, waited);
 }
 
+// Under a page that holds the room, where the picture of the room would not fit beside what the page asks for, what
+// the scene expects and nothing has painted for a while makes room for it, and is decoded again behind the scenes
+// once the page is gone, before anything paints it. The picture had given way, and the town was painted whole beneath
+// the talent hall's page, 4.2 screens a frame.
+TEST_F(Textures, WhatTheRoomExpectsBeyondTheViewMakesRoomForThePictureOfTheRoomThatAPageHolds) {
+  const SdlOwned<SDL_Surface> window(SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_RGBA32));
+  Painter wide(SdlOwned<SDL_Renderer>(SDL_CreateSoftwareRenderer(window.get())));
+  const size_t picture = sizeof(Pixel) * 1280 * 720;
+  Texture room(2560, 2560);
+  room.write({0, 0, 1, 1}, std::vector{kRed});
+  const Texture beyond(2048, 1024, data.path() / "beyond.png");
+  save_png(beyond.file(), std::vector<Pixel>(size_t(2048) * 1024, kRed), 2048);
+  const Texture page_sheet(1024, 1024, data.path() / "page.png");
+  save_png(page_sheet.file(), std::vector<Pixel>(size_t(1024) * 1024, kBlue), 1024);
+  const size_t room_bytes = sizeof(Pixel) * 2560 * 2560, beyond_bytes = sizeof(Pixel) * 2048 * 1024,
+               sheet = sizeof(Pixel) * 1024 * 1024;
+  ASSERT_GT(room_bytes + beyond_bytes + sheet + picture, kTextureBudget);
+  ASSERT_LE(room_bytes + sheet + picture, kTextureBudget);
+
+  DrawList list;
+  const auto paint_frame = [&](bool page) {
+    run_frames(1);
+    list.clear();
+    wide.prepare(list);
+    list.quad(&room, {}, kScreenRect, {{0, 1}, {1, 0}}, kWhite);
+    list.hold_still();
+    if (page) {
+      list.hold_room_still();
+      list.quad(&page_sheet, {}, {{0, 0}, {kScreenSize.x / 2, kScreenSize.y / 2}}, {{0, 1}, {1, 0}}, kWhite);
+    }
+    wide.paint(list);
+    EXPECT_LE(texture_stats().resident_bytes, kTextureBudget);
+  };
+  const auto decode = [&](const Texture& texture) {
+    const std::vector<const Texture*> sheets{&texture};
+    int frames = 0;
+    for (; wide.decoding(sheets) && frames < 1000; ++frames) {
+      paint_frame(false);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_LT(frames, 1000);
+  };
+  expect_textures({&room, &beyond});
+  for (int frame = 0; frame < 200; ++frame) paint_frame(false);
+  decode(beyond);
+  expect_soon({&page_sheet});
+  for (int frame = 0; frame < 10; ++frame) paint_frame(true);
+  const int waited = texture_stats().sheets_waited_for;
+  ASSERT_FALSE(list.still_world().empty());
+  EXPECT_EQ(texture_stats().resident_bytes, room_bytes + sheet + picture) << "the room is one picture beneath it";
+
+  paint_frame(false);
+  decode(beyond);
+  const int decoded = texture_stats().sheets_decoded;
+  list.clear();
+  list.quad(&beyond, {}, kScreenRect, {{0, 1}, {1, 0}}, kWhite);
+  wide.paint(list);
+  EXPECT_EQ(texture_stats().sheets_waited_for, waited) << "nothing waited for a sheet";
+  EXPECT_EQ(texture_stats().sheets_decoded, decoded) << "what was let go of came back behind the scenes";
+}
+
 /// A window's painter on OpenGL, where nobody sees. Skipped where OpenGL cannot paint without a display.
 class WindowTextures : public EngineTest {
  protected:
