@@ -29,6 +29,9 @@ constexpr size_t kTextureCeiling = 60 << 20;
 constexpr std::uint64_t kShortGraceFrames = 30;
 /// Under a page that holds the room, what nothing has painted for this long lies beyond the view.
 constexpr std::uint64_t kUnseenFrames = 120;
+/// What made room for such a page, or for what one asked for, is decoded again once no page has held the room for
+/// this long.
+constexpr int kUnparkAfterFrames = 30;
 /// A texture let go of stays while it is painted, and this long after, for what shows again after a moment (a page
 /// that opens as another closes, a fading icon).
 constexpr std::uint64_t kLetGoFrames = 10;
@@ -486,7 +489,9 @@ void Painter::bring_in(const DrawList& list) {
 }
 
 void Painter::paint(const DrawList& list) {
-  if (!list.holds_room()) unpark();
+  // Not at once: a page that asked for room for its sheets may open over the room a few frames later.
+  frames_unheld_ = list.holds_room() ? 0 : frames_unheld_ + 1;
+  if (frames_unheld_ > kUnparkAfterFrames) unpark();
   bring_in(list);
 
   int width = 0, height = 0;
@@ -496,7 +501,7 @@ void Painter::paint(const DrawList& list) {
   // Only within the budget, which the sheets that the scene can show, and a page's, may leave no room for. Within it,
   // the picture is kept while nothing is still, and made again once there is room: a software driver takes
   // milliseconds to make one, which a page's first frame, painting the room into it, cannot spare.
-  if (list.holds_room() && !picture_fits(viewport)) park_unseen(viewport);
+  if (list.holds_room() && !picture_fits(viewport)) park_unseen(sizeof(Pixel) * viewport.w * viewport.h);
   const bool fits = picture_fits(viewport);
   if (fits) {
     keep_picture(viewport);
@@ -699,7 +704,7 @@ DrawList::Batch Painter::veiled_still() const {
   return grid;
 }
 
-void Painter::park_unseen(const SDL_Rect& viewport) {
+void Painter::park_unseen(size_t room) {
   std::vector<std::pair<size_t, std::uint64_t>> unseen;
   for (const auto& [id, resident] : resident_) {
     if (resident.expected && resident.file_backed && resident.texture && !resident.decoding && !resident.soon &&
@@ -709,7 +714,7 @@ void Painter::park_unseen(const SDL_Rect& viewport) {
   }
   std::ranges::sort(unseen, std::greater{});
   for (const auto& [bytes, id] : unseen) {
-    if (picture_fits(viewport)) break;
+    if (sheet_bytes() + room <= kTextureBudget) break;
     Resident& resident = resident_.at(id);
     parked_.emplace(id, resident.sheet);
     resident.texture.reset();
@@ -1086,10 +1091,17 @@ void Painter::start_soon() {
   for (const Texture* texture : soon_) {
     const auto found = resident_.find(texture->id());
     if (found == resident_.end() || found->second.tried || !found->second.soon) continue;
-    const size_t beside = held + found->second.bytes + kRoomForWords;
+    size_t beside = held + found->second.bytes + kRoomForWords;
     const bool returns = set_aside_.contains(texture->id()) && leaving == 0;
     // Asked for, it waits only for what goes within a few frames, and only where that leaves room for the picture.
     const bool room_soon = leaving > 0 && beside - leaving + picture <= kTextureBudget;
+    // Where nothing goes, what the room expects beyond the view makes room for it and for the picture of the room that
+    // its page will hold.
+    if (wanted_now_.contains(texture->id()) && !room_soon && beside + picture > kTextureBudget) {
+      park_unseen(found->second.bytes + kRoomForWords + picture_bytes());
+      held = sheet_bytes();
+      beside = held + found->second.bytes + kRoomForWords;
+    }
     const bool now = wanted_now_.contains(texture->id()) && beside <= kTextureBudget && !room_soon;
     if (!now && !returns && (waiting || beside + picture > kTextureBudget)) {
       waiting = true;

@@ -139,9 +139,10 @@ class Painter {
   bool picture_fits(const SDL_Rect& viewport) const;
   /// What such a picture takes, where this painter can keep one.
   size_t picture_bytes() const;
-  /// Under a page that holds the room, where the picture of it would not fit beside the sheets, lets go of what the
-  /// scene expects but nothing has painted for a while, the largest first, until it fits or nothing more can go.
-  void park_unseen(const SDL_Rect& viewport);
+  /// Makes that much room within the budget, for the picture of the room that a page holds or for what a page about
+  /// to open asks for: lets go of what the scene expects but nothing has painted for a while, the largest first, until
+  /// there is room or nothing more can go.
+  void park_unseen(size_t room);
   /// Once no page holds the room, decodes again behind the scenes what was let go of for its picture.
   void unpark();
   /// Makes the picture of the still world, as big as the window, unless it is made already. False when it cannot be.
@@ -188,6 +189,7 @@ class Painter {
   /// What the present scene expects and nothing had painted for a while, let go of to make room for the picture of the
   /// room that a page holds: decoded again behind the scenes once the page is gone.
   std::map<std::uint64_t, const Texture*> parked_;
+  int frames_unheld_ = 0;
   /// Of detail::program_textures_gone().
   size_t gone_seen_ = 0;
   /// The picture of the still world, while it fits within the budget, which look it shows, and whether with all it

@@ -342,7 +342,7 @@ TEST_F(Textures, WhatTheRoomExpectsBeyondTheViewMakesRoomForThePictureOfTheRoomT
   ASSERT_FALSE(list.still_world().empty());
   EXPECT_EQ(texture_stats().resident_bytes, room_bytes + sheet + picture) << "the room is one picture beneath it";
 
-  paint_frame(false);
+  for (int frame = 0; frame < 40; ++frame) paint_frame(false);
   decode(beyond);
   const int decoded = texture_stats().sheets_decoded;
   list.clear();
