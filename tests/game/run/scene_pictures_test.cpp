@@ -1487,6 +1487,17 @@ TEST_F(PagesToCome, WhereNoFightBarsTheWayThePagesThereWaitForNoPicture) {
   opened("技能选择页面");
 }
 
+// At the egg keeper's the shelves show the eggs of named beasts, whose pictures the page picks as it opens: they are
+// decoded as she comes up to him, and the first frame waited for their sheet (38 to 61 ms in the window).
+TEST_F(PagesToCome, TheEggShopsShelvesWaitForNoPicture) {
+  enter_scene("1主城");
+  find_hero()->object().set_position(find_object("孵化管理员")->position());
+  come_up(60);
+  forget_waits();
+  UI界面::购买神兽蛋页面显示();
+  opened("购买神兽蛋页面");
+}
+
 // She opens the blessing page at an orb, closes it without taking a blessing, and walks about before she comes back to
 // it: the orb still lies there, so its page's pictures stay ready, and neither opening waits for one. Taking a
 // blessing that forms a bond opens the bond page, whose seal comes in a moment after it, and no frame of that page

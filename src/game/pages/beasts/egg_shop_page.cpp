@@ -10,14 +10,29 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/assets/assets.h"
+#include "game/assets/bags.h"
 #include "game/mounts/hatching.h"
 #include "game/pages/beasts/hatch_page.h"
 #include "game/pages/page_manager.h"
+#include "game/pages/page_pictures.h"
 #include "game/pages/shop/payment.h"
 #include "game/run/resources.h"
 #include "game/save/save_controller.h"
 
 namespace ink {
+namespace {
+
+/// The eggs that its shelves can show, whose pictures the buttons take from the eggs themselves as it opens.
+const PickedPictures kEggs(页面::购买神兽蛋页面, [] {
+  std::vector<const Texture*> textures;
+  for (const 物品* item : 背包::物品背包_全部()) {
+    const Texture* texture = item && item->是否为蛋 && item->物品图片 ? item->物品图片.texture() : nullptr;
+    if (texture && std::ranges::find(textures, texture) == textures.end()) textures.push_back(texture);
+  }
+  return textures;
+});
+
+}  // namespace
 
 COMPONENT_OF(购买神兽蛋页面, Page, 物品背包_指定神兽蛋, 更换购买神兽蛋按键列表, 详情, 神兽蛋名称, 神兽蛋描述, 需求银子,
              银子, 按键冷却时间, 点击关闭购买神兽蛋页面);
