@@ -32,6 +32,7 @@
 #include "game/assets/assets.h"
 #include "game/assets/bags.h"
 #include "game/assets/hero_definition.h"
+#include "game/bosses/boss.h"
 #include "game/enemies/enemy.h"
 #include "game/hero/hero_stats.h"
 #include "game/hub/hero_figures.h"
@@ -46,6 +47,7 @@
 #include "game/run/sect_state.h"
 #include "game/save/save_controller.h"
 #include "game/skills/hero_skills.h"
+#include "game/world/camera_follow.h"
 #include "playtest/bot/bot.h"
 #include "playtest/bot/spending.h"
 #include "playtest/monkey.h"
@@ -592,9 +594,10 @@ WindowPlay window_play(std::string_view words) {
   return play;
 }
 
-/// Names the frames worth a look while the bot plays: each new scene or page on top, and a boss's fight every few
-/// seconds. A frame is kept a moment after the loading cover has gone, however long a loaded machine keeps it up, so
-/// that it shows the room and not the cover.
+/// Names the frames worth a look while the bot plays: each new scene or page on top, a boss's fight every few
+/// seconds, in his hall or wherever the camera frames one (the fox immortal's region), from the moment that it frames
+/// him, and his fall a moment after it and each second while the view stays on it. A frame is kept a moment after the
+/// loading cover has gone, however long a loaded machine keeps it up, so that it shows the room and not the cover.
 class ShotTaker {
  public:
   explicit ShotTaker(std::filesystem::path folder) : folder_(std::move(folder)) {}
@@ -603,7 +606,13 @@ class ShotTaker {
   void follow() {
     std::string view = scene_name();
     if (!UI界面::打开UI页面列表.empty()) view += fmt::format("-{}", trimmed(UI界面::打开UI页面));
-    const bool boss = scene_name().starts_with(房间::boss) && ++boss_frames_ % frames_in(kBossEvery) == 0;
+    const Framed framed = framed_boss();
+    // The moment that the view begins to frame him, or his fall, is pictured too.
+    const bool turned = framed != Framed::none && framed != std::exchange(framed_, framed);
+    if (turned) boss_frames_ = 0;
+    const float every = framed == Framed::fallen ? kFallEvery : kBossEvery;
+    const bool in_fight = framed != Framed::none || scene_name().starts_with(房间::boss);
+    const bool boss = turned || (in_fight && ++boss_frames_ % frames_in(every) == 0);
     if (due_ > 0 && !UI界面::是否切场遮住()) --due_;
     if (view == view_ && !boss) return;
     view_ = view;
@@ -623,9 +632,19 @@ class ShotTaker {
   /// Long enough for a page to come in, and shorter than the bot takes to press its first key there.
   static constexpr float kSettle = 0.2f;
   static constexpr float kBossEvery = 3;
+  static constexpr float kFallEvery = 1;
+
+  /// What the camera frames of a boss: he himself, or the place or figure of his fall.
+  enum class Framed { none, boss, fallen };
+  static Framed framed_boss() {
+    const auto follow = find_camera_follow();
+    if (!follow || !follow->框入boss) return Framed::none;
+    return follow->框入boss->get<Boss>() ? Framed::boss : Framed::fallen;
+  }
 
   std::filesystem::path folder_;
   std::string view_;
+  Framed framed_ = Framed::none;
   int boss_frames_ = 0, due_ = -1, count_ = 0;
 };
 

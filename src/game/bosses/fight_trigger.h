@@ -43,6 +43,8 @@ class boss战斗触发 : public Component {
   void 开始对话后下一阶段();
   /// The object of `场地` of that name, or none.
   Handle<Object> 场地物体(std::string_view name) const;
+  /// The boss that it has brought in, while he lives.
+  Handle<Boss> 当前boss() const { return boss_; }
 
   void on_trigger_enter(Object& other) override;
 

@@ -224,6 +224,32 @@ TEST_F(FireDragonTest, HeAndHisFallAreSeenWhereverSheStands) {
   }
 }
 
+// Sunk under his lava his head lies beside the pool, under the rock of the floor, where nothing of him may show; and he
+// is gone as he dies, while a figure of him sinks into his pool in the look that he fell in.
+TEST_F(FireDragonTest, NothingOfHimShowsUnderHisLavaAndHisFigureSinksInTheLookThatHeFellIn) {
+  begin_and_rest();
+  enemy->skeletonAnimation->loop("攻击_3_消失闲置");
+  run(0.2f);
+  ASSERT_FALSE(boss->露面());
+  for (const Skeleton::DrawnPart& part : enemy->skeletonAnimation->drawn_parts()) {
+    EXPECT_LT(part.color.a, 0.01f) << part.picture.name();
+  }
+
+  enemy->skeletonAnimation->play("攻击_3_出现");
+  run(0.5f);
+  boss->是否状态2 = true;
+  const Vec2 at = boss->position();
+  enemy->属性_生命值 = 1;
+  enemy->敌人受伤({.传入攻击力 = 100});
+  run(0.5f);
+  const auto figure = trigger->落败身影 ? trigger->落败身影->get<Skeleton>() : nullptr;
+  ASSERT_TRUE(figure && trigger->落败身影->active());
+  EXPECT_EQ(figure->current(), "collapse");
+  EXPECT_LT(distance(figure->position(), at), 0.01f);
+  EXPECT_TRUE(figure->attachment("头发1").name().ends_with("/头发1_白")) << figure->attachment("头发1").name();
+  EXPECT_TRUE(view().contains(figure->position()));
+}
+
 TEST_F(FireDragonTest, BelowSixtyPercentHeFinishesHisAttackThenSinksAndComesBackWhiteWithTwoMoreAttacks) {
   begin();
   wait_for_clip("idle", 15);

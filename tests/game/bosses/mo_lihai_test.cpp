@@ -6,6 +6,8 @@
 #include "engine/core/random.h"
 #include "engine/core/strings.h"
 #include "engine/input/devices.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/scene/scene.h"
 #include "game/bosses/boss_test.h"
 #include "game/bosses/fight_trigger.h"
@@ -134,6 +136,29 @@ TEST_F(MoLihaiTest, FifteenStrikesOnTheTableKnockHimDownButOnlyWhileHePlays) {
     run_frames(1);
     leapt = leapt || clip() == "攻击5_起跳";
     ASSERT_TRUE(leapt || clip() != "攻击5_攻击结束起跳");
+  }
+}
+
+// Struck off the table, high over the floor, he tumbles down in the view from top to toe, wherever she stands.
+TEST_F(MoLihaiTest, KnockedOffTheTableHeIsSeenWholeAsHeFalls) {
+  const auto view = [] {
+    return Rect::around(find_camera_follow()->position(), kScreenSize * (2 * main_camera()->size / kScreenSize.y));
+  };
+  hero->是否无敌状态 = true;
+  for (const float beside : {-2.0f, 2.5f}) {
+    SCOPED_TRACE(beside);
+    wait_for_clip("攻击5_落地");
+    strike_table(20);
+    wait_for_clip("攻击5_攻击中");
+    put_hero(table->position().x + beside);
+    run(2);
+    strike_table(15);
+    while (clip() != "攻击5_掉落地面" && !HasFailure()) {
+      run_frames(1);
+      const Rect figure = enemy->skeletonAnimation->bounds(enemy->object().drawn_transform());
+      ASSERT_LE(figure.max.y, view().max.y)
+          << "him in " << clip() << ", up to " << figure.max.y << " in the view up to " << view().max.y;
+    }
   }
 }
 

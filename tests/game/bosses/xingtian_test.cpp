@@ -38,12 +38,13 @@ class XingtianTest : public BossTest {
     trigger = find_object<boss战斗触发>("boss_痛风刑天_战斗触发");
   }
 
+  /// As she runs in: the dialogue's region a quarter of a second after his own, and his first line once he is down.
   void walk_in() {
     put_hero(kFightTrigger);
-    run(0.1f);
+    run(0.25f);
     put_hero(kDialogueTrigger);
-    run(0.1f);
     find_boss();
+    wait_for([] { return UI界面::页面是否显示(页面::对话页面); }, 2);
   }
   void find_boss() {
     const auto all = find_all<boss_痛风刑天>();
@@ -92,7 +93,7 @@ TEST_F(XingtianTest, HeWaitsInvincibleThroughHisDialogueAndFightsAtItsEnd) {
   EXPECT_LT(wait_for([&] { return attacking(); }, 3), 1.2);
 }
 
-// Once the view has had the arena's half second to come to him, the whole of his figure is seen from his first line,
+// His first line waits for him to come down out of the sky, and the whole of his figure is seen from its first frame,
 // through the rest of his entrance, and through his fight, his shield and his chop's swing with it, wherever she
 // stands.
 TEST_F(XingtianTest, HisWholeFigureIsSeenFromHisFirstLineOn) {
@@ -108,7 +109,6 @@ TEST_F(XingtianTest, HisWholeFigureIsSeenFromHisFirstLineOn) {
   };
   walk_in();
   ASSERT_TRUE(UI界面::页面是否显示(页面::对话页面));
-  run(0.5f);
   const double opened = game_time();
   while (game_time() < opened + 5 && !HasFailure()) {
     run_frames(1);
@@ -197,6 +197,26 @@ TEST_F(XingtianTest, HisDeathInTheFirstPhaseOpensTheArenaAndTheWayOnWithoutASeco
   EXPECT_EQ(main_camera()->size, fight_view);
   run(3);
   EXPECT_EQ(main_camera()->size, room_view);
+}
+
+// He is gone as he dies, and a figure of him topples where he stood, in the look that he fell in: his second, once the
+// second dialogue has changed it.
+TEST_F(XingtianTest, HeFallsWhereHeStoodInTheLookThatHeFellIn) {
+  walk_in();
+  end_dialogue();
+  enemy->属性_生命值 = enemy->属性_最大生命值 / 2;
+  wait_for([&] { return UI界面::页面是否显示(页面::对话页面); }, 10);
+  end_dialogue();
+  wait_for([&] { return !enemy->是否无敌; }, 3);
+  const float x = enemy->position().x;
+  enemy->属性_生命值 = 1;
+  enemy->敌人受伤({.传入攻击力 = 100000});
+  run(0.5f);
+  const auto figure = trigger->落败身影 ? trigger->落败身影->get<Skeleton>() : nullptr;
+  ASSERT_TRUE(figure && trigger->落败身影->active());
+  EXPECT_EQ(figure->current(), "collapse");
+  EXPECT_NEAR(figure->position().x, x, 0.5f);
+  EXPECT_TRUE(figure->attachment("身体").name().ends_with("/身体_状态2")) << figure->attachment("身体").name();
 }
 
 TEST_F(XingtianTest, ShocksTakeOnlyStandingPlatformsAndBurstsAndSweepsAnyButTheLast) {

@@ -111,6 +111,13 @@ void boss_炎龙::进入战场(boss战斗触发& 触发) {
   右边x = 战斗触发脚本->右边位置 ? 战斗触发脚本->右边位置->position().x : position().x;
 }
 
+void boss_炎龙::被击败() {
+  Boss::被击败();
+  // The figure that sinks in his place is drawn from his rig at rest, in his red look.
+  const Handle<Object> fallen = 战斗触发 ? 战斗触发->落败身影 : nullptr;
+  if (const auto figure = fallen ? fallen->get<Skeleton>() : nullptr; figure && 是否状态2) 穿上皮肤(*figure, true);
+}
+
 bool boss_炎龙::露面() const {
   // Each dive and his sinking before the white phase loop a clip of this ending under the lava.
   return !skeletonAnimation->current().ends_with("消失闲置");
@@ -342,15 +349,13 @@ void boss_炎龙::销毁炎龙平台(std::vector<Handle<Object>>& 平台) {
   平台.clear();
 }
 
-void boss_炎龙::切换红白皮肤(bool 白) {
+void boss_炎龙::切换红白皮肤(bool 白) { 穿上皮肤(*skeletonAnimation, 白); }
+
+void boss_炎龙::穿上皮肤(Skeleton& 身影, bool 白) {
   for (const auto& look : kLooks) {
     const std::string picture = 白 ? std::string(look.picture) + "_白" : std::string(look.picture);
-    for (const char* slot : look.slots) 切换皮肤(slot, picture);
+    for (const char* slot : look.slots) 身影.set_attachment(slot, picture);
   }
-}
-
-void boss_炎龙::切换皮肤(std::string_view 当前插槽, std::string_view 皮肤名字) {
-  skeletonAnimation->set_attachment(当前插槽, 皮肤名字);
 }
 
 COMPONENT_OF(boss_炎龙, Boss, 攻击3出现时间, 攻击3潜水攻击时间, 喷出熔岩时间, 岩浆开始下降时间, 攻击6时间,

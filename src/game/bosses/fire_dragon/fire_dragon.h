@@ -38,6 +38,7 @@ class boss_炎龙 : public Boss {
   int 攻击7攻击次数 = 0;
 
   void 进入战场(boss战斗触发& 触发) override;
+  void 被击败() override;
   bool 是否炎龙() const override { return true; }
   bool 露面() const override;
   std::optional<float> 将露面x() const override { return 露面() ? std::nullopt : next_side_x_; }
@@ -70,7 +71,8 @@ class boss_炎龙 : public Boss {
   bool 嘴巴角度(float& angle);
   void 熔岩柱(Vec2 at);
   void 切换红白皮肤(bool 白);
-  void 切换皮肤(std::string_view 当前插槽, std::string_view 皮肤名字);
+  /// That figure of him, his own or the one that falls in his place, in his red look or his white.
+  static void 穿上皮肤(Skeleton& 身影, bool 白);
   void 镜头回到角色();
   /// A new object where the bone is now, for the camera to look at; none for a bone that the rig lacks.
   Handle<Object> 获取骨骼Transform(std::string_view bone);

@@ -160,7 +160,7 @@ Routine boss_天王_魔礼海::掉落() {
   是否被击落 = true;
   skeletonAnimation->loop("攻击5_开始掉落");
   刚体->gravity_scale = 记录重力;
-  刚体->velocity = {0, 跳跃Y速度};
+  刚体->velocity = {0, 击落Y速度};
   co_await until_landed();
   是否被击落 = false;
   敌人基础属性->翻转();
@@ -243,7 +243,7 @@ Routine boss_天王_魔礼海::raise_pillars() {
   }
 }
 
-COMPONENT_OF(boss_天王_魔礼海, Boss, 跳跃X速度, 跳跃Y速度, 跳跃时间, 地面, 检测跟地板位置, 检测脚下距离,
+COMPONENT_OF(boss_天王_魔礼海, Boss, 跳跃X速度, 跳跃Y速度, 击落Y速度, 跳跃时间, 地面, 检测跟地板位置, 检测脚下距离,
              攻击5移动位置时间, 攻击5落地时间, 砸地攻击力倍数, 横扫攻击力倍数);
 
 }  // namespace ink

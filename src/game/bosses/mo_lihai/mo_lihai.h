@@ -14,6 +14,8 @@ class boss_天王_魔礼海 : public Boss {
  public:
   float 跳跃X速度 = 8;
   float 跳跃Y速度 = 15;
+  /// Struck off the table, already high over the floor, he hops up only so far that the view still shows him whole.
+  float 击落Y速度 = 2;
   /// A jump that has not landed after so long is ended anyway.
   float 跳跃时间 = 3;
   LayerMask 地面;

@@ -43,6 +43,8 @@ constexpr std::pair<const char*, const char*> kSecondLook[] = {
 constexpr float kPlatformInterval = 0.1f;
 constexpr float kSweepInterval = 0.3f;
 constexpr float kBurstSoundDelay = 1;
+/// His first line waits at most this long for his entrance to bring him down, which it does in 0.72 s.
+constexpr float kLandingWait = 1.5f;
 
 Handle<Object> hero() { return find_tagged(标签::角色); }
 
@@ -81,6 +83,11 @@ void boss_痛风刑天::进入战场(boss战斗触发& 触发) {
 
 void boss_痛风刑天::被击败() {
   Boss::被击败();
+  // The figure that falls in his place is drawn from his rig at rest, in his first look.
+  const Handle<Object> fallen = 战斗触发 ? 战斗触发->落败身影 : nullptr;
+  if (const auto figure = fallen ? fallen->get<Skeleton>() : nullptr; figure && 是否状态2) {
+    for (const auto& [slot, picture] : kSecondLook) figure->set_attachment(slot, picture);
+  }
   take_back_growths();
   for (std::size_t i = 0; i < 战斗胜利后平台.size(); ++i) {
     战斗胜利后平台[i]->稍后出现(kPlatformInterval * static_cast<float>(i));
@@ -147,6 +154,8 @@ void boss_痛风刑天::换阶段() {
 
 void boss_痛风刑天::回应事件(const std::string& event) {
   if (event == "刑天抖动") {
+    // The first is his entrance's landing.
+    已落地_ = true;
     场景控制器::相机抖动(0.3f, 0.3f);
     音效控制器::播放砸地(0.5f);
   } else if (event == "震荡攻击") {
@@ -323,8 +332,20 @@ void boss_痛风刑天_对话触发::on_trigger_enter(Object& other) {
   if (!other.has_tag(标签::角色) || !战斗触发 || std::exchange(是否触发, true)) return;
   战斗触发->开始战斗();
   战斗触发->封闭场地();
-  open_dialogue(0);
   if (const auto controls = other.get<角色_通用操作>()) controls->角色停止移动并切换回闲置();
+  start(落地后对话(&other));
+}
+
+// She meets this region a moment after his own, while he still hangs in the sky over the view's top: his line waits
+// for him to come down, and the camera, which the closed arena has drawn out meanwhile, shows him whole as he speaks.
+Routine boss_痛风刑天_对话触发::落地后对话(Handle<Object> 角色) {
+  const Handle<Boss> boss = 战斗触发->当前boss();
+  const auto xingtian = boss ? boss->get<boss_痛风刑天>() : nullptr;
+  for (float waited = 0; xingtian && !xingtian->已落地() && waited < kLandingWait; waited += frame_time()) {
+    co_await next_frame();
+  }
+  open_dialogue(0);
+  if (const auto controls = 角色 ? 角色->get<角色_通用操作>() : nullptr) controls->角色停止移动并切换回闲置();
 }
 
 COMPONENT(boss_痛风刑天_对话触发, 战斗触发);

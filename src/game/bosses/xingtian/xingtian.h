@@ -39,6 +39,8 @@ class boss_痛风刑天 : public Boss {
   bool 等对话开战() const override { return true; }
   void 对话开战() override;
   void 对话换阶段() override;
+  /// His entrance has brought him down from the sky onto the arena's floor.
+  bool 已落地() const { return 已落地_; }
 
   /// His fight begins: the first attack a second later.
   void 开始痛风刑天战斗();
@@ -83,10 +85,12 @@ class boss_痛风刑天 : public Boss {
   bool is_platform(int index) const { return index >= 0 && index < static_cast<int>(战斗平台.size()); }
 
   std::vector<Handle<Object>> growths_;
+  bool 已落地_ = false;
 };
 
-/// The region before him where he speaks: it closes the arena and opens the dialogue whose end begins his fight. It
-/// brings him in first if the hero has somehow not met his fight's trigger yet, or he would wait for good.
+/// The region before him where he speaks: it closes the arena and opens the dialogue whose end begins his fight, once
+/// he has come down from the sky, so that he is seen whole from his first line. It brings him in first if the hero has
+/// somehow not met his fight's trigger yet, or he would wait for good.
 class boss_痛风刑天_对话触发 : public Component {
  public:
   Handle<boss战斗触发> 战斗触发;
@@ -94,6 +98,8 @@ class boss_痛风刑天_对话触发 : public Component {
   void on_trigger_enter(Object& other) override;
 
  private:
+  Routine 落地后对话(Handle<Object> 角色);
+
   bool 是否触发 = false;
 };
 
