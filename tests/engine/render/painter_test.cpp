@@ -245,12 +245,19 @@ TEST_F(Textures, WhatIsExpectedSoonIsStillToComeWhileWhatWasLetGoOfMakesRoom) {
   EXPECT_EQ(texture_stats().sheets_waited_for, waited);
 }
 
+/// A painter of the window's first size, whose picture of what holds still takes a window's worth of the budget.
+struct WideWindow {
+  static constexpr size_t kPicture = sizeof(Pixel) * 1280 * 720;
+  SdlOwned<SDL_Surface> surface{SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_RGBA32)};
+  Painter painter{SdlOwned<SDL_Renderer>(SDL_CreateSoftwareRenderer(surface.get()))};
+};
+
 TEST_F(Textures, WhatIsExpectedSoonLeavesRoomForThePictureOfTheRoomUntilAPageAboutToOpenAsksForIt) {
   // A window's worth of picture, and a room that leaves room for it and for a page's sheet beside its sheets alone,
   // but not for both.
-  const SdlOwned<SDL_Surface> window(SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_RGBA32));
-  Painter wide(SdlOwned<SDL_Renderer>(SDL_CreateSoftwareRenderer(window.get())));
-  const size_t picture = sizeof(Pixel) * 1280 * 720;
+  WideWindow window;
+  Painter& wide = window.painter;
+  const size_t picture = WideWindow::kPicture;
   Texture room(3072, 3072);
   room.write({0, 0, 1, 1}, std::vector{kRed});
   const Texture page_sheet(512, 512, data.path() / "page.png");
@@ -296,9 +303,9 @@ TEST_F(Textures, WhatIsExpectedSoonLeavesRoomForThePictureOfTheRoomUntilAPageAbo
 // once the page is gone, before anything paints it. The picture had given way, and the town was painted whole beneath
 // the talent hall's page, 4.2 screens a frame.
 TEST_F(Textures, WhatTheRoomExpectsBeyondTheViewMakesRoomForThePictureOfTheRoomThatAPageHolds) {
-  const SdlOwned<SDL_Surface> window(SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_RGBA32));
-  Painter wide(SdlOwned<SDL_Renderer>(SDL_CreateSoftwareRenderer(window.get())));
-  const size_t picture = sizeof(Pixel) * 1280 * 720;
+  WideWindow window;
+  Painter& wide = window.painter;
+  const size_t picture = WideWindow::kPicture;
   Texture room(2560, 2560);
   room.write({0, 0, 1, 1}, std::vector{kRed});
   const Texture beyond(2048, 1024, data.path() / "beyond.png");

@@ -12,6 +12,7 @@
 #include "engine/core/random.h"
 #include "engine/scene/scene.h"
 #include "game/bosses/boss.h"
+#include "game/bosses/fight_trigger.h"
 #include "game/enemies/enemy.h"
 #include "game/enemies/enemy_hit.h"
 #include "game/hero/hero_stats.h"
@@ -21,6 +22,12 @@
 #include "support/pooled.h"
 
 namespace ink {
+
+/// The figure that the fight's trigger has put down in the fallen boss's place, and shows; none before.
+inline Handle<Skeleton> fallen_figure(const boss战斗触发& trigger) {
+  const Handle<Object> fallen = trigger.落败身影;
+  return fallen && fallen->active() ? fallen->get<Skeleton>() : nullptr;
+}
 
 class BossTest : public GameTest {
  protected:
@@ -34,6 +41,7 @@ class BossTest : public GameTest {
   }
 
   void put_hero(float x) { hero->set_position({x, floor_}); }
+
   const std::string& clip() const { return enemy->skeletonAnimation->current(); }
   float hero_lost() const { return hero->属性_最大生命值 - hero->属性_当前生命值; }
   void fire(const std::string& event) { enemy->skeletonAnimation->events.emit(event); }

@@ -10,6 +10,7 @@
 #include "engine/render/screen.h"
 #include "engine/render/spline_shape.h"
 #include "engine/scene/scene.h"
+#include "game/bosses/boss_test.h"
 #include "game/bosses/fire_dragon/dragon_arena.h"
 #include "game/enemies/enemy.h"
 #include "game/enemies/enemy_hit.h"
@@ -242,8 +243,8 @@ TEST_F(FireDragonTest, NothingOfHimShowsUnderHisLavaAndHisFigureSinksInTheLookTh
   enemy->属性_生命值 = 1;
   enemy->敌人受伤({.传入攻击力 = 100});
   run(0.5f);
-  const auto figure = trigger->落败身影 ? trigger->落败身影->get<Skeleton>() : nullptr;
-  ASSERT_TRUE(figure && trigger->落败身影->active());
+  const auto figure = fallen_figure(*trigger);
+  ASSERT_TRUE(figure);
   EXPECT_EQ(figure->current(), "collapse");
   EXPECT_LT(distance(figure->position(), at), 0.01f);
   EXPECT_TRUE(figure->attachment("头发1").name().ends_with("/头发1_白")) << figure->attachment("头发1").name();

@@ -212,8 +212,8 @@ TEST_F(XingtianTest, HeFallsWhereHeStoodInTheLookThatHeFellIn) {
   enemy->属性_生命值 = 1;
   enemy->敌人受伤({.传入攻击力 = 100000});
   run(0.5f);
-  const auto figure = trigger->落败身影 ? trigger->落败身影->get<Skeleton>() : nullptr;
-  ASSERT_TRUE(figure && trigger->落败身影->active());
+  const auto figure = fallen_figure(*trigger);
+  ASSERT_TRUE(figure);
   EXPECT_EQ(figure->current(), "collapse");
   EXPECT_NEAR(figure->position().x, x, 0.5f);
   EXPECT_TRUE(figure->attachment("身体").name().ends_with("/身体_状态2")) << figure->attachment("身体").name();
