@@ -409,6 +409,18 @@ TEST_F(BotTest, ANoviceLowOnHerBeastGetsOffToDrinkAndRidesOn) {
   EXPECT_GT(health_share(), 0.45f);
 }
 
+// Between two waves of a fight she waits on her beast's back for the next, and gets off once the fight is over.
+TEST_F(BotTest, ANoviceStaysOnHerBeastBetweenTwoWaves) {
+  Random dice{1};
+  Bot novice{dice, Health::mortal, Skill::novice};
+  角色_基础属性& hero = riding_a_young_dragon(novice, 0);
+  ASSERT_TRUE(rides(hero));
+  for (Collider* enemy : find_enemies()) enemy->object().destroy();
+  EXPECT_FALSE(run_until([&] { return (novice.step(), !rides(hero)); }, 3)) << "she got off with the fight still on";
+  局内状态::是否区域战斗 = false;
+  EXPECT_TRUE(run_until([&] { return (novice.step(), !rides(hero)); }, 2)) << "the fight over, she gets off";
+}
+
 // An azure dragon has no blow of its own and cuts only what it swims through, so she rides it through her enemy and
 // back, not to a stand beside it.
 TEST_F(BotTest, ARiderSweepsHerDragonThroughHerEnemy) {

@@ -178,8 +178,10 @@ void Rider::fight_on(坐骑_控制& mount, const std::vector<Collider*>& enemies
   // A beast on whose back she only gets hurt is no help to her: she gets off, and has done with it in this fight.
   // Low with a potion left, she gets off to drink instead, and back on once she has.
   if (riding_ != Riding::often && boarded_with_ - health_share() >= kLosingRide && !needs_potion()) spurns_ = true;
+  // Between two waves she waits on its back for the next.
+  if (!target && !spurns_ && is_in_a_fight(enemies)) return;
   if (!target || spurns_) {
-    // Nobody left to fight, or no help to her in it: she gets off and goes on, pressing again while it keeps her.
+    // The fight over, or it no help to her in it: she gets off and goes on, pressing again while it keeps her.
     if (real_time() < next_press_) return;
     keys_.tap(Key::summon);
     next_press_ = real_time() + kBetweenBlows;

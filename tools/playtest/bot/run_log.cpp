@@ -32,9 +32,9 @@ std::string RunReport::json() const {
                     json_string(visit.scene), visit.seconds, visit.hurt, visit.factor);
   }
   return fmt::format(
-      R"({{"result": "{}", "rooms": {}, "seconds": {:.0f}, "scenes": [{}], "parries": {}, "summons": {}, "ridden": {:.0f}, "longest ride": {:.0f}, "driven": {:.0f}, "skill": {}, "hero": {}, {}}})",
-      cleared ? "clear" : "defeat", visits.size(), seconds, scenes, parries, summons, ridden, longest_ride, driven,
-      json_string(skill), json_string(hero), town.json());
+      R"({{"result": "{}", "rooms": {}, "seconds": {:.0f}, "scenes": [{}], "parries": {}, "summons": {}, "ridden": {:.0f}, "longest ride": {:.0f}, "hurt riding": {:.0f}, "driven": {:.0f}, "skill": {}, "hero": {}, {}}})",
+      cleared ? "clear" : "defeat", visits.size(), seconds, scenes, parries, summons, ridden, longest_ride, hurt_riding,
+      driven, json_string(skill), json_string(hero), town.json());
 }
 
 std::optional<RunReport> RunLog::follow(bool is_new_scene) {
@@ -59,6 +59,7 @@ std::optional<RunReport> RunLog::follow(bool is_new_scene) {
     run_.skill = first->技能名称;
   run_.visits.back().seconds += kFrameLength;
   run_.visits.back().hurt += std::max(hurt, 0.0f);
+  if (rides_) run_.hurt_riding += std::max(hurt, 0.0f);
   run_.cleared = is_top_page(name_of(页面::通关页面));
   decided_ = run_.cleared || is_top_page(name_of(页面::失败页面));
   return std::nullopt;
@@ -76,6 +77,7 @@ void RunLog::count_parries() {
 }
 
 void RunLog::count_rides() {
+  rides_ = false;
   const Handle<角色_基础属性> stats = find_hero();
   if (!stats) return;
   const bool summoned = stats->角色技能 && stats->角色技能->记录召唤神兽;
@@ -86,6 +88,7 @@ void RunLog::count_rides() {
   const auto mount = on_one ? hero->记录当前骑宠->get<坐骑_控制>() : Handle<坐骑_控制>();
   if (mount && !mount->坐骑物品) run_.driven += kFrameLength;
   const bool rides = summoned && on_one && hero->记录当前骑宠 == stats->角色技能->记录召唤神兽;
+  rides_ = rides;
   if (!rides) {
     ride_ = 0;
     return;

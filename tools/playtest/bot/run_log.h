@@ -32,6 +32,8 @@ struct RunReport {
   /// The name of the hero who played it (`角色_通用操作.角色名称`).
   std::string hero;
   float ridden = 0, longest_ride = 0;
+  /// The HP that she lost on her beast's back.
+  float hurt_riding = 0;
   /// The seconds that she rode a skill's vehicle.
   float driven = 0;
   /// Her silver and talents at the end, and what she did in the town before the run.
@@ -57,6 +59,7 @@ class RunLog {
   std::set<std::uint64_t> reeling_;
   bool summoned_ = false;
   float ride_ = 0;
+  bool rides_ = false;
 };
 
 }  // namespace ink::bot
