@@ -705,6 +705,7 @@ DrawList::Batch Painter::veiled_still() const {
 }
 
 void Painter::park_unseen(size_t room) {
+  if (!detail::expected_textures().unseen_make_room) return;
   std::vector<std::pair<size_t, std::uint64_t>> unseen;
   for (const auto& [id, resident] : resident_) {
     if (resident.expected && resident.file_backed && resident.texture && !resident.decoding && !resident.soon &&

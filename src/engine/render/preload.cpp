@@ -218,7 +218,10 @@ void expect_textures(std::vector<const Texture*> textures, std::vector<PlacedTex
   expected.soon.clear();
   ++expected.soon_revision;
   expected.no_more.clear();
+  expected.unseen_make_room = false;
 }
+
+void let_unseen_make_room(bool allowed) { detail::expected_textures().unseen_make_room = allowed; }
 
 void expect_soon(std::vector<const Texture*> textures) {
   detail::Expected& expected = detail::expected_textures();

@@ -71,6 +71,12 @@ void expect_soon(std::vector<const Texture*> textures);
 /// what has been let go of makes room. Without a window nothing is decoded behind the scenes, and none is.
 bool still_decoding(std::span<const Texture* const> textures);
 
+/// Whether, in the present scene, what it expects and nothing has painted for a while may make room for the picture of
+/// the room that a page holds, or for what a page about to open asks for, and be decoded again once no page holds the
+/// room: where nothing comes on its own, as in a town, where a room's next wave or its blessings would then wait for
+/// their sheets. Not until a scene says so.
+void let_unseen_make_room(bool allowed);
+
 /// Of what the present scene expects, those that it will show no more, such as the enemies' of a room that has been
 /// cleared: each is let go of once it has not been painted for ten frames, to make room for those expected soon.
 /// One painted after that is decoded again, and the frame waits for it. One expected soon again, such as the enemies'
@@ -108,6 +114,7 @@ struct Expected {
   std::uint64_t soon_revision = 0;
   /// Since the painter last looked.
   std::vector<const Texture*> no_more;
+  bool unseen_make_room = false;
 };
 Expected& expected_textures();
 TextureStats& mutable_texture_stats();

@@ -341,6 +341,7 @@ TEST_F(Textures, WhatTheRoomExpectsBeyondTheViewMakesRoomForThePictureOfTheRoomT
     EXPECT_LT(frames, 1000);
   };
   expect_textures({&room, &beyond});
+  let_unseen_make_room(true);
   for (int frame = 0; frame < 200; ++frame) paint_frame(false);
   decode(beyond);
   expect_soon({&page_sheet});
