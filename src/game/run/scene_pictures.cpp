@@ -721,9 +721,9 @@ void 预载场景图片(std::string_view 场景) {
   per_game<ScenesPictures>() = {expected, placed, heros, passing_over};
   per_game<HeroesAtHand>() = {};
   expect_textures(std::move(expected), std::move(placed), UI界面::是否切场遮住());
-  // In a scene where no enemy can fight, nothing comes on its own: what stands beyond the view may make room beneath
-  // a page, to come back as the page goes.
-  let_unseen_make_room(!an_enemy_can_fight());
+  // In a scene where no enemy can fight and nothing is sold, nothing comes on its own: what stands beyond the view may
+  // make room beneath a page, to come back as the page goes. A shop's bond page follows its blessing page at once.
+  let_unseen_make_room(!an_enemy_can_fight() && !sells);
   forget_pages_to_come();
   // Where no fight bars the way, she may walk through the room's portal at once, to the choice of the next room.
   if (find_object(kPortal) && !a_fight_bars_the_way()) expect_page(页面::选择房间);
@@ -777,7 +777,7 @@ void 预载神兽图片(std::string_view 模板) {
     if (std::ranges::find(scene.expected, texture) == scene.expected.end()) scene.expected.push_back(texture);
   }
   expect_textures(scene.expected, scene.placed, UI界面::是否切场遮住());
-  let_unseen_make_room(!an_enemy_can_fight());
+  let_unseen_make_room(!an_enemy_can_fight() && !sells_blessings());
 }
 
 bool 场景图片仍在解码() {
