@@ -246,24 +246,29 @@ TEST_F(Textures, WhatIsExpectedSoonIsStillToComeWhileWhatWasLetGoOfMakesRoom) {
 }
 
 /// A painter of the window's first size, whose picture of what holds still takes a window's worth of the budget.
-struct WideWindow {
+class WideWindow : public Textures {
+ protected:
   static constexpr size_t kPicture = sizeof(Pixel) * 1280 * 720;
-  SdlOwned<SDL_Surface> surface{SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_RGBA32)};
-  Painter painter{SdlOwned<SDL_Renderer>(SDL_CreateSoftwareRenderer(surface.get()))};
+  static size_t bytes(const Texture& texture) { return sizeof(Pixel) * texture.width() * texture.height(); }
+
+  /// Gives a sheet's file that colour all over, to be decoded from there.
+  static void fill_file(const Texture& sheet, Pixel colour) {
+    save_png(sheet.file(), std::vector<Pixel>(size_t(sheet.width()) * sheet.height(), colour), sheet.width());
+  }
+
+  SdlOwned<SDL_Surface> wide_surface{SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_RGBA32)};
+  Painter wide{SdlOwned<SDL_Renderer>(SDL_CreateSoftwareRenderer(wide_surface.get()))};
 };
 
-TEST_F(Textures, WhatIsExpectedSoonLeavesRoomForThePictureOfTheRoomUntilAPageAboutToOpenAsksForIt) {
+TEST_F(WideWindow, WhatIsExpectedSoonLeavesRoomForThePictureOfTheRoomUntilAPageAboutToOpenAsksForIt) {
   // A window's worth of picture, and a room that leaves room for it and for a page's sheet beside its sheets alone,
   // but not for both.
-  WideWindow window;
-  Painter& wide = window.painter;
-  const size_t picture = WideWindow::kPicture;
   Texture room(3072, 3072);
   room.write({0, 0, 1, 1}, std::vector{kRed});
   const Texture page_sheet(512, 512, data.path() / "page.png");
-  save_png(page_sheet.file(), std::vector<Pixel>(512 * 512, kRed), 512);
-  const size_t room_bytes = sizeof(Pixel) * 3072 * 3072, sheet = sizeof(Pixel) * 512 * 512;
-  ASSERT_GT(room_bytes + sheet + picture, kTextureBudget);
+  fill_file(page_sheet, kRed);
+  const size_t room_bytes = bytes(room), sheet = bytes(page_sheet);
+  ASSERT_GT(room_bytes + sheet + kPicture, kTextureBudget);
   ASSERT_LE(room_bytes + sheet + (2 << 20), kTextureBudget);
 
   const auto paint_room = [&] {
@@ -279,7 +284,7 @@ TEST_F(Textures, WhatIsExpectedSoonLeavesRoomForThePictureOfTheRoomUntilAPageAbo
     run_frames(1);
     paint_room();
   }
-  EXPECT_EQ(texture_stats().resident_bytes, room_bytes + picture) << "the picture of the room stays";
+  EXPECT_EQ(texture_stats().resident_bytes, room_bytes + kPicture) << "the picture of the room stays";
 
   const std::vector<const Texture*> opening{&page_sheet};
   EXPECT_TRUE(wide.decoding(opening)) << "a page that asks for it waits for it";
@@ -302,20 +307,16 @@ TEST_F(Textures, WhatIsExpectedSoonLeavesRoomForThePictureOfTheRoomUntilAPageAbo
 // the scene expects and nothing has painted for a while makes room for it, and is decoded again behind the scenes
 // once the page is gone, before anything paints it. The picture had given way, and the town was painted whole beneath
 // the talent hall's page, 4.2 screens a frame.
-TEST_F(Textures, WhatTheRoomExpectsBeyondTheViewMakesRoomForThePictureOfTheRoomThatAPageHolds) {
-  WideWindow window;
-  Painter& wide = window.painter;
-  const size_t picture = WideWindow::kPicture;
+TEST_F(WideWindow, WhatTheRoomExpectsBeyondTheViewMakesRoomForThePictureOfTheRoomThatAPageHolds) {
   Texture room(2560, 2560);
   room.write({0, 0, 1, 1}, std::vector{kRed});
   const Texture beyond(2048, 1024, data.path() / "beyond.png");
-  save_png(beyond.file(), std::vector<Pixel>(size_t(2048) * 1024, kRed), 2048);
+  fill_file(beyond, kRed);
   const Texture page_sheet(1024, 1024, data.path() / "page.png");
-  save_png(page_sheet.file(), std::vector<Pixel>(size_t(1024) * 1024, kBlue), 1024);
-  const size_t room_bytes = sizeof(Pixel) * 2560 * 2560, beyond_bytes = sizeof(Pixel) * 2048 * 1024,
-               sheet = sizeof(Pixel) * 1024 * 1024;
-  ASSERT_GT(room_bytes + beyond_bytes + sheet + picture, kTextureBudget);
-  ASSERT_LE(room_bytes + sheet + picture, kTextureBudget);
+  fill_file(page_sheet, kBlue);
+  const size_t room_bytes = bytes(room), beyond_bytes = bytes(beyond), sheet = bytes(page_sheet);
+  ASSERT_GT(room_bytes + beyond_bytes + sheet + kPicture, kTextureBudget);
+  ASSERT_LE(room_bytes + sheet + kPicture, kTextureBudget);
 
   DrawList list;
   const auto paint_frame = [&](bool page) {
@@ -348,7 +349,7 @@ TEST_F(Textures, WhatTheRoomExpectsBeyondTheViewMakesRoomForThePictureOfTheRoomT
   for (int frame = 0; frame < 10; ++frame) paint_frame(true);
   const int waited = texture_stats().sheets_waited_for;
   ASSERT_FALSE(list.still_world().empty());
-  EXPECT_EQ(texture_stats().resident_bytes, room_bytes + sheet + picture) << "the room is one picture beneath it";
+  EXPECT_EQ(texture_stats().resident_bytes, room_bytes + sheet + kPicture) << "the room is one picture beneath it";
 
   for (int frame = 0; frame < 40; ++frame) paint_frame(false);
   decode(beyond);

@@ -23,10 +23,18 @@
 
 namespace ink {
 
-/// The figure that the fight's trigger has put down in the fallen boss's place, and shows; none before.
-inline Handle<Skeleton> fallen_figure(const boss战斗触发& trigger) {
+/// Fells a boss with one last blow, whatever his armour.
+inline void last_blow(敌人_基础属性& boss) {
+  boss.属性_生命值 = 1;
+  boss.敌人受伤({.传入攻击力 = 100000});
+}
+
+/// The figure that the fight's trigger has put down in the fallen boss's place, if it shows one toppling.
+inline Handle<Skeleton> toppling_figure(const boss战斗触发& trigger) {
   const Handle<Object> fallen = trigger.落败身影;
-  return fallen && fallen->active() ? fallen->get<Skeleton>() : nullptr;
+  const Handle<Skeleton> figure = fallen && fallen->active() ? fallen->get<Skeleton>() : nullptr;
+  EXPECT_TRUE(figure && figure->current() == "collapse") << "nothing toppled in his place";
+  return figure;
 }
 
 class BossTest : public GameTest {

@@ -240,12 +240,10 @@ TEST_F(FireDragonTest, NothingOfHimShowsUnderHisLavaAndHisFigureSinksInTheLookTh
   run(0.5f);
   boss->是否状态2 = true;
   const Vec2 at = boss->position();
-  enemy->属性_生命值 = 1;
-  enemy->敌人受伤({.传入攻击力 = 100});
+  last_blow(*enemy);
   run(0.5f);
-  const auto figure = fallen_figure(*trigger);
+  const auto figure = toppling_figure(*trigger);
   ASSERT_TRUE(figure);
-  EXPECT_EQ(figure->current(), "collapse");
   EXPECT_LT(distance(figure->position(), at), 0.01f);
   EXPECT_TRUE(figure->attachment("头发1").name().ends_with("/头发1_白")) << figure->attachment("头发1").name();
   EXPECT_TRUE(view().contains(figure->position()));

@@ -209,12 +209,10 @@ TEST_F(XingtianTest, HeFallsWhereHeStoodInTheLookThatHeFellIn) {
   end_dialogue();
   wait_for([&] { return !enemy->是否无敌; }, 3);
   const float x = enemy->position().x;
-  enemy->属性_生命值 = 1;
-  enemy->敌人受伤({.传入攻击力 = 100000});
+  last_blow(*enemy);
   run(0.5f);
-  const auto figure = fallen_figure(*trigger);
+  const auto figure = toppling_figure(*trigger);
   ASSERT_TRUE(figure);
-  EXPECT_EQ(figure->current(), "collapse");
   EXPECT_NEAR(figure->position().x, x, 0.5f);
   EXPECT_TRUE(figure->attachment("身体").name().ends_with("/身体_状态2")) << figure->attachment("身体").name();
 }
