@@ -285,13 +285,15 @@ TEST_F(GunUpgradeTest, ExactlyTheCostBuysTheLowestOfferAndLeavesNoParts) {
   枪升级页面& page = open_gun_page("枪甲");
   // Top first: the first of the list stands lowest.
   ASSERT_THAT(gun_offers(page), ElementsAre("枪丙", "枪乙"));
-  EXPECT_THAT(page.当前枪描述->text(), testing::StartsWith("Magazine: 6, "));
+  // The figures and the sentence about the gun stay apart: "Chamber: 1, Each pull of the trigger" read as one.
+  EXPECT_THAT(page.当前枪描述->text(), testing::StartsWith("Magazine: 6\n\n"));
   const 枪升级页面_升级枪& cheap = *page.按键列表[1]->get<枪升级页面_升级枪>();
   const 枪升级页面_升级枪& dear = *page.按键列表[0]->get<枪升级页面_升级枪>();
   EXPECT_EQ(cheap.枪升级零件数量->text(), "5/5");
   EXPECT_EQ(dear.枪升级零件数量->text(), "<color=red>5</color>/9");
   EXPECT_THAT(cheap.枪描述->text(), testing::HasSubstr(": 8, "));
   EXPECT_THAT(cheap.枪描述->text(), testing::HasSubstr(": 1.5, "));
+  EXPECT_THAT(cheap.枪描述->text(), testing::HasSubstr("Chamber: 2. "));
 
   tap("S");
   tap("Space");
