@@ -4,6 +4,7 @@
 
 #include "engine/content/terms.h"
 #include "engine/core/platform.h"
+#include "engine/render/renderer.h"
 #include "engine/ui/text.h"
 #include "game/assets/assets.h"
 #include "game/assets/bags.h"
@@ -30,6 +31,11 @@ class HatcheryPlayTest : public TalkTest {
 
   static 孵蛋页面& hatch_page() { return *UI界面::页面物体(页面::孵蛋页面)->get<孵蛋页面>(); }
   static bool page_shown() { return UI界面::页面是否显示(页面::孵蛋页面); }
+  /// Whether the page asks her to pick an egg, as it does while nothing is picked from a bag that holds one.
+  bool asks_to_pick() {
+    run(0.05f);
+    return hatch_page().object().child("面板/内容/未选中")->get<Tint>()->color.a > 0;
+  }
   static 物品& item(std::string_view name) { return asset<物品>(name); }
 
   static 孵化点& nest(int slot) {
@@ -63,6 +69,7 @@ TEST_F(HatcheryPlayTest, AnEggGoesFromTheBagIntoANestOnlyForItsFullFeeAndHatches
   ASSERT_TRUE(page_shown());
   EXPECT_THAT(listed(), IsEmpty());
   EXPECT_TRUE(hatch_page().数量不足提示->active()) << "an empty bag says where eggs come from";
+  EXPECT_FALSE(asks_to_pick()) << "and asks for no egg from it";
   tap("Escape");
   存储控制器::刷新物品背包(item("一封信"), 1);
   use_nest(0);
@@ -76,6 +83,7 @@ TEST_F(HatcheryPlayTest, AnEggGoesFromTheBagIntoANestOnlyForItsFullFeeAndHatches
   // Eggs of a quality come before the named ones, and a letter is no egg.
   EXPECT_THAT(listed(), ElementsAre("初级神兽蛋", "鸡蛋"));
   EXPECT_FALSE(hatch_page().数量不足提示->active());
+  EXPECT_TRUE(asks_to_pick());
 
   choose("鸡蛋");
   EXPECT_EQ(hatch_page().需求银子->text(), std::to_string(item("鸡蛋").物品孵化需求银子));

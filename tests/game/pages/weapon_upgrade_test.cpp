@@ -2,6 +2,7 @@
 #include "game/pages/weapons/gun_upgrade_page.h"
 #include "game/pages/weapons/weapon_upgrade_page.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -9,6 +10,7 @@
 #include "engine/content/terms.h"
 #include "engine/core/strings.h"
 #include "engine/ui/text.h"
+#include "engine/ui/widget.h"
 #include "game/assets/bags.h"
 #include "game/hero/hero_stats.h"
 #include "game/hero/mechanic.h"
@@ -283,13 +285,15 @@ TEST_F(GunUpgradeTest, ExactlyTheCostBuysTheLowestOfferAndLeavesNoParts) {
   枪升级页面& page = open_gun_page("枪甲");
   // Top first: the first of the list stands lowest.
   ASSERT_THAT(gun_offers(page), ElementsAre("枪丙", "枪乙"));
-  EXPECT_THAT(page.当前枪描述->text(), testing::StartsWith("Magazine: 6, "));
+  // The figures and the sentence about the gun stay apart: "Chamber: 1, Each pull of the trigger" read as one.
+  EXPECT_THAT(page.当前枪描述->text(), testing::StartsWith("Magazine: 6\n\n"));
   const 枪升级页面_升级枪& cheap = *page.按键列表[1]->get<枪升级页面_升级枪>();
   const 枪升级页面_升级枪& dear = *page.按键列表[0]->get<枪升级页面_升级枪>();
   EXPECT_EQ(cheap.枪升级零件数量->text(), "5/5");
   EXPECT_EQ(dear.枪升级零件数量->text(), "<color=red>5</color>/9");
   EXPECT_THAT(cheap.枪描述->text(), testing::HasSubstr(": 8, "));
   EXPECT_THAT(cheap.枪描述->text(), testing::HasSubstr(": 1.5, "));
+  EXPECT_THAT(cheap.枪描述->text(), testing::HasSubstr("Chamber: 2. "));
 
   tap("S");
   tap("Space");
@@ -331,6 +335,24 @@ class MechanicGunUpgradeTest : public GameTest {
     run(1);
   }
 };
+
+// At the smith, his first gun's eight figures stand above the story of what it can become, at a size that reads.
+TEST_F(MechanicGunUpgradeTest, AGunsFiguresAtTheSmithStayClearOfItsStory) {
+  UI界面::武器升级页面显示();
+  run(0.1f);
+  tap("S");
+  auto& page = *UI界面::页面物体(页面::武器升级页面)->get<武器升级页面>();
+  ASSERT_FALSE(page.记录武器升级按键.empty());
+  auto& option = *page.记录武器升级按键.front()->get<武器升级页面_升级武器>();
+  option.点击升级武器();
+  ASSERT_TRUE(option.武器属性显示->active());
+  Text& figures = *option.武器属性;
+  ASSERT_EQ(std::ranges::count(figures.text(), '\n'), 7);
+  const Rect figures_box = Widget::of(figures.object()).world_rect();
+  const Rect story_box = Widget::of(option.武器描述->object()).world_rect();
+  EXPECT_FALSE(figures_box.overlaps(story_box));
+  EXPECT_GE(figures.lines().size, figures.size * 0.7f);
+}
 
 // Every gun of his turns only into guns of his that cost parts, and each is his first gun's, one that may drop for him,
 // or an upgrade of one of those.

@@ -197,6 +197,8 @@ TEST_F(BeastPagesTest, AnEmptySelectPageSaysHowToGetABeastAndTheKeysSelectNothin
   ASSERT_TRUE(note);
   EXPECT_EQ(note->get<Tint>()->color.a, 1);
   EXPECT_EQ(note->get<Text>()->text(), translate("选择神兽_空"));
+  // Beside it the details say nothing: there is no beast to pick.
+  EXPECT_EQ(page.object().child("面板/内容/未选中")->get<Tint>()->color.a, 0);
 }
 
 // The beast compendium
