@@ -1,4 +1,4 @@
-// playtest's level command, on the game's own content.
+// playtest's level and scene commands, on the game's own content.
 #include <sstream>
 
 #include "game/names.h"
@@ -55,6 +55,15 @@ TEST_F(LevelCommand, OnlyALevelWithABossIsTaken) {
   play("wait 0.1");
   EXPECT_EQ(局内状态::关卡_当前, 1);
   EXPECT_EQ(局内状态::当前地图列表, 局内状态::战斗地图1列表_前3层);
+}
+
+// A scene loaded by name is entered as its door enters it: the town knows it is the town, and a room that it is not,
+// so that the tower, the hud's spirit and the town's pages act as they do in play.
+TEST_F(LevelCommand, ASceneLoadedByNameIsEnteredAsItsDoorEntersIt) {
+  play("scene 1主城");
+  EXPECT_TRUE(局内状态::是否进入主城);
+  play("scene 战斗_黑市");
+  EXPECT_FALSE(局内状态::是否进入主城);
 }
 
 }  // namespace

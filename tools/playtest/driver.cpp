@@ -354,6 +354,8 @@ void Driver::scene(std::string_view name) {
   if (scene_name() == 场景::加载) run_until([] { return UI界面::是否在首页; });
   if (UI界面::是否在首页 && name != 场景::首页) skip_to_play();
   load_scene(name);
+  // As the way in through a door sets it: the town's own pages, its tower and the hud's spirit go by it.
+  局内状态::是否进入主城 = name == 场景::主城;
   run_frames(1);
 }
 
