@@ -972,12 +972,11 @@ bool DrawList::veil(Picture picture, const Affine& transform, const Rect& rect, 
   if (batch_count_ == 0 || !batches_[0].still) return false;
   // What lies between the picture and the veil, as the HUD, is folded into the picture, which the veil then darkens
   // whole, as long as it stays the same: the picture is painted anew only when it changes, and the veil is painted as
-  // it is over what changes from frame to frame. Over another veil, nothing may lie between.
+  // it is over what changes from frame to frame. Over another veil, what lies between the two, as the panel of a
+  // page that fades out as the next fades in over it, is darkened by the painter as this veil would darken it.
   const auto between = std::span(batches_.data() + 1, batch_count_ - 1);
   const auto veiled = std::ranges::find_if(between, &Batch::veil);
-  if (veiled != between.end()) {
-    if (!std::all_of(veiled, between.end(), [](const Batch& batch) { return batch.veil; })) return false;
-  } else if (!between.empty()) {
+  if (veiled == between.end() && !between.empty()) {
     const std::uint64_t key = key_of(between, background_, 0);
     if (std::exchange(veiled_over_, key) != key && !held_.fresh) {
       if (changed_within_reach(between.size())) return veil_where_changed(picture, transform, rect, color);

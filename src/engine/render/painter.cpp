@@ -542,6 +542,8 @@ void Painter::paint_batches(const DrawList& list, bool veiling, Vec2 scale) {
     const DrawList::Batch& batch = batches[index];
     if (veiling && index <= veils_.back().index) {
       if (batch.still) paint(veiled_still(), scale);
+      const auto between = std::ranges::find(veils_, index, &Veil::index);
+      if (between != veils_.end() && between->between) paint(darkened(batch, between->kept), scale);
     } else if (!batch.still || still_) {
       paint(batch, scale);
     } else {
@@ -636,11 +638,18 @@ bool Painter::read_veils(const DrawList& list) {
   shade_.assign(kVeilCorners, Color{0, 0, 0, 0});
   // Each veil lets through what lies beneath it in proportion, and adds its own shade.
   std::vector<float> kept(kVeilCorners, 1);
-  for (size_t index = 0; index < batches.size(); ++index) {
+  // The picture lies beneath them, which they darken whole; and between two of them, what the first of two pages
+  // shows as it closes while the next opens over it, which those over it darken vertex by vertex.
+  const auto last = std::ranges::find_if(batches.rbegin(), batches.rend(), &DrawList::Batch::veil);
+  const size_t end = last == batches.rend() ? 0 : size_t(batches.rend() - last);
+  for (size_t index = 0; index < end; ++index) {
     const DrawList::Batch& batch = batches[index];
     if (batch.still && index == 0) continue;
-    // Only the picture may lie beneath them, which they darken whole.
-    if (!batch.veil) break;
+    if (batch.still) return false;
+    if (!batch.veil) {
+      veils_.push_back({.index = index, .between = true, .kept = std::vector<float>(kVeilCorners, 1)});
+      continue;
+    }
     if (batch.points.empty()) continue;
     const std::vector<SDL_Color>* samples = veil_samples(batch);
     if (!samples) return false;
@@ -649,6 +658,9 @@ bool Painter::read_veils(const DrawList& list) {
     for (int corner = 0; corner < kVeilCorners; ++corner) {
       const SDL_Color sample = (*samples)[size_t(corner)];
       const float alpha = float(sample.a) / 255 * float(tint.a) / 255;
+      for (Veil& beneath : veils_) {
+        if (beneath.between) beneath.kept[size_t(corner)] *= 1 - alpha;
+      }
       Color& shade = shade_[size_t(corner)];
       const auto shaded = [&](float under, std::uint8_t own, std::uint8_t tinted) {
         return under * (1 - alpha) + alpha * float(own) / 255 * float(tinted) / 255;
@@ -658,7 +670,7 @@ bool Painter::read_veils(const DrawList& list) {
       kept[size_t(corner)] *= 1 - alpha;
     }
   }
-  if (veils_.empty()) return false;
+  if (std::ranges::none_of(veils_, [](const Veil& veil) { return !veil.between; })) return false;
   // The picture is blended over one colour, the veils' own where it is brightest, which shows through it in
   // proportion to the shade at each corner.
   veil_ground_ = {0, 0, 0, 1};
@@ -680,6 +692,24 @@ bool Painter::read_veils(const DrawList& list) {
     shade.r = shade.g = shade.b = shade.a > 0 ? std::min(kept[size_t(corner)] / shade.a, 1.0f) : 0;
   }
   return true;
+}
+
+DrawList::Batch Painter::darkened(const DrawList::Batch& batch, const std::vector<float>& kept) const {
+  DrawList::Batch seen = batch;
+  // As black laid over it would leave it: the veils' own shade is dark, and what lies between them is a closing
+  // page's, seen for a frame or two.
+  for (DrawList::Point& point : seen.points) {
+    const float column = std::clamp((point.position.x - kScreenRect.min.x) / kScreenSize.x, 0.0f, 1.0f) * kVeilColumns;
+    const float row = std::clamp((kScreenRect.max.y - point.position.y) / kScreenSize.y, 0.0f, 1.0f) * kVeilRows;
+    const int left = std::min(int(column), kVeilColumns - 1), top = std::min(int(row), kVeilRows - 1);
+    const float across = column - float(left), down = row - float(top);
+    const auto at = [&](int x, int y) { return kept[size_t(y * (kVeilColumns + 1) + x)]; };
+    const float keeps = (at(left, top) * (1 - across) + at(left + 1, top) * across) * (1 - down) +
+                        (at(left, top + 1) * (1 - across) + at(left + 1, top + 1) * across) * down;
+    const auto scaled = [keeps](std::uint8_t channel) { return std::uint8_t(float(channel) * keeps + 0.5f); };
+    point.color = {scaled(point.color.r), scaled(point.color.g), scaled(point.color.b), point.color.a};
+  }
+  return seen;
 }
 
 DrawList::Batch Painter::veiled_still() const {

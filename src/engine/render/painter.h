@@ -156,6 +156,8 @@ class Painter {
   const std::vector<SDL_Color>* veil_samples(const DrawList::Batch& veil);
   /// The still world's picture as the veils over it darken and shade it, corner by corner.
   DrawList::Batch veiled_still() const;
+  /// What lies between two veils, darkened by those over it.
+  DrawList::Batch darkened(const DrawList::Batch& batch, const std::vector<float>& kept) const;
 
   SdlOwned<SDL_Renderer> renderer_;
   /// Until the driver has made all its ways of drawing; and the frames painted until then.
@@ -201,6 +203,9 @@ class Painter {
   /// picture shows and how much of it they keep; and the colour cleared to beneath the picture.
   struct Veil {
     size_t index = 0;
+    /// Not a veil, but what lies between two, and how much of it those over it keep at each corner of the grid.
+    bool between = false;
+    std::vector<float> kept;
   };
   std::vector<Veil> veils_;
   std::vector<Color> shade_;

@@ -442,6 +442,42 @@ TEST_F(Covering, AFadingDimOverAHeldRoomKeepsItsPictureWhileTheHudBetweenChanges
   if (!painter || !painter->renderer()) GTEST_SKIP() << "no OpenGL without a display";
 }
 
+// A page that opens over another as the first fades out, both dims fading over the room that they hold, as the bond
+// page does after a shop's blessing page: with the first page's panel between the two dims, the second dim was painted
+// whole over the room's picture, and the frame painted 2.5 to 2.9 screens in the game. The second darkens the first
+// page's panel as it darkens the picture, and the frame looks as the two pages painted over the room would.
+TEST_F(Covering, APageThatOpensAsAnotherFadesOutDarkensItsPanelWithoutPaintingItsDim) {
+  const Picture dim = Picture::named("swatches/white");
+  // Each page's dim and panel at its alpha; none for a page that is not up.
+  const auto draw = [&](DrawList& list, float first, float second, bool held) {
+    draw_held_room_and_hud(list, 0);
+    for (const auto& [alpha, at] : {std::pair{first, -200.0f}, std::pair{second, 250.0f}}) {
+      if (!(alpha > 0)) continue;
+      const Color shade{0.11f, 0.08f, 0.16f, 0.8f * alpha};
+      if (!held || alpha == 1 || !list.veil(dim, {}, kScreenRect, shade, true)) {
+        list.stretched(dim, {}, kScreenRect, shade);
+      }
+      if (held) list.hold_room_still();
+      list.quad(&stripes, {}, Rect::around({at, -50}, {700, 500}), {{0, 0}, {1, 1}}, {1, 1, 1, alpha});
+    }
+  };
+  DrawList list;
+  for (int frame = 0; frame < 6; ++frame) draw(list, 1, 0, true);
+  constexpr float kPanels = 2 * 700.0f * 500 / (1920 * 1080);
+  for (const auto& [first, second] : {std::pair{0.3f, 0.15f}, std::pair{0.1f, 0.3f}}) {
+    SCOPED_TRACE(second);
+    draw(list, first, second, true);
+    EXPECT_EQ(std::ranges::count_if(list.batches(), &DrawList::Batch::veil), 2);
+    EXPECT_LT(list.screens_painted(), 1 + kPanels + 0.01f) << "the picture and the two panels";
+    if (!painter || !painter->renderer()) continue;
+    DrawList as_it_is;
+    draw(as_it_is, first, second, false);
+    // The panel shows through the second dim without the dim's own dark shade over it: a step or so of 255.
+    EXPECT_EQ(channels_apart(list, as_it_is, 4), 0);
+  }
+  if (!painter || !painter->renderer()) GTEST_SKIP() << "no OpenGL without a display";
+}
+
 TEST_F(Covering, OnlyALargeUprightCoverInASolidColourLeavesAnythingOut) {
   const auto painted_under = [&](const auto& prepare, const Affine& transform, const Rect& cover) {
     DrawList list;
