@@ -1,9 +1,15 @@
-// The divine beasts' assets and their summon charms agree with one another and have their texts in both languages.
+// The divine beasts' assets and their summon charms agree with one another, have their texts in both languages, and
+// leave a hero something of her energy.
+#include <algorithm>
+#include <limits>
 #include <set>
 
 #include "engine/content/asset.h"
 #include "engine/content/terms.h"
+#include "engine/scene/object.h"
+#include "engine/scene/template.h"
 #include "game/assets/assets.h"
+#include "game/hero/hero_stats.h"
 #include "support/game_test.h"
 
 namespace ink {
@@ -48,6 +54,22 @@ TEST_F(BeastAssets, EveryBeastHasItsCharmItsBlessingAndItsTexts) {
   for (const Language each : {Language::chinese, Language::english}) {
     EXPECT_NE(translate("共鸣", each), "");
     EXPECT_NE(translate("共鸣断开", each), "");
+  }
+}
+
+TEST_F(BeastAssets, EveryCharmLeavesAPipOfAFullBarForASkill) {
+  // Saving up for a charm that took the whole bar, a hero would cast nothing until her beast came.
+  int bar = std::numeric_limits<int>::max();
+  for (const char* hero : {"女主", "战族少女", "机械师", "剑十三"}) {
+    examine_template(hero, [&](Object& root) {
+      if (const auto stats = root.get<角色_基础属性>()) bar = std::min(bar, stats->属性_最大能量);
+    });
+  }
+  ASSERT_GT(bar, 1);
+  for (const 坐骑* beast : all_assets<坐骑>()) {
+    SCOPED_TRACE(beast->坐骑名称);
+    ASSERT_NE(beast->坐骑对应技能, nullptr);
+    EXPECT_LT(beast->坐骑对应技能->技能消耗能量, bar);
   }
 }
 
