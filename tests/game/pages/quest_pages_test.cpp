@@ -94,6 +94,24 @@ TEST_F(QuestPagesTest, TakingAQuestMovesItsBarAndTheKeysStepBetweenTheColumns) {
   EXPECT_EQ(UI界面::记录提示文本, translate("UI提示_宗门任务栏已满"));
 }
 
+// The visit counts the physics steps spent beside Old Huang, and its bar speaks of seconds: of a second begun, none.
+TEST_F(QuestPagesTest, TheVisitToOldHuangReadsInSeconds) {
+  const auto progress = [](const std::vector<Handle<Object>>& bars) {
+    return bars.front()->get<宗门任务栏>()->宗门任务进度->text();
+  };
+  open({"探望老登", "敌人杀手"});
+  ASSERT_EQ(quest("探望老登").任务目标数量, 250);
+  EXPECT_EQ(progress(page().按键列表_发布栏), "Target: 5 s");
+  EXPECT_EQ(page().按键列表_发布栏.back()->get<宗门任务栏>()->宗门任务进度->text(),
+            "Target: " + std::to_string(quest("敌人杀手").任务目标数量));
+
+  ASSERT_TRUE(宗门任务管理器::接取任务(quest("探望老登")));
+  宗门任务管理器::更新任务进度("探望老登", 149);
+  page().刷新任务进行栏列表();
+  EXPECT_EQ(progress(page().按键列表_进行栏), "2/5 s");
+  EXPECT_EQ(quest("探望老登").任务当前进度数量, 149) << "still counted in steps";
+}
+
 // The reward is the one that the bar showed, though the quest now offers more; silver is saved as it is paid.
 TEST_F(QuestPagesTest, ClaimingPaysWhatTheBarShowedAndKeepsItThroughAKill) {
   资源状态::资源_银子 = 10;
