@@ -140,6 +140,31 @@ TEST_F(QuestPagesTest, ClaimingPaysWhatTheBarShowedAndKeepsItThroughAKill) {
   EXPECT_THAT(宗门任务管理器::当前接取任务, IsEmpty());
 }
 
+// After a hand-in the bar that moved into its row is selected, or the column's first, or once the taken column is
+// empty the posted column's first: a step right then goes to the posted column, as it would from any taken bar.
+TEST_F(QuestPagesTest, HandingInSelectsTheNextQuestOfTheColumn) {
+  for (const char* name : {"敌人杀手", "到处破坏", "到处捣乱"}) take_done(name);
+  open({"祝福"});
+  const auto selected = [] {
+    const Handle<宗门任务栏> bar = page().当前选中的任务栏;
+    return bar ? bar->当前宗门任务->任务名称 : "nothing";
+  };
+  tap("S");
+  ASSERT_EQ(selected(), "敌人杀手");
+  tap("Space");
+  EXPECT_EQ(selected(), "到处破坏");
+  tap("S");
+  ASSERT_EQ(selected(), "到处捣乱");
+  tap("Space");
+  EXPECT_EQ(selected(), "到处破坏") << "the last one's place is the column's first";
+  tap("D");
+  EXPECT_EQ(page().移动x轴序号, 宗门任务页面::kPosted);
+  tap("A");
+  tap("Space");
+  EXPECT_EQ(page().移动x轴序号, 宗门任务页面::kPosted);
+  EXPECT_EQ(selected(), "祝福");
+}
+
 TEST_F(QuestPagesTest, RenownAndEggRewardsArePaidAsTheyAreNamed) {
   门派状态::声望增加(100);
   take_done("打领主");

@@ -192,7 +192,13 @@ void 宗门任务栏::尝试领取任务() {
   // The manager raises both for the next time as it takes the quest in.
   const int target = quest.任务目标数量, amount = quest.任务奖励物品数量;
   if (!宗门任务管理器::提交任务(quest)) return;
-  if (宗门任务页面脚本) 宗门任务页面脚本->刷新任务进行栏列表();
+  if (宗门任务页面脚本) {
+    const std::vector<Handle<Object>>& taken = 宗门任务页面脚本->按键列表_进行栏;
+    const auto here = std::ranges::find_if(taken, [this](const Handle<Object>& bar) { return bar.get() == &object(); });
+    const auto row = static_cast<std::size_t>(here - taken.begin());
+    宗门任务页面脚本->刷新任务进行栏列表();
+    宗门任务页面脚本->选中交付后的任务栏(row);
+  }
   pay(quest, amount);
   for (const auto& [name, item] : kDeliveries) {
     if (quest.任务名称 != name) continue;
@@ -321,6 +327,16 @@ void 宗门任务页面::记录当前选中任务栏(宗门任务栏& 任务栏)
   const int column = 任务栏.是进行中任务 ? kTaken : kPosted;
   if (column != 移动x轴序号) 设为当前列(column);
   更新选中框位置(任务栏.object());
+}
+
+void 宗门任务页面::选中交付后的任务栏(std::size_t 行) {
+  if (按键列表_进行栏.empty()) {
+    if (按键列表_发布栏.empty()) return;
+    设为当前列(kPosted);
+    return 更新选中框位置(*按键列表.front());
+  }
+  设为当前列(kTaken);
+  更新选中框位置(*按键列表[行 < 按键列表.size() ? 行 : 0]);
 }
 
 void 宗门任务页面::点击确认按键() {
