@@ -64,6 +64,13 @@ void put_blue_first(std::span<Pixel> pixels) {
   for (Pixel& pixel : pixels) std::swap(pixel.r, pixel.b);
 }
 
+/// A frame waited for that sheet, which the stats count and name.
+void note_waited_for(const Texture& texture) {
+  TextureStats& stats = detail::mutable_texture_stats();
+  ++stats.sheets_waited_for;
+  stats.last_waited_for = texture.file().string();
+}
+
 /// A baked sheet on its way into a texture. Each band of rows is decoded on another thread.
 class SheetLoad {
  public:
@@ -1013,60 +1020,68 @@ void Painter::drop_unused() {
 }
 
 void Painter::load_new(const DrawList& list, std::span<const Texture* const> expected) {
+  // Made now, their sheets are decoded side by side below.
   std::list<SheetLoad> loads;
-  TextureStats& stats = detail::mutable_texture_stats();
-  // What the scene expects is decoded behind its loading cover; what the list is the first to need, the frame waits
-  // for.
-  bool waits = false;
-  const auto load = [&](const Texture& texture) {
-    Resident& resident = resident_.at(texture.id());
-    if (resident.decoding) {
-      // What is about to be painted cannot wait for its turn.
-      if (!resident.texture) resident.texture = create(texture);
-      if (resident.texture) resident.decoding->hand_over(resident.texture, resident.bytes);
-      resident.decoding.reset();
-      ++stats.sheets_waited_for;
-      stats.last_waited_for = texture.file().string();
-    }
-    if (std::exchange(resident.tried, true)) return;
-    resident.file_backed = !texture.file().empty();
-    resident.texture = create(texture);
-    if (!resident.texture || !resident.file_backed) return;
-    loads.emplace_back(texture, resident.texture, tex_image_ != nullptr);
-    ++stats.sheets_decoded;
-    if (!waits) return;
-    ++stats.sheets_waited_for;
-    stats.last_waited_for = texture.file().string();
+  const auto load = [&](const Texture& texture, bool frame_waits) {
+    if (!make_texture(texture, frame_waits)) return;
+    loads.emplace_back(texture, resident_.at(texture.id()).texture, tex_image_ != nullptr);
   };
   // Behind a new scene's cover, only what the frame paints is decoded now, and the rest while the next frames go on.
-  std::set<const Texture*> painted;
-  if (behind_cover_) {
-    for_each_batch(list, [&](const DrawList::Batch& batch) {
-      if (batch.texture && batch.area > 0) painted.insert(batch.texture);
-    });
-  }
+  const std::set<const Texture*> painted = painted_behind_cover(list);
+  const auto covered = [&](const Texture* texture) { return behind_cover_ && !painted.contains(texture); };
+
+  // What the scene expects is decoded behind its loading cover; what the list is the first to need, the frame waits
+  // for.
   for (const Texture* texture : expected) {
-    Resident& resident = resident_.at(texture->id());
-    if (!behind_cover_ || painted.contains(texture)) {
-      load(*texture);
-    } else if (!resident.tried) {
-      start_decoding(*texture, resident);
+    if (covered(texture)) {
+      decode_later(*texture);
+    } else {
+      load(*texture, false);
     }
   }
-  waits = true;
   for_each_batch(list, [&](const DrawList::Batch& batch) {
     if (!batch.texture) return;
-    Resident& resident = resident_.at(batch.texture->id());
-    if (behind_cover_ && !painted.contains(batch.texture)) {
-      // Wholly beneath the cover, it need not be there yet.
-      if (!resident.tried) start_decoding(*batch.texture, resident);
-    } else if (!batch.shows_when_ready || ready(resident)) {
-      load(*batch.texture);
-    } else if (!resident.tried) {
-      start_decoding(*batch.texture, resident);
+    // Wholly beneath the cover, or left out until its sheet is ready, it need not be there yet.
+    if (covered(batch.texture) || (batch.shows_when_ready && !ready(resident_.at(batch.texture->id())))) {
+      decode_later(*batch.texture);
+    } else {
+      load(*batch.texture, true);
     }
   });
   while (!loads.empty()) loads.remove_if([](SheetLoad& load) { return !load.advance(); });
+}
+
+std::set<const Texture*> Painter::painted_behind_cover(const DrawList& list) const {
+  std::set<const Texture*> painted;
+  if (!behind_cover_) return painted;
+  for_each_batch(list, [&](const DrawList::Batch& batch) {
+    if (batch.texture && batch.area > 0) painted.insert(batch.texture);
+  });
+  return painted;
+}
+
+bool Painter::make_texture(const Texture& texture, bool frame_waits) {
+  Resident& resident = resident_.at(texture.id());
+  if (resident.decoding) finish_decoding(texture, resident);
+  if (std::exchange(resident.tried, true)) return false;
+  resident.file_backed = !texture.file().empty();
+  resident.texture = create(texture);
+  if (!resident.texture || !resident.file_backed) return false;
+  ++detail::mutable_texture_stats().sheets_decoded;
+  if (frame_waits) note_waited_for(texture);
+  return true;
+}
+
+void Painter::finish_decoding(const Texture& texture, Resident& resident) {
+  if (!resident.texture) resident.texture = create(texture);
+  if (resident.texture) resident.decoding->hand_over(resident.texture, resident.bytes);
+  resident.decoding.reset();
+  note_waited_for(texture);
+}
+
+void Painter::decode_later(const Texture& texture) {
+  Resident& resident = resident_.at(texture.id());
+  if (!resident.tried) start_decoding(texture, resident);
 }
 
 void Painter::decode_ahead(std::span<const Texture* const> near) {

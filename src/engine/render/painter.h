@@ -111,6 +111,15 @@ class Painter {
   /// and what a scene behind its cover expects that the list does not paint, only starts being decoded behind the
   /// scenes, and the frame leaves out the first.
   void load_new(const DrawList& list, std::span<const Texture* const> expected);
+  /// Behind a new scene's cover, the textures that the list paints; empty when no cover is up.
+  std::set<const Texture*> painted_behind_cover(const DrawList& list) const;
+  /// Makes the texture unless it has been tried, finishing first what is being decoded of it behind the scenes, and
+  /// counts the frame as waiting for it if it does. True when its sheet is still to be decoded into it.
+  bool make_texture(const Texture& texture, bool frame_waits);
+  /// What is about to be painted cannot wait for its turn: hands over at once what is being decoded behind the scenes.
+  void finish_decoding(const Texture& texture, Resident& resident);
+  /// Starts decoding it behind the scenes, unless it has been tried.
+  void decode_later(const Texture& texture);
   /// Starts decoding the sheets that the view has come near, and those expected soon that fit within the budget, behind
   /// the scenes, and hands over the next rows of the first decoded.
   void decode_ahead(std::span<const Texture* const> near);

@@ -6,12 +6,13 @@
 
 #include "engine/content/asset.h"
 #include "engine/render/picture.h"
+#include "game/assets/weapon_combo.h"
 #include "game/hit_effects.h"
 
 namespace ink {
 
 /// Any hero's weapon, swords included, and the effects of its hits.
-struct 枪 : Asset, 命中效果 {
+struct 枪 : Asset, 命中效果, 武器连击设定 {
   std::string 枪名称;
   Picture 枪图片;
 
@@ -21,29 +22,10 @@ struct 枪 : Asset, 命中效果 {
   int 属性_护甲穿透 = 0;
   float 属性_生命偷取 = 0;
 
-  // What a hit does besides its damage is in 命中效果; these go with it.
+  // What a hit does besides its damage is in 命中效果, and what hits in a row set off in 武器连击设定; these go with
+  // them.
   float 负面效果持续时间 = 5;
   float 环效果冷却时间 = 5;
-  std::string 累计击中效果类型;
-  int 累计击中效果最大次数 = 4;
-  bool 是否累计击中效果有冷却 = false;
-  float 累计击中效果冷却时间 = 5;
-
-  // An effect after so many attacks in a row.
-  bool 是否连续攻击后有额外效果 = false;
-  std::string 连续攻击效果类型;
-  int 连续攻击达到次数 = 0;
-
-  // A combo stacks a multiplier.
-  int 连击效果达到次数 = 4;
-  int 连击效果叠加最大层数 = 3;
-  float 连击效果倍数 = 0.5f;
-
-  // A combo gives the hero a buff.
-  bool 是否有连击buff效果 = false;
-  std::string 连击buff效果类型;
-  int 连击buff效果达到次数 = 8;
-  float 连击buff效果持续时间 = 5;
 
   // Handling, mostly of the Mechanic's guns.
   bool 是否机械师的枪 = false;

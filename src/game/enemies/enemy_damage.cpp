@@ -237,9 +237,10 @@ class EnemyDamage {
     if (!stats_) return;
     stats_->触发连击buff效果();
     if (!hit_.传入效果.是否有连击效果) return;
-    const bool reached = effects_.触发连击效果(stats_->连击效果达到次数, stats_->连击效果叠加最大层数);
+    const 武器连击设定& combo = stats_->武器连击;
+    const bool reached = effects_.触发连击效果(combo.连击效果达到次数, combo.连击效果叠加最大层数);
     if (reached && hit_.传入效果.连击效果类型 == "叠加伤害") {
-      add(to_int(stats_->连击效果倍数 * (static_cast<float>(damage_) * effects_.连击效果当前层数)));
+      add(to_int(combo.连击效果倍数 * (static_cast<float>(damage_) * effects_.连击效果当前层数)));
       log_debug("触发连击效果{}", damage_);
     }
   }
@@ -257,7 +258,8 @@ class EnemyDamage {
   }
 
   void count_accumulated_hit() {
-    if (hit_.传入效果.是否有累计击中效果 && stats_ && stats_->触发累计击中效果()) release(stats_->累计击中效果类型);
+    if (hit_.传入效果.是否有累计击中效果 && stats_ && stats_->触发累计击中效果())
+      release(stats_->武器连击.累计击中效果类型);
   }
 
   /// What a full set of rings or a counted hit gives: an effect of the hit's own, or one of these.

@@ -79,10 +79,6 @@ class 角色_通用操作 : public Component {
   /// Handed to the hit box by a launching attack.
   std::string 击中特效类型;
   float 击飞敌人力度 = 1.3f;
-  /// The weapon's effect after so many attacks in a row.
-  bool 是否连续攻击后有额外效果 = false;
-  int 连续攻击达到次数 = 0;
-  std::string 连续攻击效果类型;
 
   // Looking for targets.
   float 扇形角度 = 60, 扇形半径 = 3;

@@ -11,6 +11,7 @@
 
 #include "engine/render/picture.h"
 #include "engine/scene/component.h"
+#include "game/assets/weapon_combo.h"
 
 namespace ink {
 
@@ -131,19 +132,8 @@ class 角色_基础属性 : public Component {
   float 移动速度减速倍数 = 1, 移动速度减速倍数记录 = 0;
   bool 是否长按攻击时角色无法翻转 = false;
   bool 是否环效果冷却中 = false;
-  bool 是否有累计击中效果 = false;
-  std::string 累计击中效果类型;
-  int 累计击中效果最大次数 = 0;
-  bool 是否累计击中效果有冷却 = false;
-  float 累计击中效果冷却时间 = 0;
-  bool 是否有连击效果 = false;
-  std::string 连击效果类型;
-  int 连击效果达到次数 = 0;
-  int 连击效果叠加最大层数 = 0;
-  float 连击效果倍数 = 0.5f;
-  bool 是否有连击buff效果 = false;
-  std::string 连击buff效果类型;
-  int 连击buff效果达到次数 = 0;
+  /// What the weapon's hits set off by adding up. Whether a hit counts is the weapon's own 命中效果.
+  武器连击设定 武器连击;
   bool 是否触发连击buff效果 = false;
 
   // The rest of the hero, found on this object and below it as soon as it is assembled.

@@ -55,6 +55,8 @@ class 坐骑通用 : public Component {
   /// The sequence to repeat, its arrows, and what has been entered of it.
   std::vector<std::string> 驯兽师按键列表;
   std::vector<Handle<Object>> 记录驯兽师按键;
+  /// Where the arrows of the sequence stand on the screen, or their row where none shows.
+  Rect arrows_on_screen() const;
   std::vector<std::string> 输入驯兽师按键列表;
   bool 是否可以输入驯兽师按键 = false;
   int 完成驯化最大次数 = 10, 完成驯化当前次数 = 0;

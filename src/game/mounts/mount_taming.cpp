@@ -4,12 +4,15 @@
 #include <array>
 
 #include <fmt/format.h>
+#include <glm/common.hpp>
 
 #include "engine/animation/skeleton.h"
 #include "engine/content/describe.h"
 #include "engine/content/terms.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/image.h"
 #include "game/assets/assets.h"
@@ -191,13 +194,26 @@ void 坐骑通用::驯化输入失败(bool 是否超时) {
   if (驯化失败当前次数 < 驯化失败最大次数) {
     const int left = 驯化失败最大次数 - 驯化失败当前次数;
     const std::string line = 是否超时 ? translate("驯兽_超时") : translate("驯兽_按错");
-    UI界面::UI提示(fmt::format(fmt::runtime(line), left));
+    // The arrows of the next sequence stand where these did.
+    UI界面::UI提示(fmt::format(fmt::runtime(line), left), arrows_on_screen());
     驯化协程 = start(下一个驯化按键());
     return;
   }
   set_active(指示标, false);
   if (坐骑控制) 坐骑控制->是否无法骑行 = true;
   驯化协程 = start(驯化失败());
+}
+
+Rect 坐骑通用::arrows_on_screen() const {
+  const Vec2 row = 按键位置 ? 按键位置->position() : position();
+  Rect shown{row, row};
+  for (const Handle<Object>& arrow : 记录驯兽师按键) {
+    const Handle<Sprite> sprite = arrow ? arrow->get_in_children<Sprite>() : Handle<Sprite>();
+    if (!sprite) continue;
+    const Rect each = sprite->bounds(sprite->object().transform());
+    shown = {glm::min(shown.min, each.min), glm::max(shown.max, each.max)};
+  }
+  return world_to_screen().bounds(shown);
 }
 
 void 坐骑通用::refresh_countdown_fill() {

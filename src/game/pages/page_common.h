@@ -43,6 +43,9 @@ class UI界面通用 {
   /// Shows a toast, near the top of the screen or where the page on top wants it, in pixels from the middle.
   static void UI提示(std::string_view 传入翻译好的提示文本);
   static void UI提示(std::string_view 传入翻译好的提示文本, Vec2 位置);
+  /// The same from the usual place, unless it would pass over `避开` (on the screen, in pixels from the middle) as it
+  /// rises and fades: then from below it.
+  static void UI提示(std::string_view 传入翻译好的提示文本, const Rect& 避开);
   static void UI提示_银子不足();
   static void UI提示_灵性不足();
   static inline std::string 记录提示文本;

@@ -35,6 +35,8 @@ constexpr Vec2 kToastPosition{0, 240};
 constexpr float kToastGap = 10;
 /// Toasts that show at once stack down from where they rise, but no further than this below it.
 constexpr float kDeepestToast = 170;
+/// How far a toast's text comes up from below its place as it shows, and rises above it before it has faded (its clip).
+constexpr float kToastComesUp = 30, kToastRises = 90;
 constexpr float kSceneSwitchDelay = 0.3f;
 /// Counts the scene switches begun, so that the end of one does not end the next.
 int switches_begun = 0;
@@ -249,16 +251,43 @@ void UI界面::gather_toasts() {
 
 void UI界面通用::UI提示(std::string_view 传入翻译好的提示文本) { UI提示(传入翻译好的提示文本, toast_origin()); }
 
-void UI界面通用::UI提示(std::string_view 传入翻译好的提示文本, Vec2 位置) {
-  记录提示文本 = 传入翻译好的提示文本;
+namespace {
+
+/// A toast of that text from the pool, on the manager, not yet placed.
+UI提示* take_toast(std::string_view text) {
+  UI界面::记录提示文本 = text;
   Object* toast = UI界面::UI界面静态实例 ? 对象池::获得(池::UI提示).get() : nullptr;
-  if (!toast) return;
+  if (!toast) return nullptr;
   toast->set_parent(&UI界面::UI界面静态实例->object(), Keep::local);
   toast->set_local_scale({1, 1});
-  ink::UI提示& shown = *toast->get<ink::UI提示>();
-  shown.提示起点 = 位置;
+  return toast->get<UI提示>().get();
+}
+
+void place_toast(UI提示& shown, Vec2 origin) {
+  shown.提示起点 = origin;
   make_room_for(shown, UI界面::UI界面静态实例->object());
-  Widget::of(*toast).set_anchored_position(stacked_place(shown, UI界面::UI界面静态实例->object()));
+  Widget::of(shown.object()).set_anchored_position(stacked_place(shown, UI界面::UI界面静态实例->object()));
+}
+
+/// The usual place, unless a toast that rises from there, or stacks below one that does, would pass over `kept`: then
+/// far enough below it that the toast rises to just beneath it.
+Vec2 origin_clear_of(const Rect& kept, float height) {
+  const Vec2 origin = toast_origin();
+  const float highest = origin.y + kToastRises + height / 2;
+  const float lowest = origin.y - kDeepestToast - kToastComesUp - height / 2;
+  if (kept.min.y >= highest || kept.max.y <= lowest) return origin;
+  return {origin.x, kept.min.y - kToastGap - kToastRises - height / 2};
+}
+
+}  // namespace
+
+void UI界面通用::UI提示(std::string_view 传入翻译好的提示文本, Vec2 位置) {
+  if (ink::UI提示* shown = take_toast(传入翻译好的提示文本)) place_toast(*shown, 位置);
+}
+
+void UI界面通用::UI提示(std::string_view 传入翻译好的提示文本, const Rect& 避开) {
+  if (ink::UI提示* shown = take_toast(传入翻译好的提示文本))
+    place_toast(*shown, origin_clear_of(避开, shown->height()));
 }
 
 void UI界面通用::UI提示_银子不足() { UI提示(translate("UI提示_银子不足")); }

@@ -4,6 +4,7 @@
 
 #include "engine/audio/sound.h"
 #include "engine/content/terms.h"
+#include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
@@ -173,6 +174,29 @@ TEST_F(Taming, WrongArrowsAndTheClockFailAndSaySoAndTheThirdFailureThrowsTheHero
   EXPECT_THAT(toasts(), testing::IsSupersetOf({translate("凭你也想驯服我"), translate("驯兽_被甩下")}));
   EXPECT_EQ(arrows_shown(game), 0);
   EXPECT_EQ(beast.坐骑数量, 0);
+}
+
+// High over the play, as a flying beast's are, the arrows stand where a toast rises: a slip is told below them.
+TEST_F(Taming, ASlipIsToldClearOfTheArrowsWhereverTheyStand) {
+  坐骑_控制& mount = wild(&beast, true);
+  坐骑通用& game = begin(mount);
+  for (const float height : {240.0f, -100.0f}) {
+    SCOPED_TRACE(height);
+    ASSERT_TRUE(run_until([&] { return game.是否可以输入驯兽师按键; }, 1.5f));
+    const Vec2 row = world_to_screen().inverse().point({0, height});
+    game.按键位置->set_position(row);
+    enter({other_than(game.驯兽师按键列表[0])});
+    int frames_told = 0;
+    for (float shown = 0; shown < 2.4f; shown += 1 / 60.0f) {
+      for (Object* child : UI界面::UI界面静态实例->object().children()) {
+        if (child->name() != "UI提示" || !child->active()) continue;
+        ++frames_told;
+        EXPECT_FALSE(Widget::of(*child->child("文本")).world_rect().overlaps(game.arrows_on_screen()));
+      }
+      run_frames(1);
+    }
+    EXPECT_GT(frames_told, 60);
+  }
 }
 
 TEST_F(Taming, AThrownBeastRoamsOnWhereSheSeesItButIsNotRiddenAgain) {

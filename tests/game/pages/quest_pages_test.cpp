@@ -94,6 +94,24 @@ TEST_F(QuestPagesTest, TakingAQuestMovesItsBarAndTheKeysStepBetweenTheColumns) {
   EXPECT_EQ(UI界面::记录提示文本, translate("UI提示_宗门任务栏已满"));
 }
 
+// The visit counts the physics steps spent beside Old Huang, and its bar speaks of seconds: of a second begun, none.
+TEST_F(QuestPagesTest, TheVisitToOldHuangReadsInSeconds) {
+  const auto progress = [](const std::vector<Handle<Object>>& bars) {
+    return bars.front()->get<宗门任务栏>()->宗门任务进度->text();
+  };
+  open({"探望老登", "敌人杀手"});
+  ASSERT_EQ(quest("探望老登").任务目标数量, 250);
+  EXPECT_EQ(progress(page().按键列表_发布栏), "Target: 5 s");
+  EXPECT_EQ(page().按键列表_发布栏.back()->get<宗门任务栏>()->宗门任务进度->text(),
+            "Target: " + std::to_string(quest("敌人杀手").任务目标数量));
+
+  ASSERT_TRUE(宗门任务管理器::接取任务(quest("探望老登")));
+  宗门任务管理器::更新任务进度("探望老登", 149);
+  page().刷新任务进行栏列表();
+  EXPECT_EQ(progress(page().按键列表_进行栏), "2/5 s");
+  EXPECT_EQ(quest("探望老登").任务当前进度数量, 149) << "still counted in steps";
+}
+
 // The reward is the one that the bar showed, though the quest now offers more; silver is saved as it is paid.
 TEST_F(QuestPagesTest, ClaimingPaysWhatTheBarShowedAndKeepsItThroughAKill) {
   资源状态::资源_银子 = 10;
@@ -120,6 +138,31 @@ TEST_F(QuestPagesTest, ClaimingPaysWhatTheBarShowedAndKeepsItThroughAKill) {
   EXPECT_EQ(asset<物品>("兽皮").物品数量, 7 - hides);
   EXPECT_EQ(quest("敌人杀手").任务完成当前次数, 1);
   EXPECT_THAT(宗门任务管理器::当前接取任务, IsEmpty());
+}
+
+// After a hand-in the bar that moved into its row is selected, or the column's first, or once the taken column is
+// empty the posted column's first: a step right then goes to the posted column, as it would from any taken bar.
+TEST_F(QuestPagesTest, HandingInSelectsTheNextQuestOfTheColumn) {
+  for (const char* name : {"敌人杀手", "到处破坏", "到处捣乱"}) take_done(name);
+  open({"祝福"});
+  const auto selected = [] {
+    const Handle<宗门任务栏> bar = page().当前选中的任务栏;
+    return bar ? bar->当前宗门任务->任务名称 : "nothing";
+  };
+  tap("S");
+  ASSERT_EQ(selected(), "敌人杀手");
+  tap("Space");
+  EXPECT_EQ(selected(), "到处破坏");
+  tap("S");
+  ASSERT_EQ(selected(), "到处捣乱");
+  tap("Space");
+  EXPECT_EQ(selected(), "到处破坏") << "the last one's place is the column's first";
+  tap("D");
+  EXPECT_EQ(page().移动x轴序号, 宗门任务页面::kPosted);
+  tap("A");
+  tap("Space");
+  EXPECT_EQ(page().移动x轴序号, 宗门任务页面::kPosted);
+  EXPECT_EQ(selected(), "祝福");
 }
 
 TEST_F(QuestPagesTest, RenownAndEggRewardsArePaidAsTheyAreNamed) {

@@ -1,5 +1,6 @@
 #include "game/assets/weapon.h"
 #include "game/pages/weapons/gun_upgrade_page.h"
+#include "game/pages/weapons/weapon_text.h"
 #include "game/pages/weapons/weapon_upgrade_page.h"
 
 #include <algorithm>
@@ -306,6 +307,16 @@ TEST_F(GunUpgradeTest, ExactlyTheCostBuysTheLowestOfferAndLeavesNoParts) {
   EXPECT_EQ(find_hero()->当前武器名称, "枪乙");
   EXPECT_EQ(UI界面::打开UI页面, "");
   EXPECT_EQ(UI界面::记录提示文本, translate("UI提示_切换枪") + ": " + translate("枪_枪乙"));
+}
+
+// The smith and the workshop give the magazine one name in Chinese, where the two once differed.
+TEST_F(GunUpgradeTest, TheWorkshopNamesTheMagazineAsTheSmithDoes) {
+  set_language(Language::chinese);
+  枪升级页面& page = open_gun_page("枪甲");
+  EXPECT_THAT(武器属性文本(*gun("枪甲")), testing::HasSubstr("弹夹容量"));
+  EXPECT_THAT(page.当前枪描述->text(), testing::StartsWith("弹夹容量"));
+  EXPECT_THAT(page.按键列表[1]->get<枪升级页面_升级枪>()->枪描述->text(), testing::StartsWith("弹夹容量"));
+  set_language(Language::english);
 }
 
 TEST_F(GunUpgradeTest, FiveEvolutionsOfferThreeAndAGunMissingFromTheBagOffersNothing) {

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/content/describe.h"
 #include "engine/content/terms.h"
 #include "engine/core/strings.h"
+#include "engine/core/time.h"
 #include "engine/scene/routine.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -49,6 +51,22 @@ Picture reward_picture(std::string_view reward) {
 }
 
 std::string quest_term(const 宗门任务& quest) { return "宗门任务_" + quest.任务名称; }
+
+/// The visit to Old Huang counts the physics steps spent beside him; the bar shows them as whole seconds.
+constexpr std::string_view kCountedInSteps = "探望老登";
+constexpr int kStepsPerSecond = static_cast<int>(1 / kStepLength + 0.5f);
+
+/// What the bar shows of the quest's target, and of its progress if taken: "3/10", or "3/10 s" for time.
+std::string count_text(const 宗门任务& quest, std::optional<int> progress) {
+  if (quest.任务名称 != kCountedInSteps) {
+    const std::string target = to_text(quest.任务目标数量);
+    return progress ? fmt::format("{}/{}", *progress, target) : target;
+  }
+  // A second begun is not yet one spent, and the target is never shown below what it asks for.
+  const int target = (quest.任务目标数量 + kStepsPerSecond - 1) / kStepsPerSecond;
+  const std::string seconds = fmt::format(fmt::runtime(translate("宗门任务_秒")), target);
+  return progress ? fmt::format("{}/{}", *progress / kStepsPerSecond, seconds) : seconds;
+}
 
 bool is_taken(const 宗门任务& quest) { return std::ranges::count(宗门任务管理器::当前接取任务, &quest) > 0; }
 
@@ -127,12 +145,12 @@ void 宗门任务栏::刷新显示() {
   宗门任务奖励->picture = reward_picture(quest.任务奖励物品名称);
   是进行中任务 = is_taken(quest);
   if (是进行中任务) {
-    宗门任务进度->set_text(fmt::format("{}/{}", quest.任务当前进度数量, quest.任务目标数量));
+    宗门任务进度->set_text(count_text(quest, quest.任务当前进度数量));
     const bool done = quest.任务当前进度数量 >= quest.任务目标数量;
     当前操作类型 = done ? 操作类型::领取 : 操作类型::放弃;
     按钮文本->set_term(done ? "领取" : "放弃");
   } else {
-    宗门任务进度->set_text(labelled(translate("达成次数"), to_text(quest.任务目标数量)));
+    宗门任务进度->set_text(labelled(translate("达成次数"), count_text(quest, std::nullopt)));
     当前操作类型 = 操作类型::接取;
     按钮文本->set_term("接取");
   }
@@ -174,7 +192,13 @@ void 宗门任务栏::尝试领取任务() {
   // The manager raises both for the next time as it takes the quest in.
   const int target = quest.任务目标数量, amount = quest.任务奖励物品数量;
   if (!宗门任务管理器::提交任务(quest)) return;
-  if (宗门任务页面脚本) 宗门任务页面脚本->刷新任务进行栏列表();
+  if (宗门任务页面脚本) {
+    const std::vector<Handle<Object>>& taken = 宗门任务页面脚本->按键列表_进行栏;
+    const auto here = std::ranges::find_if(taken, [this](const Handle<Object>& bar) { return bar.get() == &object(); });
+    const auto row = static_cast<std::size_t>(here - taken.begin());
+    宗门任务页面脚本->刷新任务进行栏列表();
+    宗门任务页面脚本->选中交付后的任务栏(row);
+  }
   pay(quest, amount);
   for (const auto& [name, item] : kDeliveries) {
     if (quest.任务名称 != name) continue;
@@ -303,6 +327,16 @@ void 宗门任务页面::记录当前选中任务栏(宗门任务栏& 任务栏)
   const int column = 任务栏.是进行中任务 ? kTaken : kPosted;
   if (column != 移动x轴序号) 设为当前列(column);
   更新选中框位置(任务栏.object());
+}
+
+void 宗门任务页面::选中交付后的任务栏(std::size_t 行) {
+  if (按键列表_进行栏.empty()) {
+    if (按键列表_发布栏.empty()) return;
+    设为当前列(kPosted);
+    return 更新选中框位置(*按键列表.front());
+  }
+  设为当前列(kTaken);
+  更新选中框位置(*按键列表[行 < 按键列表.size() ? 行 : 0]);
 }
 
 void 宗门任务页面::点击确认按键() {

@@ -72,6 +72,9 @@ class 宗门任务页面 : public Page {
   /// After an action: the taken column, then the posted one.
   void 刷新任务进行栏列表();
   void 记录当前选中任务栏(宗门任务栏& 任务栏);
+  /// After the quest of the taken column's bar at that row was handed in and the columns built anew: selects the bar
+  /// that took its place, or the column's first where it was the last, or the posted column's first once none is left.
+  void 选中交付后的任务栏(std::size_t 行);
   void 更新选中框位置(Object& 物体);
   /// Deals the available quests onto the posted column without drawing the manager's board.
   void 刷新所有任务栏();

@@ -31,10 +31,10 @@ void 枪升级页面::on_show() {
   当前枪显示->picture = 当前枪 ? 当前枪->枪图片 : Picture();
   当前枪名称->set_text(当前枪 ? 武器名称文本(*当前枪) : "");
   // Labelled as the rebuilds beside it are; its story stands apart below, as the smith's page shows a sword's.
-  当前枪描述->set_text(当前枪
-                           ? fmt::format("{}\n\n{}", labelled(translate("弹容量"), std::to_string(当前枪->枪弹夹数量)),
-                                         武器描述文本(*当前枪))
-                           : "");
+  当前枪描述->set_text(当前枪 ? fmt::format("{}\n\n{}",
+                                            labelled(translate("枪弹夹数量"), std::to_string(当前枪->枪弹夹数量)),
+                                            武器描述文本(*当前枪))
+                              : "");
   刷新枪升级();
   const bool upgrades = 当前枪 && !当前枪->枪进化类型.empty();
   if (当前枪位置) {
@@ -80,7 +80,7 @@ void 枪升级页面_升级枪::刷新显示(枪& 传入枪) {
   枪名称->set_text(武器名称文本(传入枪));
   // Its figures, then the sentence about it: a comma before that sentence would run the two together.
   const std::string comma = translate("标点_顿号");
-  枪描述->set_text(labelled(translate("弹容量"), std::to_string(传入枪.枪弹夹数量)) + comma +
+  枪描述->set_text(labelled(translate("枪弹夹数量"), std::to_string(传入枪.枪弹夹数量)) + comma +
                    labelled(translate("换弹夹时间"), to_text(传入枪.枪换弹夹时间)) + comma +
                    labelled(translate("上弹时间"), to_text(传入枪.枪上子弹时间)) + translate("标点_句号") +
                    武器描述文本(传入枪));
