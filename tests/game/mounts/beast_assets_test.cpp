@@ -57,8 +57,9 @@ TEST_F(BeastAssets, EveryBeastHasItsCharmItsBlessingAndItsTexts) {
   }
 }
 
-TEST_F(BeastAssets, EveryCharmLeavesAPipOfAFullBarForASkill) {
-  // Saving up for a charm that took the whole bar, a hero would cast nothing until her beast came.
+TEST_F(BeastAssets, EveryCharmLeavesHalfOfAFullBarForSkills) {
+  // Saving up for a charm that took most of the bar, a hero cast next to nothing in the fight she called her beast
+  // into, on foot before it came and after she got off.
   int bar = std::numeric_limits<int>::max();
   for (const char* hero : {"女主", "战族少女", "机械师", "剑十三"}) {
     examine_template(hero, [&](Object& root) {
@@ -69,7 +70,7 @@ TEST_F(BeastAssets, EveryCharmLeavesAPipOfAFullBarForASkill) {
   for (const 坐骑* beast : all_assets<坐骑>()) {
     SCOPED_TRACE(beast->坐骑名称);
     ASSERT_NE(beast->坐骑对应技能, nullptr);
-    EXPECT_LT(beast->坐骑对应技能->技能消耗能量, bar);
+    EXPECT_LE(2 * beast->坐骑对应技能->技能消耗能量, bar);
   }
 }
 

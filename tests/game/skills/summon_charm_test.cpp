@@ -68,10 +68,10 @@ TEST_F(SummonCharm, RefusalsSayWhySpendingNothing) {
   EXPECT_EQ(hero->属性_当前能量, 4);
 
   carry("召唤符-饕餮");
-  hero->属性_当前能量 = 2;
+  hero->属性_当前能量 = 1;
   skills->召唤骑宠();
   EXPECT_EQ(floating_word(), translate("能量不足"));
-  EXPECT_EQ(hero->属性_当前能量, 2);
+  EXPECT_EQ(hero->属性_当前能量, 1);
   EXPECT_FALSE(skills->记录召唤神兽);
 }
 
