@@ -56,7 +56,7 @@ constexpr float kCrowded = 0.5f, kStandOff = 1;
 /// A beast that looses arrows fights from afar: it draws back from an enemy nearer than the first, to the second
 /// (beyond what the enemy swings, the longest blades among them), and looses from there at one as far as the third
 /// and no higher or lower than the fourth, as its arrows fly straight and its light arrows find what they miss.
-constexpr float kTooNear = 3, kFarEnough = 6, kVolleyReach = 12, kVolleyHeight = 4;
+constexpr float kTooNear = 4, kFarEnough = 7, kVolleyReach = 12, kVolleyHeight = 4;
 /// One that cuts only what it swims through goes this far past its enemy before it turns.
 constexpr float kSweepPast = 2;
 /// Swimming one way, it has gone at least this far in this time, or something holds it up.
@@ -116,6 +116,13 @@ bool looses_arrows(const 坐骑_控制& mount) {
   if (!mount.skeletonAnimation) return false;
   return std::ranges::any_of(mount.skeletonAnimation->rig.events("攻击/攻击_1"),
                              [](const ClipEvent& event) { return event.name == "箭特效"; });
+}
+
+/// Its blow is out already, as a qilin's flame once lit or a dragon's body on the move: another press would only
+/// announce the flame again over the play, or check the beast for a step.
+bool blow_is_out(const 坐骑_控制& mount) {
+  const 坐骑通用* common = mount.坐骑通用脚本.get();
+  return common && common->坐骑攻击碰撞 && common->坐骑攻击碰撞->active();
 }
 
 bool is_in_a_fight(const std::vector<Collider*>& enemies) {
@@ -231,6 +238,7 @@ void Rider::fight_on(坐骑_控制& mount, const std::vector<Collider*>& enemies
     keys_.tap(Key::jump);
   }
   if (backs_off_ || std::abs(gap.x) > kBeastReach.x || std::abs(gap.y) > kBeastReach.y) return;
+  if (!strikes && blow_is_out(mount)) return;
   if (mount.是否可以长按攻击) return keys_.hold(Key::attack);
   if (real_time() < next_press_) return;
   keys_.tap(Key::attack);
