@@ -361,6 +361,13 @@ ledge_pits:
   EXPECT_TRUE(run_until([&] { return (mechanic.step(), find_enemies().empty()); }, 40));
 }
 
+/// How far the beast stands from the enemy's body.
+float gap_between(const 坐骑_控制& beast, const 敌人_基础属性& enemy) {
+  const Rect body = enemy.get<Collider>()->bounds();
+  const float x = beast.position().x;
+  return std::abs(std::clamp(x, body.min.x, body.max.x) - x);
+}
+
 /// In a fight, with that charm carried, rested and the energy for it.
 void ready_to_call(角色_基础属性& hero, std::string_view charm) {
   hero.角色技能->当前召唤符 = &asset<技能>(charm);
@@ -507,24 +514,82 @@ TEST_F(BotTest, ANoviceGetsOffABeastOnWhoseBackSheOnlyGetsHurt) {
 // blow still meets the enemy, and strikes from there.
 TEST_F(BotTest, ARiderBacksHerBeastOutOfAnEnemyOnTopOfHerAndStrikesFromThere) {
   Bot rider{choices, Health::sturdy, Skill::fair, Riding::often};
-  敌人_基础属性& dummy = ready_to_ride_beside_a_dummy("flat", {9, 1}, "召唤符-林间巡游者", {13, 1});
+  敌人_基础属性& dummy = ready_to_ride_beside_a_dummy("flat", {9, 1}, "召唤符-鸡你太美", {13, 1});
   角色_基础属性& hero = *find_hero();
   ASSERT_TRUE(run_until([&] { return (rider.step(), rides(hero)); }, 30));
-  坐骑_控制& deer = *hero.角色通用操作->记录当前骑宠->get<坐骑_控制>();
-  ASSERT_TRUE(run_until([&] { return (rider.step(), !deer.是否攻击状态 && deer.是否站在地上); }, 3));
+  坐骑_控制& chicken = *hero.角色通用操作->记录当前骑宠->get<坐骑_控制>();
+  ASSERT_TRUE(run_until([&] { return (rider.step(), !chicken.是否攻击状态 && chicken.是否站在地上); }, 3));
 
-  dummy.object().set_position(deer.position());
-  const auto clear_of_it = [&] {
-    const Rect body = dummy.get<Collider>()->bounds();
-    const float x = deer.position().x;
-    return std::abs(std::clamp(x, body.min.x, body.max.x) - x) >= 0.5f;
-  };
+  dummy.object().set_position(chicken.position());
+  const auto clear_of_it = [&] { return gap_between(chicken, dummy) >= 0.5f; };
   EXPECT_TRUE(run_until([&] { return (rider.step(), clear_of_it()); }, 2)) << "she backs out of it";
   const int before = dummy.属性_生命值;
   bool stayed_clear = true;
   EXPECT_FALSE(run_until([&] { return (rider.step(), stayed_clear &= clear_of_it(), false); }, 4));
   EXPECT_TRUE(stayed_clear) << "and does not step back in";
   EXPECT_LT(dummy.属性_生命值, before) << "her beast's blow meets it from there";
+}
+
+// A deer's arrows fly far, and what its enemy swings does not: come upon, she draws it well back out of reach and
+// looses at the enemy from there, rather than from a step away.
+TEST_F(BotTest, ARiderDrawsHerDeerOutOfReachAndLoosesFromAfar) {
+  add_entries("scenes", R"(
+field:
+  extends: 房间
+  rows: |
+    ..............................
+    .@..........................P.
+    ##############################
+)");
+  Bot rider{choices, Health::sturdy, Skill::fair, Riding::often};
+  敌人_基础属性& dummy = ready_to_ride_beside_a_dummy("field", {14, 1}, "召唤符-林间巡游者", {18, 1});
+  角色_基础属性& hero = *find_hero();
+  ASSERT_TRUE(run_until([&] { return (rider.step(), rides(hero)); }, 30));
+  坐骑_控制& deer = *hero.角色通用操作->记录当前骑宠->get<坐骑_控制>();
+  ASSERT_TRUE(run_until([&] { return (rider.step(), !deer.是否攻击状态 && deer.是否站在地上); }, 3));
+
+  dummy.object().set_position(deer.position());
+  EXPECT_TRUE(run_until([&] { return (rider.step(), gap_between(deer, dummy) >= 5); }, 3)) << "she draws well back";
+  const int before = dummy.属性_生命值;
+  float nearest = 100;
+  EXPECT_FALSE(
+      run_until([&] { return (rider.step(), nearest = std::min(nearest, gap_between(deer, dummy)), false); }, 4));
+  EXPECT_GT(nearest, 2.5f) << "and stays out of its reach";
+  EXPECT_LT(dummy.属性_生命值, before) << "her arrows meet it from there";
+}
+
+// Who rides whenever she can keeps the energy for her beast while its charm rests, casting nothing with it, and calls
+// it up once it is ready; when it has gone, she calls it again in the same fight.
+TEST_F(BotTest, ARiderKeepsHerEnergyForHerBeastAndCallsItAgainInTheSameFight) {
+  add_assets("技能: {试招: {技能名称: 试招, 技能在动画中名称: 通用}}");
+  背包::技包_当前携带().物品列表 = {&asset<技能>("试招"), nullptr, nullptr};
+  Bot rider{choices, Health::sturdy, Skill::fair, Riding::often};
+  ready_to_ride_beside_a_dummy("flat", {5, 1}, "召唤符-青龙", {9, 1});
+  角色_基础属性& hero = *find_hero();
+  const int cost = hero.角色技能->当前召唤符->技能消耗能量;
+  hero.属性_当前能量 = cost;
+  const auto hud = find_status_hud();
+  ASSERT_TRUE(hud);
+  hud->骑宠图标冷却当前时间 = 3;
+  int least = cost;
+  const bool rode = run_until(
+      [&] {
+        rider.step();
+        if (!hero.角色技能->记录召唤神兽) least = std::min(least, hero.属性_当前能量);
+        return rides(hero);
+      },
+      15);
+  EXPECT_EQ(least, cost) << "she spent what her beast needs";
+  ASSERT_TRUE(rode);
+
+  hero.角色通用操作->记录当前骑宠->get<坐骑_控制>()->死亡();
+  ASSERT_TRUE(run_until([&] { return (rider.step(), !hero.角色技能->记录召唤神兽); }, 5));
+  // Its charm rests for a moment, no longer.
+  hud->骑宠图标冷却当前时间 = 1;
+  hero.属性_当前能量 = cost;
+  EXPECT_TRUE(run_until([&] { return (rider.step(), static_cast<bool>(hero.角色技能->记录召唤神兽)); }, 15))
+      << "she calls it up again";
+  EXPECT_TRUE(run_until([&] { return (rider.step(), rides(hero)); }, 15)) << "and rides it";
 }
 
 // On a deer's back she sees a shot coming as she would on foot, and dashes away from it, its dash giving her no cover;

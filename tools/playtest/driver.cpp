@@ -559,6 +559,7 @@ struct WindowPlay {
   enum class Manner { none, fight, play, pet, pages } manner = Manner::none;
   bot::Health health = bot::Health::mortal;
   bot::Skill skill = bot::Skill::fair;
+  bot::Riding riding = bot::Riding::now_and_then;
   std::filesystem::path shots;
 };
 
@@ -588,6 +589,8 @@ WindowPlay window_play(std::string_view words) {
       play.health = bot::Health::sturdy;
     } else if (word == "novice") {
       play.skill = bot::Skill::novice;
+    } else if (word == "rider") {
+      play.riding = bot::Riding::often;
     } else {
       play.shots = word;
     }
@@ -802,7 +805,7 @@ class WindowPlayer {
   WindowPlayer(const WindowPlay& play, Random& dice, std::ostream& output)
       : manner_(play.manner), shots_(play.shots), output_(output) {
     if (manner_ == WindowPlay::Manner::fight || manner_ == WindowPlay::Manner::play)
-      bot_.emplace(dice, play.health, play.skill);
+      bot_.emplace(dice, play.health, play.skill, play.riding);
     if (manner_ == WindowPlay::Manner::pet) stroll_.emplace();
     if (manner_ == WindowPlay::Manner::pages) tour_.emplace();
   }

@@ -1,5 +1,6 @@
 #include "playtest/bot/rider.h"
 
+#include "engine/animation/skeleton.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scene.h"
@@ -52,6 +53,10 @@ constexpr Vec2 kBeastReach{4, 2.5f};
 /// first, or whose body she stands in, until it is as far as the second: there the blow still meets it, and what the
 /// enemy swings at close quarters does not.
 constexpr float kCrowded = 0.5f, kStandOff = 1;
+/// A beast that looses arrows fights from afar: it draws back from an enemy nearer than the first, to the second
+/// (beyond what the enemy swings, the longest blades among them), and looses from there at one as far as the third
+/// and no higher or lower than the fourth, as its arrows fly straight and its light arrows find what they miss.
+constexpr float kTooNear = 4, kFarEnough = 7, kVolleyReach = 12, kVolleyHeight = 4;
 /// One that cuts only what it swims through goes this far past its enemy before it turns.
 constexpr float kSweepPast = 2;
 /// Swimming one way, it has gone at least this far in this time, or something holds it up.
@@ -106,6 +111,20 @@ float hazard_ahead(Vec2 at, float heading) {
   return 0;
 }
 
+/// Its blow is a volley of arrows.
+bool looses_arrows(const 坐骑_控制& mount) {
+  if (!mount.skeletonAnimation) return false;
+  return std::ranges::any_of(mount.skeletonAnimation->rig.events("攻击/攻击_1"),
+                             [](const ClipEvent& event) { return event.name == "箭特效"; });
+}
+
+/// Its blow is out already, as a qilin's flame once lit or a dragon's body on the move: another press would only
+/// announce the flame again over the play, or check the beast for a step.
+bool blow_is_out(const 坐骑_控制& mount) {
+  const 坐骑通用* common = mount.坐骑通用脚本.get();
+  return common && common->坐骑攻击碰撞 && common->坐骑攻击碰撞->active();
+}
+
 bool is_in_a_fight(const std::vector<Collider*>& enemies) {
   return 局内状态::是否区域战斗 ||
          std::ranges::any_of(enemies, [](const Collider* body) { return body->get<敌人_基础属性>()->是否boss; });
@@ -134,10 +153,11 @@ bool Rider::play(const std::vector<Collider*>& enemies) {
   }
   const Handle<角色_基础属性> stats = find_hero();
   const Handle<Object> called = stats && stats->角色技能 ? stats->角色技能->记录召唤神兽 : Handle<Object>();
-  // Once it has gone, its being ready again is a newcomer's next chance to think of it, in the same fight too.
+  // Once it has gone, its being ready again is a newcomer's next chance to think of it, in the same fight too, and
+  // one who rides whenever she can calls it again.
   if (called) {
     beast_out_ = true;
-  } else if (std::exchange(beast_out_, false) && skill_ == Skill::novice) {
+  } else if (std::exchange(beast_out_, false) && (skill_ == Skill::novice || riding_ == Riding::often)) {
     call_ = Call::open;
   }
   // Not onto a beast that she would get straight off again, with no one left to fight.
@@ -188,6 +208,7 @@ void Rider::fight_on(坐骑_控制& mount, const std::vector<Collider*>& enemies
     return;
   }
   const Rect body = target->bounds();
+  if (looses_arrows(mount)) return volley(mount, body);
   const Vec2 gap = body.center() - mount.position();
   const bool faces_it = (gap.x > 0) == mount.是否面向右();
   const float x = mount.position().x;
@@ -217,8 +238,35 @@ void Rider::fight_on(坐骑_控制& mount, const std::vector<Collider*>& enemies
     keys_.tap(Key::jump);
   }
   if (backs_off_ || std::abs(gap.x) > kBeastReach.x || std::abs(gap.y) > kBeastReach.y) return;
+  if (!strikes && blow_is_out(mount)) return;
   if (mount.是否可以长按攻击) return keys_.hold(Key::attack);
   if (real_time() < next_press_) return;
+  keys_.tap(Key::attack);
+  next_press_ = real_time() + dice_.fraction(kBetweenBlows, 2 * kBetweenBlows);
+}
+
+void Rider::volley(坐骑_控制& mount, const Rect& body) {
+  const Vec2 gap = body.center() - mount.position();
+  const float x = mount.position().x;
+  const float edge = std::abs(std::clamp(x, body.min.x, body.max.x) - x);
+  const bool faces_it = (gap.x > 0) == mount.是否面向右();
+  const float away = gap.x != 0 ? (gap.x > 0 ? -1.0f : 1.0f) : (mount.是否面向右() ? -1.0f : 1.0f);
+  if (edge < kTooNear) {
+    backs_off_ = true;
+  } else if (edge >= kFarEnough) {
+    backs_off_ = cornered_ = false;
+  }
+  // Backed up to a wall, or to a hazard, she turns and looses from there until it is off her.
+  cornered_ =
+      backs_off_ && (cornered_ || (!faces_it && mount.是否前方有墙壁) || hazard_ahead(hero_.position(), away) != 0);
+  if (mount.是否可以点击跳跃 && gap.y > kBeastReach.y && mount.是否站在地上) keys_.tap(Key::jump);
+  if (backs_off_ && !cornered_) return keys_.lean(away);
+  if (!faces_it) {
+    keys_.lean(gap.x);
+  } else if (edge > kVolleyReach && hazard_ahead(hero_.position(), gap.x) == 0) {
+    keys_.lean(gap.x);
+  }
+  if (!faces_it || edge > kVolleyReach || std::abs(gap.y) > kVolleyHeight || real_time() < next_press_) return;
   keys_.tap(Key::attack);
   next_press_ = real_time() + dice_.fraction(kBetweenBlows, 2 * kBetweenBlows);
 }
@@ -252,9 +300,12 @@ bool Rider::summon(const std::vector<Collider*>& enemies) {
   if (call_ == Call::settled || spurns_ || !skills || !skills->当前召唤符 || skills->记录召唤神兽 ||
       !is_in_a_fight(enemies))
     return false;
+  const int cost = skills->当前召唤符->技能消耗能量;
+  // Who rides whenever she can keeps the energy for her beast while it rests, and casts only with what is over.
+  if (riding_ == Riding::often) saves_energy_ = stats->属性_当前能量 - skills->下次施放消耗() < cost;
   const auto hud = find_status_hud();
   if (hud && hud->骑宠图标冷却当前时间 > 0) return false;
-  const bool affords = stats->属性_当前能量 >= skills->当前召唤符->技能消耗能量;
+  const bool affords = stats->属性_当前能量 >= cost;
   if (skill_ == Skill::novice) return summon_as_novice(affords);
   if (!affords || !walker_.is_standing() || hero_.是否攻击状态) return false;
   call_ = Call::settled;
@@ -303,6 +354,12 @@ bool Rider::board(坐骑_控制& mount) {
   const float pace = mount.刚体 ? mount.刚体->velocity.x : 0;
   const float rise = hero_.刚体->velocity.y;
   const float height = bounds.max.y - feet.y;
+  // Standing over it, on a floor that no jump comes down through, she first goes down to it.
+  if (walker_.is_standing() && height < 0) {
+    if (const auto below = walker_.approach(bounds);
+        below && below->spot != walker_.spot() && !walker_.go_to(below->spot))
+      return true;
+  }
   if (walker_.is_standing()) {
     walker_.abandon_leap();
     jumped_twice_ = false;

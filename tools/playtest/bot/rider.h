@@ -33,6 +33,8 @@ class Rider {
   void ride(坐骑_控制& mount, const std::vector<Collider*>& enemies);
   void enter_arrow(坐骑_控制& mount);
   void fight_on(坐骑_控制& mount, const std::vector<Collider*>& enemies);
+  /// One that looses arrows she keeps out of its enemy's reach, and looses at it from there.
+  void volley(坐骑_控制& mount, const Rect& body);
   /// A beast with no blow of its own cuts what it swims through: she rides it through the enemy and back again.
   void sweep(坐骑_控制& mount, float gap);
   /// Calls up the carried beast when a fight is on and she has the energy, once in a while. True when she does, or
@@ -72,7 +74,8 @@ class Rider {
   float sweep_ = 0;
   float headway_way_ = 0, headway_from_ = 0;
   double headway_due_ = 0;
-  /// She steps her beast back from an enemy that is too close, unless a wall at her back has stopped her.
+  /// She steps her beast back from an enemy that is too close, unless a wall (or, with arrows, a hazard) at her back
+  /// has stopped her.
   bool backs_off_ = false, cornered_ = false;
   /// She was on a beast's back in the last frame she played.
   bool rode_ = false;
