@@ -7,6 +7,9 @@
 #include <set>
 #include <span>
 #include <string>
+#include <tuple>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/content/asset.h"
@@ -92,6 +95,90 @@ constexpr std::string_view kFightRegion = "区域触发敌人";
 constexpr std::pair<std::string_view, std::string_view> kRideSkills[] = {
     {"御剑飞行", "御剑飞行"}, {"小飞机", "小飞机"}, {"黄铁侠", "操纵机器人"}};
 
+/// The components that tell what a scene as loaded can show: those of these kinds anywhere in the world, the pool's
+/// and the pages' included, found in one walk as the scene loads. A walk for each question about the scene, some
+/// thirty a load, took the frame that loads a room 10 ms and more late in a run, as the pool grew.
+class SceneParts {
+ public:
+  /// A component found, with the root it was found under.
+  template <class T>
+  struct Found {
+    const Object* root;
+    T* part;
+  };
+
+  SceneParts() {
+    for (Object* root : root_objects()) survey(*root, *root);
+  }
+
+  /// All of them, in the order that walking each root in turn meets them.
+  template <class T>
+  const std::vector<Found<T>>& all() const {
+    return std::get<std::vector<Found<T>>>(found_);
+  }
+  template <class T>
+  bool any() const {
+    return !all<T>().empty();
+  }
+  /// The first under that root, as its get_in_children finds it.
+  template <class T>
+  T* first_under(const Object& root) const {
+    const auto& found = all<T>();
+    const auto first = std::ranges::find(found, &root, &Found<T>::root);
+    return first == found.end() ? nullptr : first->part;
+  }
+  /// Those under that root, as its all_in_children finds them.
+  template <class T>
+  std::vector<T*> all_under(const Object& root) const {
+    std::vector<T*> under;
+    for (const Found<T>& each : all<T>()) {
+      if (each.root == &root) under.push_back(each.part);
+    }
+    return under;
+  }
+
+ private:
+  using Kinds =
+      std::tuple<区域触发敌人, 敌人生成存放对象池, 商人战斗区域, 敌人_基础属性, boss战斗触发, 坐骑_控制, 宝藏猎人物品,
+                 物品_祝福, 商店祝福生成位置, Sprite, 随机技能选择, 新技能, 新手引导_黄老六, 生成骑宠, 神兽蛋孵化点>;
+  static constexpr size_t kKinds = std::tuple_size_v<Kinds>;
+
+  template <size_t... I>
+  static auto found_lists(std::index_sequence<I...>)
+      -> std::tuple<std::vector<Found<std::tuple_element_t<I, Kinds>>>...>;
+  using Lists = decltype(found_lists(std::make_index_sequence<kKinds>()));
+
+  void survey(const Object& root, const Object& object) {
+    for (Component* component : object.components()) {
+      const std::uint32_t kinds = kinds_of(*component);
+      if (kinds) file(root, *component, kinds, std::make_index_sequence<kKinds>());
+    }
+    for (const Object* child : object.child_span()) survey(root, *child);
+  }
+
+  /// Which of the kinds a component is one of, worked out once for each class that is met: the pool and the pages are
+  /// thousands of components of a few dozen classes.
+  std::uint32_t kinds_of(Component& component) {
+    const auto [known, fresh] = kinds_by_class_.try_emplace(&typeid(component), 0);
+    if (fresh) known->second = casts(component, std::make_index_sequence<kKinds>());
+    return known->second;
+  }
+  template <size_t... I>
+  static std::uint32_t casts(Component& component, std::index_sequence<I...>) {
+    return ((dynamic_cast<std::tuple_element_t<I, Kinds>*>(&component) ? 1u << I : 0u) | ...);
+  }
+  template <size_t... I>
+  void file(const Object& root, Component& component, std::uint32_t kinds, std::index_sequence<I...>) {
+    ((kinds & (1u << I)
+          ? std::get<I>(found_).push_back({&root, static_cast<std::tuple_element_t<I, Kinds>*>(&component)})
+          : void()),
+     ...);
+  }
+
+  Lists found_;
+  std::unordered_map<const std::type_info*, std::uint32_t> kinds_by_class_;
+};
+
 /// The rides that the hero's carried skills can call up in the scene.
 std::vector<std::string> rides_carried() {
   std::vector<std::string> rides;
@@ -107,49 +194,45 @@ std::vector<std::string> rides_carried() {
 
 /// The beasts that can fight in the scene: those that stand there, the one the carried charm calls up, and the rides
 /// of the carried skills.
-std::vector<std::string> beasts_that_can_fight(const 技能* charm) {
+std::vector<std::string> beasts_that_can_fight(const SceneParts& parts, const 技能* charm) {
   std::vector<std::string> beasts = rides_carried();
   if (charm) beasts.push_back(replaced(charm->技能名称, "召唤符-", ""));
-  for (Object* root : root_objects()) {
-    for (const 坐骑_控制* beast : root->all_in_children<坐骑_控制>()) beasts.push_back(beast->坐骑名称);
-  }
+  for (const auto& [root, beast] : parts.all<坐骑_控制>()) beasts.push_back(beast->坐骑名称);
   return beasts;
 }
 
 /// Whether the scene as loaded sends the level's enemies: its fight regions do, and a room's own spawner where it
 /// releases a first group. A town, a shop or a rest room does not, and nor does a boss's arena, where the spawner only
 /// brings in the boss.
-bool sends_the_levels_enemies() {
-  return std::ranges::any_of(root_objects(), [](Object* root) {
-    const 敌人生成存放对象池* room = root->get_in_children<敌人生成存放对象池>();
-    return root->get_in_children<区域触发敌人>() || (room && room->是否普通关卡战斗房间 && !局内状态::是否boss战斗房间);
+bool sends_the_levels_enemies(const SceneParts& parts) {
+  if (parts.any<区域触发敌人>()) return true;
+  return std::ranges::any_of(root_objects(), [&](Object* root) {
+    const 敌人生成存放对象池* room = parts.first_under<敌人生成存放对象池>(*root);
+    return room && room->是否普通关卡战斗房间 && !局内状态::是否boss战斗房间;
   });
 }
 
 /// The battle form of the merchant under this root who can turn to fight: only where the run came in owing him two
 /// purchases, for nowhere else can his dialogue start his fight.
-const Template* merchant_who_can_fight(const Object& root) {
-  const 商人战斗区域* debt_collection = root.get_in_children<商人战斗区域>();
+const Template* merchant_who_can_fight(const SceneParts& parts, const Object& root) {
+  const 商人战斗区域* debt_collection = parts.first_under<商人战斗区域>(root);
   return 商人往来::是否开启收账 && debt_collection && debt_collection->敌人_商店商人 ? &debt_collection->敌人_商店商人
                                                                                      : nullptr;
 }
 
 /// Whether an enemy can fight in the scene as loaded: one is sent or stands there, a boss is brought in, or a merchant
 /// can turn into one.
-bool an_enemy_can_fight() {
-  return sends_the_levels_enemies() || std::ranges::any_of(root_objects(), [](Object* root) {
-           return root->get_in_children<敌人_基础属性>() || root->get_in_children<boss战斗触发>() ||
-                  merchant_who_can_fight(*root);
-         });
+bool an_enemy_can_fight(const SceneParts& parts) {
+  return sends_the_levels_enemies(parts) || parts.any<敌人_基础属性>() || parts.any<boss战斗触发>() ||
+         std::ranges::any_of(root_objects(), [&](Object* root) { return merchant_who_can_fight(parts, *root); });
 }
 
 /// Whether a fight in the scene as loaded bars the way on until it is over, and its end brings the choice of the next
 /// room: the level's enemies are sent, a boss is brought in, or a merchant can turn to fight for his debt. An enemy
 /// that merely stands there, as the tutorial's first soldier does, bars nothing.
-bool a_fight_bars_the_way() {
-  return sends_the_levels_enemies() || std::ranges::any_of(root_objects(), [](Object* root) {
-           return root->get_in_children<boss战斗触发>() || merchant_who_can_fight(*root);
-         });
+bool a_fight_bars_the_way(const SceneParts& parts) {
+  return sends_the_levels_enemies(parts) || parts.any<boss战斗触发>() ||
+         std::ranges::any_of(root_objects(), [&](Object* root) { return merchant_who_can_fight(parts, *root); });
 }
 
 /// The pool kind that a value of content names, if any.
@@ -224,28 +307,21 @@ std::vector<池> kinds_that_templates_take() {
 }
 
 /// Whether a treasure of the claw machine's pit pays out a blessing, in any of its layouts: she may carry it away.
-bool claw_pays_blessings() {
-  return std::ranges::any_of(root_objects(), [](Object* root) {
-    return std::ranges::any_of(root->all_in_children<宝藏猎人物品>(),
-                               [](const 宝藏猎人物品* treasure) { return treasure->物品类型 == "祝福"; });
-  });
+bool claw_pays_blessings(const SceneParts& parts) {
+  return std::ranges::any_of(parts.all<宝藏猎人物品>(),
+                             [](const auto& treasure) { return treasure.part->物品类型 == "祝福"; });
 }
 
 /// Whether a blessing can act in the scene as loaded: the hero carries one, or she can win one here, after a fight,
 /// from a pickup or at a stand.
-bool a_blessing_can_act() {
+bool a_blessing_can_act(const SceneParts& parts) {
   const 祝福背包* carried = find_asset<祝福背包>("祝福背包_当前携带");
-  return (carried && !carried->empty()) || an_enemy_can_fight() || claw_pays_blessings() ||
-         std::ranges::any_of(root_objects(), [](Object* root) {
-           return root->get_in_children<物品_祝福>() || root->get_in_children<商店祝福生成位置>();
-         });
+  return (carried && !carried->empty()) || an_enemy_can_fight(parts) || claw_pays_blessings(parts) ||
+         parts.any<物品_祝福>() || parts.any<商店祝福生成位置>();
 }
 
 /// Whether a stand in the scene sells blessings, whose page opens as soon as she looks at one.
-bool sells_blessings() {
-  return std::ranges::any_of(root_objects(),
-                             [](Object* root) { return static_cast<bool>(root->get_in_children<商店祝福生成位置>()); });
-}
+bool sells_blessings(const SceneParts& parts) { return parts.any<商店祝福生成位置>(); }
 
 /// Pooled copies are made from the template of their kind's name, wherever they are taken. A beast's blows are kept
 /// ready only for the beasts that can fight, and what a template takes only where it is: its own pictures bring them.
@@ -284,8 +360,8 @@ bool stays_put(const Sprite& sprite) {
 /// world that they cover: the painter decodes each as the view comes near it. A sheet that none of them shows yet
 /// (a sprite that will be made later, or that moves) is expected at once with the rest. What is passed over is neither
 /// read nor placed.
-std::vector<PlacedTexture> placed_sheets(std::vector<const Texture*>& expected, std::string_view scene,
-                                         std::span<const std::string> templates,
+std::vector<PlacedTexture> placed_sheets(const SceneParts& parts, std::vector<const Texture*>& expected,
+                                         std::string_view scene, std::span<const std::string> templates,
                                          std::span<const std::string_view> passing_over) {
   const std::string name(scene);
   std::map<const Texture*, std::optional<Rect>> areas;
@@ -293,15 +369,13 @@ std::vector<PlacedTexture> placed_sheets(std::vector<const Texture*>& expected, 
     areas[texture];
   }
   std::set<const Texture*> moving;
-  for (Object* root : root_objects()) {
-    for (Sprite* sprite : root->all_in_children<Sprite>()) {
-      const auto found = sprite->picture ? areas.find(sprite->picture.texture()) : areas.end();
-      if (found == areas.end()) continue;
-      if (!stays_put(*sprite)) moving.insert(found->first);
-      const Rect bounds = sprite->bounds(sprite->object().transform());
-      std::optional<Rect>& area = found->second;
-      area = area ? joined(*area, bounds) : bounds;
-    }
+  for (const auto& [root, sprite] : parts.all<Sprite>()) {
+    const auto found = sprite->picture ? areas.find(sprite->picture.texture()) : areas.end();
+    if (found == areas.end()) continue;
+    if (!stays_put(*sprite)) moving.insert(found->first);
+    const Rect bounds = sprite->bounds(sprite->object().transform());
+    std::optional<Rect>& area = found->second;
+    area = area ? joined(*area, bounds) : bounds;
   }
   std::vector<PlacedTexture> placed;
   for (const auto& [texture, area] : areas) {
@@ -315,21 +389,20 @@ std::vector<PlacedTexture> placed_sheets(std::vector<const Texture*>& expected, 
 /// The pictures that the scene's sprites took as they were made, which its content does not name, such as a hero's
 /// figure in the hub, which shows what its hero's definition names only once its hero has joined. Those that stay put
 /// are placed over where they stand; one that moves is expected at once.
-void add_pictures_chosen_at_creation(std::vector<const Texture*>& expected, std::vector<PlacedTexture>& placed) {
-  for (Object* root : root_objects()) {
-    for (Sprite* sprite : root->all_in_children<Sprite>()) {
-      const Texture* texture = sprite->live() && sprite->picture ? sprite->picture.texture() : nullptr;
-      if (!texture || std::ranges::find(expected, texture) != expected.end()) continue;
-      const auto there = std::ranges::find(placed, texture, &PlacedTexture::texture);
-      const Rect area = sprite->bounds(sprite->object().transform());
-      if (!stays_put(*sprite)) {
-        if (there != placed.end()) placed.erase(there);
-        expected.push_back(texture);
-      } else if (there != placed.end()) {
-        there->area = joined(there->area, area);
-      } else {
-        placed.push_back({texture, area});
-      }
+void add_pictures_chosen_at_creation(const SceneParts& parts, std::vector<const Texture*>& expected,
+                                     std::vector<PlacedTexture>& placed) {
+  for (const auto& [root, sprite] : parts.all<Sprite>()) {
+    const Texture* texture = sprite->live() && sprite->picture ? sprite->picture.texture() : nullptr;
+    if (!texture || std::ranges::find(expected, texture) != expected.end()) continue;
+    const auto there = std::ranges::find(placed, texture, &PlacedTexture::texture);
+    const Rect area = sprite->bounds(sprite->object().transform());
+    if (!stays_put(*sprite)) {
+      if (there != placed.end()) placed.erase(there);
+      expected.push_back(texture);
+    } else if (there != placed.end()) {
+      there->area = joined(there->area, area);
+    } else {
+      placed.push_back({texture, area});
     }
   }
 }
@@ -369,17 +442,18 @@ void add_heros_own(std::vector<const Texture*>& expected, std::span<const std::s
 /// The pictures that a pickup lying in the scene can show once it has drawn its own skill, or a choice of skills once
 /// it lays out its pickups: those of every skill that they draw from. Where they stand still they are placed over them
 /// and their glow; a pickup that moves expects them at once.
-void add_skills_drawn(std::vector<const Texture*>& expected, std::vector<PlacedTexture>& placed) {
+void add_skills_drawn(const SceneParts& parts, std::vector<const Texture*>& expected,
+                      std::vector<PlacedTexture>& placed) {
   // Around a choice: its pickups, side by side, and their glow.
   constexpr Vec2 kChoiceSpread{7, 4};
   std::optional<Rect> area;
   bool moves = false;
   for (Object* root : root_objects()) {
-    for (const 随机技能选择* choice : root->all_in_children<随机技能选择>()) {
+    for (const 随机技能选择* choice : parts.all_under<随机技能选择>(*root)) {
       const Rect covered = Rect::around(choice->object().position(), kChoiceSpread);
       area = area ? joined(*area, covered) : covered;
     }
-    for (const 新技能* pickup : root->all_in_children<新技能>()) {
+    for (const 新技能* pickup : parts.all_under<新技能>(*root)) {
       if (pickup->是否传入技能) continue;
       Rect covered = Rect::around(pickup->object().position(), {});
       for (Sprite* sprite : pickup->object().all_in_children<Sprite>()) {
@@ -437,26 +511,26 @@ void place_over(std::vector<const Texture*>& expected, std::vector<PlacedTexture
 
 /// The beast that a guide in the scene lends her appears over her as they talk, and carries her on to the room's end:
 /// its sheets, with what it throws, are placed over the way from him on.
-void add_beast_lent(std::vector<const Texture*>& expected, std::vector<PlacedTexture>& placed) {
+void add_beast_lent(const SceneParts& parts, std::vector<const Texture*>& expected,
+                    std::vector<PlacedTexture>& placed) {
   // Around him, and on to the right as far as any room goes.
   constexpr Vec2 kBehind{8, 6}, kAhead{1000, 20};
-  for (Object* root : root_objects()) {
-    for (const 新手引导_黄老六* guide : root->all_in_children<新手引导_黄老六>()) {
-      if (guide->引导序号 != kLendingStage) continue;
-      std::vector<std::string> names{kLentBeastTemplate};
-      for (const 池 kind : 坐骑投掷物(kLentBeast)) names.emplace_back(name_of(kind));
-      const Vec2 at = guide->object().position();
-      place_over(expected, placed, names, {at - kBehind, at + kAhead});
-    }
+  for (const auto& [root, guide] : parts.all<新手引导_黄老六>()) {
+    if (guide->引导序号 != kLendingStage) continue;
+    std::vector<std::string> names{kLentBeastTemplate};
+    for (const 池 kind : 坐骑投掷物(kLentBeast)) names.emplace_back(name_of(kind));
+    const Vec2 at = guide->object().position();
+    place_over(expected, placed, names, {at - kBehind, at + kAhead});
   }
 }
 
 /// The beasts on display wander the pens of their qualities: the sheets of each, with its body's, are placed over the
 /// points of its quality, and as far round them as a beast reaches.
-void add_beasts_on_display(std::vector<const Texture*>& expected, std::vector<PlacedTexture>& placed) {
+void add_beasts_on_display(const SceneParts& parts, std::vector<const Texture*>& expected,
+                           std::vector<PlacedTexture>& placed) {
   constexpr Vec2 kReach{4, 4};
   for (Object* root : root_objects()) {
-    for (const 生成骑宠* spawner : root->all_in_children<生成骑宠>()) {
+    for (const 生成骑宠* spawner : parts.all_under<生成骑宠>(*root)) {
       for (const 坐骑* beast : 背包::坐骑背包_放置()) {
         if (!beast || !beast->坐骑对应物体) continue;
         std::optional<Rect> area;
@@ -506,14 +580,14 @@ ToHatch to_hatch() {
   return hatched;
 }
 
-void add_beasts_to_hatch(std::vector<const Texture*>& expected, std::vector<PlacedTexture>& placed,
-                         std::span<const std::string_view> passing_over) {
+void add_beasts_to_hatch(const SceneParts& parts, std::vector<const Texture*>& expected,
+                         std::vector<PlacedTexture>& placed, std::span<const std::string_view> passing_over) {
   // As far round the nests as she stands to collect from them, and a beast is put down.
   constexpr Vec2 kReach{4, 4};
   const auto [names, portraits] = to_hatch();
   if (names.empty()) return;
   for (Object* root : root_objects()) {
-    for (const 神兽蛋孵化点* hatchery : root->all_in_children<神兽蛋孵化点>()) {
+    for (const 神兽蛋孵化点* hatchery : parts.all_under<神兽蛋孵化点>(*root)) {
       // The nests go left from where they start, row above row.
       const Vec2 first =
           hatchery->孵化点生成位置 ? hatchery->孵化点生成位置->position() : hatchery->object().position();
@@ -547,15 +621,16 @@ struct ScenesPictures {
 /// else in the scene can show. A boss's arena names the boss and the figure that stands in for him as he falls, and a
 /// fight region the one enemy that it may send alone, as the gorge's far end sends the fox immortal: neither counts as
 /// the scene's own.
-std::vector<const Texture*> only_the_enemies_show(std::string_view scene, std::span<const std::string> templates,
+std::vector<const Texture*> only_the_enemies_show(const SceneParts& parts, std::string_view scene,
+                                                  std::span<const std::string> templates,
                                                   std::vector<std::string> enemies) {
   std::vector<std::string> bosses_own{"boss战斗触发", std::string(kMerchantsBattleForm), std::string(kFightRegion)};
   for (Object* root : root_objects()) {
-    for (const boss战斗触发* trigger : root->all_in_children<boss战斗触发>()) {
+    for (const boss战斗触发* trigger : parts.all_under<boss战斗触发>(*root)) {
       if (trigger->boss) enemies.push_back(trigger->boss.name());
       if (trigger->落败身影) bosses_own.push_back(trigger->落败身影->name());
     }
-    for (const 区域触发敌人* region : root->all_in_children<区域触发敌人>()) {
+    for (const 区域触发敌人* region : parts.all_under<区域触发敌人>(*root)) {
       if (region->固定敌人) enemies.push_back(region->固定敌人.name());
     }
   }
@@ -660,13 +735,14 @@ void 预载场景图片(std::string_view 场景) {
   // ready for that, and what the managers that the home scene brings name in their tables (every level's enemies, every
   // beast that an egg may hatch), show only in the scenes that expect them for themselves.
   const bool home = 场景 == 场景::首页;
+  const SceneParts parts;
   std::vector<std::string> templates;
-  if (sends_the_levels_enemies()) {
+  if (sends_the_levels_enemies(parts)) {
     for (const Template& enemy : 场景_敌人::关卡全部敌人(局内状态::关卡_当前)) templates.push_back(enemy.name());
   }
   // A merchant who can turn to fight for his debt turns into the enemy that he was given.
   for (Object* root : root_objects()) {
-    if (const Template* merchant = merchant_who_can_fight(*root)) templates.push_back(merchant->name());
+    if (const Template* merchant = merchant_who_can_fight(parts, *root)) templates.push_back(merchant->name());
   }
   const std::vector<std::string> enemies = templates;
   const 技能* charm = 存储控制器::已携带召唤符();
@@ -674,10 +750,10 @@ void 预载场景图片(std::string_view 场景) {
     // The charm's beast is drawn from its own template.
     if (charm) templates.push_back("坐骑_" + replaced(charm->技能名称, "召唤符-", ""));
     for (const std::string& ride : rides_carried()) templates.push_back("坐骑_" + ride);
-    add_pool_kinds(templates, beasts_that_can_fight(charm), a_blessing_can_act());
+    add_pool_kinds(templates, beasts_that_can_fight(parts, charm), a_blessing_can_act(parts));
   }
   // A shop's blessing page and the bond it may make, but for the blessings' own icons, which the stands draw later.
-  const bool sells = sells_blessings();
+  const bool sells = sells_blessings(parts);
   if (sells) templates.insert(templates.end(), {kBlessingPage, kBondPage});
   // The HUD stands over every scene, and is painted beneath the home page, which covers it from the first frame.
   templates.emplace_back(kHud);
@@ -687,8 +763,9 @@ void 预载场景图片(std::string_view 场景) {
   // The seals of carried blessings show on the HUD only where a blessing can act, what templates take from the pool
   // only where an enemy can fight, and what the managers' tables name nowhere on the home page.
   std::vector<std::string_view> passing_over{kMerchantsBattleForm};
-  if (!a_blessing_can_act()) passing_over.insert(passing_over.end(), std::begin(kHudSeals), std::end(kHudSeals));
-  if (!an_enemy_can_fight()) passing_over.push_back(kTakes);
+  const bool enemy_can_fight = an_enemy_can_fight(parts);
+  if (!a_blessing_can_act(parts)) passing_over.insert(passing_over.end(), std::begin(kHudSeals), std::end(kHudSeals));
+  if (!enemy_can_fight) passing_over.push_back(kTakes);
   if (home) {
     passing_over.insert(passing_over.end(),
                         {type_info_of(typeid(场景_敌人)).name, type_info_of(typeid(场景控制器)).name});
@@ -708,25 +785,25 @@ void 预载场景图片(std::string_view 场景) {
   }
   // The home page's sprites are sought only among what it can show: reading the rigs of every enemy and beast that its
   // managers' tables name would take most of its load, on the way to the game's first picture.
-  std::vector<PlacedTexture> placed =
-      placed_sheets(expected, 场景, templates, home ? std::span(passing_over) : std::span<const std::string_view>());
-  add_pictures_chosen_at_creation(expected, placed);
-  add_skills_drawn(expected, placed);
-  if (an_enemy_can_fight()) add_swords_dropped(expected);
-  add_beast_lent(expected, placed);
-  add_beasts_on_display(expected, placed);
-  add_beasts_to_hatch(expected, placed, passing_over);
+  std::vector<PlacedTexture> placed = placed_sheets(
+      parts, expected, 场景, templates, home ? std::span(passing_over) : std::span<const std::string_view>());
+  add_pictures_chosen_at_creation(parts, expected, placed);
+  add_skills_drawn(parts, expected, placed);
+  if (enemy_can_fight) add_swords_dropped(expected);
+  add_beast_lent(parts, expected, placed);
+  add_beasts_on_display(parts, expected, placed);
+  add_beasts_to_hatch(parts, expected, placed, passing_over);
   per_game<EnemiesPictures>().textures =
-      an_enemy_can_fight() ? only_the_enemies_show(场景, templates, enemies) : std::vector<const Texture*>();
+      enemy_can_fight ? only_the_enemies_show(parts, 场景, templates, enemies) : std::vector<const Texture*>();
   per_game<ScenesPictures>() = {expected, placed, heros, passing_over};
   per_game<HeroesAtHand>() = {};
   expect_textures(std::move(expected), std::move(placed), UI界面::是否切场遮住());
   // In a scene where no enemy can fight and nothing is sold, nothing comes on its own: what stands beyond the view may
   // make room beneath a page, to come back as the page goes. A shop's bond page follows its blessing page at once.
-  let_unseen_make_room(!an_enemy_can_fight() && !sells);
+  let_unseen_make_room(!enemy_can_fight && !sells);
   forget_pages_to_come();
   // Where no fight bars the way, she may walk through the room's portal at once, to the choice of the next room.
-  if (find_object(kPortal) && !a_fight_bars_the_way()) expect_page(页面::选择房间);
+  if (find_object(kPortal) && !a_fight_bars_the_way(parts)) expect_page(页面::选择房间);
   // Old Huang at the foot of the road home ends the run: talking to him opens the page that sums it up.
   if (find_object(kRunsEnd)) expect_page(页面::通关页面);
 }
@@ -777,7 +854,8 @@ void 预载神兽图片(std::string_view 模板) {
     if (std::ranges::find(scene.expected, texture) == scene.expected.end()) scene.expected.push_back(texture);
   }
   expect_textures(scene.expected, scene.placed, UI界面::是否切场遮住());
-  let_unseen_make_room(!an_enemy_can_fight() && !sells_blessings());
+  const SceneParts parts;
+  let_unseen_make_room(!an_enemy_can_fight(parts) && !sells_blessings(parts));
 }
 
 bool 场景图片仍在解码() {

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <ctime>
 #include <functional>
 #include <map>
 #include <set>
@@ -166,6 +167,38 @@ TEST_F(ScenePictures, EveryRoomAndItsFightPaintInSoftware) {
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
   fight_every_enemy_in_each_room();
   SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
+}
+
+/// The main thread's own CPU time, which the other programs on a busy machine leave alone.
+double thread_cpu_seconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// Late in a run the pool holds thousands of copies put away, and the pages as many objects again: what a room can show
+// is worked out as it loads, in its first frame, and walking all of them once for each question about the room took
+// that frame 10 ms and more.
+TEST_F(ScenePictures, WhatARoomCanShowTakesLittleLongerToWorkOutWhenThePoolHoldsThousandsOfCopies) {
+  constexpr int kCopies = 4000;
+  constexpr std::string_view kRoom = "战斗_1_竹溪";
+  局内状态::关卡_当前 = 1;
+  enter_scene(kRoom);
+  const auto working_out = [&] {
+    double quickest = 1;
+    for (int i = 0; i < 3; ++i) {
+      const double from = thread_cpu_seconds();
+      预载场景图片(kRoom);
+      quickest = std::min(quickest, thread_cpu_seconds() - from);
+    }
+    return quickest;
+  };
+  const double before = working_out();
+  std::vector<Handle<Object>> taken;
+  for (int i = 0; i < kCopies; ++i) taken.push_back(对象池::获得(池::箱子破碎效果));
+  for (const Handle<Object>& copy : taken) 对象池::返回(池::箱子破碎效果, copy.get());
+  run_frames(1);
+  EXPECT_LT(working_out() - before, 0.006) << "before the copies: " << 1000 * before << " ms";
 }
 
 /// Whether the present scene expects the sheet, at once or where it is placed.
