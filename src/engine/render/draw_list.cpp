@@ -445,25 +445,41 @@ void DrawList::note_where_changed(const Batch& then, const Batch& seen) {
     bounds = intersection(grown(bounds, kRepaintMargin), batch.clip);
     if (!is_empty(bounds)) dirty_scratch_.push_back(bounds);
   };
-  const bool laid_out_alike = then.texture == seen.texture && then.additive == seen.additive &&
-                              then.opaque == seen.opaque && then.clip.min == seen.clip.min &&
-                              then.clip.max == seen.clip.max && then.indices == seen.indices &&
-                              then.points.size() == seen.points.size();
-  if (!laid_out_alike) {
+  const bool drawn_alike = then.texture == seen.texture && then.additive == seen.additive &&
+                           then.opaque == seen.opaque && then.clip.min == seen.clip.min &&
+                           then.clip.max == seen.clip.max;
+  if (!drawn_alike) {
     for (const Batch* batch : {&then, &seen}) add_bounds(*batch, batch->indices);
     return;
   }
-  // As a bar that fills or a seal whose sweep turns: only the shapes that moved or changed.
-  const size_t step = then.indices.size() % 6 == 0 ? 6 : 3;
-  for (size_t first = 0; first + step <= then.indices.size(); first += step) {
-    const auto shape = std::span(then.indices).subspan(first, step);
-    const bool same = std::ranges::all_of(shape, [&](int index) {
-      const Point &a = then.points[size_t(index)], &b = seen.points[size_t(index)];
+  // Shape by shape, quads where both are all quads: as a bar that fills or a seal whose sweep turns, only the shapes
+  // that moved or changed.
+  const size_t step = then.indices.size() % 6 == 0 && seen.indices.size() % 6 == 0 ? 6 : 3;
+  const size_t shapes_then = then.indices.size() / step, shapes_now = seen.indices.size() / step;
+  const auto shape_of = [step](const Batch& batch, size_t shape) {
+    return std::span(batch.indices).subspan(shape * step, step);
+  };
+  const auto same = [&](size_t shape_then, size_t shape_now) {
+    return std::ranges::equal(shape_of(then, shape_then), shape_of(seen, shape_now), [&](int one, int other) {
+      const Point &a = then.points[size_t(one)], &b = seen.points[size_t(other)];
       return a.position == b.position && a.uv == b.uv && a.color == b.color;
     });
-    if (same) continue;
-    add_bounds(then, shape);
-    add_bounds(seen, shape);
+  };
+  // A batch that gained or lost shapes, as a row of the HUD does when one of its parts goes: the shapes before the
+  // first that differs and after the last are drawn as they were and in the same order, so only those between are
+  // marked. Marked whole, a row across the top of the screen that lost a quad was a band of 0.13 screens, painted
+  // anew from the room up, or with the page's dim painted as it is beneath it.
+  size_t before = 0, after = 0;
+  if (shapes_then != shapes_now) {
+    const size_t fewest = std::min(shapes_then, shapes_now);
+    while (before < fewest && same(before, before)) ++before;
+    while (after < fewest - before && same(shapes_then - 1 - after, shapes_now - 1 - after)) ++after;
+  }
+  for (size_t shape = before; shape + after < std::max(shapes_then, shapes_now); ++shape) {
+    const bool in_then = shape + after < shapes_then, in_now = shape + after < shapes_now;
+    if (in_then && in_now && same(shape, shape)) continue;
+    if (in_then) add_bounds(then, shape_of(then, shape));
+    if (in_now) add_bounds(seen, shape_of(seen, shape));
   }
 }
 

@@ -442,6 +442,41 @@ TEST_F(Covering, AFadingDimOverAHeldRoomKeepsItsPictureWhileTheHudBetweenChanges
   if (!painter || !painter->renderer()) GTEST_SKIP() << "no OpenGL without a display";
 }
 
+// The same with a row of the HUD's parts across the top of the screen, of which one goes as the dim fades in and
+// another once it has: since the row had lost a shape, all of it was marked as changed and painted anew over the
+// picture, from the room up, and those frames painted 1.48 screens rather than 1.13 (in the game, a band of 0.13
+// screens, beneath which the page's dim was then painted as it is). Only the part that went is painted anew, and
+// every frame looks as the room painted as it is would.
+TEST_F(Covering, APartThatGoesFromARowOfTheHudBetweenIsAllThatIsPaintedAnew) {
+  const Picture dim = Picture::named("swatches/white");
+  const auto draw = [&](DrawList& list, int frame, bool held) {
+    draw_held_room_and_hud(list, 0);
+    for (int icon = 0; icon < 12; ++icon) {
+      if ((icon == 5 && frame >= 8) || (icon == 9 && frame >= 18)) continue;
+      list.fill({}, Rect::around({-850 + 150.0f * float(icon), 450}, {100, 100}), {0.3f, 0.9f, 0.6f, 1});
+    }
+    if (frame < 3) return;
+    const Color shade{0.05f, 0.1f, 0.15f, std::min(0.05f * float(frame - 2), 0.6f)};
+    if (!held || !list.veil(dim, {}, kScreenRect, shade, true)) list.stretched(dim, {}, kScreenRect, shade);
+    if (held) list.hold_room_still();
+    list.fill({}, Rect::around({200, -100}, {600, 400}), {0.5f, 0.1f, 0.1f, 1});
+  };
+  DrawList list;
+  for (int frame = 0; frame < 24; ++frame) {
+    SCOPED_TRACE(frame);
+    draw(list, frame, true);
+    if (frame < 3) continue;
+    if (frame == 8 || frame == 18) {
+      EXPECT_LT(list.screens_painted(), 1.2f);
+    }
+    if (!painter || !painter->renderer()) continue;
+    DrawList as_it_is;
+    draw(as_it_is, frame, false);
+    EXPECT_EQ(channels_apart(list, as_it_is, 2), 0);
+  }
+  if (!painter || !painter->renderer()) GTEST_SKIP() << "no OpenGL without a display";
+}
+
 // A page that opens over another as the first fades out, both dims fading over the room that they hold, as the bond
 // page does after a shop's blessing page: with the first page's panel between the two dims, the second dim was painted
 // whole over the room's picture, and the frame painted 2.5 to 2.9 screens in the game. The second darkens the first
