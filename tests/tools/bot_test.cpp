@@ -75,6 +75,9 @@ sealed:
   角色_基础属性& riding_a_young_dragon(Bot& bot, int potions);
   /// In that scene, her at `at`, ready to call up the beast of `charm`, and an enemy at `enemy_at` that never falls.
   敌人_基础属性& ready_to_ride_beside_a_dummy(std::string_view scene, Vec2 at, std::string_view charm, Vec2 enemy_at);
+  /// The beast she rides once the bot has called it up and boarded it, and it stands on the ground between blows;
+  /// none if it did not come to that in time.
+  坐骑_控制* ridden_and_standing(Bot& bot, 角色_基础属性& hero);
 
   Random choices{1};
   Bot player{choices, Health::mortal};
@@ -388,6 +391,12 @@ bool rides(const 角色_基础属性& hero) { return hero.角色通用操作->�
   return dummy;
 }
 
+坐骑_控制* BotTest::ridden_and_standing(Bot& bot, 角色_基础属性& hero) {
+  if (!run_until([&] { return (bot.step(), rides(hero)); }, 30)) return nullptr;
+  坐骑_控制& beast = *hero.角色通用操作->记录当前骑宠->get<坐骑_控制>();
+  return run_until([&] { return (bot.step(), !beast.是否攻击状态 && beast.是否站在地上); }, 3) ? &beast : nullptr;
+}
+
 角色_基础属性& BotTest::riding_a_young_dragon(Bot& bot, int potions) {
   enter_scene("flat");
   dummy_enemy(find_hero()->position() + Vec2{4, 0}, make("{}"), 100000);
@@ -516,9 +525,9 @@ TEST_F(BotTest, ARiderBacksHerBeastOutOfAnEnemyOnTopOfHerAndStrikesFromThere) {
   Bot rider{choices, Health::sturdy, Skill::fair, Riding::often};
   敌人_基础属性& dummy = ready_to_ride_beside_a_dummy("flat", {9, 1}, "召唤符-鸡你太美", {13, 1});
   角色_基础属性& hero = *find_hero();
-  ASSERT_TRUE(run_until([&] { return (rider.step(), rides(hero)); }, 30));
-  坐骑_控制& chicken = *hero.角色通用操作->记录当前骑宠->get<坐骑_控制>();
-  ASSERT_TRUE(run_until([&] { return (rider.step(), !chicken.是否攻击状态 && chicken.是否站在地上); }, 3));
+  坐骑_控制* const ridden = ridden_and_standing(rider, hero);
+  ASSERT_NE(ridden, nullptr);
+  坐骑_控制& chicken = *ridden;
 
   dummy.object().set_position(chicken.position());
   const auto clear_of_it = [&] { return gap_between(chicken, dummy) >= 0.5f; };
@@ -544,9 +553,9 @@ field:
   Bot rider{choices, Health::sturdy, Skill::fair, Riding::often};
   敌人_基础属性& dummy = ready_to_ride_beside_a_dummy("field", {14, 1}, "召唤符-林间巡游者", {18, 1});
   角色_基础属性& hero = *find_hero();
-  ASSERT_TRUE(run_until([&] { return (rider.step(), rides(hero)); }, 30));
-  坐骑_控制& deer = *hero.角色通用操作->记录当前骑宠->get<坐骑_控制>();
-  ASSERT_TRUE(run_until([&] { return (rider.step(), !deer.是否攻击状态 && deer.是否站在地上); }, 3));
+  坐骑_控制* const ridden = ridden_and_standing(rider, hero);
+  ASSERT_NE(ridden, nullptr);
+  坐骑_控制& deer = *ridden;
 
   dummy.object().set_position(deer.position());
   EXPECT_TRUE(run_until([&] { return (rider.step(), gap_between(deer, dummy) >= 5); }, 3)) << "she draws well back";
@@ -605,9 +614,9 @@ TEST_F(BotTest, ARiderDashesHerDeerAwayFromAShotSheSeesComing) {
     dummy_enemy(find_hero()->position() + Vec2{4, 0}, make("{}"), 100000);
     角色_基础属性& hero = *find_hero();
     ready_to_call(hero, "召唤符-林间巡游者");
-    ASSERT_TRUE(run_until([&] { return (rider.step(), hero.角色通用操作->当前控制 == 控制对象::坐骑); }, 30));
-    坐骑_控制& deer = *hero.角色通用操作->记录当前骑宠->get<坐骑_控制>();
-    ASSERT_TRUE(run_until([&] { return (rider.step(), !deer.是否攻击状态 && deer.是否站在地上); }, 3));
+    坐骑_控制* const ridden = ridden_and_standing(rider, hero);
+    ASSERT_NE(ridden, nullptr);
+    坐骑_控制& deer = *ridden;
 
     const Vec2 chest = hero.角色通用操作->position() + Vec2{0, 0.8f};
     const Handle<Object> bolt = spawn(Template::named("敌人弹丸"), chest + Vec2{7, 0});

@@ -216,6 +216,15 @@ class Covering : public EngineTest {
     }
     return apart;
   }
+  /// Whether a frame drawn into `list` looks, within `tolerance` a channel, as `draw_as_it_is` paints it without the
+  /// covering's short cuts; true where there is no OpenGL to paint with.
+  template <class Draw>
+  bool looks_as_it_is(const DrawList& list, Draw&& draw_as_it_is, int tolerance = 2) {
+    if (!painter || !painter->renderer()) return true;
+    DrawList as_it_is;
+    draw_as_it_is(as_it_is);
+    return channels_apart(list, as_it_is, tolerance) == 0;
+  }
   Texture stripes{16, 16};
   bool video = false;
   SdlOwned<SDL_Window> window;
@@ -372,10 +381,7 @@ TEST_F(Covering, ADimOverAHeldRoomRepaintsOnlyWhereTheHudBetweenChanged) {
     if (frame < 2) continue;
     veiled += std::ranges::any_of(list.batches(), &DrawList::Batch::veil);
     EXPECT_LT(list.screens_painted(), 1.3f);
-    if (!painter || !painter->renderer()) continue;
-    DrawList as_it_is;
-    draw(as_it_is, frame, false);
-    EXPECT_EQ(channels_apart(list, as_it_is, 2), 0);
+    EXPECT_TRUE(looks_as_it_is(list, [&](DrawList& as_it_is) { draw(as_it_is, frame, false); }));
   }
   EXPECT_EQ(veiled, 14);
   if (!painter || !painter->renderer()) GTEST_SKIP() << "no OpenGL without a display";
@@ -402,10 +408,7 @@ TEST_F(Covering, ADimOverAHeldRoomFoldsInAgainOnceTheHudBetweenGainsAPart) {
     if (frame >= 12) {
       EXPECT_LT(list.screens_painted(), 1.3f);
     }
-    if (!painter || !painter->renderer()) continue;
-    DrawList as_it_is;
-    draw(as_it_is, frame, false);
-    EXPECT_EQ(channels_apart(list, as_it_is, 2), 0);
+    EXPECT_TRUE(looks_as_it_is(list, [&](DrawList& as_it_is) { draw(as_it_is, frame, false); }));
   }
   if (!painter || !painter->renderer()) GTEST_SKIP() << "no OpenGL without a display";
 }
@@ -432,10 +435,7 @@ TEST_F(Covering, AFadingDimOverAHeldRoomKeepsItsPictureWhileTheHudBetweenChanges
     if (frame < 3) continue;
     repainted += std::exchange(key, list.still_key()) != key;
     veiled += std::ranges::any_of(list.batches(), &DrawList::Batch::veil);
-    if (!painter || !painter->renderer()) continue;
-    DrawList as_it_is;
-    draw(as_it_is, frame, false);
-    EXPECT_EQ(channels_apart(list, as_it_is, 2), 0);
+    EXPECT_TRUE(looks_as_it_is(list, [&](DrawList& as_it_is) { draw(as_it_is, frame, false); }));
   }
   EXPECT_LE(repainted, 2);
   EXPECT_GE(veiled, 16);
@@ -469,10 +469,7 @@ TEST_F(Covering, APartThatGoesFromARowOfTheHudBetweenIsAllThatIsPaintedAnew) {
     if (frame == 8 || frame == 18) {
       EXPECT_LT(list.screens_painted(), 1.2f);
     }
-    if (!painter || !painter->renderer()) continue;
-    DrawList as_it_is;
-    draw(as_it_is, frame, false);
-    EXPECT_EQ(channels_apart(list, as_it_is, 2), 0);
+    EXPECT_TRUE(looks_as_it_is(list, [&](DrawList& as_it_is) { draw(as_it_is, frame, false); }));
   }
   if (!painter || !painter->renderer()) GTEST_SKIP() << "no OpenGL without a display";
 }
@@ -504,11 +501,9 @@ TEST_F(Covering, APageThatOpensAsAnotherFadesOutDarkensItsPanelWithoutPaintingIt
     draw(list, first, second, true);
     EXPECT_EQ(std::ranges::count_if(list.batches(), &DrawList::Batch::veil), 2);
     EXPECT_LT(list.screens_painted(), 1 + kPanels + 0.01f) << "the picture and the two panels";
-    if (!painter || !painter->renderer()) continue;
-    DrawList as_it_is;
-    draw(as_it_is, first, second, false);
     // The panel shows through the second dim without the dim's own dark shade over it: a step or so of 255.
-    EXPECT_EQ(channels_apart(list, as_it_is, 4), 0);
+    EXPECT_TRUE(looks_as_it_is(
+        list, [&](DrawList& as_it_is) { draw(as_it_is, first, second, false); }, 4));
   }
   if (!painter || !painter->renderer()) GTEST_SKIP() << "no OpenGL without a display";
 }
