@@ -263,8 +263,22 @@ UI提示* take_toast(std::string_view text) {
   return toast->get<UI提示>().get();
 }
 
+/// A toast that says again what one still showing from the same place says takes that one's place rather than
+/// stacking a copy beneath it, so that a key pressed again and again shows its answer once.
+void replace_repeats(const UI提示& newest, Object& manager) {
+  std::vector<对象返回对象池*> repeats;
+  for (Object* other : manager.child_span()) {
+    const UI提示* shown = other->active() ? other->get<UI提示>() : nullptr;
+    if (shown && shown != &newest && shown->提示起点 == newest.提示起点 &&
+        shown->提示文本->literal == newest.提示文本->literal)
+      repeats.push_back(other->get<对象返回对象池>());
+  }
+  for (对象返回对象池* toast : repeats) toast->返回对象池();
+}
+
 void place_toast(UI提示& shown, Vec2 origin) {
   shown.提示起点 = origin;
+  replace_repeats(shown, UI界面::UI界面静态实例->object());
   make_room_for(shown, UI界面::UI界面静态实例->object());
   Widget::of(shown.object()).set_anchored_position(stacked_place(shown, UI界面::UI界面静态实例->object()));
 }

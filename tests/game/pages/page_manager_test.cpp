@@ -288,6 +288,23 @@ TEST_F(PageManagerTest, ToastsThatShowTogetherStackAndNoneHidesAnother) {
   }
 }
 
+// A key pressed again and again, as attack on a qilin that is aflame, brings its answer again: the newest rises from
+// the start where the last left off, and no copies stack down the screen; a different answer still stacks below.
+TEST_F(PageManagerTest, AToastSaidAgainTakesThePlaceOfTheOneStillShowing) {
+  const auto count = [](std::string_view text) {
+    return std::ranges::count_if(toasts(), [&](const auto& shown) { return shown.first == text; });
+  };
+  for (int press = 0; press < 5; ++press) {
+    UI界面::UI提示("aflame");
+    run(0.2f);
+  }
+  EXPECT_EQ(count("aflame"), 1);
+  UI界面::UI提示("other");
+  EXPECT_EQ(toasts().size(), 2u);
+  run(3);
+  EXPECT_THAT(toasts(), IsEmpty());
+}
+
 // However many come at once, they stay in the upper half of the screen, clear of the fight.
 TEST_F(PageManagerTest, AFloodOfToastsStaysAboveTheMiddleOfTheScreen) {
   for (int i = 0; i < 12; ++i) UI界面::UI提示(fmt::format("{}", i));
