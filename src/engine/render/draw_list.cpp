@@ -583,6 +583,10 @@ void DrawList::hold_room() {
   if (replaced_already) {
     // The room held still by itself, and is a picture as it stands.
     const bool fresh = held_.fresh || held_.count != room_.still || held_.key != room_.key;
+    // What lay over it when that was last folded in is kept from an earlier frame, and is compared with what lies
+    // there now and may be painted again: not once a texture that it may have shown has gone, as a page of glyphs
+    // goes when the glyphs are packed anew, nor from another scene. It is folded in again from what lies there now.
+    const bool keeps_folded = !fresh && held_.gone == gone && held_.scene == scene;
     held_ = {.count = room_.still,
              .key = room_.key,
              .gone = gone,
@@ -593,7 +597,7 @@ void DrawList::hold_room() {
              .graced = held_.graced,
              .pages = held_.pages,
              .pages_before = held_.pages_before,
-             .folded = fresh ? 0 : held_.folded,
+             .folded = keeps_folded ? held_.folded : 0,
              .folded_key = held_.folded_key};
     return;
   }

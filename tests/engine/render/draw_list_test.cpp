@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/core/random.h"
 #include "engine/core/sanitizer.h"
 #include "engine/render/geometry.h"
@@ -692,6 +694,34 @@ TEST(DrawList, APageThatHoldsTheRoomShowsItAsItStoodWhileItMovesOn) {
   for (const DrawList::Batch& batch : list.still_world())
     EXPECT_TRUE(batch.texture == nullptr || batch.texture == &sheet);
   EXPECT_FLOAT_EQ(held_box_at(), 80);
+
+  // A texture that lay over the room when it was folded in goes, as a page of glyphs does when the glyphs are packed
+  // anew, while the room stands as still as it did: the picture is folded in again from what lies over it now, and
+  // nothing that the list shows or compares reaches back to the texture that went.
+  {
+    auto hud = std::make_unique<Texture>(8, 8);
+    hud->write({0, 0, 1, 1}, std::array{Pixel{}});
+    const Texture* went = hud.get();
+    const Texture packed_anew(8, 8);
+    const auto still_frame = [&](float hud_at) {
+      list.clear();
+      list.fill({}, kScreenRect, {0, 0, 1, 1});
+      list.quad(&sheet, {}, kScreenRect, {}, kWhite);
+      list.quad(&sheet, {}, Rect::around({90, 0}, {400, 400}), {}, kWhite);
+      list.hold_still();
+      list.quad(hud ? hud.get() : &packed_anew, {}, Rect::around({hud_at, 300}, {100, 100}), {}, kWhite);
+      list.quad(&sheet, {}, kScreenRect, {}, {0, 0, 0, 0.5f});
+      list.hold_room_still();
+    };
+    frame(0, false);
+    for (int run = 0; run < 8; ++run) still_frame(-700);
+    for (int run = 0; run < 4; ++run) still_frame(-690 + run * 10.0f);
+    ASSERT_TRUE(std::ranges::any_of(list.still_world(), [&](const auto& batch) { return batch.texture == went; }))
+        << "the HUD is folded in with its texture";
+    hud.reset();
+    still_frame(-600);
+    for (const DrawList::Batch& batch : list.still_world()) EXPECT_NE(batch.texture, went);
+  }
 
   // A room that paints no more than its picture would is held all the same: the backdrop folds in with the picture,
   // and the two cost one screen, where painting them as they are would cost two.
