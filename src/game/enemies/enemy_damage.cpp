@@ -8,6 +8,7 @@
 #include "engine/physics/body.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/shake.h"
+#include "game/assets/weapon_combo.h"
 #include "game/blessings/hero_blessings.h"
 #include "game/enemies/enemy.h"
 #include "game/enemies/enemy_anchors.h"
@@ -237,7 +238,7 @@ class EnemyDamage {
     if (!stats_) return;
     stats_->触发连击buff效果();
     if (!hit_.传入效果.是否有连击效果) return;
-    const 武器连击设定& combo = stats_->武器连击;
+    const 武器连击设定& combo = *stats_->武器连击;
     const bool reached = effects_.触发连击效果(combo.连击效果达到次数, combo.连击效果叠加最大层数);
     if (reached && hit_.传入效果.连击效果类型 == "叠加伤害") {
       add(to_int(combo.连击效果倍数 * (static_cast<float>(damage_) * effects_.连击效果当前层数)));
@@ -259,7 +260,7 @@ class EnemyDamage {
 
   void count_accumulated_hit() {
     if (hit_.传入效果.是否有累计击中效果 && stats_ && stats_->触发累计击中效果())
-      release(stats_->武器连击.累计击中效果类型);
+      release(stats_->武器连击->累计击中效果类型);
   }
 
   /// What a full set of rings or a counted hit gives: an effect of the hit's own, or one of these.

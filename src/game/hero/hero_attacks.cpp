@@ -124,7 +124,7 @@ void 角色_通用操作::攻击碰撞体隐藏() {
 }
 
 void 角色_通用操作::连续攻击触发效果() {
-  const 武器连击设定& combo = 角色基础属性->武器连击;
+  const 武器连击设定& combo = *角色基础属性->武器连击;
   if (!combo.是否连续攻击后有额外效果) return;
   连续攻击归0计时器.start(kLongestPauseInRow);
   if (++连续攻击当前次数 < combo.连续攻击达到次数) return;

@@ -44,7 +44,7 @@ std::vector<std::string> names_in(const ink::附魔背包& sockets) {
 
 struct 角色_基础属性::Bonuses : std::array<加成列表, std::size(kHeroStats)> {};
 
-角色_基础属性::角色_基础属性() : 属性加成(std::make_unique<Bonuses>()) {}
+角色_基础属性::角色_基础属性() : 武器连击(std::make_unique<武器连击设定>()), 属性加成(std::make_unique<Bonuses>()) {}
 角色_基础属性::~角色_基础属性() = default;
 
 加成列表& 角色_基础属性::加成(角色属性 属性) { return (*属性加成)[static_cast<std::size_t>(属性)]; }

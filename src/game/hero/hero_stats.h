@@ -11,11 +11,11 @@
 
 #include "engine/render/picture.h"
 #include "engine/scene/component.h"
-#include "game/assets/weapon_combo.h"
 
 namespace ink {
 
 struct 枪;
+struct 武器连击设定;
 class 加成列表;
 class Skeleton;
 class 敌人_基础属性;
@@ -132,8 +132,9 @@ class 角色_基础属性 : public Component {
   float 移动速度减速倍数 = 1, 移动速度减速倍数记录 = 0;
   bool 是否长按攻击时角色无法翻转 = false;
   bool 是否环效果冷却中 = false;
-  /// What the weapon's hits set off by adding up. Whether a hit counts is the weapon's own 命中效果.
-  武器连击设定 武器连击;
+  /// What the weapon's hits set off by adding up (whether a hit counts is the weapon's own 命中效果), held apart so
+  /// that this header, which nearly every unit reads, need not include its record.
+  std::unique_ptr<武器连击设定> 武器连击;
   bool 是否触发连击buff效果 = false;
 
   // The rest of the hero, found on this object and below it as soon as it is assembled.

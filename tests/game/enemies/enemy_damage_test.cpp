@@ -1,4 +1,5 @@
 #include "engine/ui/image.h"
+#include "game/assets/weapon_combo.h"
 #include "game/enemies/enemy_hit.h"
 #include "game/enemies/enemy_hit_box.h"
 #include "game/pages/hud/boss_bar.h"
@@ -133,8 +134,8 @@ TEST_F(EnemyDamageTest, RingsGatherOnTheEnemyAndTheNextHitSetsThemOff) {
 }
 
 TEST_F(EnemyDamageTest, AComboStacksUpToItsLimit) {
-  hero->武器连击.连击效果达到次数 = 2;
-  hero->武器连击.连击效果叠加最大层数 = 2;
+  hero->武器连击->连击效果达到次数 = 2;
+  hero->武器连击->连击效果叠加最大层数 = 2;
   敌人_基础属性& enemy = enemy_at();
   for (const int expected : {10, 15, 20, 20}) {
     EXPECT_EQ(damage(enemy, {.传入攻击力 = 10, .传入效果 = {.是否有连击效果 = true, .连击效果类型 = "叠加伤害"}}),

@@ -137,7 +137,7 @@ TEST_F(HeroAttacks, EveryClipClosesWhatItOpens) {
 }
 
 TEST_F(HeroAttacks, WeaponLoosesSwordQiOnlyAfterAnUnbrokenRow) {
-  武器连击设定& combo = stats->武器连击;
+  武器连击设定& combo = *stats->武器连击;
   combo.是否连续攻击后有额外效果 = true;
   combo.连续攻击效果类型 = "剑气";
   combo.连续攻击达到次数 = 3;

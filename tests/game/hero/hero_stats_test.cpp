@@ -382,7 +382,7 @@ TEST_F(HeroStatsTest, CountedHitsMustComeCloseTogetherAndThenCoolDown) {
   EXPECT_EQ(fired(2), "..");
   run(2.1f);
   EXPECT_EQ(fired(7), "..!....");
-  run(hero->武器连击.累计击中效果冷却时间 + 0.1f);
+  run(hero->武器连击->累计击中效果冷却时间 + 0.1f);
   EXPECT_EQ(fired(3), "..!");
 }
 
