@@ -116,11 +116,11 @@ TEST_F(DialogueTest, ChoicesStackUpwardTheKeysFollowThemAndOneCanLeadToAnotherSt
   talk("测试对话按键", 0);
   EXPECT_LT(shown("结束对话").position().y, shown("测试再次对话").position().y);
   tap("Space");
-  EXPECT_TRUE(talking()) << "the first confirm only selects the top choice";
-  EXPECT_EQ(page().记录当前选中按键->name(), "测试再次对话");
-  tap("W");
+  EXPECT_TRUE(talking()) << "the first confirm only selects the farewell";
   EXPECT_EQ(page().记录当前选中按键->name(), "结束对话");
-  tap("W", 2);
+  tap("W");
+  EXPECT_EQ(page().记录当前选中按键->name(), "测试对话选择");
+  tap("W");
   EXPECT_EQ(page().记录当前选中按键->name(), "测试再次对话");
 
   tap("Space");
@@ -301,6 +301,29 @@ TEST_F(DialogueTest, NestsAreChargedForOnlyWhenTheyCanBeAdded) {
   click("增加1个孵化位");
   EXPECT_EQ(saved<int>("资源_银子"), 599);
   EXPECT_FALSE(talking());
+}
+
+// Confirm held down through a talk, as a player hurrying its lines presses it, takes the farewell, never the price
+// on top of the list; without one, the top choice is still the first one framed.
+TEST_F(DialogueTest, HurryingThroughATalkLeavesItWithoutBuyingAnything) {
+  pretend_to_have(页面::孵蛋页面);
+  Object& hatchery = make("{}");
+  hatchery.set_name("神兽蛋孵化点");
+  hatchery.add<神兽蛋孵化点>();
+  孵蛋系统::当前孵蛋位置数量 = 孵蛋系统::最大孵蛋位置数量 - 3;
+  资源状态::资源_银子 = 1000;
+  talk("孵化管理员", 0);
+  ASSERT_THAT(choices(), Contains("增加1个孵化位 300"));
+  for (int taps = 0; talking() && taps < 10; ++taps) tap("Space");
+  EXPECT_FALSE(talking());
+  EXPECT_EQ(资源状态::资源_银子, 1000);
+  EXPECT_EQ(孵蛋系统::当前孵蛋位置数量, 孵蛋系统::最大孵蛋位置数量 - 3);
+
+  owe(2, 79);
+  talk("商人", 2);
+  ASSERT_THAT(choices(), Not(Contains("结束对话")));
+  tap("Space");
+  EXPECT_EQ(page().记录当前选中按键->name(), "把账都还了");
 }
 
 }  // namespace

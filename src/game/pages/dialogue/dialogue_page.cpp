@@ -23,6 +23,7 @@ namespace {
 constexpr float kLineDelay = 0.001f;
 constexpr float kChoiceDelay = 0.05f;
 constexpr float kTypingVolume = 0.5f;
+constexpr std::string_view kFarewellChoice = "结束对话";
 
 /// Each figure's portraits are a sheet of their own, so that only a scene where they stand decodes them. A figure in
 /// one of their roles (新手引导_黄老六) shows the role's own portrait if there is one, else the figure's.
@@ -127,6 +128,11 @@ void 对话页面::添加对话选择按键(std::string_view 文本, 对话价�
 
 void 对话页面::出现对话按键() {
   按键列表自上而下();
+  // Confirm pressed on through the talk frames the farewell first, where there is one: a player hurrying the lines
+  // leaves the talk, rather than buying whatever stands on top of the list, a nest or a healing say.
+  const auto farewell = std::ranges::find_if(
+      按键列表, [](const Handle<Object>& entry) { return entry && entry->name() == kFarewellChoice; });
+  默认按键 = farewell == 按键列表.end() ? Handle<Object>() : *farewell;
   after(real_seconds(kChoiceDelay), [this] { 是否出现对话按键 = !按键列表.empty(); });
 }
 
