@@ -94,6 +94,18 @@ TEST_F(QuestPagesTest, TakingAQuestMovesItsBarAndTheKeysStepBetweenTheColumns) {
   EXPECT_EQ(UI界面::记录提示文本, translate("UI提示_宗门任务栏已满"));
 }
 
+// Taking a quest leaves nothing selected, and a step left from there goes to the taken column, not the posted one.
+TEST_F(QuestPagesTest, AStepAsideAfterTakingGoesToThatSide) {
+  open({"敌人杀手", "祝福"});
+  tap("S");
+  tap("Space");
+  ASSERT_EQ(page().当前选中的任务栏, nullptr);
+  tap("A");
+  EXPECT_EQ(page().移动x轴序号, 宗门任务页面::kTaken);
+  ASSERT_NE(page().当前选中的任务栏, nullptr);
+  EXPECT_EQ(page().当前选中的任务栏->当前宗门任务, &quest("敌人杀手"));
+}
+
 // The visit counts the physics steps spent beside Old Huang, and its bar speaks of seconds: of a second begun, none.
 TEST_F(QuestPagesTest, TheVisitToOldHuangReadsInSeconds) {
   const auto progress = [](const std::vector<Handle<Object>>& bars) {

@@ -298,9 +298,14 @@ void 宗门任务页面::UI移动选择房间按键() {
     设为当前列(按键列表_进行栏.empty() ? kPosted : kTaken);
     return 更新选中框位置(*按键列表.front());
   }
-  if (移动y轴序号 == kNothingSelected) return 更新选中框位置(*按键列表.front());
-
   const int x = UI界面点击控制::UI输入移动x, y = UI界面点击控制::UI输入移动y;
+  if (移动y轴序号 == kNothingSelected) {
+    // With nothing selected, as after a quest is taken, a step aside goes to that side's column all the same.
+    const int column = std::clamp(移动x轴序号 + x, kTaken, kPosted);
+    if (x != 0 && !栏列表(column).empty()) 设为当前列(column);
+    return 更新选中框位置(*按键列表.front());
+  }
+
   if (x != 0) {
     const int column = std::clamp(移动x轴序号 + x, kTaken, kPosted);
     if (栏列表(column).empty()) return;
