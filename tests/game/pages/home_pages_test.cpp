@@ -23,6 +23,12 @@
 namespace ink {
 namespace {
 
+/// A used slot's line: its sect's title, and the renown in brackets as the language sets them.
+std::string slot_line(std::string_view title, int renown) {
+  return translate(std::string("门派称号_").append(title)) + translate("标点_左括号") + std::to_string(renown) +
+         translate("标点_右括号");
+}
+
 using testing::Contains;
 using testing::ElementsAre;
 using testing::Field;
@@ -212,7 +218,7 @@ TEST_F(HomeTest, AnEmptySlotReadsAsANewGameAndAUsedOneByItsSect) {
   EXPECT_EQ(text_of("存档1/说明/门派"), "New game");
   EXPECT_FALSE(UI界面::查找显示中页面("选择存档页面")->descendant("存档1")->descendant("宗门")->active());
   EXPECT_TRUE(shown("存档2/说明/宗门").active());
-  EXPECT_THAT(text_of("存档2/说明/门派"), testing::EndsWith("(0)"));
+  EXPECT_THAT(text_of("存档2/说明/门派"), testing::EndsWith(" (0)")) << "a blank before the bracket, in English";
 }
 
 TEST_F(HomeTest, ASlotsRenownIsShownAsTheSlotWillReadItWhateverItsFileHolds) {
@@ -221,8 +227,8 @@ TEST_F(HomeTest, ASlotsRenownIsShownAsTheSlotWillReadItWhateverItsFileHolds) {
   put(1, "是否不是首次进入游戏", true);
   put(1, "声望", INT_MAX);
   click("开始");
-  EXPECT_EQ(text_of("存档1/说明/门派"), translate("门派称号_落魄门派") + "(0)");
-  EXPECT_EQ(text_of("存档2/说明/门派"), translate("门派称号_天下第一") + "(" + std::to_string(kMostOfAnAmount) + ")");
+  EXPECT_EQ(text_of("存档1/说明/门派"), slot_line("落魄门派", 0));
+  EXPECT_EQ(text_of("存档2/说明/门派"), slot_line("天下第一", kMostOfAnAmount));
   EXPECT_THAT(complaints().warnings, Contains(testing::HasSubstr("\"声望\"")));
 }
 
@@ -250,8 +256,8 @@ TEST_F(HomeTest, TheSlotShownAsSelectedIsTheOneDeletedAndOnlyAfterASecondThought
   put(1, "声望", renown);
   put(2, "声望", 999);
   click("开始");
-  EXPECT_EQ(text_of("存档1/说明/门派"), translate("门派称号_落魄门派") + "(0)");
-  EXPECT_EQ(text_of("存档2/说明/门派"), translate("门派称号_新兴强门") + "(" + std::to_string(renown) + ")");
+  EXPECT_EQ(text_of("存档1/说明/门派"), slot_line("落魄门派", 0));
+  EXPECT_EQ(text_of("存档2/说明/门派"), slot_line("新兴强门", renown));
   EXPECT_EQ(text_of("存档3/说明/门派"), translate("存档_新游戏"));
 
   tap("S");

@@ -24,8 +24,10 @@ namespace {
 constexpr std::string_view kQualityOrder[] = {"神", "传说", "稀有", "普通"};
 
 std::string charm_text(const 坐骑& beast) {
-  return fmt::format("{}{}{}<color=#808080>({})</color>", translate("描述"), colon(),
-                     translate("技能_召唤符-" + beast.坐骑名称 + "_描述"), translate("提示_切换角色控制"));
+  // The note in brackets after the sentence, as each language sets it: English wants a blank before it.
+  return fmt::format("{}{}{}<color=#808080>{}{}{}</color>", translate("描述"), colon(),
+                     translate("技能_召唤符-" + beast.坐骑名称 + "_描述"), translate("标点_左括号"),
+                     translate("提示_切换角色控制"), translate("标点_右括号"));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "engine/content/describe.h"
+#include "engine/content/terms.h"
 #include "engine/render/preload.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -163,7 +164,8 @@ void 选择存档按键::refresh() {
   if (!played) return 首次进入游戏->set_term("存档_新游戏");
   // As the slot will read it once entered: a file may hold anything.
   const int 声望 = load_within_range<int>("声望", 存档所属位置(), kNotNegative<int>).value_or(0);
-  首次进入游戏->set_text(fmt::format("{}({})", 声望称号文本(声望), 声望));
+  首次进入游戏->set_text(
+      fmt::format("{}{}{}{}", 声望称号文本(声望), translate("标点_左括号"), 声望, translate("标点_右括号")));
 }
 
 void 选择存档按键::点击选择存档按键() { object().get_in_parents<选择存档页面>()->点击存档按键(object()); }

@@ -187,6 +187,19 @@ TEST_F(BeastPagesTest, AClickShowsItsBeastAndTheKeysGoOnFromWhereTheyStood) {
   EXPECT_EQ(page.坐骑名称->text(), translate("神兽_白鹿"));
 }
 
+// The note on riding follows the charm's sentence as each language sets a bracket: in English after a blank.
+TEST_F(BeastPagesTest, TheRidingNoteIsSetApartFromTheSentenceBeforeIt) {
+  unlock({"灰兔"});
+  for (const auto& [language, bracket] : {std::pair{Language::chinese, "（"}, {Language::english, " ("}}) {
+    set_language(language);
+    auto& page = open<选择神兽页面>(UI界面::选择神兽页面显示);
+    page.按键列表[0]->get<Button>()->click();
+    EXPECT_THAT(page.坐骑技能描述->text(), HasSubstr(bracket + translate("提示_切换角色控制")));
+    UI界面::选择神兽页面隐藏();
+    run(0.3f);
+  }
+}
+
 TEST_F(BeastPagesTest, AnEmptySelectPageSaysHowToGetABeastAndTheKeysSelectNothing) {
   auto& page = open<选择神兽页面>(UI界面::选择神兽页面显示);
   tap("S");
