@@ -139,7 +139,7 @@ TEST_F(QuestPagesTest, ClaimingPaysWhatTheBarShowedAndKeepsItThroughAKill) {
 
   page().按键列表_进行栏.front()->get<宗门任务栏>()->执行操作();
   EXPECT_EQ(资源状态::资源_银子, 10 + reward);
-  EXPECT_EQ(UI界面::记录提示文本, "Reward: silver" + std::to_string(reward));
+  EXPECT_EQ(UI界面::记录提示文本, "Reward: " + std::to_string(reward) + " silver");
   EXPECT_GT(quest("敌人杀手").任务奖励物品数量, reward) << "the next time pays more";
   page().按键列表_进行栏.front()->get<宗门任务栏>()->执行操作();
   EXPECT_EQ(asset<物品>("兽皮").物品数量, 7 - hides) << "the hides were handed over";
@@ -185,10 +185,35 @@ TEST_F(QuestPagesTest, RenownAndEggRewardsArePaidAsTheyAreNamed) {
   const int renown = 门派状态::声望;
   page().按键列表_进行栏.front()->get<宗门任务栏>()->执行操作();
   EXPECT_EQ(门派状态::声望, renown + quest("打领主").任务奖励基础物品数量);
+  EXPECT_EQ(UI界面::记录提示文本, "Reward: 15 renown");
   page().按键列表_进行栏.front()->get<宗门任务栏>()->执行操作();
   EXPECT_EQ(asset<物品>("稀有神兽蛋").物品数量, 1) << "in the bag at once";
+  EXPECT_EQ(UI界面::记录提示文本, "Reward: a rare egg");
   killed_and_back_after(0);
   EXPECT_EQ(asset<物品>("稀有神兽蛋").物品数量, 1) << "and saved, so a quit at once loses no egg";
+}
+
+// Each language puts the amount where it writes it, and English counts eggs as it counts things.
+TEST_F(QuestPagesTest, TheRewardToastNamesTheAmountAsEachLanguageDoes) {
+  quest("驯服神兽").任务完成当前次数 = 2;
+  宗门任务管理器::计算任务奖励数量(quest("驯服神兽"));
+  take_done("敌人杀手");
+  take_done("驯服神兽");
+  open({});
+  const auto claim = [this] {
+    page().按键列表_进行栏.front()->get<宗门任务栏>()->执行操作();
+    return UI界面::记录提示文本;
+  };
+  EXPECT_EQ(claim(), "Reward: 100 silver");
+  EXPECT_EQ(claim(), "Reward: 3 common eggs");
+
+  set_language(Language::chinese);
+  take_done("敌人杀手");
+  take_done("驯服神兽");
+  page().刷新任务进行栏列表();
+  const int silver = quest("敌人杀手").任务奖励物品数量;
+  EXPECT_EQ(claim(), "获得任务奖励：银子×" + std::to_string(silver));
+  EXPECT_EQ(claim(), "获得任务奖励：初级神兽蛋×4");
 }
 
 // A slot may hold an egg quest taken before its count ran up to the top of an amount: its reward is paid at once.

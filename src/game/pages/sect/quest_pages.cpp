@@ -50,6 +50,13 @@ Picture reward_picture(std::string_view reward) {
   return picture;
 }
 
+/// A reward with its amount as each language writes it: "银子×100", "100 silver", "a rare egg".
+std::string reward_text(const std::string& reward, int amount) {
+  const std::string term = "任务奖励_" + reward;
+  if (amount == 1 && has_term(term + "_一")) return translate(term + "_一");
+  return fmt::format(fmt::runtime(translate(term)), to_text(amount));
+}
+
 std::string quest_term(const 宗门任务& quest) { return "宗门任务_" + quest.任务名称; }
 
 /// The visit to Old Huang counts the physics steps spent beside him; the bar shows them as whole seconds.
@@ -204,8 +211,7 @@ void 宗门任务栏::尝试领取任务() {
     if (quest.任务名称 != name) continue;
     if (物品* delivered = 背包::物品背包_全部().find(item)) 存储控制器::刷新物品背包(*delivered, -target);
   }
-  UI界面::UI提示(labelled(translate("UI提示_获取任务奖励"),
-                          std::string(trimmed(translate(quest.任务奖励物品名称))) + std::to_string(amount)));
+  UI界面::UI提示(labelled(translate("UI提示_获取任务奖励"), reward_text(quest.任务奖励物品名称, amount)));
 }
 
 // The page.
