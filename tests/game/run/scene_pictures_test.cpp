@@ -51,6 +51,7 @@
 #include "game/pages/hud/run_hud.h"
 #include "game/pages/hud/status_hud.h"
 #include "game/pages/page_manager.h"
+#include "game/pages/page_pictures.h"
 #include "game/pages/shop/shop_blessing_page.h"
 #include "game/pages/shop/shop_stands.h"
 #include "game/pool/object_pool.h"
@@ -1621,7 +1622,9 @@ TEST_F(PagesToCome, InEveryRoomAndBossArenaTheBlessingAndBondPagesWaitForNoPictu
 }
 
 // In a shop she buys from a stand a blessing whose partner she carries: the bond page that follows at once waits for
-// none of its seals, which come in as she stands there.
+// none of its seals, which come in as she stands there. The stand goes as she buys from it, and she is off it before
+// the page opens, as the window's painter decodes what is still to come: its seals stay foreseen. Spent as she left,
+// they were let go of, and in the window the page waited for each as it came in.
 TEST_F(PagesToCome, ABlessingBoughtInAShopFormsItsBondWithoutWaitingForItsSeals) {
   for (const char* scene : {"战斗_商店", "战斗_黑市"}) {
     SCOPED_TRACE(scene);
@@ -1654,7 +1657,15 @@ TEST_F(PagesToCome, ABlessingBoughtInAShopFormsItsBondWithoutWaitingForItsSeals)
     forget_waits();
     ASSERT_TRUE(UI界面::查找显示中页面("商店祝福页面"));
     UI界面::页面物体(页面::商店祝福页面)->get<商店祝福页面>()->点击灵性购买商店祝福();
+    const std::vector<const Texture*> seals = pictures_of(页面::羁绊出现页面);
+    // As the window's painter decodes the seals still to come, she is off the stand before the page opens.
+    find_hero()->object().set_position({to, height + 10});
+    run_frames(1);
+    ASSERT_FALSE(UI界面::页面是否显示(页面::羁绊出现页面));
+    EXPECT_TRUE(page_to_come(页面::羁绊出现页面)) << "leaving the stand spent the reason of a page yet to open";
     opened("羁绊出现页面");
+    const std::vector<const Texture*>& soon = detail::expected_textures().soon;
+    for (const Texture* seal : seals) EXPECT_TRUE(std::ranges::find(soon, seal) != soon.end()) << seal->file();
     UI界面::羁绊出现页面隐藏();
   }
 }
