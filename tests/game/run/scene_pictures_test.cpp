@@ -300,6 +300,19 @@ TEST_F(ScenePictures, ABlessingsEffectsAreExpectedOnlyWhereABlessingCanAct) {
   EXPECT_TRUE(expects("blessings/effects"));
 }
 
+// What stands beyond the view makes room beneath a page for the picture of the room wherever no enemy can fight, the
+// shops too: the black market, full with a late run's sheets, painted the room as it is beneath its bond page, 2.8 to
+// 3.4 screens a frame. In a fight room a wave or a blessing comes on its own, and would wait for what made room.
+TEST_F(ScenePictures, WhatStandsBeyondTheViewMakesRoomBeneathAPageWhereNoEnemyCanFight) {
+  局内状态::关卡_当前 = 1;
+  for (const auto& [scene, allowed] :
+       {std::pair{"1主城", true}, {"战斗_商店", true}, {"战斗_黑市", true}, {"战斗_1_竹溪", false}}) {
+    SCOPED_TRACE(scene);
+    enter_scene(scene);
+    EXPECT_EQ(detail::expected_textures().unseen_make_room, allowed);
+  }
+}
+
 // A stand's blessing page opens as soon as she looks at it, so a shop has it ready, but for the blessings' icons.
 TEST_F(ScenePictures, AShopThatSellsBlessingsHasTheirPageReady) {
   局内状态::关卡_当前 = 1;
