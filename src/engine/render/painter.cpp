@@ -1169,9 +1169,11 @@ bool Painter::decoding(std::span<const Texture* const> textures) const {
     const Resident& resident = entry.second;
     return resident.let_go && frame_number() - resident.frame > 1 && (resident.texture || resident.decoding);
   });
-  // What a new scene expects behind its cover is yet to start until the next paint takes it.
+  // What a new scene expects behind its cover is yet to start until the next paint takes it, and so is what has just
+  // been expected soon: a blessing page opened in the frame that its orb appeared, and waited for all its sheets.
   const detail::Expected& wanted = detail::expected_textures();
   const bool untaken = wanted.revision != expected_revision_ && wanted.behind_cover;
+  const bool soon_untaken = wanted.soon_revision != soon_revision_;
   // What is yet to start is asked for: the next paint brings it in beside the sheets alone, where it fits there.
   const size_t held = sheet_bytes();
   bool asked = false;
@@ -1183,8 +1185,9 @@ bool Painter::decoding(std::span<const Texture* const> textures) const {
   }
   return asked || std::ranges::any_of(textures, [&](const Texture* texture) {
            const auto found = texture ? resident_.find(texture->id()) : resident_.end();
-           if (untaken && texture && (found == resident_.end() || !ready(found->second)) &&
-               std::ranges::find(wanted.textures, texture) != wanted.textures.end()) {
+           if (texture && (found == resident_.end() || !ready(found->second)) &&
+               ((untaken && std::ranges::find(wanted.textures, texture) != wanted.textures.end()) ||
+                (soon_untaken && std::ranges::find(wanted.soon, texture) != wanted.soon.end()))) {
              return true;
            }
            return found != resident_.end() && found->second.decoding != nullptr;

@@ -297,9 +297,9 @@ void 角色_选择::on_trigger_stay(Object& other) {
 }
 
 void 角色_选择::on_trigger_exit(Object& other) {
-  // Unless she opened the page, which spent its reason as it closed.
+  // Unless she opened the page, which spends its reason as it closes.
   for (const auto& [key, page] : kStandPages) {
-    if (key.matches(other) && !UI界面::页面是否显示(page)) page_closed(page);
+    if (key.matches(other) && !UI界面::页面是否显示或将要显示(page)) page_closed(page);
   }
   if (std::ranges::any_of(kRows, [&](const Row& row) { return !row.value.empty() && row.key.matches(other); })) {
     清除触碰();

@@ -49,6 +49,8 @@ class UI界面 : public Component, public UI界面通用 {
   static void 关闭UI界面调用(bool 是否切换到GamePlay控制 = true);
 
   static bool 页面是否显示(页面 page);
+  /// Showing, or shown and yet to open, as a page whose pictures are still being decoded is for a few frames.
+  static bool 页面是否显示或将要显示(页面 page);
   /// Empty until the page has been shown once.
   static Handle<Object> 页面物体(页面 page);
   /// Whether the content has a template for it. Showing one that has none only logs a warning.

@@ -108,6 +108,11 @@ bool UI界面::页面是否显示(页面 page) {
   return object && object->active();
 }
 
+bool UI界面::页面是否显示或将要显示(页面 page) {
+  return 页面是否显示(page) ||
+         (UI界面静态实例 && std::ranges::find(UI界面静态实例->opening_, page) != UI界面静态实例->opening_.end());
+}
+
 bool UI界面::页面是否存在(页面 page) { return 页面物体(page) || Template::find(name_of(page)); }
 
 Handle<Object> UI界面通用::查找显示中页面(std::string_view 名称) {

@@ -798,9 +798,10 @@ void 预载场景图片(std::string_view 场景) {
   per_game<ScenesPictures>() = {expected, placed, heros, passing_over};
   per_game<HeroesAtHand>() = {};
   expect_textures(std::move(expected), std::move(placed), UI界面::是否切场遮住());
-  // In a scene where no enemy can fight and nothing is sold, nothing comes on its own: what stands beyond the view may
-  // make room beneath a page, to come back as the page goes. A shop's bond page follows its blessing page at once.
-  let_unseen_make_room(!enemy_can_fight && !sells);
+  // In a scene where no enemy can fight, nothing comes on its own: what stands beyond the view may make room beneath a
+  // page, to come back as the page goes. A shop's bond page, which follows a purchase at once, keeps its seals among
+  // what is to come; without that room the black market's was painted over the room as it is, 2.8 to 3.4 screens.
+  let_unseen_make_room(!enemy_can_fight);
   forget_pages_to_come();
   // Where no fight bars the way, she may walk through the room's portal at once, to the choice of the next room.
   if (find_object(kPortal) && !a_fight_bars_the_way(parts)) expect_page(页面::选择房间);
@@ -855,7 +856,7 @@ void 预载神兽图片(std::string_view 模板) {
   }
   expect_textures(scene.expected, scene.placed, UI界面::是否切场遮住());
   const SceneParts parts;
-  let_unseen_make_room(!an_enemy_can_fight(parts) && !sells_blessings(parts));
+  let_unseen_make_room(!an_enemy_can_fight(parts));
 }
 
 bool 场景图片仍在解码() {

@@ -210,6 +210,28 @@ TEST_F(Textures, WhatAScenesCoverHidesIsDecodedBehindTheScenesWhileTheCoverStays
   EXPECT_EQ(texture_stats().sheets_decoded_ahead, before.sheets_decoded_ahead + 1);
 }
 
+// What is expected soon is still to come from the moment it is expected, before a paint has taken it: a blessing
+// page that opened in the frame that its orb appeared took none of its sheets for coming, and waited for all of them.
+TEST_F(Textures, WhatIsExpectedSoonIsStillToComeBeforeAPaintHasTakenIt) {
+  constexpr int kSide = 512;
+  const Texture sheet(kSide, kSide, data.path() / "soon.png");
+  save_png(sheet.file(), std::vector(kSide * kSide, kRed), kSide);
+  painter.paint(DrawList());
+  const std::vector<const Texture*> page{&sheet};
+  expect_soon(page);
+  EXPECT_TRUE(painter.decoding(page)) << "in the frame that expects it";
+  int frames = 0;
+  for (; painter.decoding(page) && frames < 1000; ++frames) {
+    run_frames(1);
+    painter.paint(DrawList());
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_LT(frames, 1000);
+  const int waited = texture_stats().sheets_waited_for;
+  EXPECT_EQ(paint(sheet), kRed);
+  EXPECT_EQ(texture_stats().sheets_waited_for, waited);
+}
+
 // A page about to open waits for what it may show while that waits for what has been let go of to make room, and not
 // once it is in, nor where waiting would make none.
 TEST_F(Textures, WhatIsExpectedSoonIsStillToComeWhileWhatWasLetGoOfMakesRoom) {

@@ -51,6 +51,7 @@
 #include "game/pages/hud/run_hud.h"
 #include "game/pages/hud/status_hud.h"
 #include "game/pages/page_manager.h"
+#include "game/pages/page_pictures.h"
 #include "game/pages/shop/shop_blessing_page.h"
 #include "game/pages/shop/shop_stands.h"
 #include "game/pool/object_pool.h"
@@ -297,6 +298,19 @@ TEST_F(ScenePictures, ABlessingsEffectsAreExpectedOnlyWhereABlessingCanAct) {
   背包::祝福背包_当前携带().add(&asset<祝福>("祝福_剑气"));
   enter_scene("1主城");
   EXPECT_TRUE(expects("blessings/effects"));
+}
+
+// What stands beyond the view makes room beneath a page for the picture of the room wherever no enemy can fight, the
+// shops too: the black market, full with a late run's sheets, painted the room as it is beneath its bond page, 2.8 to
+// 3.4 screens a frame. In a fight room a wave or a blessing comes on its own, and would wait for what made room.
+TEST_F(ScenePictures, WhatStandsBeyondTheViewMakesRoomBeneathAPageWhereNoEnemyCanFight) {
+  局内状态::关卡_当前 = 1;
+  for (const auto& [scene, allowed] :
+       {std::pair{"1主城", true}, {"战斗_商店", true}, {"战斗_黑市", true}, {"战斗_1_竹溪", false}}) {
+    SCOPED_TRACE(scene);
+    enter_scene(scene);
+    EXPECT_EQ(detail::expected_textures().unseen_make_room, allowed);
+  }
 }
 
 // A stand's blessing page opens as soon as she looks at it, so a shop has it ready, but for the blessings' icons.
@@ -1621,7 +1635,9 @@ TEST_F(PagesToCome, InEveryRoomAndBossArenaTheBlessingAndBondPagesWaitForNoPictu
 }
 
 // In a shop she buys from a stand a blessing whose partner she carries: the bond page that follows at once waits for
-// none of its seals, which come in as she stands there.
+// none of its seals, which come in as she stands there. The stand goes as she buys from it, and she is off it before
+// the page opens, as the window's painter decodes what is still to come: its seals stay foreseen. Spent as she left,
+// they were let go of, and in the window the page waited for each as it came in.
 TEST_F(PagesToCome, ABlessingBoughtInAShopFormsItsBondWithoutWaitingForItsSeals) {
   for (const char* scene : {"战斗_商店", "战斗_黑市"}) {
     SCOPED_TRACE(scene);
@@ -1654,7 +1670,15 @@ TEST_F(PagesToCome, ABlessingBoughtInAShopFormsItsBondWithoutWaitingForItsSeals)
     forget_waits();
     ASSERT_TRUE(UI界面::查找显示中页面("商店祝福页面"));
     UI界面::页面物体(页面::商店祝福页面)->get<商店祝福页面>()->点击灵性购买商店祝福();
+    const std::vector<const Texture*> seals = pictures_of(页面::羁绊出现页面);
+    // As the window's painter decodes the seals still to come, she is off the stand before the page opens.
+    find_hero()->object().set_position({to, height + 10});
+    run_frames(1);
+    ASSERT_FALSE(UI界面::页面是否显示(页面::羁绊出现页面));
+    EXPECT_TRUE(page_to_come(页面::羁绊出现页面)) << "leaving the stand spent the reason of a page yet to open";
     opened("羁绊出现页面");
+    const std::vector<const Texture*>& soon = detail::expected_textures().soon;
+    for (const Texture* seal : seals) EXPECT_TRUE(std::ranges::find(soon, seal) != soon.end()) << seal->file();
     UI界面::羁绊出现页面隐藏();
   }
 }

@@ -58,7 +58,8 @@ void 商店祝福::on_trigger_enter(Object& other) {
 void 商店祝福::on_trigger_exit(Object& other) {
   if (!other.get<角色_选择>()) return;
   收起页面();
-  if (!UI界面::页面是否显示(页面::羁绊出现页面)) page_closed(页面::羁绊出现页面);
+  // A bond page that is yet to open keeps its reason, and so its pictures: the stand goes as she buys from it.
+  if (!UI界面::页面是否显示或将要显示(页面::羁绊出现页面)) page_closed(页面::羁绊出现页面);
 }
 
 void 商店祝福::收起页面() {
