@@ -208,7 +208,10 @@ std::uint64_t key_of(std::span<const DrawList::Batch> batches, Color background,
   for (const DrawList::Batch& batch : batches) {
     mix(batch.still ? still : 0);
     mix(batch.texture ? batch.texture->id() : 0);
-    mix(batch.texture ? batch.texture->revision() : 0);
+    // Not every write to a texture that the program fills in: a glyph atlas gains glyphs in texels that were clear,
+    // and what was drawn from the others looks the same. Counted by revision, the home page beneath the opening, whose
+    // captions bring in a new glyph every few characters, was painted into its picture anew every 4 to 13 frames.
+    mix(batch.texture ? batch.texture->overwrites() : 0);
     mix(std::uint64_t(batch.additive) | std::uint64_t(batch.opaque) << 1 | std::uint64_t(batch.shows_when_ready) << 2);
     mix(bytes(std::array{batch.clip.min, batch.clip.max}));
     mix(bytes(batch.points));

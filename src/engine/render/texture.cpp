@@ -46,7 +46,11 @@ void Texture::write(const TexelRect& area, std::span<const Pixel> pixels) {
   }
   pixels_.resize(size_t(width_) * height_, kClear);
   row_revisions_.resize(height_);
+  row_ends_.resize(height_);
   ++revision_;
+  const auto ends = std::span(row_ends_).subspan(area.y, area.height);
+  if (area.width > 0 && std::ranges::any_of(ends, [&](int end) { return area.x < end; })) ++overwrites_;
+  for (int& end : ends) end = std::max(end, area.x + area.width);
   for (int row = 0; row < area.height; ++row) {
     std::copy_n(pixels.begin() + row * area.width, area.width, pixels_.begin() + (area.y + row) * width_ + area.x);
     row_revisions_[area.y + row] = revision_;
@@ -57,6 +61,8 @@ void Texture::clear() {
   if (pixels_.empty()) return;
   std::fill(pixels_.begin(), pixels_.end(), kClear);
   std::fill(row_revisions_.begin(), row_revisions_.end(), ++revision_);
+  std::ranges::fill(row_ends_, 0);
+  ++overwrites_;
 }
 
 TexelRect Texture::changed_since(std::uint64_t revision) const {

@@ -51,6 +51,10 @@ class Texture {
   std::uint64_t revision() const { return revision_; }
   /// The band of rows written after that revision.
   TexelRect changed_since(std::uint64_t revision) const;
+  /// Grows with every write over texels written before, and every clear: while it stays the same, each write since
+  /// filled only texels that were clear until then, as a glyph atlas adds a glyph beside the others. What was drawn
+  /// from the texels written before then looks the same.
+  std::uint64_t overwrites() const { return overwrites_; }
 
   /// A piece of a sheet that is kept in pieces: where it lies in the sheet's layout, and the texel of the texture
   /// where its top left lies.
@@ -79,6 +83,9 @@ class Texture {
   std::vector<Pixel> pixels_;
   std::vector<std::uint64_t> row_revisions_;
   std::uint64_t revision_ = 0;
+  /// Of each row, how far from its left it has been written since the texture was made or last cleared.
+  std::vector<int> row_ends_;
+  std::uint64_t overwrites_ = 0;
   int layout_width_ = 0, layout_height_ = 0;
   std::vector<Piece> pieces_;
   /// For each cell, row by row, the pieces that overlap it, from `cell_starts_[cell]` on.

@@ -738,4 +738,43 @@ TEST(DrawList, APageThatHoldsTheRoomShowsItAsItStoodWhileItMovesOn) {
 }
 
 }  // namespace
+// A page of glyphs gains a glyph in texels that were clear, as the opening's caption types a new character over the
+// home page: what the pages beneath it show of that page looks the same, and their picture is not painted again. Once
+// texels that were written are written again, or the page is cleared to pack it anew, it is.
+TEST(DrawList, AGlyphAddedBesideTheOthersLeavesThePictureBeneathAPageAsItWas) {
+  Texture glyphs(64, 64);
+  const Texture sheet(8, 8);
+  const std::vector<Pixel> ink(16 * 16, Pixel{255, 255, 255, 255});
+  glyphs.write({0, 0, 16, 16}, ink);
+  DrawList list;
+  const Rect first_glyph{{0, 0}, {0.25f, 0.25f}};
+  const auto frame = [&] {
+    list.clear();
+    list.hold_still();
+    list.fill({}, kScreenRect, {0, 0, 1, 1});
+    list.quad(&glyphs, {}, Rect::around({0, 300}, {100, 100}), first_glyph, kWhite);
+    list.quad(&sheet, {}, kScreenRect, {}, {0, 0, 0, 0.5f});
+    list.hold_room_still();
+    list.quad(&glyphs, {}, Rect::around({0, -300}, {100, 100}), first_glyph, kWhite);
+  };
+  for (int run = 0; run < 4; ++run) frame();
+  ASSERT_FALSE(list.still_world().empty());
+  const std::uint64_t held = list.still_key();
+  // Beside it on its shelf, shorter than it, and on a shelf of their own beneath.
+  for (const TexelRect added : {TexelRect{16, 0, 16, 12}, TexelRect{32, 0, 16, 16}, TexelRect{0, 16, 16, 16}}) {
+    glyphs.write(added, ink);
+    frame();
+    EXPECT_EQ(list.still_key(), held) << added.x << ", " << added.y;
+  }
+
+  glyphs.write({4, 4, 4, 4}, std::vector<Pixel>(16));
+  frame();
+  const std::uint64_t rewritten = list.still_key();
+  EXPECT_NE(rewritten, held);
+  glyphs.clear();
+  glyphs.write({0, 0, 16, 16}, ink);
+  frame();
+  EXPECT_NE(list.still_key(), rewritten) << "packed anew";
+}
+
 }  // namespace ink
