@@ -871,9 +871,11 @@ class WindowTally {
     if (timed_from_) openings_.presented(cpu_spent);
     most_resident_ = std::max(most_resident_, texture_stats().resident_bytes);
     note_waits(since_last);
+    const double screens_so_far = texture_stats().screens_painted;
+    const auto screens = static_cast<float>(screens_so_far - std::exchange(screens_before_, screens_so_far));
     if (timed_from_) {
       note_frame(since_last, cpu_spent);
-      note_screens(painted);
+      note_screens(painted, screens);
     } else if (std::chrono::duration<double>(Clock::now() - opened_).count() >= kWarmUpSeconds) {
       timed_from_ = Clock::now();
       cpu_from_ = std::clock();
@@ -921,10 +923,10 @@ class WindowTally {
     ++frames_;
   }
 
-  /// The screens' worth that a frame painted, overlaps counted, and the most that one should. A frame over it is
-  /// logged with the pictures that painted most of it, so that what to cut can be found.
-  void note_screens(const DrawList& painted) {
-    const float screens = painted.screens_painted();
+  /// The screens' worth that a frame painted, overlaps counted, as the painter filled them (the picture of what holds
+  /// still included), and the most that one should. A frame over it is logged with the pictures that painted most of
+  /// it, so that what to cut can be found.
+  void note_screens(const DrawList& painted, float screens) {
     painted_screens_.push_back(screens);
     if (screens > kScreensBudget) {
       std::string pages;
@@ -937,6 +939,7 @@ class WindowTally {
   /// The pictures that painted the most of a frame, with the screens' worth of each.
   static std::string busiest_pictures(const DrawList& painted) {
     std::map<std::string, float> by_file;
+    if (const float into = painted.screens_into_picture(); into > 0) by_file["(into the held picture)"] = into;
     const float screen = static_cast<float>(kScreenSize.x * kScreenSize.y);
     for (const DrawList::Batch& batch : painted.batches()) {
       if (batch.veil) continue;
@@ -956,6 +959,7 @@ class WindowTally {
   }
 
   static constexpr float kScreensBudget = 2.5f;
+  double screens_before_ = texture_stats().screens_painted;
   const Clock::time_point opened_ = Clock::now();
   Clock::time_point last_present_ = opened_;
   std::optional<Clock::time_point> timed_from_;

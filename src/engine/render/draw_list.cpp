@@ -329,6 +329,7 @@ void DrawList::clear(Color background) {
   clips_.assign(1, kScreenRect);
   batch_count_ = 0;
   joins_from_ = 0;
+  if (still_count_ > 0) pictured_key_ = still_key_;
   still_count_ = 0;
   marks_passed_ = 0;
   top_batch_.fill(0);
@@ -838,10 +839,16 @@ void DrawList::triangles(const Texture* texture, std::span<const Vertex> vertice
   add(texture, scratch_, indices);
 }
 
-float DrawList::screens_painted() const {
+float DrawList::screens_of(std::span<const Batch> batches) {
   float area = 0;
-  for (const Batch& batch : batches()) area += batch.veil ? 0 : batch.area;
+  for (const Batch& batch : batches) area += batch.veil ? 0 : batch.area;
   return area / (kScreenSize.x * kScreenSize.y);
+}
+
+float DrawList::screens_painted() const { return screens_of(batches()); }
+
+float DrawList::screens_into_picture() const {
+  return still_count_ == 0 || still_key_ == pictured_key_ ? 0 : screens_of(still_world());
 }
 
 float DrawList::screens_blended() const {

@@ -144,8 +144,13 @@ class DrawList {
   std::span<const Batch> batches() const { return {batches_.data(), batch_count_}; }
   int draw_calls() const { return static_cast<int>(batch_count_); }
   int triangle_count() const;
-  /// How many screens' worth of pixels the list paints, overlaps counted: the fill rate that it costs.
+  /// How many screens' worth of pixels the list paints onto the screen, overlaps counted: the fill rate that it costs,
+  /// besides painting the picture of what is still anew (see `screens_into_picture`).
   float screens_painted() const;
+  /// What painting the picture of what is still costs in this frame, which a painter pays before the list: nothing
+  /// while it looks as it did in the last frame that had one, which a painter keeps; all that it shows when it has
+  /// changed since.
+  float screens_into_picture() const;
   /// The part of that which is blended.
   float screens_blended() const;
 
@@ -198,6 +203,8 @@ class DrawList {
   /// The batch that shows the picture of what is still, across the screen.
   static void make_still(Batch& batch);
   Batch& batch_for(const Texture* texture, bool opaque, const Rect& area);
+  /// The screens' worth that these batches paint, veils left out.
+  static float screens_of(std::span<const Batch> batches);
   /// Of a rectangle on the screen, the part made of the window's whole tiles; all of it when there are none.
   Rect whole_tiles_within(const Rect& rect) const;
 
@@ -220,6 +227,8 @@ class DrawList {
   std::vector<Batch> still_;
   size_t still_count_ = 0;
   std::uint64_t still_key_ = 0;
+  /// Of the last frame that had a picture of what is still: how it looked.
+  std::uint64_t pictured_key_ = 0;
   /// At each `hold_still` of a frame, in order: how all before it looked, and for how many frames running since.
   struct Mark {
     std::uint64_t key = 0;

@@ -834,6 +834,7 @@ bool Painter::paint(const DrawList::Batch& batch, Vec2 scale) {
   const SDL_Rect clip{left, top, round_to_int(to.x) - left, round_to_int(from.y) - top};
   if (SDL_RectEmpty(&clip)) return true;
   SDL_RenderSetClipRect(renderer(), &clip);
+  detail::mutable_texture_stats().screens_painted += batch.area / (kScreenSize.x * kScreenSize.y);
 
   vertices_.clear();
   for (const auto& [position, color, uv] : batch.points) {

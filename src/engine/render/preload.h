@@ -101,6 +101,9 @@ struct TextureStats {
   std::string last_waited_for;
   /// The pictures of what holds still that every painter has made, each as big as its window.
   int pictures_made = 0;
+  /// The screens' worth of pixels that every painter has filled, overlaps counted: onto the screen and into the
+  /// picture of what holds still whenever it is painted anew. A frame's is the difference across it.
+  double screens_painted = 0;
 };
 const TextureStats& texture_stats();
 

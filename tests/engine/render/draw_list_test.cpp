@@ -569,15 +569,19 @@ TEST(DrawList, WhatComesOutTheSameFramesRunningBecomesOnePicture) {
   EXPECT_FALSE(list.batches()[1].still);
   EXPECT_FLOAT_EQ(list.screens_painted(), 1 + 100.0f * 100 / (1920 * 1080));
   EXPECT_FLOAT_EQ(list.screens_blended(), 0);
+  const float room = 2 + 400.0f * 400 / (1920 * 1080);
+  EXPECT_FLOAT_EQ(list.screens_into_picture(), room) << "the frame that makes the picture paints all of it first";
   const std::uint64_t blue_sky = list.still_key();
   frame(blue, false);
   EXPECT_EQ(list.still_key(), blue_sky);
+  EXPECT_FLOAT_EQ(list.screens_into_picture(), 0) << "and the next shows it as it is";
 
   frame(red, false);
   EXPECT_TRUE(list.still_world().empty());
   for (int run = 0; run < 2; ++run) frame(red, false);
   ASSERT_FALSE(list.still_world().empty());
   EXPECT_NE(list.still_key(), blue_sky);
+  EXPECT_FLOAT_EQ(list.screens_into_picture(), room) << "a picture that changed is painted anew";
 
   // The page's backdrop: the picture beneath it is folded in once that too has held still.
   for (int run = 0; run < 2; ++run) {

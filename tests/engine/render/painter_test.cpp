@@ -103,8 +103,15 @@ TEST_F(Textures, ThePictureOfWhatHoldsStillIsMadeOnceAndKeptWhileThereIsRoom) {
   const int made = texture_stats().pictures_made;
   const size_t moving = texture_stats().resident_bytes;
   EXPECT_EQ(moving, kPicture + sizeof(Pixel)) << "made before anything holds still";
-  for (int run = 0; run < 3; ++run) frame(true);
+  for (int run = 0; run < 2; ++run) frame(true);
+  // What the painter fills is counted, the picture painted anew included: the frame that makes it paints the sky and
+  // the sheet into it, then shows it, and the next only shows it.
+  const double before = texture_stats().screens_painted;
+  frame(true);
   ASSERT_FALSE(list.still_world().empty());
+  EXPECT_NEAR(texture_stats().screens_painted - before, 3, 1e-3);
+  frame(true);
+  EXPECT_NEAR(texture_stats().screens_painted - before, 4, 1e-3);
   frame(false);
   frame(true);
   EXPECT_EQ(texture_stats().pictures_made, made);
