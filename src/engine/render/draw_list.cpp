@@ -330,13 +330,13 @@ void DrawList::clear(Color background) {
   batch_count_ = 0;
   joins_from_ = 0;
   if (still_count_ > 0) pictured_key_ = still_key_;
-  still_count_ = 0;
-  marks_passed_ = 0;
+  still_count_ = picture_from_ = 0;
+  marks_before_ = std::exchange(marks_passed_, 0);
   top_batch_.fill(0);
   room_ = {};
   // A room is held only for as long as a page over it asks, frame after frame.
   if (!std::exchange(held_.this_frame, false)) {
-    held_.count = held_.folded = 0;
+    held_.count = held_.folded = held_.base = 0;
     held_.over_pages = false;
   }
   held_.pages_before = std::exchange(held_.pages, 0);
@@ -369,6 +369,10 @@ void DrawList::hold_still() {
     if (over_held) held_.grace = kSettleFrames;
     return;
   }
+  // Folded in again, what lies over a held room would have the painter paint the whole picture anew: where only a
+  // little of it changed since it was folded in, as a page settles or a button pressed beneath the page on top
+  // springs back, only that is painted anew over the picture.
+  if (over_held && pictures_allowed_ && !kept && !held_.fresh && repaint_where_changed()) return;
   if (!pictures_allowed_ || !worth || (mark.runs < kStillFrames && !at_once)) {
     if (!pictures_allowed_ || !over_held) return;
     // What was folded in over the held room may since have changed too widely to paint anew where it changed, as a
@@ -380,20 +384,29 @@ void DrawList::hold_still() {
     held_.refolded = true;
   }
   mark.folded = true;
-  if (over_held && mark.runs >= kStillFrames) held_.grace = kSettleFrames;
+  // Once the topmost page has held still, the next change, as it gives way to another, folds in at once again; a page
+  // beneath it that holds still gives none to what changes over it.
+  if (over_held && mark.runs >= kStillFrames && marks_passed_ >= marks_before_) held_.grace = kSettleFrames;
 
   // Set aside, after what is still already, for which the first batch stands; keeping the memory of both.
   const size_t first = batches_[0].still ? 1 : 0;
   if (first == 0) still_count_ = 0;
   const size_t from = still_count_;
+  note_added_to_picture(from);
   if (still_.size() < still_count_ + batch_count_) still_.resize(still_count_ + batch_count_);
   for (size_t i = first; i < batch_count_; ++i) std::swap(still_[still_count_++], batches_[i]);
   still_key_ = key;
-  // What lies straight over the held room's picture, as it was folded in, for a frame that changes only some of it.
-  if (over_held && held_.count > 0 && first == 1 && from == held_.count) {
-    held_.folded = still_count_ - from;
-    held_.folded_key = key;
-  } else if (from < held_.count + held_.folded && held_.count < still_count_) {
+  // What lies over the held room's picture, as it was folded in, for a frame that changes only some of it: straight
+  // over the room, or over a page beneath that folded in before it, as a page that asks first does over the page
+  // whose button was pressed. One beneath what is kept so that folds in as it did leaves that as it was.
+  const bool beneath_kept = kept && held_.folded > 0 && still_count_ <= held_.base;
+  if (over_held && held_.count > 0 && first == 1 && from >= held_.count) {
+    if (!beneath_kept) {
+      held_.folded = still_count_ - from;
+      held_.base = from;
+      held_.folded_key = key;
+    }
+  } else if (from < held_.base + held_.folded && held_.base < still_count_) {
     held_.folded = 0;
   }
   if (room) {
@@ -491,12 +504,12 @@ bool DrawList::changed_within_reach(size_t between) {
   const size_t folded = held_.folded;
   too_wide_ = false;
   if (held_.count == 0 || folded == 0 || between != folded || batch_count_ != folded + 1 || !batches_[0].still ||
-      still_count_ != held_.count || still_.size() < held_.count + folded) {
+      still_count_ != held_.base || still_.size() < held_.base + folded) {
     return false;
   }
   // Where each batch that changed since it was folded in painted then and paints now; a little wider, for the pixels
   // that its edges reach into.
-  const auto was = std::span(still_.data() + held_.count, folded), now = std::span(batches_.data() + 1, folded);
+  const auto was = std::span(still_.data() + held_.base, folded), now = std::span(batches_.data() + 1, folded);
   dirty_scratch_.clear();
   for (size_t i = 0; i < folded; ++i) {
     if (key_of(was.subspan(i, 1), background_, 0) != key_of(now.subspan(i, 1), background_, 0)) {
@@ -521,11 +534,11 @@ void DrawList::repaint_within_changes(std::span<const Batch> over) {
                     {{rect.min.x, rect.max.y}, ground, {}}};
     clear.indices.assign(kQuadIndices.begin(), kQuadIndices.end());
     add_within(clear, rect);
-    for (const Batch& batch : std::span(still_.data(), held_.count)) add_within(batch, rect);
+    for (const Batch& batch : std::span(still_.data(), held_.base)) add_within(batch, rect);
     for (const Batch& batch : std::span(between_scratch_.data(), folded)) add_within(batch, rect);
     for (const Batch& batch : over) add_within(batch, rect);
   }
-  still_count_ = held_.count + folded;
+  still_count_ = held_.base + folded;
   still_key_ = held_.folded_key;
   joins_from_ = batch_count_;
   top_batch_.fill(0);
@@ -602,6 +615,7 @@ void DrawList::hold_room() {
              .pages = held_.pages,
              .pages_before = held_.pages_before,
              .folded = keeps_folded ? held_.folded : 0,
+             .base = held_.base,
              .folded_key = held_.folded_key};
     return;
   }
@@ -615,6 +629,7 @@ void DrawList::hold_room() {
   const size_t end = room_.end;
   if (held_.count == 0) {
     if (still_.size() < end) still_.resize(end);
+    note_added_to_picture(0);
     for (size_t i = 0; i < end; ++i) std::swap(still_[i], batches_[i]);
     held_ = {.count = end,
              .key = room_.key,
@@ -848,7 +863,17 @@ float DrawList::screens_of(std::span<const Batch> batches) {
 float DrawList::screens_painted() const { return screens_of(batches()); }
 
 float DrawList::screens_into_picture() const {
-  return still_count_ == 0 || still_key_ == pictured_key_ ? 0 : screens_of(still_world());
+  return still_count_ == 0 || still_key_ == pictured_key_ ? 0 : screens_of(still_world().subspan(picture_from()));
+}
+
+void DrawList::note_added_to_picture(size_t from) {
+  // What is set aside from the start is painted whole; over what shows as the picture did, from there; and over what
+  // was added since such a place, from that place still.
+  if (from == 0) {
+    picture_from_ = 0;
+  } else if (still_key_ == pictured_key_) {
+    picture_from_ = from;
+  }
 }
 
 float DrawList::screens_blended() const {
@@ -1014,14 +1039,16 @@ bool DrawList::veil(Picture picture, const Affine& transform, const Rect& rect, 
       // in a frame that painted it as it is: it is folded in again alone, so that what changes in it next is painted
       // anew where it changed, rather than the backdrop folded in again at each step of its fade.
       const bool over_room = held_.count > 0 && still_count_ == held_.count;
-      if (too_wide_ || !over_room || held_.folded == between.size()) return false;
+      if (too_wide_ || !over_room || (held_.folded == between.size() && held_.base == held_.count)) return false;
     }
     if (still_.size() < still_count_ + between.size()) still_.resize(still_count_ + between.size());
     // As it is folded in, for a frame that changes only some of it.
     const bool over_room = held_.count > 0 && still_count_ == held_.count;
+    note_added_to_picture(still_count_);
     for (Batch& batch : between) std::swap(still_[still_count_++], batch);
     still_key_ = key_of({still_.data(), still_count_}, background_, 0);
     held_.folded = over_room ? between.size() : 0;
+    held_.base = held_.count;
     held_.folded_key = still_key_;
     batch_count_ = 1;
     top_batch_.fill(0);

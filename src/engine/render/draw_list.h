@@ -139,6 +139,11 @@ class DrawList {
   std::span<const Batch> still_world() const { return {still_.data(), still_count_}; }
   /// The same for as long as that looks the same.
   std::uint64_t still_key() const { return still_key_; }
+  /// What of the still world is new in this frame's picture, over what it showed in the last frame that had one
+  /// (`picture_base`), as a page that opens over another folds the one beneath in over the room: a painter that kept
+  /// that picture paints only these into it. From 0, it is painted anew whole.
+  size_t picture_from() const { return std::min(picture_from_, still_count_); }
+  std::uint64_t picture_base() const { return pictured_key_; }
 
   Color background() const { return background_; }
   std::span<const Batch> batches() const { return {batches_.data(), batch_count_}; }
@@ -203,6 +208,9 @@ class DrawList {
   /// The batch that shows the picture of what is still, across the screen.
   static void make_still(Batch& batch);
   Batch& batch_for(const Texture* texture, bool opaque, const Rect& area);
+  /// Before what is set aside from here on joins the still world: whether the picture as it last was lies beneath it,
+  /// to paint it over that.
+  void note_added_to_picture(size_t from);
   /// The screens' worth that these batches paint, veils left out.
   static float screens_of(std::span<const Batch> batches);
   /// Of a rectangle on the screen, the part made of the window's whole tiles; all of it when there are none.
@@ -229,6 +237,8 @@ class DrawList {
   std::uint64_t still_key_ = 0;
   /// Of the last frame that had a picture of what is still: how it looked.
   std::uint64_t pictured_key_ = 0;
+  /// See `picture_from`.
+  size_t picture_from_ = 0;
   /// At each `hold_still` of a frame, in order: how all before it looked, and for how many frames running since.
   struct Mark {
     std::uint64_t key = 0;
@@ -237,7 +247,8 @@ class DrawList {
     bool folded = false;
   };
   std::vector<Mark> marks_;
-  size_t marks_passed_ = 0;
+  /// In this frame so far, and in the last.
+  size_t marks_passed_ = 0, marks_before_ = 0;
   /// Shapes may join only batches from here on: those before the last mark lie beneath all that follows.
   size_t joins_from_ = 0;
   /// This frame's room, all that it drew before its first mark: where its batches end while it is drawn as it is,
@@ -271,9 +282,10 @@ class DrawList {
     bool over_pages = false;
     /// How many pages over the room have held it in this frame, and in the last.
     int pages = 0, pages_before = 0;
-    /// How many batches that lay straight over the room were last folded in with it, after its own in the still
-    /// batches, and how all of them looked then.
+    /// How many batches that lay over the room were last folded in with it, after the first `base` still batches
+    /// (the room's own, and a page beneath that folded in before them), and how all of them looked then.
     size_t folded = 0;
+    size_t base = 0;
     std::uint64_t folded_key = 0;
   };
   Held held_;

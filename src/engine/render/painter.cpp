@@ -809,13 +809,17 @@ void Painter::paint_still(const DrawList& list, const SDL_Rect& viewport, Vec2 s
   }
   SDL_RenderSetViewport(renderer(), nullptr);
   SDL_RenderSetClipRect(renderer(), nullptr);
-  set_draw_color(renderer(), list.background());
-  SDL_RenderClear(renderer());
+  // Over the picture as it was, only what is new in it; else from the clear colour up.
+  const size_t from = still_whole_ && still_key_ == list.picture_base() ? list.picture_from() : 0;
+  if (from == 0) {
+    set_draw_color(renderer(), list.background());
+    SDL_RenderClear(renderer());
+    // A picture left out while its sheet is decoded is painted into it once it is ready.
+    still_whole_ = true;
+  }
   quads_unsent_ = 0;
   corners_queued_ = 0;
-  // A picture left out while its sheet is decoded is painted into it once it is ready.
-  still_whole_ = true;
-  for (const DrawList::Batch& batch : list.still_world()) still_whole_ &= paint(batch, scale);
+  for (const DrawList::Batch& batch : list.still_world().subspan(from)) still_whole_ &= paint(batch, scale);
   still_key_ = list.still_key();
   SDL_SetRenderTarget(renderer(), nullptr);
 }

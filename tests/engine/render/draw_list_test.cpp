@@ -656,19 +656,21 @@ TEST(DrawList, APageThatHoldsTheRoomShowsItAsItStoodWhileItMovesOn) {
     EXPECT_FLOAT_EQ(held_box_at(), 10);
   }
 
-  // What lies over the room changes in the page's next frames, as a page settles: it is folded in all the same. One
-  // that changes in every frame is soon painted anew over the picture only where it was and where it is, from the
-  // room up, rather than painted into the picture again and again or the backdrop painted over the whole room.
+  // What lies over the room changes in the page's next frames, as a page settles, and may go on changing: after the
+  // page's first frame it is painted anew over the picture only where it was and where it is, from the room up,
+  // rather than painted into the picture again, which costs the whole room, or the backdrop painted over the room.
   frame(0, false);
-  for (const float hud_at : {-700, -690, -680}) {
-    frame(10, true, nullptr, hud_at);
-    EXPECT_EQ(list.draw_calls(), 2) << hud_at;
-  }
-  frame(10, true, nullptr, -680);
+  frame(15, true, nullptr, -700);
   EXPECT_EQ(list.draw_calls(), 2);
-  for (int run = 0; run < 3; ++run) frame(10, true, nullptr, -600 + run * 10);
+  EXPECT_GT(list.screens_into_picture(), 2) << "the page's first frame paints the picture";
   const std::uint64_t folded = list.still_key();
-  frame(10, true, nullptr, -300);
+  for (const float hud_at : {-690, -680, -680, -680, -600, -590, -580}) {
+    frame(15, true, nullptr, hud_at);
+    EXPECT_EQ(list.still_key(), folded) << hud_at;
+    EXPECT_FLOAT_EQ(list.screens_into_picture(), 0) << hud_at;
+    EXPECT_LT(list.screens_painted(), 1.1f) << hud_at;
+  }
+  frame(15, true, nullptr, -300);
   EXPECT_EQ(list.still_key(), folded) << "the picture stays as it was folded in";
   // Each place a hair wider than the HUD's square, painted from its clear colour up: the sky, the room's texture, the
   // HUD where it is now and the backdrop.
@@ -779,6 +781,42 @@ TEST(DrawList, AGlyphAddedBesideTheOthersLeavesThePictureBeneathAPageAsItWas) {
   glyphs.write({0, 0, 16, 16}, ink);
   frame();
   EXPECT_NE(list.still_key(), rewritten) << "packed anew";
+}
+
+// A page that asks first, over the page whose button was pressed, while the button springs back beneath it: the room,
+// the first page and both backdrops are one picture from the second page's first frame, and the button is painted
+// anew over it only where it was and where it is. Folded in again in each frame, the picture cost the room and both
+// pages again, 4.2 screens on top of the frame's own.
+TEST(DrawList, APageOverAPageThatChangesBeneathItPaintsAnewOnlyWhereItChanged) {
+  const Texture sheet(8, 8);
+  DrawList list;
+  const auto frame = [&](float button, bool asks) {
+    list.clear();
+    list.fill({}, kScreenRect, {0, 0, 1, 1});
+    list.quad(&sheet, {}, kScreenRect, {}, kWhite);
+    list.hold_still();
+    list.quad(&sheet, {}, kScreenRect, {}, {0, 0, 0, 0.5f});
+    list.hold_room_still();
+    list.fill({}, Rect::around({0, 0}, {800, 600}), {1, 0, 0, 1});
+    list.fill({}, Rect::around({button, 0}, {100, 50}), {0, 1, 0, 1});
+    if (asks) {
+      list.quad(&sheet, {}, kScreenRect, {}, {0, 0, 0, 0.5f});
+      list.hold_room_still();
+      list.fill({}, Rect::around({0, 100}, {300, 200}), {1, 1, 0, 1});
+    }
+  };
+  for (int run = 0; run < 4; ++run) frame(0, false);
+  frame(0, true);
+  EXPECT_EQ(list.still_world().size(), 5) << "the room's two, the backdrop, the first page and the second backdrop";
+  EXPECT_FLOAT_EQ(list.screens_into_picture(), 1 + (800.0f * 600 + 100 * 50) / (1920 * 1080))
+      << "only the first page and the second backdrop are painted into the picture as it stood";
+  const std::uint64_t folded = list.still_key();
+  for (const float button : {1, 2, 3, 4, 5, 6, 7, 8, 8, 8, 8}) {
+    frame(button, true);
+    EXPECT_EQ(list.still_key(), folded) << button;
+    EXPECT_FLOAT_EQ(list.screens_into_picture(), 0) << button;
+    EXPECT_LT(list.screens_painted(), 1.1f) << button;
+  }
 }
 
 }  // namespace ink

@@ -128,6 +128,47 @@ TEST_F(Textures, ThePictureOfWhatHoldsStillIsMadeOnceAndKeptWhileThereIsRoom) {
   EXPECT_EQ(texture_stats().pictures_made, made + 1);
 }
 
+// A page that opens over another, which holds the room, paints only what it folds in over the picture as it stood:
+// the page beneath and its own backdrop, not the room and the first backdrop again. The picture comes out as one
+// painted whole from the clear colour up would.
+TEST_F(Textures, APageOverAnotherPaintsIntoThePictureOnlyWhatItFoldsIn) {
+  DrawList list;
+  const Rect page = Rect::around({-480, 0}, {480, 540});
+  const auto frame = [&](bool second) {
+    list.clear();
+    list.fill({}, kScreenRect, {0, 0, 1, 1});
+    list.fill({}, Rect::around({0, 0}, {960, 540}), {1, 0, 0, 1});
+    list.hold_still();
+    list.fill({}, kScreenRect, {0, 0, 0, 0.5f});
+    list.hold_room_still();
+    list.fill({}, page, {0, 1, 0, 0.75f});
+    if (second) {
+      list.fill({}, kScreenRect, {0, 0, 0, 0.5f});
+      list.hold_room_still();
+      list.fill({}, Rect::around({480, 0}, {480, 540}), {1, 1, 0, 1});
+    }
+    painter.paint(list);
+  };
+  for (int run = 0; run < 3; ++run) frame(false);
+  const double before = texture_stats().screens_painted;
+  frame(true);
+  ASSERT_EQ(list.picture_from(), 2) << "over the room and the first backdrop";
+  const float quarter = 0.125f;
+  EXPECT_NEAR(texture_stats().screens_painted - before, quarter + 1 + 1 + quarter, 1e-3)
+      << "the first page and the second backdrop into the picture, the picture, and the second page";
+
+  SdlOwned<SDL_Surface> whole{SDL_CreateRGBSurfaceWithFormat(0, 16, 9, 32, SDL_PIXELFORMAT_RGBA32)};
+  Painter afresh{SdlOwned<SDL_Renderer>(SDL_CreateSoftwareRenderer(whole.get()))};
+  afresh.paint(list);
+  SDL_RenderFlush(painter.renderer());
+  SDL_RenderFlush(afresh.renderer());
+  const auto pixels = [](const SDL_Surface& of) {
+    const auto* first = static_cast<const Pixel*>(of.pixels);
+    return std::vector<Pixel>(first, first + 16 * 9);
+  };
+  EXPECT_EQ(pixels(*surface), pixels(*whole));
+}
+
 // Each band of a sheet of seals reads its own rows of the file, and each seal lies whole within one.
 TEST_F(Textures, ASheetOfSealsIsHeldInBandsOfWholeSeals) {
   const std::vector<const Texture*> bands = sheet_textures("stamps");
