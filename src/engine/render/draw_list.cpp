@@ -329,8 +329,11 @@ void DrawList::clear(Color background) {
   clips_.assign(1, kScreenRect);
   batch_count_ = 0;
   joins_from_ = 0;
-  if (still_count_ > 0) pictured_key_ = still_key_;
-  still_count_ = picture_from_ = 0;
+  if (still_count_ > 0) {
+    pictured_key_ = still_key_;
+    pictured_keys_.assign(still_keys_.begin(), still_keys_.begin() + std::ptrdiff_t(still_count_));
+  }
+  still_count_ = common_ = 0;
   marks_before_ = std::exchange(marks_passed_, 0);
   top_batch_.fill(0);
   room_ = {};
@@ -392,9 +395,9 @@ void DrawList::hold_still() {
   const size_t first = batches_[0].still ? 1 : 0;
   if (first == 0) still_count_ = 0;
   const size_t from = still_count_;
-  note_added_to_picture(from);
   if (still_.size() < still_count_ + batch_count_) still_.resize(still_count_ + batch_count_);
   for (size_t i = first; i < batch_count_; ++i) std::swap(still_[still_count_++], batches_[i]);
+  note_set_aside(from);
   still_key_ = key;
   // What lies over the held room's picture, as it was folded in, for a frame that changes only some of it: straight
   // over the room, or over a page beneath that folded in before it, as a page that asks first does over the page
@@ -629,8 +632,9 @@ void DrawList::hold_room() {
   const size_t end = room_.end;
   if (held_.count == 0) {
     if (still_.size() < end) still_.resize(end);
-    note_added_to_picture(0);
     for (size_t i = 0; i < end; ++i) std::swap(still_[i], batches_[i]);
+    still_count_ = end;
+    note_set_aside(0);
     held_ = {.count = end,
              .key = room_.key,
              .gone = gone,
@@ -639,6 +643,10 @@ void DrawList::hold_room() {
              .fresh = true,
              .pages = held_.pages,
              .pages_before = held_.pages_before};
+  } else {
+    // Held in an earlier frame, and as it was then.
+    still_count_ = held_.count;
+    match_picture();
   }
 
   // The first batch stands for the room as it was held, and what was drawn over the room follows it.
@@ -866,14 +874,22 @@ float DrawList::screens_into_picture() const {
   return still_count_ == 0 || still_key_ == pictured_key_ ? 0 : screens_of(still_world().subspan(picture_from()));
 }
 
-void DrawList::note_added_to_picture(size_t from) {
-  // What is set aside from the start is painted whole; over what shows as the picture did, from there; and over what
-  // was added since such a place, from that place still.
-  if (from == 0) {
-    picture_from_ = 0;
-  } else if (still_key_ == pictured_key_) {
-    picture_from_ = from;
+void DrawList::note_set_aside(size_t from) {
+  if (still_keys_.size() < still_count_) still_keys_.resize(still_count_);
+  for (size_t i = from; i < still_count_; ++i) still_keys_[i] = key_of({&still_[i], 1}, background_, 0);
+  common_ = std::min(common_, from);
+  if (common_ == from) match_picture();
+}
+
+void DrawList::match_picture() {
+  while (common_ < still_count_ && common_ < pictured_keys_.size() && still_keys_[common_] == pictured_keys_[common_]) {
+    ++common_;
   }
+}
+
+size_t DrawList::picture_from() const {
+  const size_t pictured = pictured_keys_.size();
+  return pictured > 0 && common_ >= pictured && still_count_ >= pictured ? pictured : 0;
 }
 
 float DrawList::screens_blended() const {
@@ -1044,8 +1060,9 @@ bool DrawList::veil(Picture picture, const Affine& transform, const Rect& rect, 
     if (still_.size() < still_count_ + between.size()) still_.resize(still_count_ + between.size());
     // As it is folded in, for a frame that changes only some of it.
     const bool over_room = held_.count > 0 && still_count_ == held_.count;
-    note_added_to_picture(still_count_);
+    const size_t from = still_count_;
     for (Batch& batch : between) std::swap(still_[still_count_++], batch);
+    note_set_aside(from);
     still_key_ = key_of({still_.data(), still_count_}, background_, 0);
     held_.folded = over_room ? between.size() : 0;
     held_.base = held_.count;

@@ -142,7 +142,7 @@ class DrawList {
   /// What of the still world is new in this frame's picture, over what it showed in the last frame that had one
   /// (`picture_base`), as a page that opens over another folds the one beneath in over the room: a painter that kept
   /// that picture paints only these into it. From 0, it is painted anew whole.
-  size_t picture_from() const { return std::min(picture_from_, still_count_); }
+  size_t picture_from() const;
   std::uint64_t picture_base() const { return pictured_key_; }
 
   Color background() const { return background_; }
@@ -208,9 +208,11 @@ class DrawList {
   /// The batch that shows the picture of what is still, across the screen.
   static void make_still(Batch& batch);
   Batch& batch_for(const Texture* texture, bool opaque, const Rect& area);
-  /// Before what is set aside from here on joins the still world: whether the picture as it last was lies beneath it,
-  /// to paint it over that.
-  void note_added_to_picture(size_t from);
+  /// Once what is set aside from there on has joined the still world: how it looks, and whether the picture as it
+  /// last was still lies beneath it, to paint what follows over that.
+  void note_set_aside(size_t from);
+  /// Counts on `common_` over the still batches that look as the picture's did.
+  void match_picture();
   /// The screens' worth that these batches paint, veils left out.
   static float screens_of(std::span<const Batch> batches);
   /// Of a rectangle on the screen, the part made of the window's whole tiles; all of it when there are none.
@@ -237,8 +239,10 @@ class DrawList {
   std::uint64_t still_key_ = 0;
   /// Of the last frame that had a picture of what is still: how it looked.
   std::uint64_t pictured_key_ = 0;
-  /// See `picture_from`.
-  size_t picture_from_ = 0;
+  /// Of each still batch, how it looks; of the last frame's picture, the same; and how many of the first still batches
+  /// in this frame look as the picture's did, in order.
+  std::vector<std::uint64_t> still_keys_, pictured_keys_;
+  size_t common_ = 0;
   /// At each `hold_still` of a frame, in order: how all before it looked, and for how many frames running since.
   struct Mark {
     std::uint64_t key = 0;

@@ -444,6 +444,33 @@ TEST_F(Covering, AFadingDimOverAHeldRoomKeepsItsPictureWhileTheHudBetweenChanges
   if (!painter || !painter->renderer()) GTEST_SKIP() << "no OpenGL without a display";
 }
 
+// As the dim's fade ends and it is drawn whole, it folds in over the picture as the veil left it, the room and the HUD
+// folded in beneath the veil: the frame paints only the dim into the picture, where it painted the room and the HUD
+// again with it, three screens more.
+TEST_F(Covering, ADimWholeAtTheEndOfItsFadeIsAllThatIsPaintedIntoThePicture) {
+  const Picture dim = Picture::named("swatches/white");
+  const auto draw = [&](DrawList& list, int frame, bool held) {
+    draw_held_room_and_hud(list, 0);
+    const Color shade{0.05f, 0.1f, 0.15f, std::min(0.05f * float(frame), 0.6f)};
+    if (shade.a >= 0.6f || !held || !list.veil(dim, {}, kScreenRect, shade, true)) {
+      list.stretched(dim, {}, kScreenRect, shade);
+    }
+    if (held) list.hold_room_still();
+    list.fill({}, Rect::around({200, -100}, {600, 400}), {0.5f, 0.1f, 0.1f, 1});
+  };
+  DrawList list;
+  float most = 0;
+  for (int frame = 1; frame < 20; ++frame) {
+    SCOPED_TRACE(frame);
+    draw(list, frame, true);
+    if (frame > 1) most = std::max(most, list.screens_into_picture());
+    EXPECT_TRUE(looks_as_it_is(list, [&](DrawList& as_it_is) { draw(as_it_is, frame, false); }));
+  }
+  EXPECT_TRUE(std::ranges::none_of(list.batches(), &DrawList::Batch::veil)) << "the dim is whole";
+  EXPECT_NEAR(most, 1, 1e-3) << "the dim alone";
+  if (!painter || !painter->renderer()) GTEST_SKIP() << "no OpenGL without a display";
+}
+
 // The same with a row of the HUD's parts across the top of the screen, of which one goes as the dim fades in and
 // another once it has: since the row had lost a shape, all of it was marked as changed and painted anew over the
 // picture, from the room up, and those frames painted 1.48 screens rather than 1.13 (in the game, a band of 0.13
