@@ -19,6 +19,9 @@ struct Projectile {
   池 kind;
   std::optional<池> burst = {};
   Spent spent = Spent::on_a_hit;
+  /// The flash of its hit that its burst is drawn over: the same burst, but for its star, which the burst's hides. It
+  /// goes as the burst comes, rather than have its glow, ring and sparks painted twice over the enemy.
+  std::optional<池> flash_beneath = {};
 };
 
 /// Any other kind flies on until its time is up.
@@ -47,7 +50,7 @@ constexpr Projectile kProjectiles[] = {
     {池::爆弹子弹, 池::爆弹子弹爆炸},
     {池::小飞机子弹, 池::爆弹子弹爆炸},
     {池::流星群, 池::爆弹子弹爆炸},
-    {池::骑宠流星, 池::爆弹子弹爆炸},
+    {池::骑宠流星, 池::爆弹子弹爆炸, Spent::on_a_hit, 池::红色法术球爆炸效果},
     {池::溅射火焰, 池::爆弹子弹爆炸},
 };
 
@@ -95,7 +98,12 @@ void 角色攻击碰撞::击中返回对象池(bool 是否击中敌人, bool 是
   const bool fizzles = kind == 池::大火球术 && 是否击中敌人 && 是否敌人无敌;
   // A fireball's hit flashes the same blast on the enemy already: a second one there would paint it all again.
   const bool flashed = 是否击中敌人 && burst_shown_by_hit(projectile->burst, where);
-  if (projectile->burst && !fizzles && !flashed) 对象池::获得(*projectile->burst, where);
+  if (projectile->burst && !fizzles && !flashed) {
+    if (是否击中敌人 && projectile->flash_beneath) {
+      对象池::返回近处刚取用(*projectile->flash_beneath, where, kHitFlashReach);
+    }
+    对象池::获得(*projectile->burst, where);
+  }
   if (hurt_it && (是否触发炎爆 || 是否触发大炎爆)) {
     // The burst goes off after the rotation has moved on: it counts for the slot that threw the fireball.
     const Handle<Object> burst =

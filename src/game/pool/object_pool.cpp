@@ -29,7 +29,8 @@ enum Trait : unsigned {
   kFadesIn = 1 << 4,
   kScatters = 1 << 5,
   // As it is taken: its glow (the child 光) stays dark where another of its kind has just lit the spot. Light added
-  // to a glow as bright shows little, and would paint the disc again: a flurry of hits on a crowd stacked four.
+  // to a glow as bright shows little, and would paint the disc again: a flurry of hits on a crowd stacked four. Its
+  // star, cut and ring stay hidden where a few of its kind show theirs already (see kMostFlashesAtOneSpot).
   kLightsOnce = 1 << 6,
 };
 
@@ -108,15 +109,49 @@ void put_out_beneath(池 kind, Vec2 where, float reach, const Object& lit) {
   }
 }
 
+/// How long a flash's star, cut and ring show after it is taken: the ring spreads and fades the longest.
+constexpr float kFlashShown = 0.26f;
+/// The flashes of a kind at one spot whose stars, cuts and rings show at once. A flurry of blows on one enemy, with a
+/// late run's blessings and enchantments, struck up to seventeen there within a flash's life: past a few, each new star
+/// and cut, turned another way over the same spot, adds little to what shows, and costs as much to paint as the first.
+constexpr int kMostFlashesAtOneSpot = 3;
+/// The parts of a flash that it shows only where few others show theirs. Its sparks and ink fly from it whatever.
+constexpr std::string_view kFlashParts[] = {"星", "刀光", "圈"};
+
+/// The copies of that kind within `reach` of a place, but for `besides`, taken no more than `seconds` ago (as their
+/// timed return counts; 0 is this step); when `shown` names a child, only those that show it.
+int taken_near(池 kind, Vec2 where, float reach, float seconds, const Object* besides, std::string_view shown) {
+  int taken = 0;
+  for (const Object* copy : 对象池::物体().child_span()) {
+    if (copy == besides || !copy->active()) continue;
+    const Handle<池中对象> mark = copy->get<池中对象>();
+    const Handle<对象返回对象池> timed = copy->get<对象返回对象池>();
+    if (!mark || mark->kind != kind || !timed || distance(copy->position(), where) > reach) continue;
+    if (timed->返回对象池时间 - timed->返回对象池计时器.left() > seconds) continue;
+    if (!shown.empty()) {
+      const Handle<Object> part = copy->child(shown);
+      if (!part || !part->active()) continue;
+    }
+    ++taken;
+  }
+  return taken;
+}
+
 void light_once(池 kind, Object& copy) {
   const Handle<Object> glow = copy.child("光");
   const Handle<Sprite> sprite = glow ? glow->get<Sprite>() : Handle<Sprite>();
   if (!sprite) return;
   const float width = sprite->picture.extent().size().x * std::abs(glow->scale().x);
-  const bool lights = !对象池::近处刚取用(kind, copy.position(), width * kGlowShare, kGlowLit, &copy, "光");
+  const float spot = width * kGlowShare;
+  const bool lights = !对象池::近处刚取用(kind, copy.position(), spot, kGlowLit, &copy, "光");
   glow->set_active(lights);
   // Those lit nearby before it have faded by now.
-  if (lights) put_out_beneath(kind, copy.position(), width * kGlowShare, copy);
+  if (lights) put_out_beneath(kind, copy.position(), spot, copy);
+  // Each flash that shows its star there shows its cut and ring too, so counting the stars counts all three.
+  const bool shows = taken_near(kind, copy.position(), spot, kFlashShown, &copy, "星") < kMostFlashesAtOneSpot;
+  for (const std::string_view name : kFlashParts) {
+    if (const Handle<Object> part = copy.child(name)) part->set_active(shows);
+  }
 }
 
 Vec2 scatter() { return {cosmetic_dice().fraction(-0.5f, 0.5f), cosmetic_dice().fraction(0, 0.1f)}; }
@@ -144,18 +179,21 @@ void read_field(const Node& node, 池& kind, const ReadContext&) {
 
 bool 对象池::近处刚取用(池 kind, Vec2 where, float reach, float seconds, const Object* besides,
                         std::string_view shown) {
-  for (const Object* copy : 物体().child_span()) {
-    if (copy == besides || !copy->active()) continue;
-    if (!shown.empty()) {
-      const Handle<Object> part = copy->child(shown);
-      if (!part || !part->active()) continue;
-    }
+  return taken_near(kind, where, reach, seconds, besides, shown) > 0;
+}
+
+void 对象池::返回近处刚取用(池 kind, Vec2 where, float reach) {
+  std::vector<Object*> taken;
+  for (Object* copy : 物体().child_span()) {
+    if (!copy->active() || distance(copy->position(), where) > reach) continue;
     const Handle<池中对象> mark = copy->get<池中对象>();
     const Handle<对象返回对象池> timed = copy->get<对象返回对象池>();
-    if (!mark || mark->kind != kind || !timed || distance(copy->position(), where) > reach) continue;
-    if (timed->返回对象池时间 - timed->返回对象池计时器.left() <= seconds) return true;
+    if (mark && mark->kind == kind && timed && timed->返回对象池时间 - timed->返回对象池计时器.left() <= 0) {
+      taken.push_back(copy);
+    }
   }
-  return false;
+  // Returned after the walk, which returning would reorder.
+  for (Object* copy : taken) 返回(kind, copy);
 }
 
 void 对象池::on_create() { become_the_instance(对象池脚本, *this); }

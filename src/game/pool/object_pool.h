@@ -55,6 +55,8 @@ class 对象池 : public Component {
   /// counts; 0 is this step) within `reach` of a place; when `shown` names a child, only one that shows it.
   static bool 近处刚取用(池 kind, Vec2 where, float reach, float seconds, const Object* besides = nullptr,
                          std::string_view shown = {});
+  /// Returns every copy of that kind taken this step within `reach` of a place.
+  static void 返回近处刚取用(池 kind, Vec2 where, float reach);
   /// The copies' parent. Put a copy back under it before returning it from under an object of the scene.
   static Object& 物体() { return 对象池脚本->object(); }
 

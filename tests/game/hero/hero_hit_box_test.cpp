@@ -301,6 +301,18 @@ TEST_F(HeroHitBoxTest, ProjectilesAreSpentByTheirKindsRule) {
   }
 }
 
+// A beast's meteor flashes its burst on the enemy that it hits, the star tinted, and leaves the burst itself there:
+// the two, one over the other, painted the glow, the ring and the sparks twice.
+TEST_F(HeroHitBoxTest, ABeastsMeteorThatHitsAnEnemyBurstsThereOnce) {
+  敌人_基础属性& enemy = dummy(5);
+  const Handle<Object> meteor = 对象池::获得(池::骑宠流星, enemy.center());
+  meteor->get_in_children<角色攻击碰撞>()->on_trigger_enter(enemy.object());
+  EXPECT_FALSE(meteor->active());
+  EXPECT_GT(damage_to(enemy), 0);
+  EXPECT_EQ(out(池::爆弹子弹爆炸), 1);
+  EXPECT_EQ(out(池::红色法术球爆炸效果), 0) << "the flash beneath the burst goes";
+}
+
 TEST_F(HeroHitBoxTest, AHitBoxOnAChildSpendsTheWholeCopy) {
   敌人_基础属性& enemy = dummy(5);
   Object& fireball = make("{}");

@@ -185,5 +185,31 @@ TEST_F(HitFeedbackTest, AFlashPutsOutTheFadingGlowThatItLightsOver) {
   EXPECT_TRUE(glows(apart));
 }
 
+// A flurry of blows on one enemy shows the stars, cuts and rings of a few flashes there, and the rest only their
+// sparks: a late run's blessings struck up to seventeen flashes on one spot within a flash's life, each star and cut
+// painted again over the same place. One further off, or once those have gone, shows them again.
+TEST_F(HitFeedbackTest, AFlurryOfFlashesOnOneSpotShowsAFewStars) {
+  for (const auto& [kind, mark] : {std::pair{池::剑击中刀光, "刀光"}, std::pair{池::子弹爆炸, "圈"}}) {
+    SCOPED_TRACE(std::string(name_of(kind)));
+    const auto shows = [&](const Handle<Object>& flash) {
+      EXPECT_EQ(flash->child("星")->active(), flash->child(mark)->active());
+      return flash->child("星")->active() && flash->child("火花")->active();
+    };
+    int showing = 0;
+    for (int i = 0; i < 8; ++i) {
+      showing += shows(对象池::获得(kind, Vec2{5, 2} + Vec2{0.04f, 0.02f} * static_cast<float>(i)));
+    }
+    EXPECT_EQ(showing, 3);
+    EXPECT_TRUE(shows(对象池::获得(kind, {9, 2}))) << "far enough off for a spot of its own";
+    EXPECT_FALSE(shows(对象池::获得(kind, {5.2f, 2.1f}))) << "theirs show still";
+    run(0.3f);
+    EXPECT_TRUE(shows(对象池::获得(kind, {5, 2}))) << "once theirs have gone";
+    // Copies that showed nothing show all of it when taken for spots of their own.
+    run(1);
+    for (int i = 0; i < 10; ++i) EXPECT_TRUE(shows(对象池::获得(kind, {3.0f * static_cast<float>(i), 20}))) << i;
+    run(1);
+  }
+}
+
 }  // namespace
 }  // namespace ink
