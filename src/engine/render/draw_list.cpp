@@ -522,7 +522,8 @@ bool DrawList::changed_within_reach(size_t between) {
   merge_overlapping(dirty_scratch_);
   float area = 0;
   for (const Rect& rect : dirty_scratch_) area += rect.size().x * rect.size().y;
-  too_wide_ = area > kMostRepainted * kScreenSize.x * kScreenSize.y;
+  const float pictured = screens_of({still_.data(), held_.base + folded});
+  too_wide_ = area / (kScreenSize.x * kScreenSize.y) * pictured > kMostRepainted;
   return !too_wide_;
 }
 

@@ -166,9 +166,10 @@ class DrawList {
   /// Over a room that a page holds, for how many frames in a row what lies between may change and still be folded in,
   /// as a page opens, or gives way to another, and what it hides settles.
   static constexpr int kSettleFrames = 4;
-  /// Over a held room, what changed is painted anew over the picture only while it covers at most this many screens,
-  /// and this far around it.
-  static constexpr float kMostRepainted = 0.125f;
+  /// Over a held room, what changed is painted anew over the picture, this far around it, only while that costs at
+  /// most this many screens, reckoned as its share of the screen of all that the picture shows; painting the picture
+  /// anew instead costs all of that.
+  static constexpr float kMostRepainted = 0.5f;
   static constexpr float kRepaintMargin = 4;
   /// What lies beneath is left as a picture only when it paints more than this many screens' worth, which the picture
   /// saves: painting one screen as a picture costs about as much as painting it as it is.

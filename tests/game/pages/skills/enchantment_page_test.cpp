@@ -3,6 +3,8 @@
 #include "engine/content/asset.h"
 #include "engine/content/terms.h"
 #include "engine/input/pointer.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "game/assets/assets.h"
@@ -137,6 +139,32 @@ TEST_F(EnchantmentPageTest, AReplacementAsksFirstAndKeepsTheSocketsLevel) {
   EXPECT_THAT(hero->附魔背包2, ElementsAre("毒素"));
   EXPECT_EQ(hero->角色技能->当前附魔等级(2, "毒素"), 3);
   EXPECT_FALSE(pickup);
+}
+
+// The page that asks first, over the enchantment page whose selection goes on pulsing beneath it: only where the
+// selection was and is is painted anew over the picture of the room and the page, where the whole picture was painted
+// anew in every frame, 3.2 screens on top of the frame's own.
+TEST_F(EnchantmentPageTest, ThePageThatAsksFirstPaintsOnlyWhatPulsesBeneathIt) {
+  背包::附魔背包2().物品列表 = {enchantment("火焰"), nullptr, nullptr};
+  hero->角色技能->附魔背包2等级 = {3, 1, 1};
+  hero->刷新附魔();
+  open_on("毒素");
+  tap("W");
+  tap("D");
+  DrawList list;
+  const auto frame = [&] {
+    run_frames(1);
+    draw_frame(list);
+  };
+  for (int run = 0; run < 30; ++run) frame();
+  tap("Space");
+  ASSERT_EQ(UI界面::打开UI页面, "确认操作页面");
+  frame();
+  for (int run = 0; run < 40; ++run) {
+    frame();
+    EXPECT_FLOAT_EQ(list.screens_into_picture(), 0) << run;
+    EXPECT_LT(list.screens_painted(), 1.5f) << run;
+  }
 }
 
 // The keys and the pointer name the same socket: a click on the one the keys left selects it; it takes a second.
