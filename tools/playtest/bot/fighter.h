@@ -13,6 +13,9 @@
 
 namespace ink::bot {
 
+/// She turns to fight an enemy that comes this near, while one that merely stands further on in the room can wait.
+inline constexpr float kAlertRange = 8;
+
 /// The bodies of the living enemies, oldest first.
 std::vector<Collider*> find_enemies();
 /// Where each hazard sits that hurts whoever stands on it or beside it, a vent whose flame is out too.

@@ -25,8 +25,10 @@ constexpr float kQuickestArrow = 0.12f, kSlowestArrow = 0.3f;
 constexpr float kReadingTime = 0.3f;
 /// She gives up on a wild beast that she cannot get onto in this time.
 constexpr float kLongestHunt = 60;
-/// And on boarding her own.
+/// And on boarding her own, for each go at it.
 constexpr float kLongestBoarding = 6;
+/// Her beast waits this near her.
+constexpr float kBeside = 3;
 constexpr float kBetweenBlows = 0.25f;
 
 /// The share of arrows that she presses wrong.
@@ -130,6 +132,13 @@ bool is_in_a_fight(const std::vector<Collider*>& enemies) {
          std::ranges::any_of(enemies, [](const Collider* body) { return body->get<敌人_基础属性>()->是否boss; });
 }
 
+/// A fight holds her, or an enemy has come near enough to turn on.
+bool is_pressed(Vec2 at, const std::vector<Collider*>& enemies) {
+  return is_in_a_fight(enemies) || std::ranges::any_of(enemies, [at](const Collider* body) {
+           return distance(body->position(), at) < kAlertRange;
+         });
+}
+
 }  // namespace
 
 bool Rider::play(const std::vector<Collider*>& enemies) {
@@ -159,6 +168,15 @@ bool Rider::play(const std::vector<Collider*>& enemies) {
     beast_out_ = true;
   } else if (std::exchange(beast_out_, false) && (skill_ == Skill::novice || riding_ == Riding::often)) {
     call_ = Call::open;
+  }
+  // Off her beast while it waits beside her, she goes back to it whenever enemies come on after a lull, and whenever it
+  // is beside her again a while after she last gave up on reaching it.
+  if (called && wants_ride_ && !rests_ && !spurns_ && real_time() >= gives_up_at_) {
+    const bool pressed = is_pressed(hero_.position(), enemies);
+    const bool beside = distance(called->position(), hero_.position()) < kBeside;
+    if (pressed && (std::exchange(lull_, false) || (beside && real_time() >= gives_up_at_ + kLongestBoarding)))
+      gives_up_at_ = real_time() + kLongestBoarding;
+    lull_ |= !pressed;
   }
   // Not onto a beast that she would get straight off again, with no one left to fight.
   if (called && wants_ride_ && !rests_ && !spurns_ && real_time() < gives_up_at_ && !enemies.empty()) {
@@ -339,6 +357,7 @@ void Rider::call(bool rides) {
   keys_.tap(Key::summon);
   call_ = Call::settled;
   wants_ride_ = rides;
+  lull_ = false;
   gives_up_at_ = real_time() + kLongestBoarding;
 }
 
