@@ -47,8 +47,8 @@ class Fighter {
   std::optional<int> aim(const Rect& target) const;
   bool is_in_sight(const Rect& target) const;
   void swing(const Rect& target);
-  /// A blow that picks its own way, turning first where it must leave the other way; `turn` faces the target.
-  void loose(const Rect& target, float turn);
+  /// A blow that picks its own way, turning first where it must leave the other way.
+  void loose(const Rect& target);
   /// What lies too low for such a blow, she cuts with the blow that ends a dash.
   void dash_and_cut(const Rect& target);
   void jump_at(const Rect& target);
