@@ -596,6 +596,33 @@ field:
   EXPECT_LT(dummy.属性_生命值, before) << "her arrows meet it from there";
 }
 
+// An enemy higher over her than her deer's arrows fly, even from the top of its jump, she rides in under and looses at,
+// where the light arrows of its fuller volleys find it. Held back for its height, she jumped where she stood for good,
+// pressing nothing: on a deer a newcomer spent two fifths of her rides so.
+TEST_F(BotTest, ARiderLoosesHerDeerAtAnEnemyAboveItsArrows) {
+  add_entries("scenes", R"(
+perch:
+  extends: 房间
+  rows: |
+    ..............................
+    ..............................
+    ......................####....
+    ..............................
+    ..............................
+    ..............................
+    ..............................
+    .@............................
+    ##############################
+)");
+  Bot rider{choices, Health::sturdy, Skill::novice, Riding::often};
+  敌人_基础属性& dummy = ready_to_ride_beside_a_dummy("perch", {14, 1}, "召唤符-鹿神", {24, 7});
+  角色_基础属性& hero = *find_hero();
+  ASSERT_NE(ridden_and_standing(rider, hero), nullptr);
+  ASSERT_GT(dummy.position().y, 6.5f) << "on its perch";
+  const int before = dummy.属性_生命值;
+  EXPECT_TRUE(run_until([&] { return (rider.step(), dummy.属性_生命值 < before); }, 15));
+}
+
 // Who rides whenever she can keeps the energy for her beast while its charm rests, casting nothing with it, and calls
 // it up once it is ready; when it has gone, she calls it again in the same fight.
 TEST_F(BotTest, ARiderKeepsHerEnergyForHerBeastAndCallsItAgainInTheSameFight) {

@@ -56,9 +56,10 @@ constexpr Vec2 kBeastReach{4, 2.5f};
 /// enemy swings at close quarters does not.
 constexpr float kCrowded = 0.5f, kStandOff = 1;
 /// A beast that looses arrows fights from afar: it draws back from an enemy nearer than the first, to the second
-/// (beyond what the enemy swings, the longest blades among them), and looses from there at one as far as the third
-/// and no higher or lower than the fourth, as its arrows fly straight and its light arrows find what they miss.
-constexpr float kTooNear = 4, kFarEnough = 7, kVolleyReach = 12, kVolleyHeight = 4;
+/// (beyond what the enemy swings, the longest blades among them), and looses from there at one as far as the third.
+/// Its arrows fly straight, no higher than the fourth even from the top of its jump; the light arrows of its fuller
+/// volleys find what it senses about it, within the fifth, so at one that is higher she rides in under it and looses.
+constexpr float kTooNear = 4, kFarEnough = 7, kVolleyReach = 12, kVolleyHeight = 4, kLightArrowsFind = 5;
 /// One that cuts only what it swims through goes this far past its enemy before it turns.
 constexpr float kSweepPast = 2;
 /// Swimming one way, it has gone at least this far in this time, or something holds it up.
@@ -269,9 +270,10 @@ void Rider::volley(坐骑_控制& mount, const Rect& body) {
   const float edge = std::abs(std::clamp(x, body.min.x, body.max.x) - x);
   const bool faces_it = (gap.x > 0) == mount.是否面向右();
   const float away = gap.x != 0 ? (gap.x > 0 ? -1.0f : 1.0f) : (mount.是否面向右() ? -1.0f : 1.0f);
-  if (edge < kTooNear) {
+  const bool above = gap.y > kVolleyHeight;
+  if (edge < kTooNear && !above) {
     backs_off_ = true;
-  } else if (edge >= kFarEnough) {
+  } else if (edge >= kFarEnough || above) {
     backs_off_ = cornered_ = false;
   }
   // Backed up to a wall, or to a hazard, she turns and looses from there until it is off her.
@@ -281,10 +283,11 @@ void Rider::volley(坐骑_控制& mount, const Rect& body) {
   if (backs_off_ && !cornered_) return keys_.lean(away);
   if (!faces_it) {
     keys_.lean(gap.x);
-  } else if (edge > kVolleyReach && hazard_ahead(hero_.position(), gap.x) == 0) {
+  } else if ((edge > kVolleyReach || (above && edge > kLightArrowsFind / 2)) &&
+             hazard_ahead(hero_.position(), gap.x) == 0) {
     keys_.lean(gap.x);
   }
-  if (!faces_it || edge > kVolleyReach || std::abs(gap.y) > kVolleyHeight || real_time() < next_press_) return;
+  if (!faces_it || edge > kVolleyReach || gap.y < -kVolleyHeight || real_time() < next_press_) return;
   keys_.tap(Key::attack);
   next_press_ = real_time() + dice_.fraction(kBetweenBlows, 2 * kBetweenBlows);
 }
