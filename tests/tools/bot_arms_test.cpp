@@ -158,6 +158,38 @@ TEST_F(BotReach, ASwordFlyingLevelPassesUnderAnEnemyJustOverIt) {
   EXPECT_EQ(enemy.属性_生命值, 1000) << "the sword passed under it";
 }
 
+// An enemy further off than he senses draws no sword either way: it flies level the way he faces, and one on a step at
+// his back he must turn round for. Judged in reach as he stood, in the underground palace he stood with his back to a
+// fox archer for good, leaning round only for a moment now and then.
+TEST_F(BotReach, ASwordThatNoEnemyDrawsFliesTheWayHeFaces) {
+  make("{layer: 地面, tag: 地面, at: [0, -0.5], BoxCollider: {size: [40, 1]}}");
+  for (const float side : {1.0f, -1.0f}) {
+    SCOPED_TRACE(side);
+    Object& holder = make("{}");
+    make(fmt::format("{{layer: 地面, tag: 地面, at: [{}, 0.5], BoxCollider: {{size: [2, 1]}}}}", 7.4f * side), &holder);
+    Object& body = make("{extends: 剑十三, at: [0, 0]}", &holder);
+    敌人_基础属性& enemy = dummy_enemy({7.4f * side, 1}, holder, 1000);
+    角色_通用操作& hero = *body.get<角色_通用操作>();
+    ASSERT_TRUE(hero.是否面向右());
+    ASSERT_FALSE(hero.找到最近的敌人());
+    const Rect target = enemy.get<Collider>()->bounds();
+    EXPECT_EQ(arms_of(hero).looses_at(hero, target), side > 0 ? Loosed::meets : Loosed::meets_once_turned);
+    body.get<操作_剑十三>()->剑灵攻击();
+    run(0.5f);
+    EXPECT_EQ(enemy.属性_生命值<1000, side> 0) << "hit as he faces";
+    if (side < 0) {
+      hero.翻转();
+      run(0.5f);
+      EXPECT_EQ(arms_of(hero).looses_at(hero, target), Loosed::meets) << "turned round";
+      body.get<操作_剑十三>()->剑灵攻击();
+      run(0.5f);
+      EXPECT_LT(enemy.属性_生命值, 1000) << "hit once turned";
+    }
+    holder.destroy();
+    run(0.1f);
+  }
+}
+
 // In a pit's corner, facing out of it with his chain folded back over him as a turn may leave it, his last spirit
 // hangs level with the lip a little way out over the pit. Its sword flies down past the lip at the enemy beside him,
 // and the bot must throw it: judged stuck in the lip, it was never thrown, and he stood in the corner for good.
@@ -310,6 +342,38 @@ block_foot:
     holder.destroy();
     run(0.1f);
   }
+}
+
+// With his back to a wall that his spirits hang in, he turns round to throw at an enemy on the edge of what he senses;
+// but the lean that turns him steps him back from it, where he senses it no more and his sword would fly into the wall,
+// and walking on to it he turned again. In the underground palace a newcomer did so for good before a fox archer.
+TEST_F(BotReach, AtTheEdgeOfWhatHeSensesHeWalksNearerRatherThanTurnAwayFromIt) {
+  add_entries("scenes", R"(
+wall_back:
+  extends: 房间
+  rows: |
+    ...................#|
+    ...................#
+    ...................#
+    ..................@#
+    ####################
+)");
+  角色_通用操作& hero = enter_as_sword_thirteen("wall_back");
+  const Vec2 wall{std::floor(hero.position().x) + 1, hero.position().y};
+  find_hero()->set_position(wall - Vec2{0.5f, 0});
+  if (hero.是否面向右()) hero.翻转();
+  run(0.5f);
+  敌人_基础属性& enemy = dummy_enemy(wall - Vec2{7.75f, 0}, make("{}"), 1000);
+  ASSERT_TRUE(hero.找到最近的敌人());
+  ASSERT_EQ(arms_of(hero).looses_at(hero, enemy.get<Collider>()->bounds()), Loosed::misses);
+  Random choices{1};
+  Bot bot{choices, Health::sturdy, Skill::novice};
+  EXPECT_TRUE(run_until(
+      [&] {
+        bot.step();
+        return enemy.属性_生命值 < 1000;
+      },
+      10));
 }
 
 }  // namespace

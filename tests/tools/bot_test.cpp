@@ -437,6 +437,35 @@ TEST_F(BotTest, ANoviceStaysOnHerBeastBetweenTwoWaves) {
   EXPECT_TRUE(run_until([&] { return (novice.step(), !rides(hero)); }, 2)) << "the fight over, she gets off";
 }
 
+// Off her beast once a fight is over, she leaves it waiting beside her; when the next enemies come on, however long
+// after, she gets back on it rather than fighting them on foot with her beast looking on.
+TEST_F(BotTest, ANoviceGetsBackOnHerWaitingBeastWhenTheNextEnemiesComeOn) {
+  // No way on out of it, so that she waits there.
+  add_entries("scenes", R"(
+pen:
+  extends: 房间
+  rows: |
+    ..................
+    .@................
+    ##################
+)");
+  Random dice{1};
+  Bot novice{dice, Health::mortal, Skill::novice};
+  ready_to_ride_beside_a_dummy("pen", {5, 1}, "召唤符-青龙幼仔", {9, 1});
+  角色_基础属性& hero = *find_hero();
+  ASSERT_TRUE(run_until([&] { return (novice.step(), rides(hero)); }, 30));
+  for (Collider* enemy : find_enemies()) enemy->object().destroy();
+  局内状态::是否区域战斗 = false;
+  ASSERT_TRUE(run_until([&] { return (novice.step(), !rides(hero)); }, 2));
+  const Handle<Object> beast = hero.角色技能->记录召唤神兽;
+  EXPECT_FALSE(run_until([&] { return (novice.step(), rides(hero)); }, 8)) << "on again with no one to fight";
+  ASSERT_TRUE(beast) << "it waits";
+
+  dummy_enemy(hero.position() + Vec2{hero.position().x > 9 ? -5.0f : 5.0f, 0}, make("{}"), 100000);
+  EXPECT_TRUE(run_until([&] { return (novice.step(), rides(hero)); }, 6)) << "she gets back on";
+  EXPECT_EQ(hero.角色通用操作->记录当前骑宠, beast);
+}
+
 // An azure dragon has no blow of its own and cuts only what it swims through, so she rides it through her enemy and
 // back, not to a stand beside it.
 TEST_F(BotTest, ARiderSweepsHerDragonThroughHerEnemy) {
@@ -565,6 +594,33 @@ field:
       run_until([&] { return (rider.step(), nearest = std::min(nearest, gap_between(deer, dummy)), false); }, 4));
   EXPECT_GT(nearest, 2.5f) << "and stays out of its reach";
   EXPECT_LT(dummy.属性_生命值, before) << "her arrows meet it from there";
+}
+
+// An enemy higher over her than her deer's arrows fly, even from the top of its jump, she rides in under and looses at,
+// where the light arrows of its fuller volleys find it. Held back for its height, she jumped where she stood for good,
+// pressing nothing: on a deer a newcomer spent two fifths of her rides so.
+TEST_F(BotTest, ARiderLoosesHerDeerAtAnEnemyAboveItsArrows) {
+  add_entries("scenes", R"(
+perch:
+  extends: 房间
+  rows: |
+    ..............................
+    ..............................
+    ......................####....
+    ..............................
+    ..............................
+    ..............................
+    ..............................
+    .@............................
+    ##############################
+)");
+  Bot rider{choices, Health::sturdy, Skill::novice, Riding::often};
+  敌人_基础属性& dummy = ready_to_ride_beside_a_dummy("perch", {14, 1}, "召唤符-鹿神", {24, 7});
+  角色_基础属性& hero = *find_hero();
+  ASSERT_NE(ridden_and_standing(rider, hero), nullptr);
+  ASSERT_GT(dummy.position().y, 6.5f) << "on its perch";
+  const int before = dummy.属性_生命值;
+  EXPECT_TRUE(run_until([&] { return (rider.step(), dummy.属性_生命值 < before); }, 15));
 }
 
 // Who rides whenever she can keeps the energy for her beast while its charm rests, casting nothing with it, and calls

@@ -73,6 +73,13 @@ bool sword_flies(const 角色_通用操作& hero, Vec2 spirit, Vec2 aim) {
   return !is_in_the_ground(hero, spirit, aim) && flies_clear(hero, spirit, aim);
 }
 
+/// Whether he senses that body standing there, whichever way he faces.
+bool senses_surely(const 角色_通用操作& hero, Vec2 feet, const Rect& body) {
+  const Vec2 middle = feet + kUp * kSenseHeight;
+  const Vec2 nearest{std::clamp(middle.x, body.min.x, body.max.x), std::clamp(middle.y, body.min.y, body.max.y)};
+  return distance(middle, nearest) <= hero.圆形半径 - kSenseSlack;
+}
+
 Vec2 aim_at_enemy(const Rect& body) { return {body.center().x, body.min.y + kAimRise}; }
 
 // Each blow sends the last spirit of his chain at the nearest enemy that he senses about him, through whatever stands
@@ -84,26 +91,35 @@ Loosed sword_reaches(const 角色_通用操作& hero, const Rect& target) {
   const Vec2 from = swords->剑灵列表.empty() ? feet + Vec2{kFirstSpirit.x * hero.facing(), kFirstSpirit.y}
                                              : swords->剑灵列表.back()->position();
   Vec2 to{};
-  if (const Handle<Object> enemy = hero.找到最近的敌人()) {
-    const auto body = enemy->get<Collider>();
+  const Handle<Object> enemy = hero.找到最近的敌人();
+  const Handle<Collider> body = enemy ? enemy->get<Collider>() : Handle<Collider>();
+  if (enemy) {
     if (!body || !body->bounds().overlaps(target)) return Loosed::misses;
     to = aim_at_enemy(body->bounds());
   } else {
-    // It flies the way he faces, which the bot turns to the target first.
+    // It flies straight the way he faces, from where the spirit hangs.
     if (!target.overlaps({feet + kStraightFlight.min, feet + kStraightFlight.max})) {
       return target.overlaps({feet + kDashCut.min, feet + kDashCut.max}) ? Loosed::meets_from_a_dash : Loosed::misses;
     }
     // Level at the spirit's height, its blade meets only what reaches over or under that by more than a hair.
     if (target.min.y >= from.y + kHalfBlade.y || target.max.y <= from.y - kHalfBlade.y) return Loosed::misses;
-    // Turned round, he would throw it the other way: one that the ground stops is no throw at all.
+    // What lies behind the spirit he must turn round for, his chain swinging over to his other side; and one that
+    // the ground stops is no throw at all.
     to = {std::clamp(from.x, target.min.x, target.max.x), from.y};
-    return sword_flies(hero, from, to) ? Loosed::meets : Loosed::misses;
+    const bool ahead = hero.facing() > 0 ? target.max.x > from.x : target.min.x < from.x;
+    if (ahead) return sword_flies(hero, from, to) ? Loosed::meets : Loosed::misses;
+    const Vec2 turned{2 * feet.x - from.x, from.y};
+    to.x = std::clamp(turned.x, target.min.x, target.max.x);
+    return sword_flies(hero, turned, to) ? Loosed::meets_once_turned : Loosed::misses;
   }
   if (sword_flies(hero, from, to)) return Loosed::meets;
   // Turned round, his chain swings over to hang at his other side, where a spirit in the ground at his back, or one
   // behind him whose way the corner of a ledge stands in, may fly clear. One that still swings over is let be.
   const bool behind = (from.x - feet.x) * hero.facing() < 0;
   if (!behind && !is_in_the_ground(hero, from, to)) return Loosed::misses;
+  // He senses from his middle, which a turn moves: an enemy at the edge of what he senses he would lose by turning,
+  // and throw the sword straight on away from it, so he goes nearer instead.
+  if (!senses_surely(hero, feet, body->bounds())) return Loosed::misses;
   return sword_flies(hero, {2 * feet.x - from.x, from.y}, to) ? Loosed::meets_once_turned : Loosed::misses;
 }
 

@@ -16,7 +16,8 @@ namespace ink::bot {
 enum class Loosed {
   misses,
   meets,
-  /// It would leave from inside the ground behind her, and would meet the target were she to turn round first.
+  /// It would meet the target were she to turn round first: it would leave from inside the ground behind her, or, with
+  /// no enemy about to draw it, fly straight on away from a target at her back.
   meets_once_turned,
   /// It goes over the target, which the blow that ends her dash would cut from here.
   meets_from_a_dash,

@@ -19,7 +19,6 @@ namespace ink::bot {
 namespace {
 
 constexpr double kPatience = 120;
-constexpr float kAlertRange = 8;
 
 void keep_healthy() {
   const auto hero = find_hero();

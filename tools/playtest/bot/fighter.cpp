@@ -185,7 +185,7 @@ bool Fighter::strike(const Rect& target) {
     return true;
   }
   // In the air, what she cannot be sure of she throws at all the same, as a player does: it may find its way.
-  if (arms_.looses_at && !hero_.是否站在地上 && fits_for(target)) loose(target, 0);
+  if (arms_.looses_at && !hero_.是否站在地上 && fits_for(target)) loose(target);
   const Vec2 feet = hero_.position();
   const Rect& reach = arms_.reach;
   const float height = target.min.y - (feet.y + reach.max.y);
@@ -255,7 +255,7 @@ bool Fighter::is_in_sight(const Rect& target) const {
 void Fighter::swing(const Rect& target) {
   const float side = target.center().x - hero_.position().x;
   const bool faces_it = (side > 0) == hero_.是否面向右();
-  if (arms_.looses_at) return loose(target, faces_it ? 0 : side);
+  if (arms_.looses_at) return loose(target);
   const std::optional<int> elevation = aim(target);
   // A gun that fires while attack is held keeps firing for as long as the aim holds.
   if (elevation && hero_.holds_to_fire()) {
@@ -271,7 +271,7 @@ void Fighter::swing(const Rect& target) {
   next_swing_ = real_time() + dice_.fraction(kShortestPause, kLongestPause);
 }
 
-void Fighter::loose(const Rect& target, float turn) {
+void Fighter::loose(const Rect& target) {
   const Loosed loosed = arms_.looses_at(hero_, target);
   if (loosed == Loosed::meets_from_a_dash) return dash_and_cut(target);
   // Turned round for it, she waits for a throw that meets, leaning on until she has turned: a moment's lean may not be
@@ -281,13 +281,12 @@ void Fighter::loose(const Rect& target, float turn) {
     return;
   }
   if (real_time() < next_swing_) return;
-  // Aimed at an enemy, it needs her to face no way in particular; only the wall at her back stops it.
+  // Aimed at an enemy, it needs her to face no way in particular; only the wall at her back stops it. With none about
+  // it flies the way she faces.
   if (loosed == Loosed::meets_once_turned) {
     turning_to_ = -hero_.facing();
     keys_.lean(turning_to_);
     turned_until_ = real_time() + kSwingOver;
-  } else if (turn != 0 && !hero_.找到最近的敌人()) {
-    keys_.lean(turn);
   } else {
     keys_.tap(Key::attack);
     turned_until_ = -INFINITY;

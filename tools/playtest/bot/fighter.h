@@ -13,6 +13,9 @@
 
 namespace ink::bot {
 
+/// She turns to fight an enemy that comes this near, while one that merely stands further on in the room can wait.
+inline constexpr float kAlertRange = 8;
+
 /// The bodies of the living enemies, oldest first.
 std::vector<Collider*> find_enemies();
 /// Where each hazard sits that hurts whoever stands on it or beside it, a vent whose flame is out too.
@@ -44,8 +47,8 @@ class Fighter {
   std::optional<int> aim(const Rect& target) const;
   bool is_in_sight(const Rect& target) const;
   void swing(const Rect& target);
-  /// A blow that picks its own way, turning first where it must leave the other way; `turn` faces the target.
-  void loose(const Rect& target, float turn);
+  /// A blow that picks its own way, turning first where it must leave the other way.
+  void loose(const Rect& target);
   /// What lies too low for such a blow, she cuts with the blow that ends a dash.
   void dash_and_cut(const Rect& target);
   void jump_at(const Rect& target);

@@ -25,8 +25,10 @@ constexpr float kQuickestArrow = 0.12f, kSlowestArrow = 0.3f;
 constexpr float kReadingTime = 0.3f;
 /// She gives up on a wild beast that she cannot get onto in this time.
 constexpr float kLongestHunt = 60;
-/// And on boarding her own.
+/// And on boarding her own, for each go at it.
 constexpr float kLongestBoarding = 6;
+/// Her beast waits this near her.
+constexpr float kBeside = 3;
 constexpr float kBetweenBlows = 0.25f;
 
 /// The share of arrows that she presses wrong.
@@ -54,9 +56,10 @@ constexpr Vec2 kBeastReach{4, 2.5f};
 /// enemy swings at close quarters does not.
 constexpr float kCrowded = 0.5f, kStandOff = 1;
 /// A beast that looses arrows fights from afar: it draws back from an enemy nearer than the first, to the second
-/// (beyond what the enemy swings, the longest blades among them), and looses from there at one as far as the third
-/// and no higher or lower than the fourth, as its arrows fly straight and its light arrows find what they miss.
-constexpr float kTooNear = 4, kFarEnough = 7, kVolleyReach = 12, kVolleyHeight = 4;
+/// (beyond what the enemy swings, the longest blades among them), and looses from there at one as far as the third.
+/// Its arrows fly straight, no higher than the fourth even from the top of its jump; the light arrows of its fuller
+/// volleys find what it senses about it, within the fifth, so at one that is higher she rides in under it and looses.
+constexpr float kTooNear = 4, kFarEnough = 7, kVolleyReach = 12, kVolleyHeight = 4, kLightArrowsFind = 5;
 /// One that cuts only what it swims through goes this far past its enemy before it turns.
 constexpr float kSweepPast = 2;
 /// Swimming one way, it has gone at least this far in this time, or something holds it up.
@@ -130,6 +133,13 @@ bool is_in_a_fight(const std::vector<Collider*>& enemies) {
          std::ranges::any_of(enemies, [](const Collider* body) { return body->get<敌人_基础属性>()->是否boss; });
 }
 
+/// A fight holds her, or an enemy has come near enough to turn on.
+bool is_pressed(Vec2 at, const std::vector<Collider*>& enemies) {
+  return is_in_a_fight(enemies) || std::ranges::any_of(enemies, [at](const Collider* body) {
+           return distance(body->position(), at) < kAlertRange;
+         });
+}
+
 }  // namespace
 
 bool Rider::play(const std::vector<Collider*>& enemies) {
@@ -159,6 +169,15 @@ bool Rider::play(const std::vector<Collider*>& enemies) {
     beast_out_ = true;
   } else if (std::exchange(beast_out_, false) && (skill_ == Skill::novice || riding_ == Riding::often)) {
     call_ = Call::open;
+  }
+  // Off her beast while it waits beside her, she goes back to it whenever enemies come on after a lull, and whenever it
+  // is beside her again a while after she last gave up on reaching it.
+  if (called && wants_ride_ && !rests_ && !spurns_ && real_time() >= gives_up_at_) {
+    const bool pressed = is_pressed(hero_.position(), enemies);
+    const bool beside = distance(called->position(), hero_.position()) < kBeside;
+    if (pressed && (std::exchange(lull_, false) || (beside && real_time() >= gives_up_at_ + kLongestBoarding)))
+      gives_up_at_ = real_time() + kLongestBoarding;
+    lull_ |= !pressed;
   }
   // Not onto a beast that she would get straight off again, with no one left to fight.
   if (called && wants_ride_ && !rests_ && !spurns_ && real_time() < gives_up_at_ && !enemies.empty()) {
@@ -251,9 +270,10 @@ void Rider::volley(坐骑_控制& mount, const Rect& body) {
   const float edge = std::abs(std::clamp(x, body.min.x, body.max.x) - x);
   const bool faces_it = (gap.x > 0) == mount.是否面向右();
   const float away = gap.x != 0 ? (gap.x > 0 ? -1.0f : 1.0f) : (mount.是否面向右() ? -1.0f : 1.0f);
-  if (edge < kTooNear) {
+  const bool above = gap.y > kVolleyHeight;
+  if (edge < kTooNear && !above) {
     backs_off_ = true;
-  } else if (edge >= kFarEnough) {
+  } else if (edge >= kFarEnough || above) {
     backs_off_ = cornered_ = false;
   }
   // Backed up to a wall, or to a hazard, she turns and looses from there until it is off her.
@@ -263,10 +283,11 @@ void Rider::volley(坐骑_控制& mount, const Rect& body) {
   if (backs_off_ && !cornered_) return keys_.lean(away);
   if (!faces_it) {
     keys_.lean(gap.x);
-  } else if (edge > kVolleyReach && hazard_ahead(hero_.position(), gap.x) == 0) {
+  } else if ((edge > kVolleyReach || (above && edge > kLightArrowsFind / 2)) &&
+             hazard_ahead(hero_.position(), gap.x) == 0) {
     keys_.lean(gap.x);
   }
-  if (!faces_it || edge > kVolleyReach || std::abs(gap.y) > kVolleyHeight || real_time() < next_press_) return;
+  if (!faces_it || edge > kVolleyReach || gap.y < -kVolleyHeight || real_time() < next_press_) return;
   keys_.tap(Key::attack);
   next_press_ = real_time() + dice_.fraction(kBetweenBlows, 2 * kBetweenBlows);
 }
@@ -339,6 +360,7 @@ void Rider::call(bool rides) {
   keys_.tap(Key::summon);
   call_ = Call::settled;
   wants_ride_ = rides;
+  lull_ = false;
   gives_up_at_ = real_time() + kLongestBoarding;
 }
 

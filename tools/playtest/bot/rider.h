@@ -66,8 +66,10 @@ class Rider {
   std::optional<double> waits_until_;
   /// Whether she goes on to ride the beast she has called.
   bool wants_ride_ = false;
-  /// A wild beast is left alone once she has tried it, or after this moment.
+  /// A wild beast is left alone once she has tried it, or after this moment; and so is her own after each go at
+  /// reaching it, until enemies come on again after a lull (one has been since) or it has waited beside her a while.
   double gives_up_at_ = 0;
+  bool lull_ = false;
   bool tried_wild_ = false;
   /// The way she sweeps through her enemy, or 0 before she starts; and where her beast was when she last took stock
   /// of its headway that way, and when she next does.
