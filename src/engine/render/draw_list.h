@@ -168,8 +168,8 @@ class DrawList {
   static constexpr int kSettleFrames = 4;
   /// Over a held room, what changed is painted anew over the picture, this far around it, only while that costs at
   /// most this many screens, reckoned as its share of the screen of all that the picture shows; painting the picture
-  /// anew instead costs all of that.
-  static constexpr float kMostRepainted = 0.5f;
+  /// anew instead costs all of that, which a frame that then changes little less would save again.
+  static constexpr float kMostRepainted = 1.5f;
   static constexpr float kRepaintMargin = 4;
   /// What lies beneath is left as a picture only when it paints more than this many screens' worth, which the picture
   /// saves: painting one screen as a picture costs about as much as painting it as it is.

@@ -812,20 +812,23 @@ TEST(DrawList, AGlyphAddedBesideTheOthersLeavesThePictureBeneathAPageAsItWas) {
 
 // A page that asks first, over the page whose button was pressed, while the button springs back beneath it: the room,
 // the first page and both backdrops are one picture from the second page's first frame, and the button is painted
-// anew over it only where it was and where it is. Folded in again in each frame, the picture cost the room and both
-// pages again, 4.2 screens on top of the frame's own.
+// anew over it only where it was and where it is, however busy the room beneath. Folded in again in each frame, the
+// picture cost the room and both pages again, 4.2 screens on top of the frame's own in a room of two layers, and
+// 6.4 in one of four.
 TEST(DrawList, APageOverAPageThatChangesBeneathItPaintsAnewOnlyWhereItChanged) {
-  const Texture sheet(8, 8);
+  const Texture sheet(8, 8), far(8, 8), near(8, 8);
   DrawList list;
   const auto frame = [&](float button, bool asks) {
     list.clear();
     list.fill({}, kScreenRect, {0, 0, 1, 1});
     list.quad(&sheet, {}, kScreenRect, {}, kWhite);
+    list.quad(&far, {}, kScreenRect, {}, kWhite);
+    list.quad(&near, {}, kScreenRect, {}, kWhite);
     list.hold_still();
     list.quad(&sheet, {}, kScreenRect, {}, {0, 0, 0, 0.5f});
     list.hold_room_still();
     list.fill({}, Rect::around({0, 0}, {800, 600}), {1, 0, 0, 1});
-    list.fill({}, Rect::around({button, 0}, {100, 50}), {0, 1, 0, 1});
+    list.fill({}, Rect::around({button, 0}, {500, 300}), {0, 1, 0, 1});
     if (asks) {
       list.quad(&sheet, {}, kScreenRect, {}, {0, 0, 0, 0.5f});
       list.hold_room_still();
@@ -834,15 +837,15 @@ TEST(DrawList, APageOverAPageThatChangesBeneathItPaintsAnewOnlyWhereItChanged) {
   };
   for (int run = 0; run < 4; ++run) frame(0, false);
   frame(0, true);
-  EXPECT_EQ(list.still_world().size(), 5) << "the room's two, the backdrop, the first page and the second backdrop";
-  EXPECT_FLOAT_EQ(list.screens_into_picture(), 1 + (800.0f * 600 + 100 * 50) / (1920 * 1080))
+  EXPECT_EQ(list.still_world().size(), 7) << "the room's four, the backdrop, the first page and the second backdrop";
+  EXPECT_FLOAT_EQ(list.screens_into_picture(), 1 + (800.0f * 600 + 500 * 300) / (1920 * 1080))
       << "only the first page and the second backdrop are painted into the picture as it stood";
   const std::uint64_t folded = list.still_key();
-  for (const float button : {1, 2, 3, 4, 5, 6, 7, 8, 8, 8, 8}) {
+  for (const float button : {20, 60, 120, 200, 300, 400, 400, 400}) {
     frame(button, true);
     EXPECT_EQ(list.still_key(), folded) << button;
     EXPECT_FLOAT_EQ(list.screens_into_picture(), 0) << button;
-    EXPECT_LT(list.screens_painted(), 1.1f) << button;
+    EXPECT_LT(list.screens_painted(), 2.2f) << button;
   }
 }
 
