@@ -65,6 +65,19 @@ class BotReach : public GameTest {
     EXPECT_EQ(hero.角色名称, 英雄::剑十三);
     return hero;
   }
+
+  /// Whether a fresh bot, playing so, hurts the enemy within that many seconds.
+  bool hurts(敌人_基础属性& enemy, float seconds, Skill skill = Skill::fair) {
+    Random choices{1};
+    Bot bot{choices, Health::sturdy, skill};
+    const float before = enemy.属性_生命值;
+    return run_until(
+        [&] {
+          bot.step();
+          return enemy.属性_生命值 < before;
+        },
+        seconds);
+  }
 };
 
 // What the bot counts as in reach, every cut of a hero's ground combo must meet: else she swings at an enemy that her
@@ -246,19 +259,12 @@ spike_yard:
     ############
 )");
   角色_通用操作& hero = enter_as_sword_thirteen("spike_yard");
-  Random choices{1};
-  Bot bot{choices, Health::sturdy};
   const float floor = hero.position().y;
   // The spike is nearer than a step to his feet and further than one from his spot's middle, and too small to touch.
   make(fmt::format("{{extends: 尖刺, at: [4.3, {}], BoxCollider: {{size: [0.1, 0.1]}}}}", floor));
   find_hero()->set_position({5.1f, floor});
   敌人_基础属性& enemy = dummy_enemy({5.1f, floor + 2.5f}, make("{}"), 1000);
-  EXPECT_TRUE(run_until(
-      [&] {
-        bot.step();
-        return enemy.属性_生命值 < 1000;
-      },
-      5));
+  EXPECT_TRUE(hurts(enemy, 5));
 }
 
 // On a low ledge, at its edge, with an enemy at its foot below him and his spirits hanging back over the ledge, whose
@@ -288,14 +294,7 @@ ledge_foot:
     run(0.5f);
     敌人_基础属性& enemy = dummy_enemy({edge + 0.45f, spawn.y - 1}, holder, 1000);
     ASSERT_EQ(arms_of(hero).looses_at(hero, enemy.get<Collider>()->bounds()), Loosed::meets_once_turned);
-    Random choices{1};
-    Bot bot{choices, Health::sturdy, Skill::novice};
-    EXPECT_TRUE(run_until(
-        [&] {
-          bot.step();
-          return enemy.属性_生命值 < 1000;
-        },
-        10));
+    EXPECT_TRUE(hurts(enemy, 10, Skill::novice));
     holder.destroy();
     run(0.1f);
   }
@@ -331,14 +330,7 @@ block_foot:
     敌人_基础属性& enemy = dummy_enemy(step, holder, 1000);
     ASSERT_FALSE(hero.找到最近的敌人());
     EXPECT_EQ(arms_of(hero).looses_at(hero, enemy.get<Collider>()->bounds()), Loosed::misses);
-    Random choices{1};
-    Bot bot{choices, Health::sturdy};
-    EXPECT_TRUE(run_until(
-        [&] {
-          bot.step();
-          return enemy.属性_生命值 < 1000;
-        },
-        10));
+    EXPECT_TRUE(hurts(enemy, 10));
     holder.destroy();
     run(0.1f);
   }
@@ -366,14 +358,7 @@ wall_back:
   敌人_基础属性& enemy = dummy_enemy(wall - Vec2{7.75f, 0}, make("{}"), 1000);
   ASSERT_TRUE(hero.找到最近的敌人());
   ASSERT_EQ(arms_of(hero).looses_at(hero, enemy.get<Collider>()->bounds()), Loosed::misses);
-  Random choices{1};
-  Bot bot{choices, Health::sturdy, Skill::novice};
-  EXPECT_TRUE(run_until(
-      [&] {
-        bot.step();
-        return enemy.属性_生命值 < 1000;
-      },
-      10));
+  EXPECT_TRUE(hurts(enemy, 10, Skill::novice));
 }
 
 }  // namespace
