@@ -366,6 +366,10 @@ void DrawList::hold_still() {
   // One frame of grace a frame, however many pages lie over the room.
   if (at_once && !kept && !held_.fresh && !std::exchange(held_.graced, true)) --held_.grace;
   mark.folded = false;
+  // Beneath the page that was on top, what lies over the held room is left to fold in with what that page's mark
+  // folds, all at once there: what then changes anywhere in it, as the HUD beneath both pages does while a selection
+  // pulses on the page beneath the top one, is painted anew where it changed.
+  if (over_held && held_.count > 0 && !held_.fresh && marks_passed_ < marks_before_) return;
   // A veil stands for what it darkens only over the room's picture as it is: folded in, that would be lost. Once it
   // is painted as it is, it folds in at once.
   if (std::ranges::any_of(batches(), &Batch::veil)) {
@@ -424,12 +428,12 @@ void DrawList::hold_still() {
 }
 
 bool DrawList::repaint_where_changed() {
-  const size_t folded = held_.folded;
-  if (!changed_within_reach(batch_count_ - 1)) return false;
+  const size_t between = batch_count_ - 1;
+  if (!changed_within_reach(between)) return false;
   // The picture stays as it was folded in, and each place that changed is painted over it anew, from the clear colour
   // up: the room, what lies over it as it is now, and the backdrop.
-  if (between_scratch_.size() < folded) between_scratch_.resize(folded);
-  for (size_t i = 0; i < folded; ++i) std::swap(between_scratch_[i], batches_[i + 1]);
+  if (between_scratch_.size() < between) between_scratch_.resize(between);
+  for (size_t i = 0; i < between; ++i) std::swap(between_scratch_[i], batches_[i + 1]);
   batch_count_ = 1;
   repaint_within_changes({});
   return true;
@@ -504,17 +508,20 @@ void DrawList::note_where_changed(const Batch& then, const Batch& seen) {
 }
 
 bool DrawList::changed_within_reach(size_t between) {
-  const size_t folded = held_.folded;
+  const size_t from = still_count_, end = held_.base + held_.folded;
   too_wide_ = false;
-  if (held_.count == 0 || folded == 0 || between != folded || batch_count_ != folded + 1 || !batches_[0].still ||
-      still_count_ != held_.base || still_.size() < held_.base + folded) {
+  // What this frame has not folded in of what was folded in with the record, as the pages beneath the top one leave
+  // to its mark, is compared too.
+  if (held_.count == 0 || held_.folded == 0 || from < held_.count || from > held_.base || between != end - from ||
+      batch_count_ != between + 1 || !batches_[0].still || still_.size() < end) {
     return false;
   }
+  repaint_from_ = from;
   // Where each batch that changed since it was folded in painted then and paints now; a little wider, for the pixels
   // that its edges reach into.
-  const auto was = std::span(still_.data() + held_.base, folded), now = std::span(batches_.data() + 1, folded);
+  const auto was = std::span(still_.data() + from, between), now = std::span(batches_.data() + 1, between);
   dirty_scratch_.clear();
-  for (size_t i = 0; i < folded; ++i) {
+  for (size_t i = 0; i < between; ++i) {
     if (key_of(was.subspan(i, 1), background_, 0) != key_of(now.subspan(i, 1), background_, 0)) {
       note_where_changed(was[i], now[i]);
     }
@@ -522,13 +529,13 @@ bool DrawList::changed_within_reach(size_t between) {
   merge_overlapping(dirty_scratch_);
   float area = 0;
   for (const Rect& rect : dirty_scratch_) area += rect.size().x * rect.size().y;
-  const float pictured = screens_of({still_.data(), held_.base + folded});
+  const float pictured = screens_of({still_.data(), end});
   too_wide_ = area / (kScreenSize.x * kScreenSize.y) * pictured > kMostRepainted;
   return !too_wide_;
 }
 
 void DrawList::repaint_within_changes(std::span<const Batch> over) {
-  const size_t folded = held_.folded;
+  const size_t from = repaint_from_, between = held_.base + held_.folded - from;
   for (const Rect& rect : dirty_scratch_) {
     const Pixel ground = to_pixel(background_);
     Batch clear{.opaque = true, .clip = kScreenRect};
@@ -538,11 +545,11 @@ void DrawList::repaint_within_changes(std::span<const Batch> over) {
                     {{rect.min.x, rect.max.y}, ground, {}}};
     clear.indices.assign(kQuadIndices.begin(), kQuadIndices.end());
     add_within(clear, rect);
-    for (const Batch& batch : std::span(still_.data(), held_.base)) add_within(batch, rect);
-    for (const Batch& batch : std::span(between_scratch_.data(), folded)) add_within(batch, rect);
+    for (const Batch& batch : std::span(still_.data(), from)) add_within(batch, rect);
+    for (const Batch& batch : std::span(between_scratch_.data(), between)) add_within(batch, rect);
     for (const Batch& batch : over) add_within(batch, rect);
   }
-  still_count_ = held_.base + folded;
+  still_count_ = held_.base + held_.folded;
   still_key_ = held_.folded_key;
   joins_from_ = batch_count_;
   top_batch_.fill(0);
@@ -1055,18 +1062,18 @@ bool DrawList::veil(Picture picture, const Affine& transform, const Rect& rect, 
       // Over the held room, what lies between may have been folded in last with more than itself, as with the backdrop
       // in a frame that painted it as it is: it is folded in again alone, so that what changes in it next is painted
       // anew where it changed, rather than the backdrop folded in again at each step of its fade.
-      const bool over_room = held_.count > 0 && still_count_ == held_.count;
-      if (too_wide_ || !over_room || (held_.folded == between.size() && held_.base == held_.count)) return false;
+      const bool over_room = held_.count > 0 && still_count_ >= held_.count;
+      if (too_wide_ || !over_room || (held_.folded == between.size() && held_.base == still_count_)) return false;
     }
     if (still_.size() < still_count_ + between.size()) still_.resize(still_count_ + between.size());
     // As it is folded in, for a frame that changes only some of it.
-    const bool over_room = held_.count > 0 && still_count_ == held_.count;
+    const bool over_room = held_.count > 0 && still_count_ >= held_.count;
     const size_t from = still_count_;
     for (Batch& batch : between) std::swap(still_[still_count_++], batch);
     note_set_aside(from);
     still_key_ = key_of({still_.data(), still_count_}, background_, 0);
     held_.folded = over_room ? between.size() : 0;
-    held_.base = held_.count;
+    held_.base = from;
     held_.folded_key = still_key_;
     batch_count_ = 1;
     top_batch_.fill(0);
@@ -1083,9 +1090,9 @@ bool DrawList::veil(Picture picture, const Affine& transform, const Rect& rect, 
 bool DrawList::veil_where_changed(Picture picture, const Affine& transform, const Rect& rect, Color color) {
   // The picture keeps what lay between as it was folded in, and the veil darkens it whole; each place that changed
   // since is painted anew over both, from the clear colour up, with the veil as it is over it.
-  const size_t folded = held_.folded;
-  if (between_scratch_.size() < folded) between_scratch_.resize(folded);
-  for (size_t i = 0; i < folded; ++i) std::swap(between_scratch_[i], batches_[i + 1]);
+  const size_t between = held_.base + held_.folded - repaint_from_;
+  if (between_scratch_.size() < between) between_scratch_.resize(between);
+  for (size_t i = 0; i < between; ++i) std::swap(between_scratch_[i], batches_[i + 1]);
   batch_count_ = joins_from_ = 1;
   top_batch_.fill(0);
   stretched(picture, transform, rect, color);

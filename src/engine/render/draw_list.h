@@ -297,6 +297,8 @@ class DrawList {
   /// How what lay between the room's picture and the last veil looked, when it was folded in.
   std::uint64_t veiled_over_ = 0;
   bool too_wide_ = false;
+  /// Of the still batches, how many lie beneath what `changed_within_reach` compared.
+  size_t repaint_from_ = 0;
   std::vector<Point> scratch_;
   std::vector<Rect> cover_scratch_, room_scratch_, dirty_scratch_;
   std::vector<Batch> between_scratch_, veil_scratch_;

@@ -141,10 +141,11 @@ TEST_F(EnchantmentPageTest, AReplacementAsksFirstAndKeepsTheSocketsLevel) {
   EXPECT_FALSE(pickup);
 }
 
-// The page that asks first, over the enchantment page whose selection goes on pulsing beneath it: only where the
-// selection was and is is painted anew over the picture of the room and the page, where the whole picture was painted
-// anew in every frame, 3.2 screens on top of the frame's own.
-TEST_F(EnchantmentPageTest, ThePageThatAsksFirstPaintsOnlyWhatPulsesBeneathIt) {
+// The page that asks first, over the enchantment page whose selection goes on pulsing beneath it while a cooldown
+// sweeps round on the HUD beneath both: once the page has come up, only where those were and are is painted anew over
+// the picture of the room and the pages, where the whole picture was painted anew in every frame or every few, 3.2
+// screens on top of the frame's own.
+TEST_F(EnchantmentPageTest, ThePageThatAsksFirstPaintsOnlyWhatChangesBeneathIt) {
   背包::附魔背包2().物品列表 = {enchantment("火焰"), nullptr, nullptr};
   hero->角色技能->附魔背包2等级 = {3, 1, 1};
   hero->刷新附魔();
@@ -159,9 +160,12 @@ TEST_F(EnchantmentPageTest, ThePageThatAsksFirstPaintsOnlyWhatPulsesBeneathIt) {
   for (int run = 0; run < 30; ++run) frame();
   tap("Space");
   ASSERT_EQ(UI界面::打开UI页面, "确认操作页面");
-  frame();
+  const std::vector<角色状态显示*> status = find_all<角色状态显示>();
+  ASSERT_EQ(status.size(), 1u);
   for (int run = 0; run < 40; ++run) {
+    status[0]->骑宠图标冷却当前时间 = 25 - float(run) * 0.05f;
     frame();
+    if (run < 2) continue;
     EXPECT_FLOAT_EQ(list.screens_into_picture(), 0) << run;
     EXPECT_LT(list.screens_painted(), 1.5f) << run;
   }
