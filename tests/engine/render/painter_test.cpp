@@ -36,6 +36,17 @@ class Textures : public EngineTest {
     return *static_cast<const Pixel*>(surface->pixels);
   }
 
+  /// Frames go on, as the game's do, until those are decoded behind the scenes.
+  void paint_until_decoded(const std::vector<const Texture*>& page) {
+    int frames = 0;
+    for (; painter.decoding(page) && frames < 1000; ++frames) {
+      run_frames(1);
+      painter.paint(DrawList());
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_LT(frames, 1000);
+  }
+
   void visit(std::string_view scene) {
     load_scene(scene);
     run_frames(1);
@@ -268,13 +279,7 @@ TEST_F(Textures, WhatIsExpectedSoonIsStillToComeBeforeAPaintHasTakenIt) {
   const std::vector<const Texture*> page{&sheet};
   expect_soon(page);
   EXPECT_TRUE(painter.decoding(page)) << "in the frame that expects it";
-  int frames = 0;
-  for (; painter.decoding(page) && frames < 1000; ++frames) {
-    run_frames(1);
-    painter.paint(DrawList());
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  EXPECT_LT(frames, 1000);
+  paint_until_decoded(page);
   const int waited = texture_stats().sheets_waited_for;
   EXPECT_EQ(paint(sheet), kRed);
   EXPECT_EQ(texture_stats().sheets_waited_for, waited);
@@ -303,13 +308,7 @@ TEST_F(Textures, WhatIsExpectedSoonIsStillToComeWhileWhatWasLetGoOfMakesRoom) {
   run_frames(2);
   painter.paint(DrawList());
   EXPECT_TRUE(painter.decoding(page));
-  int frames = 0;
-  for (; painter.decoding(page) && frames < 1000; ++frames) {
-    run_frames(1);
-    painter.paint(DrawList());
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  EXPECT_LT(frames, 1000);
+  paint_until_decoded(page);
   const int waited = texture_stats().sheets_waited_for;
   EXPECT_EQ(paint(late), kRed);
   EXPECT_EQ(texture_stats().sheets_waited_for, waited);
