@@ -220,8 +220,11 @@ TEST_F(Textures, ASheetThatIsCutShortIsReportedOnceAndNotPainted) {
 // What may show a few frames late is left out while its sheet is decoded behind the scenes, and no frame waits for it;
 // once the sheet is ready, it shows at once.
 TEST_F(Textures, WhatShowsWhenReadyIsLeftOutUntilItsSheetIsDecodedBehindTheScenes) {
-  const Texture late(1, 1, data.path() / "late.png");
-  save_png(late.file(), {kRed}, 1);
+  // Large enough that decoding it takes longer than a paint: a small one may be decoded and handed over before the
+  // paint that asked for it has drawn, and rightly show at once.
+  constexpr int kSide = 1024;
+  const Texture late(kSide, kSide, data.path() / "late.png");
+  save_png(late.file(), std::vector(kSide * kSide, kRed), kSide);
   const TextureStats before = texture_stats();
   EXPECT_NE(paint(late, true), kRed);
   int frames = 1;
@@ -292,8 +295,11 @@ TEST_F(Textures, WhatIsExpectedSoonIsStillToComeWhileWhatWasLetGoOfMakesRoom) {
   crowd.write({0, 0, 1, 1}, std::vector{kRed});
   expect_textures({&crowd});
   paint(crowd);
-  const Texture late(1, 1, data.path() / "late.png");
-  save_png(late.file(), {kRed}, 1);
+  // Large enough that decoding it takes longer than a paint: a small one may be decoded and handed over before the
+  // paint that asked for it has drawn, and rightly show at once.
+  constexpr int kSide = 1024;
+  const Texture late(kSide, kSide, data.path() / "late.png");
+  save_png(late.file(), std::vector(kSide * kSide, kRed), kSide);
   expect_soon({&late});
   painter.paint(DrawList());
   const std::vector<const Texture*> page{&late};
