@@ -882,6 +882,20 @@ class WindowTally {
     }
   }
 
+  /// A frame that painted only into the picture of what holds still, and showed the last one again: what it painted
+  /// counts as a frame's, and not with the next.
+  void held_back(const DrawList& painted) {
+    const double screens_so_far = texture_stats().screens_painted;
+    const auto screens = static_cast<float>(screens_so_far - std::exchange(screens_before_, screens_so_far));
+    // Its time is a frame's, done in its turn, rather than part of the next frame's.
+    last_present_ = Clock::now();
+    frame_cpu_.presented();
+    if (timed_from_) {
+      ++held_back_;
+      note_screens(painted, screens, true);
+    }
+  }
+
   std::string json() {
     std::ranges::sort(painted_screens_);
     const float median_screens = painted_screens_.empty() ? 0 : painted_screens_[painted_screens_.size() / 2];
@@ -889,8 +903,8 @@ class WindowTally {
     const double cpu_seconds = timed_from_ ? static_cast<double>(std::clock() - cpu_from_) / CLOCKS_PER_SEC : 0;
     const double timed = timed_from_ ? std::chrono::duration<double>(Clock::now() - *timed_from_).count() : 0;
     return fmt::format(
-        R"({{"frames_presented":{},"seconds":{:.2f},"fps":{:.1f},"cpu_ms_per_frame":{:.2f},"sheets_waited_for":{},"longest_wait_ms":{:.1f},"frames_over_33_ms":{},"longest_frame_ms":{:.1f},"cpu_frames_over_33_ms":{},"longest_cpu_ms":{:.1f},"most_resident_mib":{:.1f},"screens_painted":{:.2f},"most_screens_painted":{:.2f},"entries":{},"pages":{}}})",
-        frames_, timed, frames_ / std::max(timed, 1e-9), 1000 * cpu_seconds / std::max(frames_, 1),
+        R"({{"frames_presented":{},"frames_held_back":{},"seconds":{:.2f},"fps":{:.1f},"cpu_ms_per_frame":{:.2f},"sheets_waited_for":{},"longest_wait_ms":{:.1f},"frames_over_33_ms":{},"longest_frame_ms":{:.1f},"cpu_frames_over_33_ms":{},"longest_cpu_ms":{:.1f},"most_resident_mib":{:.1f},"screens_painted":{:.2f},"most_screens_painted":{:.2f},"entries":{},"pages":{}}})",
+        frames_, held_back_, timed, frames_ / std::max(timed, 1e-9), 1000 * cpu_seconds / std::max(frames_, 1),
         texture_stats().sheets_waited_for - waited_, 1000 * longest_wait_, hitches_, 1000 * longest_frame_,
         cpu_hitches_, 1000 * longest_cpu_, static_cast<double>(most_resident_) / (1 << 20), median_screens,
         most_screens, entries_.json(), openings_.json());
@@ -926,13 +940,14 @@ class WindowTally {
   /// The screens' worth that a frame painted, overlaps counted, as the painter filled them (the picture of what holds
   /// still included), and the most that one should. A frame over it is logged with the pictures that painted most of
   /// it, so that what to cut can be found.
-  void note_screens(const DrawList& painted, float screens) {
+  void note_screens(const DrawList& painted, float screens, bool held_back = false) {
     painted_screens_.push_back(screens);
     if (screens > kScreensBudget) {
       std::string pages;
       for (const std::string& page : UI界面::打开UI页面列表) pages += (pages.empty() ? "" : ", ") + page;
-      log_info("a frame painted {:.2f} screens, in {} with {} on top{} (open: {}); most by {}", screens, scene_name(),
-               page_on_top(), UI界面::是否切场遮住() ? " and the cover" : "", pages, busiest_pictures(painted));
+      log_info("a frame{} painted {:.2f} screens, in {} with {} on top{} (open: {}); most by {}",
+               held_back ? " held back" : "", screens, scene_name(), page_on_top(),
+               UI界面::是否切场遮住() ? " and the cover" : "", pages, busiest_pictures(painted));
     }
   }
 
@@ -979,6 +994,7 @@ class WindowTally {
   PageOpenTimer openings_;
   std::size_t most_resident_ = 0;
   std::vector<float> painted_screens_;
+  int held_back_ = 0;
 };
 
 }  // namespace
@@ -1001,6 +1017,7 @@ void Driver::window(std::string_view arguments) {
                                 tally.player_ends();
                               },
                           .after_present = [&](const DrawList& painted) { tally.presented(painted); },
+                          .after_held_back = [&](const DrawList& painted) { tally.held_back(painted); },
                           .shot_file = [&] { return player.shot_file(); }});
   // The run's end closed the window, not the game.
   application().quit_requested = false;

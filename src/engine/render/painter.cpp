@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <future>
 #include <iterator>
 #include <list>
+#include <numeric>
 #include <semaphore>
 #include <string_view>
 #ifdef __GLIBC__
@@ -32,6 +34,9 @@ constexpr std::uint64_t kUnseenFrames = 120;
 /// What made room for such a page, or for what one asked for, is decoded again once no page has held the room for
 /// this long.
 constexpr int kUnparkAfterFrames = 30;
+/// At most this many frames running are held back while the picture of what holds still is painted in bands: past
+/// them, the rest of it is painted in the frame that shows it, over the budget or not.
+constexpr int kMostHeldBack = 4;
 /// A texture let go of stays while it is painted, and this long after, for what shows again after a moment (a page
 /// that opens as another closes, a fading icon).
 constexpr std::uint64_t kLetGoFrames = 10;
@@ -521,10 +526,16 @@ void Painter::paint(const DrawList& list) {
   const std::span<const DrawList::Batch> batches = list.batches();
   bool veiling = holds && !batches.empty() && batches[0].still &&
                  std::ranges::any_of(batches, &DrawList::Batch::veil) && read_veils(list);
+  const int held_in_row = std::exchange(held_back_, 0);
   if (holds) {
-    paint_still(list, viewport, scale);
+    if (paint_still(list, viewport, scale, held_in_row)) {
+      held_back_ = held_in_row + 1;
+      note_stats();
+      return;
+    }
   } else {
     still_whole_ = false;
+    banding_.reset();
   }
   veiling = veiling && still_;
   note_stats();
@@ -794,37 +805,115 @@ bool Painter::keep_picture(const SDL_Rect& viewport) {
   if (still_) SDL_QueryTexture(still_.get(), nullptr, nullptr, &width, &height);
   if (!still_ || width != viewport.w || height != viewport.h) {
     still_whole_ = false;
+    banding_.reset();
     still_ = make_still_picture(renderer(), viewport.w, viewport.h);
     if (still_) ++detail::mutable_texture_stats().pictures_made;
   }
   return still_ != nullptr;
 }
 
-void Painter::paint_still(const DrawList& list, const SDL_Rect& viewport, Vec2 scale) {
-  if (!keep_picture(viewport)) return;
-  if (still_whole_ && still_key_ == list.still_key()) return;
+bool Painter::paint_still(const DrawList& list, const SDL_Rect& viewport, Vec2 scale, int held_in_row) {
+  if (!keep_picture(viewport)) return false;
+  if (still_whole_ && still_key_ == list.still_key()) {
+    banding_.reset();
+    return false;
+  }
+  // Bands painted of another look leave the picture showing neither that nor this one: it is painted anew.
+  if (banding_ && banding_->key != list.still_key()) banding_.reset();
   if (SDL_SetRenderTarget(renderer(), still_.get()) != 0) {
     still_.reset();
-    return;
+    banding_.reset();
+    return false;
   }
   SDL_RenderSetViewport(renderer(), nullptr);
   SDL_RenderSetClipRect(renderer(), nullptr);
   // Over the picture as it was, only what is new in it; else from the clear colour up.
-  const size_t from = still_whole_ && still_key_ == list.picture_base() ? list.picture_from() : 0;
-  if (from == 0) {
+  const size_t from = banding_                                            ? banding_->from
+                      : still_whole_ && still_key_ == list.picture_base() ? list.picture_from()
+                                                                          : 0;
+  bool whole = banding_ ? banding_->whole : true;
+  if (!banding_ && from == 0) {
     set_draw_color(renderer(), list.background());
     SDL_RenderClear(renderer());
-    // A picture left out while its sheet is decoded is painted into it once it is ready.
-    still_whole_ = true;
+  }
+  const std::span<const DrawList::Batch> world = list.still_world().subspan(from);
+  const int first_row = banding_ ? banding_->rows : 0;
+  int last_row = viewport.h;
+  bool hold_back = false;
+  if (hold_back_over_ > 0) {
+    cost_by_row(world, viewport, scale);
+    const float left = std::accumulate(row_cost_.begin() + first_row, row_cost_.end(), 0.0f);
+    hold_back = left + list.screens_painted() > hold_back_over_ && held_in_row < kMostHeldBack;
+    if (hold_back) {
+      // In as few frames as the budget allows, each painting about as much.
+      const float bands = std::ceil(left / hold_back_over_);
+      const float each = left / bands;
+      float so_far = 0;
+      last_row = first_row;
+      while (last_row < viewport.h && (last_row == first_row || so_far + row_cost_[last_row] <= each * 1.001f)) {
+        so_far += row_cost_[last_row++];
+      }
+    }
   }
   quads_unsent_ = 0;
   corners_queued_ = 0;
-  for (const DrawList::Batch& batch : list.still_world().subspan(from)) still_whole_ &= paint(batch, scale);
-  still_key_ = list.still_key();
+  const bool banded = first_row > 0 || last_row < viewport.h;
+  const SDL_Rect band{0, first_row, viewport.w, last_row - first_row};
+  for (const DrawList::Batch& batch : world) whole &= paint(batch, scale, banded ? &band : nullptr);
+  if (banded) {
+    detail::mutable_texture_stats().screens_painted +=
+        std::accumulate(row_cost_.begin() + first_row, row_cost_.begin() + last_row, 0.0);
+  }
   SDL_SetRenderTarget(renderer(), nullptr);
+  if (last_row < viewport.h) {
+    banding_ = Banding{list.still_key(), from, last_row, whole};
+    still_whole_ = false;
+    return true;
+  }
+  banding_.reset();
+  // A picture left out while its sheet is decoded is painted into it once it is ready.
+  still_whole_ = whole;
+  still_key_ = list.still_key();
+  return hold_back;
 }
 
-bool Painter::paint(const DrawList::Batch& batch, Vec2 scale) {
+void Painter::cost_by_row(std::span<const DrawList::Batch> world, const SDL_Rect& viewport, Vec2 scale) {
+  // Each triangle's share of its batch's area, spread evenly over the rows it spans within the batch's clip: as
+  // differences from row to row, summed up at the end.
+  row_cost_.assign(viewport.h + 1, 0);
+  const float screen = kScreenSize.x * kScreenSize.y;
+  for (const DrawList::Batch& batch : world) {
+    if (batch.area <= 0 || batch.veil) continue;
+    const float clip_top = std::max(0.0f, to_pixels(batch.clip.max, scale).y);
+    const float clip_bottom = std::min(float(viewport.h), to_pixels(batch.clip.min, scale).y);
+    if (clip_bottom <= clip_top) continue;
+    std::vector<RowSpan>& spans = span_scratch_;
+    spans.clear();
+    float weights = 0;
+    for (size_t i = 0; i + 2 < batch.indices.size(); i += 3) {
+      const Vec2 a = batch.points[batch.indices[i]].position, b = batch.points[batch.indices[i + 1]].position,
+                 c = batch.points[batch.indices[i + 2]].position;
+      const float area = std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+      const float top = std::max(clip_top, to_pixels({0, std::max({a.y, b.y, c.y})}, scale).y);
+      const float bottom = std::min(clip_bottom, to_pixels({0, std::min({a.y, b.y, c.y})}, scale).y);
+      if (area <= 0 || bottom <= top) continue;
+      spans.push_back({top, bottom, area});
+      weights += area;
+    }
+    if (weights <= 0) continue;
+    for (const auto& [top, bottom, weight] : spans) {
+      const int first = static_cast<int>(top), last = std::max(first + 1, static_cast<int>(std::ceil(bottom)));
+      const float per_row = batch.area / screen * weight / weights / float(last - first);
+      row_cost_[first] += per_row;
+      row_cost_[std::min(last, viewport.h)] -= per_row;
+    }
+  }
+  float running = 0;
+  for (float& row : row_cost_) row = running += row;
+  row_cost_.pop_back();
+}
+
+bool Painter::paint(const DrawList::Batch& batch, Vec2 scale, const SDL_Rect* band) {
   if (batch.texture && batch.shows_when_ready && !ready(resident_.at(batch.texture->id()))) return false;
   SDL_Texture* texture = batch.still ? still_.get() : batch.texture ? up_to_date(*batch.texture) : nullptr;
   if (batch.texture && !texture) return true;
@@ -837,8 +926,11 @@ bool Painter::paint(const DrawList::Batch& batch, Vec2 scale) {
   const int left = round_to_int(from.x), top = round_to_int(to.y);
   const SDL_Rect clip{left, top, round_to_int(to.x) - left, round_to_int(from.y) - top};
   if (SDL_RectEmpty(&clip)) return true;
-  SDL_RenderSetClipRect(renderer(), &clip);
-  detail::mutable_texture_stats().screens_painted += batch.area / (kScreenSize.x * kScreenSize.y);
+  // Within a band, the same shapes as whole, only fewer of their pixels: the picture comes out the same either way.
+  SDL_Rect shown = clip;
+  if (band && !SDL_IntersectRect(&clip, band, &shown)) return true;
+  SDL_RenderSetClipRect(renderer(), &shown);
+  if (!band) detail::mutable_texture_stats().screens_painted += batch.area / (kScreenSize.x * kScreenSize.y);
 
   vertices_.clear();
   for (const auto& [position, color, uv] : batch.points) {

@@ -7,6 +7,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <span>
 #include <stdexcept>
@@ -48,6 +49,13 @@ class Painter {
 
   SDL_Renderer* renderer() const { return renderer_.get(); }
   void paint(const DrawList& list);
+  /// A window's painter holds a frame back rather than paint more than this many screens in it (0: never): where the
+  /// picture of what holds still must be painted anew and that with the list would cost more, it paints the picture
+  /// in bands of rows over a few frames, each within the budget, and paints nothing onto the screen in them, which
+  /// shows the last frame presented for as long. A frame that shows the picture comes once it stands whole.
+  void hold_back_over(float screens) { hold_back_over_ = screens; }
+  /// Whether the last paint was held back: it painted only into the picture, and must not be presented.
+  bool held_back() const { return held_back_ > 0; }
   /// Has the driver start painting what has been drawn, on threads of its own where it has them, and goes on at once:
   /// the present then waits only for what is left.
   void send();
@@ -142,8 +150,9 @@ class Painter {
   /// The list's batches in order, where the picture of the still world and the veils over it stand in for theirs.
   void paint_batches(const DrawList& list, bool veiling, Vec2 scale);
   SdlOwned<SDL_Texture> create(const Texture& texture);
-  /// False when it is left out while its texture is not ready.
-  bool paint(const DrawList::Batch& batch, Vec2 scale);
+  /// False when it is left out while its texture is not ready. Within a band of rows, only they are painted, and what
+  /// that costs is the caller's to count.
+  bool paint(const DrawList::Batch& batch, Vec2 scale, const SDL_Rect* band = nullptr);
   /// Whether the sheets leave room within the budget for a picture of the screen as big as the window's.
   bool picture_fits(const SDL_Rect& viewport) const;
   /// What such a picture takes, where this painter can keep one.
@@ -156,8 +165,11 @@ class Painter {
   void unpark();
   /// Makes the picture of the still world, as big as the window, unless it is made already. False when it cannot be.
   bool keep_picture(const SDL_Rect& viewport);
-  /// Paints the still world into its picture, unless the picture shows it already.
-  void paint_still(const DrawList& list, const SDL_Rect& viewport, Vec2 scale);
+  /// Paints the still world into its picture, unless the picture shows it already; or, where a frame may be held back
+  /// for it, only the next band of it. True when the frame is held back.
+  bool paint_still(const DrawList& list, const SDL_Rect& viewport, Vec2 scale, int held_in_row);
+  /// Of what is painted into the picture from this still batch on, the screens' worth in each row of the picture.
+  void cost_by_row(std::span<const DrawList::Batch> world, const SDL_Rect& viewport, Vec2 scale);
   /// Of the veils that lie straight over the still world's picture, the list's first batch: how much each lets through
   /// at each corner of a grid over the screen, and what they shade with. False when one cannot be read yet.
   bool read_veils(const DrawList& list);
@@ -208,6 +220,24 @@ class Painter {
   SdlOwned<SDL_Texture> still_;
   std::uint64_t still_key_ = 0;
   bool still_whole_ = false;
+  /// The picture being painted in bands, over frames held back: of which look, from which still batch, the rows
+  /// painted so far, and whether all that was painted could be.
+  struct Banding {
+    std::uint64_t key = 0;
+    size_t from = 0;
+    int rows = 0;
+    bool whole = true;
+  };
+  std::optional<Banding> banding_;
+  /// What painting the still world costs in each row of the picture, in screens, and the rows that each triangle spans.
+  std::vector<float> row_cost_;
+  struct RowSpan {
+    float top, bottom, weight;
+  };
+  std::vector<RowSpan> span_scratch_;
+  float hold_back_over_ = 0;
+  /// How many frames running have been held back.
+  int held_back_ = 0;
   /// Over a frame that has veils: where each lies among the batches; at each corner of the grid, how much of the
   /// picture shows and how much of it they keep; and the colour cleared to beneath the picture.
   struct Veil {

@@ -27,6 +27,9 @@ namespace {
 constexpr int kWidth = Screenshot::kWidth, kHeight = Screenshot::kHeight;
 /// At the start, scenes that load one another are run through at once, as many as this.
 constexpr int kMostFramesBeforeShowing = 4;
+/// The most that a frame may paint, in screens' worth of pixels, overlaps counted: fill rate is what a phone and a
+/// software driver run out of first.
+constexpr float kScreensPerFrame = 2.5f;
 
 /// SDL's video, for as long as this lives.
 class Video {
@@ -111,6 +114,7 @@ class Window {
   /// could be made on another thread while the driver opened it.
   void show() {
     painter_.emplace(std::move(renderer_), true);
+    painter_->hold_back_over(kScreensPerFrame);
     window_painter() = &*painter_;
     SDL_ShowWindow(window_.get());
     // Or an input method would take the letter keys for itself.
@@ -155,6 +159,8 @@ class Window {
 
   /// The frame last painted.
   const DrawList& list() const { return list_; }
+  /// Whether it painted only into the picture of what holds still, to be shown in a frame to come.
+  bool held_back() const { return painter_->held_back(); }
 
   /// Once every picture taken has been written; throws when one could not be.
   void finish_pictures() { pictures_.finish(); }
@@ -341,6 +347,10 @@ WindowRun run_in_window(const std::function<Engine&()>& make_game, const WindowO
     if (!loads) painted = window.paint();
     if (!painted) continue;
     first_of_scene = loads;
+    if (window.held_back()) {
+      if (options.after_held_back) options.after_held_back(window.list());
+      continue;
+    }
     window.present(options.shot_file ? options.shot_file() : std::filesystem::path());
     ++run.frames_presented;
     if (options.after_present) options.after_present(window.list());

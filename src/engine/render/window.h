@@ -22,6 +22,9 @@ struct WindowOptions {
   std::function<void()> before_frame;
   /// Called after each frame that the window presents, with the list it painted, laid along the window's tiles.
   std::function<void(const DrawList&)> after_present;
+  /// Called after each frame that the window holds back instead, painting only into its picture of what holds still
+  /// (see `Painter::hold_back_over`), so that the last frame presented shows for another.
+  std::function<void(const DrawList&)> after_held_back;
   /// Called once a frame is painted and before it is presented: when it names a file, the frame is saved there as a
   /// PNG, as the window's own back buffer holds it.
   std::function<std::filesystem::path()> shot_file;

@@ -180,6 +180,59 @@ TEST_F(Textures, APageOverAnotherPaintsIntoThePictureOnlyWhatItFoldsIn) {
   EXPECT_EQ(pixels(*surface), pixels(*whole));
 }
 
+// A page whose first frame would paint more than the budget, the room into its picture and the page over it, holds
+// that frame back, and the next: it paints the picture in bands of rows, each within the budget, and nothing onto the
+// screen, which goes on showing the last frame presented. Then the page shows over a picture that comes out as one
+// painted whole would, though its backdrop changed between the bands.
+TEST_F(Textures, APageThatWouldPaintOverTheBudgetHoldsItsFirstFramesBackWhileItsPictureIsPaintedInBands) {
+  painter.hold_back_over(2.5f);
+  const auto frame = [&](DrawList& list, bool page, float dim) {
+    list.clear();
+    list.fill({}, kScreenRect, {0, 0, 1, 1});
+    for (const Color layer : {Color{1, 0, 0, 0.5f}, Color{0, 1, 0, 0.5f}, Color{1, 1, 1, 0.25f}}) {
+      list.fill({}, kScreenRect, layer);
+    }
+    if (!page) return;
+    list.hold_still();
+    list.fill({}, kScreenRect, {0, 0, 0, dim});
+    list.hold_room_still();
+    list.fill({}, Rect::around({0, 0}, {480, 270}), {1, 1, 0, 1});
+  };
+  const auto pixels = [](const SDL_Surface& of) {
+    const auto* first = static_cast<const Pixel*>(of.pixels);
+    return std::vector<Pixel>(first, first + 16 * 9);
+  };
+  DrawList list;
+  for (const float second_dim : {0.5f, 0.625f}) {
+    SCOPED_TRACE(second_dim);
+    painter.paint(DrawList());
+    frame(list, false, 0);
+    painter.paint(list);
+    SDL_RenderFlush(painter.renderer());
+    ASSERT_FALSE(painter.held_back());
+    const std::vector<Pixel> room = pixels(*surface);
+    int held = 0;
+    for (int index = 0; index < 6; ++index) {
+      frame(list, true, index == 0 ? 0.5f : second_dim);
+      const double before = texture_stats().screens_painted;
+      painter.paint(list);
+      SDL_RenderFlush(painter.renderer());
+      EXPECT_LE(texture_stats().screens_painted - before, 2.5 + 1e-3) << "frame " << index;
+      if (!painter.held_back()) break;
+      ++held;
+      EXPECT_EQ(pixels(*surface), room) << "the window shows the frame before";
+    }
+    EXPECT_FALSE(painter.held_back());
+    EXPECT_GE(held, 2) << "4.5 screens into the picture, besides what the frame paints";
+
+    SdlOwned<SDL_Surface> whole{SDL_CreateRGBSurfaceWithFormat(0, 16, 9, 32, SDL_PIXELFORMAT_RGBA32)};
+    Painter afresh{SdlOwned<SDL_Renderer>(SDL_CreateSoftwareRenderer(whole.get()))};
+    afresh.paint(list);
+    SDL_RenderFlush(afresh.renderer());
+    EXPECT_EQ(pixels(*surface), pixels(*whole));
+  }
+}
+
 // Each band of a sheet of seals reads its own rows of the file, and each seal lies whole within one.
 TEST_F(Textures, ASheetOfSealsIsHeldInBandsOfWholeSeals) {
   const std::vector<const Texture*> bands = sheet_textures("stamps");
