@@ -280,11 +280,13 @@ TEST_F(BotTest, PlaysTheNewestHeroTheVisitAfterHeJoinsAndOtherwiseEachInTurn) {
 
 // A newcomer who carries a beast thinks of it in most fights, though not in all: she keeps the energy that it needs
 // from her skill until she has it, calls it up, and gets on it.
-TEST_F(BotTest, ANoviceCallsUpTheBeastSheCarriesInMostFightsAndRidesIt) {
+// A newcomer forgets her beast now and then, and thinks of it again a while later in the same fight: forgetting it
+// for good, she fought a boss's whole hall on foot about a third of the time.
+TEST_F(BotTest, ANoviceCallsUpTheBeastSheCarriesInALongFightIfNotAtOnceAndRidesIt) {
   add_assets("技能: {试招: {技能名称: 试招, 技能在动画中名称: 通用}}");
   背包::技包_当前携带().物品列表 = {&asset<技能>("试招"), nullptr, nullptr};
   constexpr int kFights = 10;
-  int called = 0, ridden = 0;
+  int called = 0, late = 0, ridden = 0;
   for (int fight = 0; fight < kFights; ++fight) {
     SCOPED_TRACE(fight);
     Random dice{static_cast<std::uint64_t>(fight + 1)};
@@ -299,9 +301,11 @@ TEST_F(BotTest, ANoviceCallsUpTheBeastSheCarriesInMostFightsAndRidesIt) {
     局内状态::是否区域战斗 = true;
 
     bool calls = false;
+    const double from = real_time();
     const bool rode = run_until(
         [&] {
           novice.step();
+          if (!calls && skills.记录召唤神兽) late += real_time() - from > 10;
           calls |= static_cast<bool>(skills.记录召唤神兽);
           return find_hero()->角色通用操作->当前控制 == 控制对象::坐骑;
         },
@@ -309,8 +313,9 @@ TEST_F(BotTest, ANoviceCallsUpTheBeastSheCarriesInMostFightsAndRidesIt) {
     called += calls;
     ridden += rode;
   }
-  EXPECT_GE(called, kFights / 2);
-  EXPECT_LT(called, kFights) << "a newcomer forgets it now and then";
+  EXPECT_EQ(called, kFights);
+  EXPECT_GT(late, 0) << "a newcomer forgets it now and then";
+  EXPECT_LT(late, kFights / 2);
   EXPECT_EQ(ridden, called) << "she gets on each beast that she calls";
 }
 

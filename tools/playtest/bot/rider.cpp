@@ -44,6 +44,9 @@ constexpr float kLosingRide = 0.25f;
 constexpr float kNoviceRemembers = 0.7f;
 /// The longest she waits for her blow to finish so that she can call it.
 constexpr float kLongestWaitToCall = 1;
+/// A newcomer who forgot her beast, or gave up waiting to call it, thinks of it again this long after in the same
+/// fight: one who forgot it for good fought a boss's whole hall on foot about a third of the time.
+constexpr float kNoviceThinksAgain = 10;
 
 /// Her jump, as measured: each of her two rises this high in this time, slowing fast; she falls more gently.
 constexpr float kJumpHeight = 2.45f, kRiseTime = 0.3f;
@@ -198,6 +201,7 @@ bool Rider::play(const std::vector<Collider*>& enemies) {
   }
   if (!is_in_a_fight(enemies)) {
     call_ = Call::open;
+    thinks_again_at_.reset();
     spurns_ = false;
   }
   return summon(enemies);
@@ -334,6 +338,10 @@ bool Rider::summon(const std::vector<Collider*>& enemies) {
   saves_energy_ = false;
   const Handle<角色_基础属性> stats = find_hero();
   const 角色_技能* skills = stats ? stats->角色技能.get() : nullptr;
+  if (call_ == Call::settled && thinks_again_at_ && real_time() >= *thinks_again_at_) {
+    call_ = Call::open;
+    thinks_again_at_.reset();
+  }
   if (call_ == Call::settled || spurns_ || !skills || !skills->当前召唤符 || skills->记录召唤神兽 ||
       !is_in_a_fight(enemies))
     return false;
@@ -356,7 +364,10 @@ bool Rider::summon_as_novice(bool affords) {
   if (call_ == Call::open) {
     call_ = dice_.chance(kNoviceRemembers) ? Call::meant : Call::settled;
     waits_until_.reset();
-    if (call_ == Call::settled) return false;
+    if (call_ == Call::settled) {
+      thinks_again_at_ = real_time() + kNoviceThinksAgain;
+      return false;
+    }
   }
   // Her skills would spend what the beast needs.
   saves_energy_ = !affords;
@@ -366,6 +377,7 @@ bool Rider::summon_as_novice(bool affords) {
     // The game takes no call while her blow lasts: she lets it finish, unless it keeps her too long.
     if (real_time() < *waits_until_) return true;
     call_ = Call::settled;
+    thinks_again_at_ = real_time() + kNoviceThinksAgain;
     return false;
   }
   call(true);
@@ -375,6 +387,7 @@ bool Rider::summon_as_novice(bool affords) {
 void Rider::call(bool rides) {
   keys_.tap(Key::summon);
   call_ = Call::settled;
+  thinks_again_at_.reset();
   wants_ride_ = rides;
   lull_ = false;
   gives_up_at_ = real_time() + kLongestBoarding;
