@@ -280,11 +280,13 @@ TEST_F(BotTest, PlaysTheNewestHeroTheVisitAfterHeJoinsAndOtherwiseEachInTurn) {
 
 // A newcomer who carries a beast thinks of it in most fights, though not in all: she keeps the energy that it needs
 // from her skill until she has it, calls it up, and gets on it.
-TEST_F(BotTest, ANoviceCallsUpTheBeastSheCarriesInMostFightsAndRidesIt) {
+// A newcomer forgets her beast now and then, and thinks of it again a while later in the same fight: forgetting it
+// for good, she fought a boss's whole hall on foot about a third of the time.
+TEST_F(BotTest, ANoviceCallsUpTheBeastSheCarriesInALongFightIfNotAtOnceAndRidesIt) {
   add_assets("技能: {试招: {技能名称: 试招, 技能在动画中名称: 通用}}");
   背包::技包_当前携带().物品列表 = {&asset<技能>("试招"), nullptr, nullptr};
   constexpr int kFights = 10;
-  int called = 0, ridden = 0;
+  int called = 0, late = 0, ridden = 0;
   for (int fight = 0; fight < kFights; ++fight) {
     SCOPED_TRACE(fight);
     Random dice{static_cast<std::uint64_t>(fight + 1)};
@@ -299,9 +301,11 @@ TEST_F(BotTest, ANoviceCallsUpTheBeastSheCarriesInMostFightsAndRidesIt) {
     局内状态::是否区域战斗 = true;
 
     bool calls = false;
+    const double from = real_time();
     const bool rode = run_until(
         [&] {
           novice.step();
+          if (!calls && skills.记录召唤神兽) late += real_time() - from > 10;
           calls |= static_cast<bool>(skills.记录召唤神兽);
           return find_hero()->角色通用操作->当前控制 == 控制对象::坐骑;
         },
@@ -309,8 +313,9 @@ TEST_F(BotTest, ANoviceCallsUpTheBeastSheCarriesInMostFightsAndRidesIt) {
     called += calls;
     ridden += rode;
   }
-  EXPECT_GE(called, kFights / 2);
-  EXPECT_LT(called, kFights) << "a newcomer forgets it now and then";
+  EXPECT_EQ(called, kFights);
+  EXPECT_GT(late, 0) << "a newcomer forgets it now and then";
+  EXPECT_LT(late, kFights / 2);
   EXPECT_EQ(ridden, called) << "she gets on each beast that she calls";
 }
 
@@ -596,10 +601,46 @@ field:
   EXPECT_LT(dummy.属性_生命值, before) << "her arrows meet it from there";
 }
 
-// An enemy higher over her than her deer's arrows fly, even from the top of its jump, she rides in under and looses at,
-// where the light arrows of its fuller volleys find it. Held back for its height, she jumped where she stood for good,
-// pressing nothing: on a deer a newcomer spent two fifths of her rides so.
-TEST_F(BotTest, ARiderLoosesHerDeerAtAnEnemyAboveItsArrows) {
+// On a beast's back she strikes as often as she does on foot: her deer looses again soon after its last volley has
+// ended. Pressing half as often there as on foot, she left it standing twice as long between two volleys.
+TEST_F(BotTest, ARiderLoosesHerDeerAgainSoonAfterItsLastVolley) {
+  add_entries("scenes", R"(
+range:
+  extends: 房间
+  rows: |
+    ..............................
+    .@..........................P.
+    ##############################
+)");
+  Bot rider{choices, Health::sturdy, Skill::novice, Riding::often};
+  ready_to_ride_beside_a_dummy("range", {10, 1}, "召唤符-鹿神", {20, 1});
+  角色_基础属性& hero = *find_hero();
+  坐骑_控制* const ridden = ridden_and_standing(rider, hero);
+  ASSERT_NE(ridden, nullptr);
+  坐骑_控制& deer = *ridden;
+  // Each blow that the deer takes counts on in its chain, or starts it again.
+  int volleys = 0;
+  float chain = deer.攻击次数, since = 0, longest = 0;
+  EXPECT_FALSE(run_until(
+      [&] {
+        rider.step();
+        since += kFrameLength;
+        if (deer.攻击次数 == std::exchange(chain, deer.攻击次数) || deer.攻击次数 == 0) return false;
+        if (volleys++ > 0) longest = std::max(longest, since);
+        since = 0;
+        return false;
+      },
+      5));
+  EXPECT_GE(volleys, 8);
+  EXPECT_LT(longest, 0.7f);
+}
+
+// An enemy higher over her than her deer's arrows fly, even from the top of its jump, she looses at from where she
+// stands off it, and the light arrows of its fuller volleys find it there, for the deer senses as far as its volley
+// flies. Sensing only what was within 5, it sent them past, and she rode in under the enemy, where what a flier drops
+// found her: on a deer a newcomer lost HP half again as fast as on foot in the third level's rooms, and more to the
+// fliers' shots than to anything else.
+TEST_F(BotTest, ARiderLoosesHerDeerAtAnEnemyAboveItsArrowsFromWhereSheStandsOffIt) {
   add_entries("scenes", R"(
 perch:
   extends: 房间
@@ -617,10 +658,43 @@ perch:
   Bot rider{choices, Health::sturdy, Skill::novice, Riding::often};
   敌人_基础属性& dummy = ready_to_ride_beside_a_dummy("perch", {14, 1}, "召唤符-鹿神", {24, 7});
   角色_基础属性& hero = *find_hero();
-  ASSERT_NE(ridden_and_standing(rider, hero), nullptr);
+  坐骑_控制* const ridden = ridden_and_standing(rider, hero);
+  ASSERT_NE(ridden, nullptr);
+  坐骑_控制& deer = *ridden;
   ASSERT_GT(dummy.position().y, 6.5f) << "on its perch";
   const int before = dummy.属性_生命值;
-  EXPECT_TRUE(run_until([&] { return (rider.step(), dummy.属性_生命值 < before); }, 15));
+  float nearest = 100;
+  EXPECT_TRUE(run_until(
+      [&] { return (rider.step(), nearest = std::min(nearest, gap_between(deer, dummy)), dummy.属性_生命值 < before); },
+      15));
+  EXPECT_GT(nearest, 3) << "not from under it";
+}
+
+// Her deer's arrows fly straight: with an enemy over her and another on her floor further off, she looses at the one
+// that they meet.
+TEST_F(BotTest, ARiderLoosesHerDeerAtTheEnemyItsArrowsMeetBeforeOneOverHer) {
+  add_entries("scenes", R"(
+ledge:
+  extends: 房间
+  rows: |
+    ..............................
+    ..............................
+    ................####..........
+    ..............................
+    ..............................
+    ..............................
+    ..............................
+    .@............................
+    ##############################
+)");
+  Bot rider{choices, Health::sturdy, Skill::novice, Riding::often};
+  敌人_基础属性& over = ready_to_ride_beside_a_dummy("ledge", {14, 1}, "召唤符-鹿神", {17, 7});
+  敌人_基础属性& level = dummy_enemy({5, 1}, make("{}"), 100000);
+  角色_基础属性& hero = *find_hero();
+  ASSERT_NE(ridden_and_standing(rider, hero), nullptr);
+  const int before = level.属性_生命值;
+  EXPECT_TRUE(run_until([&] { return (rider.step(), level.属性_生命值 < before); }, 4));
+  EXPECT_GT(over.position().y, 6.5f);
 }
 
 // Who rides whenever she can keeps the energy for her beast while its charm rests, casting nothing with it, and calls

@@ -29,7 +29,10 @@ constexpr float kLongestHunt = 60;
 constexpr float kLongestBoarding = 6;
 /// Her beast waits this near her.
 constexpr float kBeside = 3;
+/// Between two presses of the key that gets her off, while the game keeps her on.
 constexpr float kBetweenBlows = 0.25f;
+/// Between two blows she strikes on a beast's back, as often as she strikes on foot.
+constexpr float kQuickestBlow = 0.12f, kSlowestBlow = 0.24f;
 
 /// The share of arrows that she presses wrong.
 constexpr float kFairSlip = 0.01f, kNoviceSlip = 0.02f;
@@ -41,6 +44,9 @@ constexpr float kLosingRide = 0.25f;
 constexpr float kNoviceRemembers = 0.7f;
 /// The longest she waits for her blow to finish so that she can call it.
 constexpr float kLongestWaitToCall = 1;
+/// A newcomer who forgot her beast, or gave up waiting to call it, thinks of it again this long after in the same
+/// fight: one who forgot it for good fought a boss's whole hall on foot about a third of the time.
+constexpr float kNoviceThinksAgain = 10;
 
 /// Her jump, as measured: each of her two rises this high in this time, slowing fast; she falls more gently.
 constexpr float kJumpHeight = 2.45f, kRiseTime = 0.3f;
@@ -57,9 +63,9 @@ constexpr Vec2 kBeastReach{4, 2.5f};
 constexpr float kCrowded = 0.5f, kStandOff = 1;
 /// A beast that looses arrows fights from afar: it draws back from an enemy nearer than the first, to the second
 /// (beyond what the enemy swings, the longest blades among them), and looses from there at one as far as the third.
-/// Its arrows fly straight, no higher than the fourth even from the top of its jump; the light arrows of its fuller
-/// volleys find what it senses about it, within the fifth, so at one that is higher she rides in under it and looses.
-constexpr float kTooNear = 4, kFarEnough = 7, kVolleyReach = 12, kVolleyHeight = 4, kLightArrowsFind = 5;
+/// Its arrows fly straight, no higher than the fourth even from the top of its jump, so she looses at what they
+/// reach before what flies higher; that, the light arrows of its fuller volleys find wherever the beast senses it.
+constexpr float kTooNear = 4, kFarEnough = 7, kVolleyReach = 12, kVolleyHeight = 4;
 /// One that cuts only what it swims through goes this far past its enemy before it turns.
 constexpr float kSweepPast = 2;
 /// Swimming one way, it has gone at least this far in this time, or something holds it up.
@@ -96,6 +102,16 @@ Collider* nearest(const std::vector<Collider*>& enemies, Vec2 from) {
     if (!best || distance(enemy->position(), from) < distance(best->position(), from)) best = enemy;
   }
   return best;
+}
+
+/// The nearest that a straight volley from there meets, or the nearest of all when none is.
+Collider* nearest_in_line(const std::vector<Collider*>& enemies, Vec2 from) {
+  std::vector<Collider*> in_line;
+  for (Collider* enemy : enemies) {
+    const float rise = enemy->bounds().center().y - from.y;
+    if (rise <= kVolleyHeight && rise >= -kVolleyHeight) in_line.push_back(enemy);
+  }
+  return nearest(in_line.empty() ? enemies : in_line, from);
 }
 
 /// Hurt enough to drink, or still drinking.
@@ -185,6 +201,7 @@ bool Rider::play(const std::vector<Collider*>& enemies) {
   }
   if (!is_in_a_fight(enemies)) {
     call_ = Call::open;
+    thinks_again_at_.reset();
     spurns_ = false;
   }
   return summon(enemies);
@@ -213,7 +230,8 @@ void Rider::enter_arrow(坐骑_控制& mount) {
 }
 
 void Rider::fight_on(坐骑_控制& mount, const std::vector<Collider*>& enemies) {
-  const Collider* target = nearest(enemies, mount.position());
+  const bool archer = looses_arrows(mount);
+  const Collider* target = archer ? nearest_in_line(enemies, mount.position()) : nearest(enemies, mount.position());
   // A beast on whose back she only gets hurt is no help to her: she gets off, and has done with it in this fight.
   // Low with a potion left, she gets off to drink instead, and back on once she has.
   if (riding_ != Riding::often && boarded_with_ - health_share() >= kLosingRide && !needs_potion()) spurns_ = true;
@@ -227,7 +245,7 @@ void Rider::fight_on(坐骑_控制& mount, const std::vector<Collider*>& enemies
     return;
   }
   const Rect body = target->bounds();
-  if (looses_arrows(mount)) return volley(mount, body);
+  if (archer) return volley(mount, body);
   const Vec2 gap = body.center() - mount.position();
   const bool faces_it = (gap.x > 0) == mount.是否面向右();
   const float x = mount.position().x;
@@ -261,7 +279,7 @@ void Rider::fight_on(坐骑_控制& mount, const std::vector<Collider*>& enemies
   if (mount.是否可以长按攻击) return keys_.hold(Key::attack);
   if (real_time() < next_press_) return;
   keys_.tap(Key::attack);
-  next_press_ = real_time() + dice_.fraction(kBetweenBlows, 2 * kBetweenBlows);
+  next_press_ = real_time() + dice_.fraction(kQuickestBlow, kSlowestBlow);
 }
 
 void Rider::volley(坐骑_控制& mount, const Rect& body) {
@@ -271,9 +289,12 @@ void Rider::volley(坐骑_控制& mount, const Rect& body) {
   const bool faces_it = (gap.x > 0) == mount.是否面向右();
   const float away = gap.x != 0 ? (gap.x > 0 ? -1.0f : 1.0f) : (mount.是否面向右() ? -1.0f : 1.0f);
   const bool above = gap.y > kVolleyHeight;
-  if (edge < kTooNear && !above) {
+  // Where its light arrows find what flies too high for the rest.
+  const bool senses = distance(body.center(), mount.position()) < mount.近距离扇形半径;
+  // Not under one that flies too high for its arrows either, where what it drops finds her.
+  if (edge < kTooNear) {
     backs_off_ = true;
-  } else if (edge >= kFarEnough || above) {
+  } else if (edge >= kFarEnough) {
     backs_off_ = cornered_ = false;
   }
   // Backed up to a wall, or to a hazard, she turns and looses from there until it is off her.
@@ -283,13 +304,12 @@ void Rider::volley(坐骑_控制& mount, const Rect& body) {
   if (backs_off_ && !cornered_) return keys_.lean(away);
   if (!faces_it) {
     keys_.lean(gap.x);
-  } else if ((edge > kVolleyReach || (above && edge > kLightArrowsFind / 2)) &&
-             hazard_ahead(hero_.position(), gap.x) == 0) {
+  } else if ((edge > kVolleyReach || (above && !senses)) && hazard_ahead(hero_.position(), gap.x) == 0) {
     keys_.lean(gap.x);
   }
   if (!faces_it || edge > kVolleyReach || gap.y < -kVolleyHeight || real_time() < next_press_) return;
   keys_.tap(Key::attack);
-  next_press_ = real_time() + dice_.fraction(kBetweenBlows, 2 * kBetweenBlows);
+  next_press_ = real_time() + dice_.fraction(kQuickestBlow, kSlowestBlow);
 }
 
 void Rider::sweep(坐骑_控制& mount, float gap) {
@@ -318,6 +338,10 @@ bool Rider::summon(const std::vector<Collider*>& enemies) {
   saves_energy_ = false;
   const Handle<角色_基础属性> stats = find_hero();
   const 角色_技能* skills = stats ? stats->角色技能.get() : nullptr;
+  if (call_ == Call::settled && thinks_again_at_ && real_time() >= *thinks_again_at_) {
+    call_ = Call::open;
+    thinks_again_at_.reset();
+  }
   if (call_ == Call::settled || spurns_ || !skills || !skills->当前召唤符 || skills->记录召唤神兽 ||
       !is_in_a_fight(enemies))
     return false;
@@ -340,7 +364,10 @@ bool Rider::summon_as_novice(bool affords) {
   if (call_ == Call::open) {
     call_ = dice_.chance(kNoviceRemembers) ? Call::meant : Call::settled;
     waits_until_.reset();
-    if (call_ == Call::settled) return false;
+    if (call_ == Call::settled) {
+      thinks_again_at_ = real_time() + kNoviceThinksAgain;
+      return false;
+    }
   }
   // Her skills would spend what the beast needs.
   saves_energy_ = !affords;
@@ -350,6 +377,7 @@ bool Rider::summon_as_novice(bool affords) {
     // The game takes no call while her blow lasts: she lets it finish, unless it keeps her too long.
     if (real_time() < *waits_until_) return true;
     call_ = Call::settled;
+    thinks_again_at_ = real_time() + kNoviceThinksAgain;
     return false;
   }
   call(true);
@@ -359,6 +387,7 @@ bool Rider::summon_as_novice(bool affords) {
 void Rider::call(bool rides) {
   keys_.tap(Key::summon);
   call_ = Call::settled;
+  thinks_again_at_.reset();
   wants_ride_ = rides;
   lull_ = false;
   gives_up_at_ = real_time() + kLongestBoarding;

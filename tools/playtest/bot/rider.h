@@ -64,6 +64,8 @@ class Rider {
   bool beast_out_ = false;
   /// While her blade is out she waits to call it, until this moment, counted from when she first could.
   std::optional<double> waits_until_;
+  /// Having let it be in this fight without calling it, a newcomer thinks of it again at this moment.
+  std::optional<double> thinks_again_at_;
   /// Whether she goes on to ride the beast she has called.
   bool wants_ride_ = false;
   /// A wild beast is left alone once she has tried it, or after this moment; and so is her own after each go at
