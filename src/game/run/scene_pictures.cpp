@@ -720,6 +720,9 @@ void 孵出神兽图片() {
 void 敌人图片不再显示() {
   expect_no_more(std::exchange(per_game<EnemiesPictures>().textures, {}));
   expect_while_no_page_is_to_come({});
+  // Nothing comes on its own any more: what stands beyond the view may make room beneath a reward's page, as in a
+  // scene where no enemy fights.
+  let_unseen_make_room(true);
 }
 
 void 敌人图片暂不显示() {

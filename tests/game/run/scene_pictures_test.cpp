@@ -300,9 +300,10 @@ TEST_F(ScenePictures, ABlessingsEffectsAreExpectedOnlyWhereABlessingCanAct) {
   EXPECT_TRUE(expects("blessings/effects"));
 }
 
-// What stands beyond the view makes room beneath a page for the picture of the room wherever no enemy can fight, the
-// shops too: the black market, full with a late run's sheets, painted the room as it is beneath its bond page, 2.8 to
-// 3.4 screens a frame. In a fight room a wave or a blessing comes on its own, and would wait for what made room.
+// What stands beyond the view makes room beneath a page for the picture of the room wherever no enemy can fight, or
+// no more will, the shops too: the black market, full with a late run's sheets, painted the room as it is beneath its
+// bond page, 2.8 to 3.4 screens a frame. In a fight room a wave or a blessing comes on its own, and would wait for what
+// made room.
 TEST_F(ScenePictures, WhatStandsBeyondTheViewMakesRoomBeneathAPageWhereNoEnemyCanFight) {
   局内状态::关卡_当前 = 1;
   for (const auto& [scene, allowed] :
@@ -311,6 +312,12 @@ TEST_F(ScenePictures, WhatStandsBeyondTheViewMakesRoomBeneathAPageWhereNoEnemyCa
     enter_scene(scene);
     EXPECT_EQ(detail::expected_textures().unseen_make_room, allowed);
   }
+  // Once a fight room's last fight is over, nothing comes on its own: Mo Lihai's hall, full with a late run's sheets,
+  // painted the room as it is beneath the blessing page that his fall leaves, 4.3 screens a frame.
+  敌人图片暂不显示();
+  EXPECT_FALSE(detail::expected_textures().unseen_make_room) << "another fight is to come";
+  敌人图片不再显示();
+  EXPECT_TRUE(detail::expected_textures().unseen_make_room);
 }
 
 // A stand's blessing page opens as soon as she looks at it, so a shop has it ready, but for the blessings' icons.
