@@ -231,10 +231,10 @@ void Backdrop::draw(DrawList& list, const DrawContext& context) {
 }
 
 void Backdrop::draw_below(DrawList& list, const DrawContext& context, const Hidden& hidden, const Rect& band) const {
-  // Column by column, over what is not hidden; neighbours that are hidden alike together. What is hidden may be
-  // painted too, wherever that lets more be laid along the window's tiles.
+  // Column by column, over what is not hidden; neighbours that are hidden alike together. Only that is painted: whole
+  // tiles laid on into what is hidden, for more of them on a software painter's fast path, painted what nothing shows.
   const Rect& view = context.view;
-  std::vector<Rect> pieces, room;
+  std::vector<Rect> pieces;
   const auto floor_of = [&](int column) { return std::max(view.min.y, hidden.below(column)); };
   const auto top_of = [&](int column) { return std::min({band.min.y, view.max.y, hidden.above(column)}); };
   for (int column = 0, end = 1; column < Hidden::kColumns; column = end++) {
@@ -251,8 +251,7 @@ void Backdrop::draw_below(DrawList& list, const DrawContext& context, const Hidd
     if (floor < middle.bottom) pieces.push_back({{left, floor}, {right, middle.bottom}});
     if (middle.top < top) pieces.push_back({{left, middle.top}, {right, top}});
   }
-  if (view.min.y < band.min.y) room.push_back({view.min, {view.max.x, std::min(band.min.y, view.max.y)}});
-  list.cover(nullptr, pieces, room, view, {}, *below * context.color);
+  list.cover(nullptr, pieces, {}, view, {}, *below * context.color);
 }
 
 void Backdrop::draw_repeat(DrawList& list, const DrawContext& context, const Hidden& hidden, const Rect& band,
@@ -264,7 +263,7 @@ void Backdrop::draw_repeat(DrawList& list, const DrawContext& context, const Hid
     if (context.transform.y.y < 0) std::swap(uv.min.y, uv.max.y);
     return uv;
   };
-  std::vector<Rect> pieces, room;
+  std::vector<Rect> pieces;
   std::vector<Piece> unhidden;
   for (const Picture::Column& column : picture.columns_or_whole()) {
     for (const Picture::Column::Part& part : column.parts(opaque_colour)) {
@@ -273,12 +272,12 @@ void Backdrop::draw_repeat(DrawList& list, const DrawContext& context, const Hid
       const Piece moved{{{place.min.x + shift, place.min.y}, {place.max.x + shift, place.max.y}}, uv_of(part.rect)};
       if (moved.place.max.x <= view.min.x || moved.place.min.x >= view.max.x) continue;
       // Opaque parts are laid along the window's tiles whatever they are cut into, so they leave out all that is
-      // hidden column by column; a blended one leaves out only what is hidden all across it.
+      // hidden column by column, and only what is left is painted; a blended one leaves out only what is hidden all
+      // across it.
       unhidden.clear();
       if (opaque_pass) {
         add_unhidden(moved, hidden, unhidden, kOpaquePieceColumns);
         for (const Piece& piece : unhidden) pieces.push_back(piece.place);
-        if (!unhidden.empty()) room.push_back(moved.place);
         continue;
       }
       const float left = moved.place.min.x, right = moved.place.max.x;
@@ -293,12 +292,12 @@ void Backdrop::draw_repeat(DrawList& list, const DrawContext& context, const Hid
   }
   if (!opaque_pass) return;
   const Rect moved_band{{band.min.x + shift, band.min.y}, {band.max.x + shift, band.max.y}};
-  list.cover(picture.texture(), pieces, room, moved_band, uv_of(picture.extent()), context.color);
+  list.cover(picture.texture(), pieces, {}, moved_band, uv_of(picture.extent()), context.color);
 }
 
 void Backdrop::draw_sky(DrawList& list, const DrawContext& context, const Hidden& hidden, bool opaque_colour) const {
-  // Unblended when the picture allows, and only over what nothing nearer hides. Its tiles stay within that: reaching
-  // into what the strips hide, as their own do, paints a sixth of a screen more and saves no time.
+  // Unblended when the picture allows, and only over what nothing nearer hides. Its tiles stay within that, as the
+  // strips' do: reaching into what they hide painted a sixth of a screen more and saved no time.
   const Rect& view = context.view;
   list.set_opaque(opaque_colour && opaque_through(picture.opaque(), picture.extent()));
   if (const std::span<const Picture::Stop> stops = picture.gradient(); !stops.empty()) {

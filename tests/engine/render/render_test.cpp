@@ -4,9 +4,11 @@
 #include "engine/content/library.h"
 #include "engine/core/random.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/painter.h"
 #include "engine/render/particles.h"
 #include "engine/render/spline_shape.h"
 #include "engine/render/sprite.h"
+#include "engine/render/window.h"
 #include "engine/scene/tilemap.h"
 #include "support/engine_test.h"
 #include "support/screenshots.h"
@@ -273,6 +275,24 @@ rows: |
   }
   EXPECT_LE(pieces, 5);
   expect_colors({{{-5, -4.5}, "#0f0"}, {{0, -2.5}, "#0f0"}, {{5, -3}, "#0f0"}, {{0, -3.5}, "#00f"}});
+}
+
+// Laid along the window's tiles, a strip and the colour beneath it paint only what nothing in front hides: whole tiles
+// reaching into what a bier across the view hides painted 0.65 screens, all that the bier hides over again.
+TEST_F(Drawing, AStripAndTheColourBeneathItPaintNothingThatIsHiddenOnTheWindowsTiles) {
+  Object& strip = make("{at: [0, 1], Backdrop: {picture: swatches/white, below: '#00ff00'}}");
+  // Opaque across the view, from 0.5 below the strip's foot to 1.5 above the view's.
+  make("{at: [0, -2], Sprite: {picture: swatches/white, color: '#ff0000', size: [40, 3], order: 1}}");
+  DrawList list;
+  list.set_tiles(window_tiles(Screenshot::kWidth, Screenshot::kHeight));
+  draw_frame(list);
+  const float with = list.screens_painted();
+  strip.set_active(false);
+  draw_frame(list);
+  strip.set_active(true);
+  // The strip, a unit tall, and its colour a unit beneath it and a unit and a half at the foot of the view.
+  EXPECT_NEAR(with - list.screens_painted(), 0.35f, 0.005f);
+  expect_colors({{{0, 1}, "#fff"}, {{0, 0}, "#0f0"}, {{0, -2}, "#f00"}, {{0, -4.5}, "#0f0"}});
 }
 
 TEST_F(Drawing, AWallAlongAHallHidesAllButWhatShowsThroughItsWindows) {
